@@ -1,0 +1,244 @@
+#include "core/main_menu.h"
+
+#include <array>
+#include <new>
+#include <string>
+
+#include "core/year_switch.h"
+#include "screen/cp437.h"
+
+namespace zelko {
+namespace {
+
+void put_at(TextScreen& screen, int row, int col, std::string_view text) {
+  screen.move_to(row, col);
+  screen.put_text(text);
+}
+
+const std::string kBlanks80(80, ' ');
+
+// The product word in block letters (columns 5 to 41) and GOLF (from column 47).
+constexpr std::array<const char*, 4> kZelkoRows = {
+    "▀▀▀▀▀▀█  █▀▀▀▀  █      █   ▄▀  █▀▀▀▀█",
+    "    ▄▀   █      █      █ ▄▀    █    █",
+    "  ▄▀     █▀▀▀   █      █▀▄     █    █",
+    "█▄▄▄▄▄▄  █▄▄▄▄  █▐▐▐▐  █  ▀▄▄  █▄▄▄▄█",
+};
+constexpr std::array<const char*, 4> kGolfRows = {
+    "█▀▀▀▀█   █▐▐▐█  █      ██████  ",
+    "█        █   █  █      █  ",
+    "█  ▀▀▀▀  █   █  █      █▐▐▐ ",
+    "█▄▄▄▄▌▌  █▐▐▐█  █▐▐▐▐  █    ",
+};
+
+void draw_banner(TextScreen& screen) {
+  screen.set_colour(15, 1);
+  for (int i = 0; i < 4; ++i) {
+    put_at(screen, 11 + i, 5, cp437(kZelkoRows[static_cast<std::size_t>(i)]));
+    put_at(screen, 11 + i, 47, cp437(kGolfRows[static_cast<std::size_t>(i)]));
+  }
+}
+
+void draw_frame(TextScreen& screen, int top, int left, int bottom, int right) {
+  const std::string horizontal = cp437("═");
+  const std::string vertical = cp437("║");
+  auto put = [&](int row, int col, const std::string& text) {
+    screen.move_to(row, col);
+    screen.put_line(text);
+  };
+  put(top, left, cp437("╔"));
+  for (int col = left + 1; col < right; ++col) put(top, col, horizontal);
+  put(top, right, cp437("╗"));
+  for (int row = top + 1; row < bottom; ++row) put(row, right, vertical);
+  put(bottom, right, cp437("╝"));
+  for (int col = right - 1; col > left; --col) put(bottom, col, horizontal);
+  put(bottom, left, cp437("╚"));
+  for (int row = bottom - 1; row > top; --row) put(row, left, vertical);
+}
+
+}  // namespace
+
+void show_welcome_box(Program& program) {
+  TextScreen& screen = program.screen;
+  const std::string blanks55(55, ' ');
+  screen.set_colour(1, 0);
+  screen.clear_screen();
+  screen.set_colour(15, 1);
+  put_at(screen, 13, 15, blanks55);
+  put_at(screen, 13, 15, " Hello " + program.owner_name + " !  Your program is ready to      ");
+  put_at(screen, 14, 15, blanks55);
+  put_at(screen, 14, 15, " use for the " + program.year_in_use + " golf season . ");
+  screen.set_colour(1, 7);
+  put_at(screen, 15, 15, " Use Menu selection (S) to switch to another year .    ");
+  screen.set_colour(6, 7);
+  put_at(screen, 15, 35, "(S)");
+  screen.set_colour(1, 7);
+  put_at(screen, 16, 15, "            Press any key to continue !                ");
+  screen.set_colour(8, 0);
+  put_at(screen, 20, 18, "  ");
+  put_at(screen, 21, 15, "  ");
+  put_at(screen, 23, 10, "  ");
+  screen.wait_key();
+}
+
+void draw_main_menu(Program& program) {
+  TextScreen& screen = program.screen;
+  screen.set_colour(15, 1);
+  screen.clear_screen();
+  screen.set_colour(1, 4);
+  put_at(screen, 1, 1, kBlanks80);
+  screen.set_colour(15, 3);
+  put_at(screen, 2, 1, kBlanks80);
+  screen.set_colour(7, 4);
+  put_at(screen, 1, 1,
+         " (E)nter       (V)iew       (P)rint        (S)witch      (D)elete       (Q)uit ");
+  screen.set_colour(14, 4);
+  put_at(screen, 1, 2, "(E)");
+  put_at(screen, 1, 16, "(V)");
+  put_at(screen, 1, 29, "(P)");
+  put_at(screen, 1, 44, "(S)");
+  put_at(screen, 1, 58, "(D)");
+  put_at(screen, 1, 73, "(Q)");
+  screen.set_colour(14, 3);
+  put_at(screen, 2, 1,
+         "  Scores        Scores       YTD Report     Years         Scores         to DOS ");
+  draw_banner(screen);
+  screen.set_colour(1, 3);
+  put_at(screen, 18, 1, kBlanks80);
+  screen.set_colour(1, 7);
+  put_at(screen, 19, 1, kBlanks80);
+  screen.set_colour(1, 3);
+  put_at(screen, 20, 1, kBlanks80);
+  put_at(screen, 18, 1, " Today's date  : " + program.clock.date_text());
+  screen.set_colour(1, 7);
+  put_at(screen, 19, 1, " File in use   : " + program.year_in_use + " ");
+  screen.set_colour(1, 3);
+  put_at(screen, 20, 1, " Registered to : " + program.owner_name);
+}
+
+Key run_marquee(Program& program) {
+  TextScreen& screen = program.screen;
+  const std::string blanks20(20, ' ');
+  screen.move_to(16, 30);
+  screen.set_colour(1, 7);
+  screen.put_line(blanks20);
+  int position = 1;
+  Key key;
+  while (key.empty()) {
+    const std::string_view window = kMarqueeText.substr(static_cast<std::size_t>(position - 1), 20);
+    screen.move_to(18, 30);
+    screen.set_colour(1, 3);
+    screen.put_text("The present time is :  ");
+    screen.put_text(program.clock.time_text());
+    screen.put_line(" ");
+    screen.move_to(16, 30);
+    screen.set_colour(1, 7);
+    screen.put_line(window);
+    if (++position == kMarqueePositions + 1) position = 1;
+    screen.pause_for(kMarqueeStep);
+    screen.move_to(16, 30);
+    screen.put_line(blanks20);
+    key = screen.poll_key();
+  }
+  screen.move_to(16, 30);
+  screen.set_colour(1, 1);
+  screen.put_line(std::string(30, ' '));
+  return key;
+}
+
+void say_goodbye(Program& program) {
+  TextScreen& screen = program.screen;
+  screen.set_colour(14, 4);
+  for (int row = 1; row <= 5; ++row) {
+    screen.move_to(row, 51);
+    screen.put_line(std::string(30, ' '));
+  }
+  draw_frame(screen, 1, 52, 5, 79);
+  screen.set_colour(30, 4);
+  screen.move_to(2, 53);
+  screen.put_line(" Thanks for using .....");
+  screen.move_to(4, 53);
+  screen.put_line(" ZELKO GOLFER ! ");
+  screen.pause_seconds(3);
+  screen.set_colour(0, 0);
+  screen.clear_screen();
+  screen.move_to(2, 5);
+  screen.set_colour(15, 1);
+  screen.put_line(" Goodbye ! and Good Golfing ! ");
+  screen.pause_seconds(2);
+  close_year_file(program);
+}
+
+namespace {
+
+void run_action(Program& program, const Action& action) {
+  if (action) {
+    action(program);
+  } else {
+    program.screen.beep();
+  }
+}
+
+// Runs one menu choice; returns false once the golfer has quit.
+bool dispatch(Program& program, const MenuActions& actions, Key key) {
+  if (key.is('E')) {
+    run_action(program, actions.enter_scores);
+  } else if (key.is('V')) {
+    run_action(program, actions.view_scores);
+  } else if (key.is('P')) {
+    run_action(program, actions.report_menu);
+  } else if (key.is('S')) {
+    switch_year(program);
+  } else if (key.is('D')) {
+    run_action(program, actions.delete_scores);
+  } else if (key.is('Q')) {
+    say_goodbye(program);
+    return false;
+  } else {
+    program.screen.beep();
+  }
+  return true;
+}
+
+}  // namespace
+
+// The last line of the error recovery: a failure that no operation retried ends the
+// action here, after its box, and the loop draws the menu again.
+template <class Step>
+bool run_recovering(Program& program, Step&& step) {
+  try {
+    return step();
+  } catch (const AbandonAction&) {
+  } catch (const Failure& failure) {
+    report_failure(program.screen, failure.kind());
+  } catch (const std::bad_alloc&) {
+    report_failure(program.screen, FailureKind::OutOfMemory);
+  } catch (const std::exception&) {
+    report_failure(program.screen, FailureKind::OtherFailure);
+  }
+  return true;
+}
+
+void main_menu_loop(Program& program, const MenuActions& actions) {
+  bool running = true;
+  while (running) {
+    running = run_recovering(program, [&] {
+      draw_main_menu(program);
+      const Key key = run_marquee(program);
+      return dispatch(program, actions, key);
+    });
+  }
+}
+
+void run_score_keeper(Program& program, const MenuActions& actions) {
+  run_recovering(program, [&] {
+    load_course_table(program);
+    read_year_in_use(program);
+    show_welcome_box(program);
+    open_year_file(program);
+    return true;
+  });
+  main_menu_loop(program, actions);
+}
+
+}  // namespace zelko

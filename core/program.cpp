@@ -1,0 +1,64 @@
+#include "core/program.h"
+
+#include <utility>
+
+namespace zelko {
+
+Program::Program(TextScreen& screen_in, PrinterPort& printer_in, const Clock& clock_in,
+                 std::filesystem::path folder_in)
+    : screen(screen_in),
+      printer(printer_in),
+      clock(clock_in),
+      folder(std::move(folder_in)),
+      recovery(screen_in) {
+  printer.set_failure_handler(&recovery);
+}
+
+void load_course_table(Program& program) {
+  program.courses = load_course_table();
+}
+
+void read_year_in_use(Program& program) {
+  std::string year =
+      program.recovery.attempt([&] { return read_year_text(program.year_config_path()); });
+  if (!is_four_digit_year(year)) {
+    year = program.clock.year_text();
+    program.recovery.attempt([&] { write_year_text(program.year_config_path(), year); });
+  }
+  program.year_in_use = year;
+}
+
+void write_year_in_use(Program& program, std::string_view text) {
+  program.recovery.attempt([&] { write_year_text(program.year_config_path(), text); });
+}
+
+void open_year_file(Program& program) {
+  program.recovery.attempt([&] { program.year_file.open(program.year_file_path()); });
+}
+
+void close_year_file(Program& program) {
+  program.year_file.close();
+}
+
+void reopen_year_file(Program& program) {
+  close_year_file(program);
+  open_year_file(program);
+}
+
+long record_count(const Program& program) {
+  return program.year_file.record_count();
+}
+
+void read_record(Program& program, long n) {
+  program.current = program.recovery.attempt([&] { return program.year_file.read(n); });
+}
+
+void write_record(Program& program, long n) {
+  program.recovery.attempt([&] { program.year_file.write(n, program.current); });
+}
+
+long append_current_round(Program& program) {
+  return program.recovery.attempt([&] { return program.year_file.append(program.current); });
+}
+
+}  // namespace zelko

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/course_table.h"
+#include "core/data_files.h"
+#include "core/error_recovery.h"
+#include "core/round_record.h"
+#include "screen/clock.h"
+#include "screen/printer.h"
+#include "screen/text_screen.h"
+
+namespace zelko {
+
+// The score keeper's program-wide state: what the screens draw on, the built-in data, the
+// year in use with its open data file, and the one current record through which every
+// read and write of that file goes.
+struct Program {
+  Program(TextScreen& screen, PrinterPort& printer, const Clock& clock,
+          std::filesystem::path folder);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  TextScreen& screen;
+  PrinterPort& printer;
+  const Clock& clock;
+  std::filesystem::path folder;  // where YEAR.CFG and the year data files live
+  ErrorRecovery recovery;
+
+  CourseTable courses;
+  std::string owner_name = "Ann Putter";
+  std::string year_in_use;  // 4 characters
+  ScoreFile year_file;
+  RoundRecord current;
+  int selected_course = 0;  // 1 to 5, 0 for none
+
+  std::filesystem::path year_config_path() const { return folder / "YEAR.CFG"; }
+  std::filesystem::path year_file_path() const { return folder / (year_in_use + ".GLF"); }
+};
+
+// The data operations. Each goes through the error recovery: a failure shows its box and
+// the operation is carried out again or the action is abandoned.
+void load_course_table(Program& program);
+// Reads the year in use. A missing, empty or not four-digit YEAR.CFG (a first start) is
+// taken as the calendar year of the system date, which is then written to YEAR.CFG.
+void read_year_in_use(Program& program);
+void write_year_in_use(Program& program, std::string_view text);
+void open_year_file(Program& program);
+void close_year_file(Program& program);
+// Closes and opens the year data file, so that its present content is seen.
+void reopen_year_file(Program& program);
+long record_count(const Program& program);
+void read_record(Program& program, long n);
+void write_record(Program& program, long n);
+// Writes the current record as a new round at the end of the file, numbering it from the
+// file as it is at that moment; returns the round number.
+long append_current_round(Program& program);
+
+}  // namespace zelko

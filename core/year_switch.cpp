@@ -1,0 +1,95 @@
+#include "core/year_switch.h"
+
+#include <string>
+
+#include "screen/cp437.h"
+#include "screen/numbers.h"
+
+namespace zelko {
+namespace {
+
+void put_at(TextScreen& screen, int row, int col, std::string_view text) {
+  screen.move_to(row, col);
+  screen.put_line(text);
+}
+
+void draw_year_box_background(TextScreen& screen) {
+  screen.set_colour(0, 7);
+  const std::string blanks(34, ' ');
+  for (int row = 1; row <= 5; ++row) {
+    screen.move_to(row, 40);
+    screen.put_text(blanks);
+  }
+}
+
+void draw_year_box_frame(TextScreen& screen) {
+  const std::string horizontal = cp437("═");
+  const std::string vertical = cp437("║");
+  screen.set_colour(0, 7);
+  put_at(screen, 1, 41, cp437("╔"));
+  for (int col = 42; col <= 71; ++col) put_at(screen, 1, col, horizontal);
+  put_at(screen, 1, 72, cp437("╗"));
+  for (int row = 2; row <= 4; ++row) put_at(screen, row, 72, vertical);
+  put_at(screen, 5, 72, cp437("╝"));
+  for (int col = 71; col >= 42; --col) put_at(screen, 5, col, horizontal);
+  put_at(screen, 5, 41, cp437("╚"));
+  for (int row = 4; row >= 2; --row) put_at(screen, row, 41, vertical);
+}
+
+void show_refusal(TextScreen& screen) {
+  screen.move_to(3, 64);
+  screen.set_colour(0, 7);
+  screen.put_text(std::string(5, ' '));
+  screen.beep();
+  const std::string blanks21(21, ' ');
+  for (const char* message : {" Not a valid year ! ", " Please try again ! "}) {
+    screen.move_to(4, 47);
+    screen.set_colour(15, 4);
+    screen.put_line(message);
+    screen.pause_seconds(1);
+    screen.move_to(4, 47);
+    screen.set_colour(0, 7);
+    screen.put_text(blanks21);
+  }
+}
+
+std::string ask_year(Program& program) {
+  TextScreen& screen = program.screen;
+  draw_year_box_background(screen);
+  for (;;) {
+    draw_year_box_frame(screen);
+    screen.move_to(2, 42);
+    screen.set_colour(0, 7);
+    screen.put_line(" Enter year you wish to use : ");
+    screen.move_to(3, 42);
+    screen.put_text(" ( ");
+    screen.put_text(program.clock.year_text());
+    screen.put_line(" or ? ) ");
+    screen.move_to(3, 63);
+    screen.set_colour(4, 7);
+    const std::string entry = screen.read_entry(" ");
+    if (is_acceptable_year_entry(entry)) return entry;
+    show_refusal(screen);
+  }
+}
+
+}  // namespace
+
+bool is_acceptable_year_entry(const std::string& entry) {
+  return number_value(entry) >= kLowestYear && is_four_digit_year(entry);
+}
+
+void switch_year(Program& program) {
+  const std::string entry = ask_year(program);
+  TextScreen& screen = program.screen;
+  screen.move_to(4, 63);
+  screen.set_colour(15, 4);
+  screen.put_line("  OK !  ");
+  screen.pause_seconds(1);
+  write_year_in_use(program, entry);
+  read_year_in_use(program);
+  close_year_file(program);
+  open_year_file(program);
+}
+
+}  // namespace zelko

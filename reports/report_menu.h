@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/program.h"
+
+namespace zelko {
+
+void report_menu(Program& program);
+
+}  // namespace zelko

@@ -1,0 +1,58 @@
+#include "screen/headless_console.h"
+
+#include <cstdio>
+
+namespace zelko {
+namespace {
+
+// A marquee that polls this often without a key would spin for ever in a test.
+constexpr int kMostIdlePolls = 100000;
+
+}  // namespace
+
+void HeadlessConsole::type(std::string_view keys) {
+  for (char c : keys) {
+    if (c == '\r' || c == '\n') {
+      press(Key(Key::kEnter));
+    } else if (c == '\b') {
+      press(Key(Key::kBackspace));
+    } else {
+      press(Key::character(c));
+    }
+  }
+}
+
+void HeadlessConsole::present(const ScreenGrid& grid, const CursorState& cursor) {
+  shown_ = grid;
+  cursor_ = cursor;
+  ++presents_;
+}
+
+void HeadlessConsole::run_out(const char* where) {
+  std::fprintf(stderr, "headless console: the key script ran out at %s\n", where);
+  throw ScriptExhausted{where};
+}
+
+Key HeadlessConsole::read_key() {
+  if (queue_.empty()) run_out("a key read");
+  const Key key = queue_.front();
+  queue_.pop_front();
+  idle_polls_ = 0;
+  return key;
+}
+
+Key HeadlessConsole::poll_key() {
+  if (queue_.empty()) {
+    if (++idle_polls_ > kMostIdlePolls) run_out("a keyboard poll");
+    return Key{};
+  }
+  return read_key();
+}
+
+void HeadlessConsole::wait_for_key(std::chrono::milliseconds limit) {
+  ++pauses_;
+  if (on_pause) on_pause(pauses_);
+  if (queue_.empty()) paused_time_ += limit;
+}
+
+}  // namespace zelko

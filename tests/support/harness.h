@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/program.h"
+#include "screen/headless_console.h"
+
+namespace zelko::testing {
+
+// A fresh folder under the system's temporary directory, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The score keeper without a terminal: scripted keys, a fixed clock, a captured printer
+// and its own folder for YEAR.CFG and the year data files.
+class Harness {
+ public:
+  explicit Harness(std::string date = "06-15-1991", std::string time = "10:30:00");
+
+  TempFolder folder;
+  HeadlessConsole console;
+  TextScreen screen{console};
+  CapturePrinter printer_sink;
+  PrinterPort printer{printer_sink};
+  FixedClock clock;
+  Program program;
+
+  // Queues keys: '\r' is Enter, '\b' Backspace, other bytes are code page 437 codes.
+  void keys(std::string_view keys) { console.type(keys); }
+
+  // Makes `year` the year in use: YEAR.CFG written, course table loaded, data file opened.
+  void use_year(const std::string& year = "1991");
+
+  // The screen text of `length` cells from (row, col), as UTF-8.
+  std::string text(int row, int col, int length) const;
+  std::string row(int row) const { return text(row, 1, 80); }
+  // Whether every cell of the row from col_from to col_to has these colours.
+  bool colours(int row, int col_from, int col_to, int fg, int bg, bool blink = false) const;
+
+  std::filesystem::path year_file() const { return program.year_file_path(); }
+};
+
+// A round at course 1 to 5 of the built-in table, with the given number and hole scores;
+// the totals are the sums of the holes.
+RoundRecord make_round(int course, int number, const std::vector<int>& holes,
+                       std::string_view date = "06-14-1991");
+
+// Writes the records straight to the file, replacing it; for fixtures.
+void write_records(const std::filesystem::path& path, const std::vector<RoundRecord>& records);
+std::vector<RoundRecord> read_records(const std::filesystem::path& path);
+std::string file_bytes(const std::filesystem::path& path);
+void write_bytes(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace zelko::testing
