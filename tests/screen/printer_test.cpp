@@ -1,0 +1,152 @@
+#include "screen/printer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace zelko {
+namespace {
+
+// Answers every failure with a retry, counting them.
+class CountingHandler : public FailureHandler {
+ public:
+  void handle(FailureKind kind) override {
+    ++calls;
+    last = kind;
+  }
+  int calls = 0;
+  FailureKind last = FailureKind::OtherFailure;
+};
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  CapturePrinter sink;
+  PrinterPort port{sink};
+};
+
+TEST_F(PrinterTest, LinesEndWithCarriageReturnAndLineFeed) {
+  port.lp_text("AB");
+  port.lp_line("C");
+  port.lp_line();
+  EXPECT_EQ(sink.bytes(), "ABC\r\n\r\n");
+  EXPECT_EQ(port.position(), 1);
+}
+
+TEST_F(PrinterTest, TabSendsBlanksUpToTheColumn) {
+  port.lp_tab(5);
+  port.lp_text("X");
+  EXPECT_EQ(sink.bytes(), "    X");
+  port.lp_tab(6);  // already there: nothing sent
+  EXPECT_EQ(sink.bytes(), "    X");
+}
+
+TEST_F(PrinterTest, TabPastTheColumnEndsTheLineFirst) {
+  port.lp_text(std::string(29, 'x'));  // print position 30
+  sink.clear();
+  port.lp_tab(22);
+  EXPECT_EQ(sink.bytes(), "\r\n" + std::string(21, ' '));
+  EXPECT_EQ(port.position(), 22);
+}
+
+TEST_F(PrinterTest, CharacterBeyondColumnEightyGoesToANewLine) {
+  port.lp_tab(79);
+  port.lp_text("abcd");
+  EXPECT_EQ(sink.bytes(), std::string(78, ' ') + "ab\r\ncd");
+  EXPECT_EQ(port.position(), 3);
+}
+
+TEST_F(PrinterTest, NumbersEscapesAndFormFeed) {
+  port.lp_number(36);
+  port.lp_number(-2);
+  port.lp_line();
+  port.lp_escape(escape::kPageLength65);
+  port.lp_escape(escape::kDoubleStrikeOn);
+  port.lp_escape(escape::kDoubleStrikeOff);
+  port.lp_form_feed();
+  EXPECT_EQ(sink.bytes(),
+            " 36 -2 \r\n\x1b\x43\x41\r\n\x1b\x47\r\n\x1b\x48\r\n\x0c\r\n");
+}
+
+TEST_F(PrinterTest, FailedOperationIsSentAgainWhole) {
+  CountingHandler handler;
+  port.set_failure_handler(&handler);
+  port.lp_text("ab");
+  sink.fail_next(FailureKind::PrinterOff, 2);
+  port.lp_line("HOLE");
+  EXPECT_EQ(handler.calls, 2);
+  EXPECT_EQ(handler.last, FailureKind::PrinterOff);
+  EXPECT_EQ(sink.bytes(), "abHOLE\r\n");
+}
+
+TEST_F(PrinterTest, WithoutHandlerTheFailureReachesTheCaller) {
+  sink.fail_next(FailureKind::PaperOut);
+  try {
+    port.lp_line("x");
+    FAIL();
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.kind(), FailureKind::PaperOut);
+  }
+  EXPECT_EQ(port.position(), 1);
+}
+
+class DevicePrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zelko-printer-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::filesystem::path folder;
+};
+
+TEST_F(DevicePrinterTest, PlainFileIsCreatedAndAppendedTo) {
+  const auto path = folder / "LPT1.PRN";
+  {
+    DevicePrinter printer(path);
+    printer.send("one\r\n");
+  }
+  DevicePrinter again(path);
+  again.send("two\r\n");
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "one\r\ntwo\r\n");
+}
+
+TEST_F(DevicePrinterTest, FifoWithoutReaderIsAPrinterThatIsOff) {
+  const auto path = folder / "LPT1.PRN";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  DevicePrinter printer(path);
+  try {
+    printer.send("x");
+    FAIL();
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.kind(), FailureKind::PrinterOff);
+  }
+}
+
+TEST_F(DevicePrinterTest, LinkToACharacterDeviceSendsThere) {
+  const auto path = folder / "LPT1.PRN";
+  std::filesystem::create_symlink("/dev/null", path);
+  DevicePrinter printer(path);
+  EXPECT_NO_THROW(printer.send("x\r\n"));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+}
+
+TEST_F(DevicePrinterTest, FullDeviceIsOutOfPaper) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const auto path = folder / "LPT1.PRN";
+  std::filesystem::create_symlink("/dev/full", path);
+  DevicePrinter printer(path);
+  try {
+    printer.send("x");
+    FAIL();
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.kind(), FailureKind::PaperOut);
+  }
+}
+
+}  // namespace
+}  // namespace zelko
