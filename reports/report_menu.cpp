@@ -1,9 +1,93 @@
 #include "reports/report_menu.h"
 
+#include <string>
+
+#include "reports/print_report.h"
+#include "reports/screen_report.h"
+#include "screen/cp437.h"
+
 namespace zelko {
+namespace {
+
+void put_line_at(TextScreen& screen, int row, int col, std::string_view text) {
+  screen.move_to(row, col);
+  screen.put_line(text);
+}
+
+void show_no_records(TextScreen& screen) {
+  screen.set_colour(15, 1);
+  screen.clear_screen();
+  put_line_at(screen, 10, 30, " No records found ! ");
+  screen.pause_seconds(2);
+}
+
+void draw_menu_block(TextScreen& screen) {
+  screen.set_colour(15, 4);
+  const std::string blanks(29, ' ');
+  for (int row = 1; row <= 7; ++row) put_line_at(screen, row, 25, blanks);
+}
+
+// The double-line frame, drawn clockwise from the upper left corner.
+void draw_menu_frame(TextScreen& screen) {
+  const std::string horizontal = cp437("═");
+  const std::string vertical = cp437("║");
+  put_line_at(screen, 1, 26, cp437("╔"));
+  for (int col = 27; col <= 51; ++col) put_line_at(screen, 1, col, horizontal);
+  put_line_at(screen, 1, 52, cp437("╗"));
+  for (int row = 2; row <= 6; ++row) put_line_at(screen, row, 52, vertical);
+  put_line_at(screen, 7, 52, cp437("╝"));
+  for (int col = 51; col >= 27; --col) put_line_at(screen, 7, col, horizontal);
+  put_line_at(screen, 7, 26, cp437("╚"));
+  for (int row = 6; row >= 2; --row) put_line_at(screen, row, 26, vertical);
+}
+
+void draw_menu_texts(TextScreen& screen) {
+  screen.set_colour(15, 4);
+  draw_menu_frame(screen);
+  put_line_at(screen, 2, 28, "Generate report on :");
+  put_line_at(screen, 3, 28, "(S)creen ");
+  put_line_at(screen, 4, 28, "(P)rinter");
+  put_line_at(screen, 6, 28, "(R)eturn to Main Menu");
+  screen.set_colour(14, 4);
+  put_line_at(screen, 3, 28, "(S)");
+  put_line_at(screen, 4, 28, "(P)");
+  put_line_at(screen, 6, 28, "(R)");
+}
+
+}  // namespace
+
+bool has_undeleted_round(Program& program) {
+  const long count = record_count(program);
+  for (long n = 1; n <= count; ++n) {
+    read_record(program, n);
+    if (program.current.round_number != 0) return true;
+  }
+  return false;
+}
 
 void report_menu(Program& program) {
-  program.screen.beep();
+  TextScreen& screen = program.screen;
+  reopen_year_file(program);
+  // A file of deleted rounds only has nothing to report and no average to work out.
+  if (record_count(program) == 0 || !has_undeleted_round(program)) {
+    show_no_records(screen);
+    return;
+  }
+  draw_menu_block(screen);
+  for (;;) {
+    draw_menu_texts(screen);
+    const Key key = screen.wait_key();
+    if (key.is('S')) {
+      screen_report(program);
+      return;
+    }
+    if (key.is('P')) {
+      print_report(program);
+      return;
+    }
+    if (key.is('R')) return;
+    screen.beep();
+  }
 }
 
 }  // namespace zelko

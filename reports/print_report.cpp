@@ -1,0 +1,220 @@
+#include "reports/print_report.h"
+
+#include <string>
+
+namespace zelko {
+namespace {
+
+constexpr long kRoundsPerPage = 40;
+const std::string kBlanks80(80, ' ');
+const std::string kRuleLine(79, '_');
+
+void put_text_at(TextScreen& screen, int row, int col, std::string_view text) {
+  screen.move_to(row, col);
+  screen.put_text(text);
+}
+
+void show_status(TextScreen& screen, int fg, int bg, std::string_view text) {
+  screen.move_to(25, 1);
+  screen.set_colour(fg, bg);
+  screen.put_text(kBlanks80);
+  put_text_at(screen, 25, 1, text);
+}
+
+void print_round_line(PrinterPort& printer, const RoundRecord& round) {
+  printer.lp_text(round.course_text());
+  printer.lp_tab(22);
+  printer.lp_text(round.date_text());
+  printer.lp_tab(42);
+  printer.lp_number(round.front_total);
+  printer.lp_tab(57);
+  printer.lp_number(round.back_total);
+  printer.lp_tab(73);
+  printer.lp_number(round.total);
+  printer.lp_line();
+}
+
+void print_one_copy(Program& program) {
+  YearTotals totals;
+  reset_year_totals(totals);
+  reopen_year_file(program);
+  print_page_header(program);
+  const long count = record_count(program);
+  for (long n = 1; n <= count; ++n) {
+    read_record(program, n);
+    if (program.current.round_number != 0) {
+      print_round_line(program.printer, program.current);
+      count_round(totals, program.current, program.courses);
+      if (totals.rounds_counted % kRoundsPerPage == 0) {
+        program.printer.lp_form_feed();
+        print_page_header(program);
+      }
+    }
+    ++totals.records_scanned;
+  }
+  show_print_totals(program, totals);
+  program.printer.lp_form_feed();
+  print_summary_page(program, totals);
+}
+
+// The bar after a copy: true for another copy, false to return.
+bool wants_another_copy(TextScreen& screen) {
+  for (;;) {
+    show_status(screen, 15, 4,
+                " (P)rint another copy                                   (R)eturn to MAIN MENU ");
+    screen.set_colour(14, 4);
+    put_text_at(screen, 25, 2, "(P)");
+    put_text_at(screen, 25, 57, "(R)");
+    const Key key = screen.wait_key();
+    if (key.is('P')) return true;
+    if (key.is('R')) return false;
+    screen.beep();
+  }
+}
+
+void print_tabbed_line(PrinterPort& printer, int col, std::string_view text) {
+  printer.lp_tab(col);
+  printer.lp_line(text);
+}
+
+void print_empty_lines(PrinterPort& printer, int lines) {
+  for (int i = 0; i < lines; ++i) printer.lp_line();
+}
+
+// The label in its 31-character field between 14 blanks and the number field.
+std::string average_line(const std::string& average) {
+  std::string label = "Your average score is         :";
+  label.resize(31, ' ');
+  return std::string(14, ' ') + label + " " + average + "  ";
+}
+
+void print_round_highlight(PrinterPort& printer, std::string_view label, int score,
+                           const std::string& date, const std::string& course) {
+  printer.lp_tab(15);
+  printer.lp_text(label);
+  printer.lp_number(score);
+  printer.lp_line(".");
+  printer.lp_line();
+  printer.lp_tab(15);
+  printer.lp_text("It was shot on ");
+  printer.lp_text(date);
+  printer.lp_line();
+  printer.lp_line();
+  printer.lp_tab(15);
+  printer.lp_text("at ");
+  printer.lp_text(course);
+  printer.lp_line(".");
+}
+
+void print_summary_title(PrinterPort& printer, const YearTotals& totals,
+                         const std::string& average) {
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_tabbed_line(printer, 15, " ZELKO GOLFER YEAR TO DATE SUMMARY ");
+  printer.lp_line();
+  printer.lp_line(kRuleLine);
+  print_empty_lines(printer, 4);
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_tab(15);
+  printer.lp_text("Total Rounds played this year : ");
+  printer.lp_number(static_cast<double>(totals.records_scanned));
+  printer.lp_line();
+  printer.lp_line();
+  printer.lp_line(average_line(average));
+  print_empty_lines(printer, 3);
+}
+
+void print_highlights(PrinterPort& printer, const YearTotals& totals) {
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_round_highlight(printer, "Your best score was a ", totals.best_score, totals.best_date,
+                        totals.best_course);
+  printer.lp_line();
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_line();
+  print_round_highlight(printer, "Your worst score was a ", totals.worst_score, totals.worst_date,
+                        totals.worst_course);
+  print_empty_lines(printer, 2);
+}
+
+void print_course_selection(Program& program, const YearTotals& totals) {
+  PrinterPort& printer = program.printer;
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_tabbed_line(printer, 15, "COURSE SELECTION SUMMARY");
+  printer.lp_line(kRuleLine);
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_line();
+  for (int course = 1; course <= kCourses; ++course) {
+    printer.lp_tab(5);
+    printer.lp_number(
+        static_cast<double>(totals.course_rounds[static_cast<std::size_t>(course - 1)]));
+    printer.lp_text(" Rounds recorded at ");
+    printer.lp_text(program.courses.name(course));
+    printer.lp_line(".");
+    printer.lp_line();
+  }
+  printer.lp_line();
+  print_tabbed_line(printer, 5, "NOTE: Total rounds recorded will not equal Total rounds played ");
+  print_tabbed_line(printer, 5, "      if you have deleted any rounds in the yearly data file.");
+  printer.lp_form_feed();
+}
+
+}  // namespace
+
+void print_report(Program& program) {
+  TextScreen& screen = program.screen;
+  screen.set_colour(0, 0);
+  screen.clear_screen();
+  show_status(screen, 15, 1, " Please turn on your printer and hit any key to continue ! ");
+  screen.wait_key();
+  show_status(screen, 15, 1, " Now printing YEAR TO DATE REPORT....Please Wait !! ");
+  do {
+    print_one_copy(program);
+    show_status(screen, 15, 1, "...... Finished    !!");
+    screen.pause_seconds(2);
+  } while (wants_another_copy(screen));
+}
+
+void print_page_header(Program& program) {
+  PrinterPort& printer = program.printer;
+  printer.lp_escape(escape::kPageLength65);
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  printer.lp_tab(25);
+  printer.lp_text("ZELKO GOLFER YTD REPORT                 ");
+  printer.lp_text(program.clock.date_text());
+  printer.lp_line("        ");
+  printer.lp_line();
+  printer.lp_tab(25);
+  printer.lp_text("FOR : ");
+  printer.lp_text(program.owner_name);
+  printer.lp_line(" ");
+  print_empty_lines(printer, 3);
+  printer.lp_line(
+      "COURSE PLAYED        DATE PLAYED     FRONT SCORE     BACK SCORE     TOTAL SCORE");
+  printer.lp_line(kRuleLine);
+  printer.lp_escape(escape::kDoubleStrikeOff);
+}
+
+void show_print_totals(Program& program, const YearTotals& totals) {
+  TextScreen& screen = program.screen;
+  screen.move_to(12, 20);
+  screen.set_colour(15, 0);
+  screen.put_text("TOTAL RECORDS FOUND  : ");
+  screen.put_number(static_cast<double>(totals.records_scanned));
+  screen.put_line(".");
+  put_text_at(screen, 14, 20, "TOTAL ROUNDS PRINTED : ");
+  screen.put_number(static_cast<double>(totals.rounds_counted));
+  screen.put_line(".");
+  put_text_at(screen, 18, 20, "You have deleted ");
+  screen.put_number(static_cast<double>(totals.records_scanned - totals.rounds_counted));
+  screen.put_line(" records.");
+  screen.pause_seconds(2);
+}
+
+void print_summary_page(Program& program, const YearTotals& totals) {
+  // Worked out before anything of the page is printed.
+  const std::string average = average_score_field(totals);
+  print_summary_title(program.printer, totals, average);
+  print_highlights(program.printer, totals);
+  print_course_selection(program, totals);
+}
+
+}  // namespace zelko
