@@ -1,9 +1,188 @@
 #include "delete/delete_scores.h"
 
+#include <optional>
+#include <string>
+
+#include "screen/numbers.h"
+
 namespace zelko {
 
+namespace {
+
+constexpr int kFirstListRow = 4;
+constexpr int kLastListRow = 23;
+constexpr int kLeftBlock = 2;
+constexpr int kRightBlock = 42;
+// The right block stops one row short: row 23 of that half carries the page prompt.
+constexpr int kLastRightBlockRow = 22;
+
+const std::string kBlankRow(80, ' ');
+const std::string kBlankField(3, ' ');
+
+void draw_title_bar(TextScreen& screen) {
+  screen.move_to(1, 1);
+  screen.set_colour(15, 1);
+  screen.put_text(kBlankRow);
+  screen.move_to(1, 30);
+  screen.put_line(" (Enter RD # or (R) to Return to MAIN MENU.)");
+  screen.move_to(1, 46);
+  screen.set_colour(30, 1);
+  screen.put_line("(R)");
+  screen.move_to(1, 1);
+  screen.set_colour(15, 1);
+  screen.put_text(" Delete which ROUND ? ");
+}
+
+void draw_column_header(TextScreen& screen) {
+  screen.move_to(2, 1);
+  screen.set_colour(1, 7);
+  screen.put_line(kBlankRow);
+  screen.move_to(2, 1);
+  screen.put_line(
+      " RD #   COURSE PLAYED   PLAY DATE SCORE  RD #   COURSE PLAYED   PLAY DATE SCORE");
+}
+
+void draw_round_line(TextScreen& screen, const RoundRecord& round, int row, int column) {
+  screen.move_to(row, column);
+  screen.set_colour(15, 0);
+  screen.put_number(round.round_number);
+  screen.move_to(row, column + 5);
+  screen.set_colour(14, 0);
+  screen.put_line(round.course_text());
+  // The date covers the last two positions of the course name.
+  screen.move_to(row, column + 23);
+  screen.set_colour(15, 0);
+  screen.put_line(round.date_text());
+  screen.move_to(row, column + 34);
+  screen.set_colour(14, 0);
+  screen.put_number(round.total);
+}
+
+void blacken_list_area(TextScreen& screen) {
+  screen.set_colour(0, 0);
+  for (int row = kFirstListRow; row <= kLastListRow; ++row) {
+    screen.move_to(row, 1);
+    screen.put_line(kBlankRow);
+  }
+}
+
+// Where the next line of the list goes.
+struct ListPosition {
+  int row = kFirstListRow;
+  int list_column = kLeftBlock;
+};
+
+// Writes the undeleted rounds page by page, until the last record or until D at a page
+// prompt.
+void list_rounds(Program& program) {
+  ListPosition at;
+  const long count = record_count(program);
+  for (long n = 1; n <= count; ++n) {
+    read_record(program, n);
+    if (program.current.round_number <= 0) continue;
+    draw_round_line(program.screen, program.current, at.row, at.list_column);
+    ++at.row;
+    if (at.row > kLastRightBlockRow && at.list_column == kRightBlock) {
+      if (delete_page_prompt(program) == PageAnswer::DeleteScore) return;
+      at = ListPosition{};
+    }
+    if (at.row > kLastListRow) at = ListPosition{kFirstListRow, kRightBlock};
+  }
+}
+
+void show_end_of_records(TextScreen& screen) {
+  screen.move_to(24, 59);
+  screen.set_colour(31, 1);
+  screen.put_text("  END OF RECORDS !!   ");
+}
+
+bool is_return_entry(const std::string& entry) {
+  return entry.size() == 1 && (entry[0] == 'R' || entry[0] == 'r');
+}
+
+// The round to delete, or nothing when the golfer typed R to go back to the main menu.
+std::optional<long> read_round_to_delete(Program& program) {
+  TextScreen& screen = program.screen;
+  for (;;) {
+    screen.move_to(1, 23);
+    screen.set_colour(1, 7);
+    screen.put_line(kBlankField);
+    // The one-blank prompt stands on column 22, so the typed text echoes from column 23.
+    screen.move_to(1, 22);
+    screen.set_colour(1, 7);
+    const std::string entry = screen.read_entry(" ");
+    if (is_return_entry(entry)) return std::nullopt;
+    const double value = number_value(entry);
+    if (value >= 1 && value <= static_cast<double>(record_count(program)))
+      return round_half_even(value);
+    screen.beep();
+    screen.move_to(1, 23);
+    screen.put_line(kBlankField);
+  }
+}
+
+bool asks_for_another(TextScreen& screen) {
+  for (;;) {
+    screen.move_to(1, 1);
+    screen.set_colour(15, 1);
+    screen.put_line(" Delete another (Y/N) ?                                                   ");
+    const Key key = screen.wait_key();
+    if (key.is('Y')) return true;
+    if (key.is('N')) return false;
+    screen.beep();
+  }
+}
+
+// One pass: the screen, the list, the entry and the deletion. Returns false when the
+// golfer typed R instead of a round number.
+bool delete_one_round(Program& program) {
+  TextScreen& screen = program.screen;
+  screen.set_colour(15, 0);
+  screen.clear_screen();
+  reopen_year_file(program);
+  draw_title_bar(screen);
+  draw_column_header(screen);
+  list_rounds(program);
+  show_end_of_records(screen);
+  const std::optional<long> round = read_round_to_delete(program);
+  if (!round) return false;
+  delete_round(program, *round);
+  return true;
+}
+
+}  // namespace
+
+PageAnswer delete_page_prompt(Program& program) {
+  TextScreen& screen = program.screen;
+  screen.beep();
+  screen.move_to(23, 43);
+  screen.set_colour(15, 1);
+  screen.put_line(" (N)ext page ?   (D)elete a score ? ");
+  screen.set_colour(14, 1);
+  screen.move_to(23, 44);
+  screen.put_line("(N)");
+  screen.move_to(23, 60);
+  screen.put_line("(D)");
+  for (;;) {
+    const Key key = screen.wait_key();
+    if (key.is('N')) {
+      blacken_list_area(screen);
+      return PageAnswer::NextPage;
+    }
+    if (key.is('D')) return PageAnswer::DeleteScore;
+    screen.beep();
+  }
+}
+
+void delete_round(Program& program, long n) {
+  read_record(program, n);
+  program.current.round_number = 0;
+  write_record(program, n);
+}
+
 void delete_scores(Program& program) {
-  program.screen.beep();
+  while (delete_one_round(program) && asks_for_another(program.screen)) {
+  }
 }
 
 }  // namespace zelko
