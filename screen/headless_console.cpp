@@ -34,6 +34,7 @@ void HeadlessConsole::run_out(const char* where) {
 }
 
 Key HeadlessConsole::read_key() {
+  if (on_read_key) on_read_key(shown_);
   if (queue_.empty()) run_out("a key read");
   const Key key = queue_.front();
   queue_.pop_front();
@@ -46,7 +47,10 @@ Key HeadlessConsole::poll_key() {
     if (++idle_polls_ > kMostIdlePolls) run_out("a keyboard poll");
     return Key{};
   }
-  return read_key();
+  const Key key = queue_.front();
+  queue_.pop_front();
+  idle_polls_ = 0;
+  return key;
 }
 
 void HeadlessConsole::wait_for_key(std::chrono::milliseconds limit) {

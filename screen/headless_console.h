@@ -29,6 +29,9 @@ class HeadlessConsole : public Console {
   // Called at every wait for time to pass (a pause or a marquee step), before the queue is
   // looked at; the argument counts those waits from 1.
   std::function<void(int)> on_pause;
+  // Called at every key read, with the screen as shown at that moment, before the key is
+  // taken from the queue (so it may also queue keys).
+  std::function<void(const ScreenGrid&)> on_read_key;
 
   void present(const ScreenGrid& grid, const CursorState& cursor) override;
   Key read_key() override;
