@@ -1,0 +1,84 @@
+// Writes a demo folder for trying the score keeper: YEAR.CFG with 1990 and a 1990.GLF of
+// thirty plausible rounds at the five courses. Files that already exist are left alone, so
+// rounds entered while trying the program are kept.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "core/course_table.h"
+#include "core/data_files.h"
+#include "core/round_record.h"
+
+namespace {
+
+using namespace zelko;
+
+// A small fixed pseudo-random sequence, so the demo is the same on every machine.
+class Dice {
+ public:
+  int roll(int sides) {
+    state_ = state_ * 1103515245u + 12345u;
+    return static_cast<int>((state_ >> 16) % static_cast<unsigned>(sides));
+  }
+
+ private:
+  unsigned state_ = 1990;
+};
+
+// Strokes over par on one hole: mostly bogeys and pars, now and then a birdie or a double.
+int strokes_over_par(Dice& dice) {
+  static const int kSpread[] = {-1, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3};
+  return kSpread[dice.roll(static_cast<int>(std::size(kSpread)))];
+}
+
+RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
+  const int course = index % kCourses + 1;
+  RoundRecord record;
+  record.set_course_name(courses.name(course));
+  int front = 0;
+  int back = 0;
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    const int score = static_cast<int>(courses.hole_par(course, hole)) + strokes_over_par(dice);
+    record.holes[static_cast<std::size_t>(hole - 1)] = static_cast<std::int16_t>(score);
+    (hole <= 9 ? front : back) += score;
+  }
+  record.front_total = static_cast<std::int16_t>(front);
+  record.back_total = static_cast<std::int16_t>(back);
+  record.total = static_cast<std::int16_t>(front + back);
+  // two rounds a week from April to October
+  const int day_of_season = index * 7 / 2;
+  const int month = 4 + day_of_season / 30;
+  const int day = day_of_season % 30 + 1;
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d-%02d-1990", month, day);
+  record.set_date_played(date);
+  return record;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    return 2;
+  }
+  try {
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    if (!std::filesystem::exists(folder / "YEAR.CFG")) write_year_text(folder / "YEAR.CFG", "1990");
+    const auto data_file = folder / "1990.GLF";
+    if (std::filesystem::exists(data_file)) return 0;
+    const CourseTable courses = load_course_table();
+    ScoreFile file;
+    file.open(data_file);
+    Dice dice;
+    for (int index = 0; index < 30; ++index) {
+      RoundRecord round = demo_round(courses, index, dice);
+      file.append(round);
+    }
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+    return 1;
+  }
+}
