@@ -49,7 +49,7 @@ RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
   const int day_of_season = index * 7 / 2;
   const int month = 4 + day_of_season / 30;
   const int day = day_of_season % 30 + 1;
-  char date[16];
+  char date[32];
   std::snprintf(date, sizeof date, "%02d-%02d-1990", month, day);
   record.set_date_played(date);
   return record;
