@@ -1,0 +1,158 @@
+#include "view/round_list.h"
+
+#include <string>
+
+namespace zelko {
+
+namespace {
+
+constexpr int kFirstListRow = 5;
+constexpr int kLastListRow = 23;
+constexpr int kFirstCellColumn = 3;
+constexpr int kCellWidth = 27;
+constexpr int kLastCellColumn = kFirstCellColumn + 2 * kCellWidth;
+// The third column stops one row short, so a full screen holds 19 + 19 + 18 rounds.
+constexpr int kLastRowOfLastColumn = 22;
+
+const std::string kBlankRow(80, ' ');
+
+void draw_course_prompt(TextScreen& screen) {
+  screen.move_to(9, 18);
+  screen.set_colour(14, 4);
+  screen.put_line(" Choose ( 1 - 5 ) or (R) ");
+}
+
+void draw_title(Program& program) {
+  TextScreen& screen = program.screen;
+  screen.set_colour(15, 4);
+  screen.move_to(1, 1);
+  screen.put_text(kBlankRow);
+  screen.move_to(1, 5);
+  screen.put_line("   Scores shot at " + program.courses.name(program.selected_course) +
+                  "during the " + program.year_in_use + " season ");
+}
+
+void draw_column_header(TextScreen& screen) {
+  screen.move_to(3, 1);
+  screen.put_line(
+      " Rd #  Date Played  Score   Rd #  Date Played  Score   Rd #  Date Played  Score ");
+}
+
+// Where the next listed round is written.
+struct ListCell {
+  int row = kFirstListRow;
+  int column = kFirstCellColumn;
+
+  void advance() {
+    ++row;
+    if (row > kLastListRow) {
+      row = kFirstListRow;
+      column += kCellWidth;
+    }
+  }
+  bool screen_full() const { return column == kLastCellColumn && row > kLastRowOfLastColumn; }
+};
+
+void draw_round(TextScreen& screen, const RoundRecord& round, const ListCell& at) {
+  screen.move_to(at.row, at.column);
+  screen.set_colour(14, 0);
+  screen.put_number(round.round_number);
+  screen.move_to(at.row, at.column + 5);
+  screen.set_colour(15, 0);
+  screen.put_text(round.date_text());
+  screen.move_to(at.row, at.column + 18);
+  screen.put_number(round.total);
+}
+
+void blank_list_area(TextScreen& screen) {
+  screen.set_colour(0, 0);
+  for (int row = kFirstListRow; row <= kLastListRow; ++row) {
+    screen.move_to(row, 1);
+    screen.put_text(kBlankRow);
+  }
+}
+
+void draw_display_more_prompt(TextScreen& screen) {
+  screen.move_to(24, 54);
+  screen.set_colour(17, 7);
+  screen.put_text("  (D)isplay more (Y/N) ?  ");
+  screen.move_to(24, 56);
+  screen.set_colour(20, 7);
+  screen.put_text("(D)");
+}
+
+// After a full screen: true to go on with the next screen (Y), false to end the list (N).
+bool wants_more(TextScreen& screen) {
+  screen.beep();
+  for (;;) {
+    draw_display_more_prompt(screen);
+    const Key key = screen.wait_key();
+    if (key.is('Y')) return true;
+    if (key.is('N')) return false;
+    screen.beep();
+  }
+}
+
+void draw_end_of_records(TextScreen& screen) {
+  screen.move_to(24, 54);
+  screen.set_colour(31, 1);
+  screen.put_text("     END OF RECORDS !!     ");
+}
+
+// Lists the rounds of the course from record 1; returns the last round number shown.
+long list_rounds(Program& program) {
+  const std::string& course_name = program.courses.name(program.selected_course);
+  const long count = record_count(program);
+  long highest_listed = 0;
+  ListCell at;
+  for (long n = 1; n <= count; ++n) {
+    read_record(program, n);
+    if (!is_round_of_list(program.current, course_name)) continue;
+    draw_round(program.screen, program.current, at);
+    highest_listed = program.current.round_number;
+    at.advance();
+    if (at.screen_full()) {
+      if (!wants_more(program.screen)) break;
+      blank_list_area(program.screen);
+      at = ListCell{};
+    }
+  }
+  return highest_listed;
+}
+
+}  // namespace
+
+bool is_round_of_list(const RoundRecord& record, std::string_view course_name) {
+  return record.round_number != 0 &&
+         std::string_view(record.course_name.data(), record.course_name.size()) == course_name;
+}
+
+bool choose_view_course(Program& program) {
+  TextScreen& screen = program.screen;
+  program.selected_course = 0;
+  for (;;) {
+    draw_course_prompt(screen);
+    const Key key = screen.wait_key();
+    for (int course = 1; course <= kCourses; ++course) {
+      if (key.is(static_cast<char>('0' + course))) {
+        program.selected_course = course;
+        return true;
+      }
+    }
+    if (key.is('R')) return false;
+    screen.beep();
+  }
+}
+
+long draw_round_list(Program& program) {
+  TextScreen& screen = program.screen;
+  screen.set_colour(15, 0);
+  screen.clear_screen();
+  draw_title(program);
+  draw_column_header(screen);
+  const long highest_listed = list_rounds(program);
+  draw_end_of_records(screen);
+  return highest_listed;
+}
+
+}  // namespace zelko

@@ -1,0 +1,245 @@
+#include "view/scorecard_view.h"
+
+#include <string>
+
+#include "entry/enter_scores.h"
+#include "screen/numbers.h"
+#include "view/round_list.h"
+
+namespace zelko {
+
+namespace {
+
+const std::string kBlankRow(80, ' ');
+
+// The first row of each nine's block and its first hole.
+struct Nine {
+  int hole_row;
+  int first_hole;
+  const char* sum_label;
+  int sum_index;  // 1 front nine, 2 back nine
+};
+constexpr Nine kFrontNine{2, 1, "FRONT", 1};
+constexpr Nine kBackNine{11, 10, "BACK", 2};
+
+int yards_row(const Nine& nine) {
+  return nine.hole_row + 1;
+}
+int par_row(const Nine& nine) {
+  return nine.hole_row + 2;
+}
+int score_row(const Nine& nine) {
+  return nine.hole_row + 4;
+}
+int difference_row(const Nine& nine) {
+  return nine.hole_row + 6;
+}
+
+// The column of the hole in position 1 to 9 of its nine.
+int hole_column(int position) {
+  return 6 * position + 10;
+}
+
+void put_number_at(TextScreen& screen, int row, int col, double value) {
+  screen.move_to(row, col);
+  screen.put_number(value);
+}
+
+void put_text_at(TextScreen& screen, int row, int col, const std::string& text) {
+  screen.move_to(row, col);
+  screen.put_text(text);
+}
+
+// Writes one figure per hole of the nine on the row.
+template <class HoleValue>
+void put_hole_figures(TextScreen& screen, const Nine& nine, int row, HoleValue value_of) {
+  for (int position = 1; position <= 9; ++position)
+    put_number_at(screen, row, hole_column(position), value_of(nine.first_hole + position - 1));
+}
+
+// ---- the bar under the list -------------------------------------------------------------
+
+void draw_list_bar(TextScreen& screen, long highest_listed) {
+  screen.move_to(25, 1);
+  screen.set_colour(15, 4);
+  screen.put_text(kBlankRow);
+  put_text_at(screen, 25, 1,
+              " (V)iew a scorecard in detail                             (R)eturn to Main Menu ");
+  screen.set_colour(14, 4);
+  put_text_at(screen, 25, 2, "(V)");
+  put_text_at(screen, 25, 59, "(R)");
+  // Without a listed round only the return is offered.
+  if (highest_listed == 0) put_text_at(screen, 25, 1, std::string(40, ' '));
+}
+
+// ---- the round-number prompt ------------------------------------------------------------
+
+void draw_round_prompt(TextScreen& screen) {
+  screen.move_to(2, 1);
+  screen.set_colour(4, 7);
+  screen.put_text(kBlankRow);
+  screen.move_to(2, 1);
+  screen.put_line(" Enter a round # listed below to view : ");
+}
+
+// A round the list has shown: only these have a scorecard against the listed course.
+bool is_listed_round(Program& program, long round_number, int selected_course) {
+  read_record(program, round_number);
+  return is_round_of_list(program.current, program.courses.name(selected_course));
+}
+
+// ---- the scorecard screen ---------------------------------------------------------------
+
+void draw_panel(TextScreen& screen) {
+  screen.set_colour(15, 1);
+  screen.clear_screen();
+  screen.set_colour(0, 7);
+  for (int row = 2; row <= 23; ++row) put_text_at(screen, row, 5, std::string(72, ' '));
+}
+
+void draw_labels(TextScreen& screen, const Nine& nine) {
+  put_text_at(screen, nine.hole_row, 6, "Hole");
+  put_text_at(screen, yards_row(nine), 6, "Yards");
+  put_text_at(screen, par_row(nine), 6, "Par");
+  put_text_at(screen, score_row(nine), 6, "Score");
+  put_text_at(screen, difference_row(nine), 6, "(+/-)");
+  put_hole_figures(screen, nine, nine.hole_row, [](int hole) { return hole; });
+  put_text_at(screen, nine.hole_row, 72, nine.sum_label);
+}
+
+void draw_course_figures(Program& program, int course) {
+  TextScreen& screen = program.screen;
+  const CourseTable& table = program.courses;
+  for (const Nine& nine : {kFrontNine, kBackNine}) {
+    put_hole_figures(screen, nine, par_row(nine),
+                     [&](int hole) { return table.hole_par(course, hole); });
+    put_number_at(screen, par_row(nine), 72, table.par_sum(course, nine.sum_index));
+  }
+  put_text_at(screen, 20, 64, "Par   ");
+  screen.put_number(table.par_sum(course, 3));
+  for (const Nine& nine : {kFrontNine, kBackNine}) {
+    put_hole_figures(screen, nine, yards_row(nine),
+                     [&](int hole) { return table.hole_yards(course, hole); });
+    put_number_at(screen, yards_row(nine), 71, table.yard_sum(course, nine.sum_index));
+  }
+  put_text_at(screen, 21, 64, "Yards ");
+  screen.put_number(table.yard_sum(course, 3));
+}
+
+void draw_round_boxes(TextScreen& screen, const RoundRecord& round) {
+  screen.set_colour(15, 1);
+  put_text_at(screen, 20, 10, std::string(30, ' '));
+  put_text_at(screen, 20, 11, round.course_text() + "Scorecard");
+  screen.set_colour(1, 7);
+  put_text_at(screen, 20, 44, "Round #");
+  screen.set_colour(15, 1);
+  put_number_at(screen, 20, 52, round.round_number);
+  put_text_at(screen, 22, 10, std::string(30, ' '));
+  put_text_at(screen, 22, 11, "Date played : " + round.date_text());
+}
+
+void draw_nine_scores(Program& program, const Nine& nine, int course) {
+  TextScreen& screen = program.screen;
+  const RoundRecord& round = program.current;
+  screen.set_colour(14, 7);
+  put_hole_figures(screen, nine, score_row(nine), [&](int hole) { return round.hole(hole); });
+  for (int position = 1; position <= 9; ++position) {
+    const int hole = nine.first_hole + position - 1;
+    const double difference = round.hole(hole) - program.courses.hole_par(course, hole);
+    screen.set_colour(difference_colour(difference), 7);
+    put_number_at(screen, difference_row(nine), hole_column(position), difference);
+  }
+}
+
+void draw_round_totals(TextScreen& screen, const RoundRecord& round) {
+  screen.set_colour(14, 1);
+  put_number_at(screen, score_row(kFrontNine), 72, round.front_total);
+  put_number_at(screen, score_row(kBackNine), 72, round.back_total);
+  put_text_at(screen, 22, 52, " Your score was : ");
+  screen.put_number(round.total);
+}
+
+// ---- the scorecard bar ------------------------------------------------------------------
+
+void draw_scorecard_bar(TextScreen& screen) {
+  screen.move_to(25, 1);
+  screen.set_colour(15, 4);
+  screen.put_text(kBlankRow);
+  put_text_at(screen, 25, 1,
+              " (V)iew another score          (P)rint scorecard         (R)eturn to Main Menu ");
+  screen.set_colour(14, 4);
+  put_text_at(screen, 25, 2, "(V)");
+  put_text_at(screen, 25, 32, "(P)");
+  put_text_at(screen, 25, 58, "(R)");
+}
+
+DetailOutcome run_scorecard_bar(Program& program, long round_number, int selected_course) {
+  TextScreen& screen = program.screen;
+  for (;;) {
+    draw_scorecard_bar(screen);
+    const Key key = screen.wait_key();
+    if (key.is('V')) return DetailOutcome::list_again;
+    if (key.is('R')) return DetailOutcome::return_to_menu;
+    if (key.is('P'))
+      print_scorecard(program, round_number, selected_course);
+    else
+      screen.beep();
+  }
+}
+
+}  // namespace
+
+int difference_colour(double difference) {
+  if (difference < 0) return 4;
+  if (difference == 0) return 7;
+  return 0;
+}
+
+long ask_round_to_view(Program& program, int selected_course, long highest_listed) {
+  TextScreen& screen = program.screen;
+  for (;;) {
+    draw_round_prompt(screen);
+    screen.move_to(2, 40);
+    const double typed = number_value(screen.read_entry("  "));
+    if (typed >= 1 && typed <= static_cast<double>(highest_listed)) {
+      const long round_number = round_half_even(typed);
+      if (is_listed_round(program, round_number, selected_course)) return round_number;
+    }
+    screen.beep();
+  }
+}
+
+void draw_scorecard(Program& program, long round_number, int course) {
+  TextScreen& screen = program.screen;
+  draw_panel(screen);
+  screen.set_colour(1, 7);
+  draw_labels(screen, kFrontNine);
+  draw_labels(screen, kBackNine);
+  draw_course_figures(program, course);
+  read_record(program, round_number);
+  draw_round_boxes(screen, program.current);
+  draw_nine_scores(program, kFrontNine, course);
+  draw_nine_scores(program, kBackNine, course);
+  draw_round_totals(screen, program.current);
+}
+
+DetailOutcome offer_detail(Program& program, int selected_course, long highest_listed) {
+  TextScreen& screen = program.screen;
+  for (;;) {
+    draw_list_bar(screen, highest_listed);
+    const Key key = screen.wait_key();
+    if (key.is('V')) {
+      if (highest_listed == 0) {
+        screen.beep();
+        return DetailOutcome::return_to_menu;
+      }
+      const long round_number = ask_round_to_view(program, selected_course, highest_listed);
+      draw_scorecard(program, round_number, selected_course);
+      return run_scorecard_bar(program, round_number, selected_course);
+    }
+    if (key.is('R')) return DetailOutcome::return_to_menu;
+    screen.beep();
+  }
+}
+
+}  // namespace zelko
