@@ -1,2 +1,43 @@
-// ZELKOINF: the introduction and help pages, then the score keeper.
-int main() { return 0; }
+// ZELKOINF: the introduction and help pages, then the score keeper in its place.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "intro/introduction.h"
+#include "intro/score_keeper_start.h"
+#include "screen/terminal_console.h"
+
+namespace {
+
+std::string_view search_path() {
+  const char* path = std::getenv("PATH");
+  return path ? path : "";
+}
+
+int report_no_score_keeper(int reason) {
+  const std::string_view name = zelko::kScoreKeeperName;
+  std::fprintf(stderr, "zelkoinf: cannot start %.*s: %s\n", static_cast<int>(name.size()),
+               name.data(), std::strerror(reason));
+  return 1;
+}
+
+}  // namespace
+
+int main() {
+  using namespace zelko;
+  try {
+    TerminalConsole console;
+    TextScreen screen(console);
+    run_introduction(screen);
+    console.restore();
+    const int reason = start_score_keeper(score_keeper_candidates(own_executable(), search_path()));
+    console.restore();
+    return report_no_score_keeper(reason);
+  } catch (const ProgramInterrupted& interrupted) {
+    return 128 + interrupted.signal_number;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "zelkoinf: %s\n", error.what());
+    return 1;
+  }
+}
