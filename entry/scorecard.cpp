@@ -1,0 +1,157 @@
+#include <string>
+
+#include "entry/enter_scores.h"
+
+namespace zelko {
+
+namespace {
+
+const std::string kRuleLine(72, '_');
+constexpr int kFirstHoleColumn = 7;
+constexpr int kHoleColumnWidth = 5;
+
+void show_printing_messages(Program& program) {
+  TextScreen& screen = program.screen;
+  screen.move_to(25, 1);
+  screen.set_colour(15, 4);
+  screen.put_text(std::string(80, ' '));
+  screen.move_to(25, 1);
+  screen.put_text(" Please turn on your printer and hit any key to continue ! ");
+  screen.wait_key();
+  screen.move_to(25, 1);
+  screen.put_text(" Now printing ");
+  screen.put_text(program.current.course_text());
+  screen.put_text(" Scorecard....Please Wait !! ");
+}
+
+void empty_lines(PrinterPort& printer, int count) {
+  for (int i = 0; i < count; ++i) printer.lp_line();
+}
+
+// A label from column 1 and nine values, each tabbed to its hole column.
+template <class ValueOf>
+void hole_row(PrinterPort& printer, std::string_view label, int first_hole, ValueOf value_of) {
+  printer.lp_text(label);
+  for (int i = 0; i < 9; ++i) {
+    printer.lp_tab(kFirstHoleColumn + kHoleColumnWidth * i);
+    printer.lp_number(value_of(first_hole + i));
+  }
+  printer.lp_line();
+}
+
+void print_title_block(const Program& program, PrinterPort& printer) {
+  printer.lp_escape(escape::kPageLength65);
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  printer.lp_line();
+  printer.lp_tab(5);
+  printer.lp_line("ZELKO GOLFER SCORECARD PRINTOUT");
+  printer.lp_line(kRuleLine);
+  printer.lp_line();
+  printer.lp_tab(50);
+  printer.lp_text("for ");
+  printer.lp_line(program.owner_name);
+  empty_lines(printer, 4);
+  printer.lp_text("COURSE PLAYED  : ");
+  printer.lp_text(program.current.course_text());
+  printer.lp_line(" ");
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_text("Date played    : ");
+  printer.lp_line(program.current.date_text());
+  printer.lp_line();
+}
+
+void nine_length_line(PrinterPort& printer, std::string_view label, float yards, float par) {
+  printer.lp_text(label);
+  printer.lp_number(yards);
+  printer.lp_text("yards long and has a par of ");
+  printer.lp_number(par);
+  printer.lp_line(".");
+}
+
+void print_course_block(const CourseTable& courses, int course, PrinterPort& printer) {
+  nine_length_line(printer, "The FRONT nine is ", courses.yard_sum(course, 1),
+                   courses.par_sum(course, 1));
+  printer.lp_line();
+  nine_length_line(printer, "The BACK  nine is ", courses.yard_sum(course, 2),
+                   courses.par_sum(course, 2));
+  printer.lp_line();
+  printer.lp_text("TOTAL YARDS : ");
+  printer.lp_number(courses.yard_sum(course, 3));
+  printer.lp_line();
+  printer.lp_line();
+  printer.lp_text("TOTAL PAR   : ");
+  printer.lp_number(courses.par_sum(course, 3));
+  printer.lp_line();
+}
+
+void total_line(PrinterPort& printer, std::string_view label, std::int16_t total) {
+  printer.lp_tab(12);
+  printer.lp_text(label);
+  printer.lp_number(total);
+  printer.lp_line();
+}
+
+void print_totals_block(const RoundRecord& round, PrinterPort& printer) {
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  printer.lp_line(kRuleLine);
+  printer.lp_line();
+  printer.lp_tab(12);
+  printer.lp_line("YOUR SCORE was as follows : ");
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  total_line(printer, "The Front nine total was : ", round.front_total);
+  printer.lp_line();
+  total_line(printer, "The Back nine total was  : ", round.back_total);
+  printer.lp_line();
+  total_line(printer, "The Total score was      : ", round.total);
+}
+
+// The heading of a nine (double-struck), then its yards, par and score rows.
+void print_nine_table(const Program& program, int course, int first_hole, std::string_view heading,
+                      PrinterPort& printer) {
+  const CourseTable& courses = program.courses;
+  printer.lp_line(heading);
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  hole_row(printer, "YARDS", first_hole, [&](int h) { return courses.hole_yards(course, h); });
+  printer.lp_line();
+  hole_row(printer, "PAR", first_hole, [&](int h) { return courses.hole_par(course, h); });
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  hole_row(printer, "SCORE", first_hole, [&](int h) { return program.current.hole(h); });
+}
+
+void print_hole_tables(const Program& program, int course, PrinterPort& printer) {
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  printer.lp_line(kRuleLine);
+  empty_lines(printer, 2);
+  printer.lp_tab(12);
+  printer.lp_line("HOLE BY HOLE DETAILED SCORECARD");
+  empty_lines(printer, 2);
+  print_nine_table(program, course, 1, "HOLE   1    2    3    4    5    6    7    8    9  ",
+                   printer);
+  empty_lines(printer, 4);
+  print_nine_table(program, course, 10, "HOLE   10   11   12   13   14   15   16   17   18 ",
+                   printer);
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_line();
+}
+
+void print_closing(const Program& program, PrinterPort& printer) {
+  printer.lp_tab(50);
+  printer.lp_text("Printed on ");
+  printer.lp_line(program.clock.date_text());
+  printer.lp_form_feed();
+}
+
+}  // namespace
+
+void print_scorecard(Program& program, long round_number, int course) {
+  show_printing_messages(program);
+  read_record(program, round_number);
+  PrinterPort& printer = program.printer;
+  print_title_block(program, printer);
+  print_course_block(program.courses, course, printer);
+  print_totals_block(program.current, printer);
+  print_hole_tables(program, course, printer);
+  print_closing(program, printer);
+}
+
+}  // namespace zelko

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry/enter_scores.h"
+#include "tests/support/harness.h"
+
+namespace zelko {
+namespace {
+
+using testing::Harness;
+
+std::string repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+TEST(CourseBoxTest, DrawsFramedCourseListAtScoreEntryPlace) {
+  Harness h;
+  h.use_year("1991");
+  h.screen.set_colour(15, 3);
+  h.screen.clear_screen();
+  draw_course_box(h.program, 5, 30);
+
+  const std::string side = "║";
+  EXPECT_EQ(h.text(5, 30, 30), " ╔" + repeat("═", 26) + "╗ ");
+  const char* names[] = {"Maple Hollow        ", "Cedar Ridge         ", "Fox Creek Links     ",
+                         "Lakeview Ctry Club  ", "Willow Bend         "};
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_EQ(h.text(5 + k, 30, 30),
+              " " + side + "   " + std::to_string(k) + ". " + names[k - 1] + side + " ");
+  EXPECT_EQ(h.text(11, 30, 30), " " + side + "  (R)eturn to Main Menu   " + side + " ");
+  EXPECT_EQ(h.text(12, 30, 30), " " + side + std::string(26, ' ') + side + " ");
+  EXPECT_EQ(h.text(13, 30, 30), " " + side + std::string(26, ' ') + side + " ");
+  EXPECT_EQ(h.text(14, 30, 30), " ╚" + repeat("═", 26) + "╝ ");
+
+  for (int row = 5; row <= 14; ++row) {
+    if (row == 11) continue;
+    EXPECT_TRUE(h.colours(row, 30, 59, 15, 4)) << "row " << row;
+  }
+  EXPECT_TRUE(h.colours(11, 30, 33, 15, 4));
+  EXPECT_TRUE(h.colours(11, 34, 36, 14, 4));
+  EXPECT_TRUE(h.colours(11, 37, 59, 15, 4));
+  // Nothing outside the block is touched.
+  EXPECT_TRUE(h.colours(5, 29, 29, 15, 3));
+  EXPECT_TRUE(h.colours(5, 60, 60, 15, 3));
+  EXPECT_TRUE(h.colours(15, 30, 59, 15, 3));
+  EXPECT_TRUE(h.colours(4, 30, 59, 15, 3));
+}
+
+TEST(CourseBoxTest, FollowsItsTopLeftCornerAndLeavesBrightWhiteOnRed) {
+  Harness h;
+  h.use_year("1991");
+  draw_course_box(h.program, 1, 15);
+  EXPECT_EQ(h.text(1, 16, 1), "╔");
+  EXPECT_EQ(h.text(1, 43, 1), "╗");
+  EXPECT_EQ(h.text(10, 16, 1), "╚");
+  EXPECT_EQ(h.text(10, 43, 1), "╝");
+  EXPECT_EQ(h.text(4, 19, 25), " 3. Fox Creek Links     ║");
+  EXPECT_EQ(h.text(7, 19, 3), "(R)");
+  EXPECT_TRUE(h.colours(7, 19, 21, 14, 4));
+
+  h.screen.move_to(20, 1);
+  h.screen.put_text("x");
+  EXPECT_TRUE(h.colours(20, 1, 1, 15, 4));
+}
+
+}  // namespace
+}  // namespace zelko
