@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main_menu.h"
 #include "tests/support/harness.h"
 
 namespace zelko {
@@ -300,6 +301,29 @@ TEST_F(DeleteScoresTest, AnswersTakeEitherCaseAndOtherKeysRingTheBell) {
   EXPECT_EQ(on_disk[9].round_number, 0);
   EXPECT_EQ(on_disk[6].round_number, 0);
   EXPECT_EQ(h.row(1), " Delete another (Y/N) ?" + blank(57));
+}
+
+// From the main menu
+
+TEST_F(DeleteScoresTest, MenuKeyDDeletesAndComesBackToTheMenu) {
+  with_rounds(3);
+  h.keys("d3\rnq");
+  main_menu_loop(h.program, MenuActions{{}, {}, {}, delete_scores});
+  EXPECT_FALSE(h.console.has_keys());
+  const std::vector<RoundRecord> on_disk = read_records(h.year_file());
+  ASSERT_EQ(on_disk.size(), 3u);
+  EXPECT_EQ(on_disk[2].round_number, 0);
+  EXPECT_EQ(h.console.beeps(), 0);
+}
+
+TEST_F(DeleteScoresTest, OverflowingEntryShowsTheErrorBoxAndLeavesTheFile) {
+  with_rounds(3);
+  const std::string before = file_bytes(h.year_file());
+  h.keys("d1E40\r q");  // the blank answers the error box
+  main_menu_loop(h.program, MenuActions{{}, {}, {}, delete_scores});
+  EXPECT_FALSE(h.console.has_keys());
+  EXPECT_EQ(h.console.beeps(), 1);  // the error box's bell
+  EXPECT_EQ(file_bytes(h.year_file()), before);
 }
 
 }  // namespace
