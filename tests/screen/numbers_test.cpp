@@ -14,11 +14,11 @@ struct ValueCase {
 
 TEST(NumberValue, ReadsTheNumberTheTextBeginsWith) {
   const ValueCase cases[] = {
-      {"1995", 1995.0f}, {"4.5", 4.5f},       {"12abc", 12.0f},   {"?", 0.0f},
-      {"", 0.0f},        {"  1995  ", 1995.0f}, {"+12", 12.0f},   {"-4", -4.0f},
-      {"abc", 0.0f},     {"5x", 5.0f},        {"-2", -2.0f},      {".5", 0.5f},
-      {"2e3x", 2000.0f}, {"1D2", 100.0f},     {"1e", 1.0f},       {"-", 0.0f},
-      {".", 0.0f},       {"3.", 3.0f},        {"1995abc", 1995.0f}, {"19950", 19950.0f},
+      {"1995", 1995.0f}, {"4.5", 4.5f},         {"12abc", 12.0f},     {"?", 0.0f},
+      {"", 0.0f},        {"  1995  ", 1995.0f}, {"+12", 12.0f},       {"-4", -4.0f},
+      {"abc", 0.0f},     {"5x", 5.0f},          {"-2", -2.0f},        {".5", 0.5f},
+      {"2e3x", 2000.0f}, {"1D2", 100.0f},       {"1e", 1.0f},         {"-", 0.0f},
+      {".", 0.0f},       {"3.", 3.0f},          {"1995abc", 1995.0f}, {"19950", 19950.0f},
       {"1 2", 1.0f},     {"2.5e-1", 0.25f},
   };
   for (const ValueCase& c : cases) EXPECT_FLOAT_EQ(number_value(c.text), c.value) << c.text;
@@ -37,9 +37,9 @@ TEST(NumberValue, BeyondSinglePrecisionIsAnOverflow) {
 
 TEST(NumberText, WritesSignDigitsAndOneBlank) {
   const std::pair<double, const char*> cases[] = {
-      {72, " 72 "},          {-3, "-3 "},       {0, " 0 "},       {36.5, " 36.5 "},
-      {0.5, " .5 "},         {-0.5, "-.5 "},    {6702, " 6702 "}, {87.333333, " 87.33333 "},
-      {32767, " 32767 "},    {-32768, "-32768 "},
+      {72, " 72 "},       {-3, "-3 "},         {0, " 0 "},       {36.5, " 36.5 "},
+      {0.5, " .5 "},      {-0.5, "-.5 "},      {6702, " 6702 "}, {87.333333, " 87.33333 "},
+      {32767, " 32767 "}, {-32768, "-32768 "},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(number_text(value), text) << value;
 }
@@ -53,7 +53,7 @@ TEST(AverageField, TwoDecimalsRightAlignedInSixCharacters) {
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-  const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {4.5, 4}, {5.5, 6},
+  const std::pair<double, int> cases[] = {{2.5, 2},   {3.5, 4}, {4.5, 4}, {5.5, 6},
                                           {-2.5, -2}, {2.7, 3}, {4.4, 4}, {0.5, 0}};
   for (const auto& [value, rounded] : cases) {
     EXPECT_EQ(round_to_int16(value), rounded) << value;

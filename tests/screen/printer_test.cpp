@@ -66,8 +66,7 @@ TEST_F(PrinterTest, NumbersEscapesAndFormFeed) {
   port.lp_escape(escape::kDoubleStrikeOn);
   port.lp_escape(escape::kDoubleStrikeOff);
   port.lp_form_feed();
-  EXPECT_EQ(sink.bytes(),
-            " 36 -2 \r\n\x1b\x43\x41\r\n\x1b\x47\r\n\x1b\x48\r\n\x0c\r\n");
+  EXPECT_EQ(sink.bytes(), " 36 -2 \r\n\x1b\x43\x41\r\n\x1b\x47\r\n\x1b\x48\r\n\x0c\r\n");
 }
 
 TEST_F(PrinterTest, FailedOperationIsSentAgainWhole) {

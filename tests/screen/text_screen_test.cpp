@@ -125,8 +125,7 @@ TEST(KeyTest, ComparesInUpperCaseAndSpecialKeysNeverMatch) {
 }
 
 TEST(Cp437Test, BoxCharactersHaveTheirCodes) {
-  EXPECT_EQ(cp437("╔═╗║╝╚▓█▀▄▌▐"),
-            std::string("\xC9\xCD\xBB\xBA\xBC\xC8\xB2\xDB\xDF\xDC\xDD\xDE"));
+  EXPECT_EQ(cp437("╔═╗║╝╚▓█▀▄▌▐"), std::string("\xC9\xCD\xBB\xBA\xBC\xC8\xB2\xDB\xDF\xDC\xDD\xDE"));
   for (int code = 1; code < 256; ++code)
     EXPECT_EQ(unicode_to_cp437(cp437_to_unicode(static_cast<std::uint8_t>(code))), code) << code;
   for (int code = 0; code < 32; ++code)
