@@ -258,6 +258,27 @@ TEST_F(RoundPromptTest, ScorecardBarUnderTheScorecard) {
   EXPECT_EQ(h.text(20, 52, 3), " 3 ");
 }
 
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+TEST_F(ScorecardViewTest, PrintTwiceGivesTwoCardsOfTheRoundOnViewAndKeepsTheScorecard) {
+  with_rounds({round_at(2, 1), round_at(1, 2), scored_round(3)});
+  // P, any key at the printer prompt, twice; then R.
+  h.keys("V3\rP P R");
+  EXPECT_EQ(offer_detail(h.program, 1, 3), DetailOutcome::return_to_menu);
+
+  const std::string& printed = h.printer_sink.bytes();
+  EXPECT_EQ(occurrences(printed, "\x0c\r\n"), 2u);
+  EXPECT_EQ(occurrences(printed, "Date played    : 07-04-1991\r\n"), 2u);
+  EXPECT_EQ(h.console.beeps(), 0);
+  EXPECT_EQ(h.text(20, 11, 29), "Maple Hollow        Scorecard");
+  EXPECT_EQ(h.text(25, 1, 21), " (V)iew another score");
+}
+
 TEST_F(ScorecardViewTest, ActionShowsTheChosenRoundOfTheList) {
   with_rounds({round_at(1, 1), round_at(2, 2), scored_round(3)});
   h.keys("1V3\rR");
