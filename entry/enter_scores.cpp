@@ -1,9 +1,64 @@
 #include "entry/enter_scores.h"
 
+#include <string>
+
+#include "entry/date_and_course.h"
+#include "entry/hole_entry.h"
+#include "entry/saving.h"
+#include "screen/cp437.h"
+
 namespace zelko {
 
+namespace {
+
+// The number the golfer sees for the new round: one past the records of the file.
+std::int16_t next_round_number(const Program& program) {
+  const long number = record_count(program) + 1;
+  if (number > 32767) throw Failure(FailureKind::OtherFailure, "round number beyond the record");
+  return static_cast<std::int16_t>(number);
+}
+
+void ask_for_course(Program& program) {
+  TextScreen& screen = program.screen;
+  screen.move_to(5, 1);
+  screen.set_colour(15, 1);
+  screen.put_line(cp437(" Select course played ═════> "));
+  draw_course_box(program, 5, 30);
+}
+
+void erase_return_hint(TextScreen& screen) {
+  screen.move_to(24, 50);
+  screen.set_colour(0, 0);
+  screen.put_text(std::string(29, ' '));
+}
+
+// Date, course, both nines and the Enter/Abort bar of one round. Returns false when the
+// golfer asked to go back to the main menu on the way.
+bool enter_one_round(Program& program, HoleEntry& entry, RoundDecision& decision) {
+  TextScreen& screen = program.screen;
+  screen.set_colour(15, 3);
+  screen.clear_screen();
+  if (ask_date_played(program) == Reply::Return) return false;
+  ask_for_course(program);
+  if (choose_course(program) == Reply::Return) return false;
+  if (enter_nine(program, entry, 1) == NineResult::Escape) return false;
+  if (enter_nine(program, entry, 10) == NineResult::Escape) return false;
+  erase_return_hint(screen);
+  store_hole_scores(program, entry);
+  program.current.round_number = next_round_number(program);
+  decision = confirm_round(program);
+  return true;
+}
+
+}  // namespace
+
 void enter_scores(Program& program) {
-  program.screen.beep();
+  HoleEntry entry;
+  for (;;) {
+    RoundDecision decision = RoundDecision::Aborted;
+    if (!enter_one_round(program, entry, decision)) return;
+    if (after_round_menu(program, decision) == FollowUp::Return) return;
+  }
 }
 
 }  // namespace zelko

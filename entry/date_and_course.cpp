@@ -1,0 +1,91 @@
+#include "entry/date_and_course.h"
+
+#include <string>
+
+namespace zelko {
+
+namespace {
+
+void draw_today_rows(TextScreen& screen, const std::string& today_text) {
+  screen.set_colour(15, 1);
+  screen.move_to(1, 1);
+  screen.put_line(std::string(80, ' '));
+  screen.move_to(1, 44);
+  screen.put_text(" Today's date is : ");
+  screen.put_text(today_text);
+  screen.put_line(" ");
+  screen.move_to(2, 1);
+  screen.put_line(std::string(80, ' '));
+}
+
+void draw_date_prompt(TextScreen& screen, const std::string& year) {
+  screen.move_to(3, 1);
+  screen.set_colour(15, 4);
+  screen.put_line(std::string(80, ' '));
+  screen.move_to(3, 1);
+  screen.put_text(" Enter date played (##-##-");
+  screen.put_text(year);
+  screen.put_line(") or <CR> to use today's date : ");
+  screen.move_to(3, 19);
+  screen.set_colour(14, 4);
+  screen.put_text(" (##-##-");
+  screen.put_text(year);
+  screen.put_line(") ");
+  screen.move_to(3, 36);
+  screen.put_line("<CR>");
+}
+
+void draw_return_hint(TextScreen& screen) {
+  screen.move_to(24, 50);
+  screen.set_colour(15, 4);
+  screen.put_text(" (R)eturn to Main Menu ");
+  screen.move_to(24, 51);
+  screen.set_colour(14, 4);
+  screen.put_text("(R)");
+}
+
+bool is_return_entry(const std::string& entry) {
+  return entry == "R" || entry == "r";
+}
+
+}  // namespace
+
+Reply ask_date_played(Program& program) {
+  TextScreen& screen = program.screen;
+  const std::string today_text = program.clock.date_text();
+  draw_today_rows(screen, today_text);
+  draw_date_prompt(screen, program.year_in_use);
+  draw_return_hint(screen);
+
+  screen.move_to(3, 62);
+  const std::string entry = screen.read_entry(" ");
+  if (is_return_entry(entry)) return Reply::Return;
+  program.current.set_date_played(entry.empty() ? today_text : entry);
+
+  screen.move_to(24, 50);
+  screen.set_colour(3, 3);
+  screen.put_text(std::string(30, ' '));
+  return Reply::GoOn;
+}
+
+Reply choose_course(Program& program) {
+  TextScreen& screen = program.screen;
+  program.selected_course = 0;
+  for (;;) {
+    screen.move_to(13, 32);
+    screen.set_colour(14, 4);
+    screen.put_line(" Choose ( 1 - 5 ) or (R) ");
+    const Key key = screen.wait_key();
+    for (int course = 1; course <= kCourses; ++course) {
+      if (key.is(static_cast<char>('0' + course))) {
+        program.current.set_course_name(program.courses.name(course));
+        program.selected_course = course;
+        return Reply::GoOn;
+      }
+    }
+    if (key.is('R')) return Reply::Return;
+    screen.beep();
+  }
+}
+
+}  // namespace zelko

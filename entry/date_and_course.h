@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/program.h"
+
+namespace zelko {
+
+// What the golfer answered at a step of score entry: go on, or back to the main menu.
+enum class Reply { GoOn, Return };
+
+// The date screen: today's date on row 1, the date prompt on row 3. Stores the date typed
+// (or today's date for Enter alone) into the current record; R returns and stores nothing.
+Reply ask_date_played(Program& program);
+
+// Reads keys until 1 to 5 (sets the course name of the current record and
+// selected_course) or R; every other key rings the bell and shows the prompt again.
+Reply choose_course(Program& program);
+
+}  // namespace zelko

@@ -1,0 +1,178 @@
+#include "entry/hole_entry.h"
+
+#include <string_view>
+
+#include "screen/numbers.h"
+
+namespace zelko {
+
+namespace {
+
+// Where one nine stands on the screen and what its lines say.
+struct NineLayout {
+  int first_hole;
+  int entry_col;   // the one-blank prompt; the typed text starts a column further on
+  int row_offset;  // the row of hole h is h + row_offset
+  int total_col;   // rows 15 and 17
+  std::string_view first_total_label;
+  std::string_view corrected_total_label;
+};
+
+constexpr NineLayout kFrontNine{
+    1, 10, 4, 1, " Your FRONT NINE score was ", " Your corrected FRONT NINE score is "};
+constexpr NineLayout kBackNine{
+    10, 50, -5, 40, " Your BACK NINE score was ", " Your corrected BACK NINE score is "};
+
+void draw_return_hint(TextScreen& screen) {
+  screen.move_to(24, 50);
+  screen.set_colour(15, 4);
+  screen.put_text(" (R)eturn to Main Menu ");
+  screen.move_to(24, 51);
+  screen.set_colour(14, 4);
+  screen.put_text("(R)");
+}
+
+void label_holes(TextScreen& screen, HoleEntry& entry, int first_hole, int col, int row_offset) {
+  for (int h = first_hole; h < first_hole + 9; ++h) {
+    screen.move_to(h + row_offset, col);
+    screen.put_text("HOLE ");
+    screen.put_number(h);
+    screen.put_line("");
+    entry.typed(h).clear();
+  }
+}
+
+void set_up_front_nine(Program& program, HoleEntry& entry) {
+  TextScreen& screen = program.screen;
+  entry.correction_answer = 0;
+  screen.set_colour(15, 0);
+  screen.clear_screen();
+  screen.move_to(1, 1);
+  screen.set_colour(15, 4);
+  screen.put_line(std::string(80, ' '));
+  screen.move_to(1, 1);
+  screen.put_text(" Ready to enter score from ");
+  screen.put_text(program.current.course_text());
+  screen.put_text("    Date Played : ");
+  screen.put_text(program.current.date_text());
+  screen.put_line(" ");
+  draw_return_hint(screen);
+  entry.nine_total = 0;
+  screen.move_to(3, 1);
+  screen.set_colour(15, 0);
+  screen.put_line(" Please enter your FRONT NINE scores below ");
+  label_holes(screen, entry, 1, 2, 4);
+}
+
+// The front nine stays on the left half; only the header on row 3 is replaced.
+void set_up_back_nine(Program& program, HoleEntry& entry) {
+  TextScreen& screen = program.screen;
+  screen.move_to(3, 1);
+  screen.set_colour(15, 0);
+  screen.put_line(std::string(50, ' '));
+  entry.nine_total = 0;
+  entry.correction_answer = 0;
+  screen.move_to(3, 40);
+  screen.set_colour(4, 0);
+  screen.put_line(" Now enter your BACK NINE scores below ");
+  label_holes(screen, entry, 10, 41, -5);
+}
+
+bool is_correction_pass(const HoleEntry& entry) {
+  return entry.correction_answer == 'Y';
+}
+
+bool is_return_entry(const std::string& text) {
+  return text == "R" || text == "r";
+}
+
+// One pass over the nine holes; false when R was typed at a hole.
+bool enter_pass(TextScreen& screen, HoleEntry& entry, const NineLayout& nine) {
+  if (is_correction_pass(entry)) {
+    screen.move_to(22, 10);
+    screen.set_colour(15, 4);
+    screen.put_line(" Press <CR> to accept value or enter new value and press <CR>  ");
+  }
+  for (int h = nine.first_hole; h < nine.first_hole + 9; ++h) {
+    const std::string previous = entry.typed(h);
+    screen.move_to(h + nine.row_offset, nine.entry_col);
+    std::string typed = screen.read_entry(" ");
+    if (is_return_entry(typed)) return false;
+    if (typed.empty()) typed = previous;
+    entry.typed(h) = typed;
+    entry.value(h) = number_value(typed);
+    entry.nine_total = checked_sum(entry.nine_total, entry.value(h));
+  }
+  return true;
+}
+
+void show_nine_total(TextScreen& screen, const HoleEntry& entry, const NineLayout& nine) {
+  if (!is_correction_pass(entry)) {
+    screen.move_to(15, nine.total_col);
+    screen.set_colour(15, 0);
+    screen.put_text(nine.first_total_label);
+    screen.put_number(entry.nine_total);
+    screen.put_line("");
+  } else {
+    screen.move_to(17, nine.total_col);
+    screen.set_colour(4, 0);
+    screen.put_text(nine.corrected_total_label);
+    screen.put_number(entry.nine_total);
+    screen.put_line(" ");
+  }
+}
+
+// Y or N, asked again after the bell for any other key.
+char ask_for_corrections(TextScreen& screen) {
+  for (;;) {
+    screen.move_to(20, 22);
+    screen.set_colour(15, 0);
+    screen.put_line(" Do you wish to make corrections (Y/N) ? ");
+    const Key key = screen.wait_key();
+    if (key.is('Y')) return 'Y';
+    if (key.is('N')) return 'N';
+    screen.beep();
+  }
+}
+
+void wipe_question_rows(TextScreen& screen) {
+  screen.move_to(20, 20);
+  screen.set_colour(15, 0);
+  screen.put_line(std::string(50, ' '));
+  screen.move_to(22, 10);
+  screen.put_line(std::string(70, ' '));
+}
+
+}  // namespace
+
+NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole) {
+  TextScreen& screen = program.screen;
+  const NineLayout& nine = first_hole == 1 ? kFrontNine : kBackNine;
+  float& kept_total = first_hole == 1 ? entry.front_total : entry.back_total;
+  if (first_hole == 1)
+    set_up_front_nine(program, entry);
+  else
+    set_up_back_nine(program, entry);
+
+  for (;;) {
+    if (!enter_pass(screen, entry, nine)) return NineResult::Escape;
+    kept_total = entry.nine_total;
+    show_nine_total(screen, entry, nine);
+    entry.correction_answer = ask_for_corrections(screen);
+    entry.nine_total = 0;
+    wipe_question_rows(screen);
+    if (entry.correction_answer == 'N') return NineResult::Done;
+  }
+}
+
+void store_hole_scores(Program& program, const HoleEntry& entry) {
+  RoundRecord rounded = program.current;
+  for (int h = 1; h <= kHoles; ++h)
+    rounded.holes.at(static_cast<std::size_t>(h - 1)) = round_to_int16(entry.value(h));
+  rounded.front_total = round_to_int16(entry.front_total);
+  rounded.back_total = round_to_int16(entry.back_total);
+  rounded.total = round_to_int16(checked_sum(entry.front_total, entry.back_total));
+  program.current = rounded;
+}
+
+}  // namespace zelko

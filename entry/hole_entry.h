@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/program.h"
+
+namespace zelko {
+
+enum class NineResult { Done, Escape };
+
+// The scores of the round being entered, as typed and as read, with the nine totals as
+// single-precision sums.
+struct HoleEntry {
+  std::array<std::string, kHoles> typed_score;
+  std::array<float, kHoles> score_value{};
+  float nine_total = 0;
+  float front_total = 0;
+  float back_total = 0;
+  char correction_answer = 0;  // 0 until the corrections question is answered, then Y or N
+
+  std::string& typed(int hole) { return typed_score.at(static_cast<std::size_t>(hole - 1)); }
+  float& value(int hole) { return score_value.at(static_cast<std::size_t>(hole - 1)); }
+  float value(int hole) const { return score_value.at(static_cast<std::size_t>(hole - 1)); }
+};
+
+// Enters one nine (first_hole 1 or 10): a first pass, its total and the corrections
+// question, then correction passes for as long as the golfer answers Y. An entry of R at
+// any hole stops at once with Escape.
+NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole);
+
+// Rounds the eighteen scores and the three totals (halves to even) into the current
+// record; a value outside the 16-bit range is a numeric overflow and stores nothing.
+void store_hole_scores(Program& program, const HoleEntry& entry);
+
+}  // namespace zelko

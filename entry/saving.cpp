@@ -1,0 +1,84 @@
+#include "entry/saving.h"
+
+#include <string>
+
+#include "entry/enter_scores.h"
+
+namespace zelko {
+
+namespace {
+
+void draw_bar(TextScreen& screen, std::string_view text) {
+  screen.move_to(25, 1);
+  screen.set_colour(15, 1);
+  screen.put_text(std::string(80, ' '));
+  screen.move_to(25, 1);
+  screen.put_text(text);
+}
+
+void highlight(TextScreen& screen, int col, std::string_view letter) {
+  screen.move_to(25, col);
+  screen.set_colour(14, 1);
+  screen.put_text(letter);
+}
+
+void draw_enter_abort_bar(TextScreen& screen) {
+  draw_bar(screen,
+           " (E)nter score as shown                                          (A)bort Entry  ");
+  highlight(screen, 2, "(E)");
+  highlight(screen, 66, "(A)");
+}
+
+void draw_follow_up_bar(TextScreen& screen, RoundDecision decision) {
+  draw_bar(screen,
+           " (E)nter another score       (P)rint Scorecard           (R)eturn to Main Menu ");
+  highlight(screen, 2, "(E)");
+  highlight(screen, 30, "(P)");
+  highlight(screen, 58, "(R)");
+  if (decision == RoundDecision::Aborted) {
+    // Blue on blue: the print command is not offered for a round that was not written.
+    screen.move_to(25, 30);
+    screen.set_colour(1, 1);
+    screen.put_text(std::string(20, ' '));
+  }
+}
+
+}  // namespace
+
+RoundDecision confirm_round(Program& program) {
+  TextScreen& screen = program.screen;
+  for (;;) {
+    draw_enter_abort_bar(screen);
+    const Key key = screen.wait_key();
+    if (key.is('E')) {
+      write_round(program);
+      return RoundDecision::Entered;
+    }
+    if (key.is('A')) return RoundDecision::Aborted;
+    screen.beep();
+  }
+}
+
+void write_round(Program& program) {
+  append_current_round(program);
+}
+
+FollowUp after_round_menu(Program& program, RoundDecision decision) {
+  TextScreen& screen = program.screen;
+  for (;;) {
+    draw_follow_up_bar(screen, decision);
+    const Key key = screen.wait_key();
+    if (key.is('E')) {
+      reopen_year_file(program);
+      return FollowUp::EnterAnother;
+    }
+    if (key.is('P') && decision == RoundDecision::Entered) {
+      print_scorecard(program, program.current.round_number, program.selected_course);
+      continue;
+    }
+    if (key.is('R')) return FollowUp::Return;
+    screen.beep();
+  }
+}
+
+}  // namespace zelko

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry/enter_scores.h"
+#include "tests/entry/entry_test_support.h"
+#include "tests/support/harness.h"
+
+namespace zelko {
+namespace {
+
+using testing::file_bytes;
+using testing::Harness;
+
+TEST(DateScreenTest, ShowsTodayThePromptAndTheReturnHint) {
+  Harness h;
+  h.use_year("1991");
+  bool seen = false;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (seen) return;
+    seen = true;
+    EXPECT_EQ(h.row(1),
+              std::string(43, ' ') + " Today's date is : 06-15-1991 " + std::string(7, ' '));
+    EXPECT_TRUE(h.colours(1, 1, 80, 15, 1));
+    EXPECT_TRUE(h.colours(2, 1, 80, 15, 1));
+    EXPECT_EQ(h.row(3), " Enter date played (##-##-1991) or <CR> to use today's date :  " +
+                            std::string(17, ' '));
+    EXPECT_TRUE(h.colours(3, 1, 18, 15, 4));
+    EXPECT_TRUE(h.colours(3, 19, 32, 14, 4));
+    EXPECT_TRUE(h.colours(3, 33, 35, 15, 4));
+    EXPECT_TRUE(h.colours(3, 36, 39, 14, 4));
+    EXPECT_TRUE(h.colours(3, 40, 61, 15, 4));
+    EXPECT_TRUE(h.colours(3, 62, 62, 14, 4));
+    EXPECT_TRUE(h.colours(3, 63, 80, 15, 4));
+    EXPECT_EQ(h.text(24, 50, 23), " (R)eturn to Main Menu ");
+    EXPECT_TRUE(h.colours(24, 50, 50, 15, 4));
+    EXPECT_TRUE(h.colours(24, 51, 53, 14, 4));
+    EXPECT_TRUE(h.colours(24, 54, 72, 15, 4));
+    EXPECT_TRUE(h.colours(4, 1, 80, 15, 3));
+    EXPECT_TRUE(h.colours(25, 1, 80, 15, 3));
+    EXPECT_EQ(h.screen.cursor_row(), 3);
+    EXPECT_EQ(h.screen.cursor_col(), 63);
+  };
+  h.keys("r\r");
+  enter_scores(h.program);
+  EXPECT_TRUE(seen);
+}
+
+struct DateCase {
+  std::string typed;
+  std::string stored;
+};
+
+class DateEntryTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(DateEntryTest, StoresTheEntryInTheTenCharacterField) {
+  Harness h;
+  h.use_year("1991");
+  std::string course_screen_row3;
+  h.console.on_read_key = [&](const ScreenGrid&) { course_screen_row3 = h.row(3); };
+  h.keys(GetParam().typed + "\rr");
+  enter_scores(h.program);
+  EXPECT_EQ(h.program.current.date_text(), GetParam().stored);
+  // The typed date stays visible, echoed in yellow from column 63; the hint is wiped cyan.
+  EXPECT_EQ(course_screen_row3.substr(62, GetParam().typed.size()), GetParam().typed);
+  EXPECT_TRUE(h.colours(3, 63, 62 + static_cast<int>(GetParam().typed.size()), 14, 4));
+  EXPECT_TRUE(h.colours(24, 50, 79, 3, 3));
+  EXPECT_EQ(h.text(24, 50, 30), std::string(30, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DateEntryTest,
+                         ::testing::Values(DateCase{"", "06-15-1991"},
+                                           DateCase{"06-14-1991", "06-14-1991"},
+                                           DateCase{"Rx", "Rx        "},
+                                           DateCase{"12-31-199999", "12-31-1999"},
+                                           DateCase{"yesterday", "yesterday "}));
+
+class DateReturnTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(DateReturnTest, LeavesWithoutStoringOrWriting) {
+  Harness h;
+  h.use_year("1991");
+  h.program.current.set_date_played("01-01-1990");
+  h.keys(GetParam() + "\r");
+  enter_scores(h.program);
+  EXPECT_EQ(h.program.current.date_text(), "01-01-1990");
+  EXPECT_EQ(file_bytes(h.year_file()), "");
+  EXPECT_FALSE(h.console.has_keys());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DateReturnTest, ::testing::Values("r", "R"));
+
+TEST(CourseChoiceTest, ShowsTheBoxUnderTheDateRowsAndRefusesKeysNotOffered) {
+  Harness h;
+  h.use_year("1991");
+  std::vector<std::string> prompts;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (h.program.current.date_text() != "06-01     " || h.screen.cursor_row() != 14) return;
+    prompts.push_back(h.text(13, 32, 25));
+    if (prompts.size() == 1) {
+      EXPECT_EQ(h.text(5, 1, 29), " Select course played ═════> ");
+      EXPECT_TRUE(h.colours(5, 1, 29, 15, 1));
+      EXPECT_TRUE(h.colours(5, 30, 59, 15, 4));
+      EXPECT_EQ(h.text(6, 34, 24), " 1. Maple Hollow        ");
+      EXPECT_TRUE(h.colours(13, 32, 56, 14, 4));
+      EXPECT_EQ(h.text(1, 44, 30), " Today's date is : 06-15-1991 ");
+      EXPECT_EQ(h.text(3, 63, 5), "06-01");
+    }
+  };
+  h.keys("06-01\r06a\r3r\r");
+  enter_scores(h.program);
+  EXPECT_EQ(h.console.beeps(), 4);
+  ASSERT_EQ(prompts.size(), 5u);
+  for (const std::string& prompt : prompts) EXPECT_EQ(prompt, " Choose ( 1 - 5 ) or (R) ");
+  EXPECT_EQ(h.program.selected_course, 3);
+  EXPECT_EQ(h.program.current.course_text(), "Fox Creek Links     ");
+  EXPECT_EQ(file_bytes(h.year_file()), "");
+  EXPECT_FALSE(h.console.has_keys());
+}
+
+TEST(CourseChoiceTest, FunctionKeyRingsTheBellAndRLeaves) {
+  Harness h;
+  h.use_year("1991");
+  h.program.selected_course = 2;
+  h.keys("\r");
+  h.console.press(Key::special(3));
+  h.keys("R");
+  enter_scores(h.program);
+  EXPECT_EQ(h.console.beeps(), 1);
+  EXPECT_EQ(h.program.selected_course, 0);
+  EXPECT_FALSE(h.console.has_keys());
+}
+
+}  // namespace
+}  // namespace zelko
