@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main_menu.h"
 #include "tests/support/harness.h"
 #include "view/round_list.h"
 #include "view/view_scores.h"
@@ -289,6 +290,23 @@ TEST_F(ScorecardViewTest, ActionShowsTheChosenRoundOfTheList) {
   EXPECT_EQ(h.text(22, 52, 22), " Your score was :  77 ");
   EXPECT_EQ(h.console.beeps(), 0);
   EXPECT_FALSE(h.console.has_keys());
+}
+
+TEST_F(ScorecardViewTest, OverflowingRoundNumberShowsTheErrorBoxThenTheMainMenu) {
+  with_rounds({round_at(1, 1)});
+  const std::string before = testing::file_bytes(h.year_file());
+  std::string box_line;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (box_line.empty() && h.text(12, 25, 31) == "       *** E R R O R ***       ")
+      box_line = h.text(13, 25, 31);
+  };
+  h.keys("v1V1E40\r q");  // the blank answers the error box
+  main_menu_loop(h.program, MenuActions{{}, view_scores, {}, {}});
+
+  EXPECT_EQ(box_line, "   **  UNSPECIFIED ERROR **    ");
+  EXPECT_FALSE(h.console.has_keys());
+  EXPECT_EQ(h.console.beeps(), 1);  // the error box's bell
+  EXPECT_EQ(testing::file_bytes(h.year_file()), before);
 }
 
 }  // namespace
