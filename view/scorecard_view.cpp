@@ -59,6 +59,12 @@ void put_hole_figures(TextScreen& screen, const Nine& nine, int row, HoleValue v
 
 // ---- the bar under the list -------------------------------------------------------------
 
+// Whether some round number can pass the prompt's range check. A round number below 1 can
+// only come from a damaged file; offering the prompt then would leave no way out of it.
+bool can_view_a_round(long highest_listed) {
+  return highest_listed >= 1;
+}
+
 void draw_list_bar(TextScreen& screen, long highest_listed) {
   screen.move_to(25, 1);
   screen.set_colour(15, 4);
@@ -69,7 +75,7 @@ void draw_list_bar(TextScreen& screen, long highest_listed) {
   put_text_at(screen, 25, 2, "(V)");
   put_text_at(screen, 25, 59, "(R)");
   // Without a listed round only the return is offered.
-  if (highest_listed == 0) put_text_at(screen, 25, 1, std::string(40, ' '));
+  if (!can_view_a_round(highest_listed)) put_text_at(screen, 25, 1, std::string(40, ' '));
 }
 
 // ---- the round-number prompt ------------------------------------------------------------
@@ -229,7 +235,7 @@ DetailOutcome offer_detail(Program& program, int selected_course, long highest_l
     draw_list_bar(screen, highest_listed);
     const Key key = screen.wait_key();
     if (key.is('V')) {
-      if (highest_listed == 0) {
+      if (!can_view_a_round(highest_listed)) {
         screen.beep();
         return DetailOutcome::return_to_menu;
       }

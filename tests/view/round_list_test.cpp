@@ -233,9 +233,12 @@ TEST_F(ViewScoresTest, BarUnderTheListOffersViewAndReturn) {
   EXPECT_EQ(h.console.beeps(), 1);
 }
 
-TEST_F(ViewScoresTest, EmptyListOffersOnlyTheReturnAndViewRingsAndReturns) {
+TEST_F(ViewScoresTest, ListWithoutAViewableRoundOffersOnlyTheReturnAndViewRingsAndReturns) {
+  RoundRecord damaged = round_at(1, 1);
+  damaged.round_number = -3;  // no number could pass the prompt's range check
   for (const std::vector<RoundRecord>& rounds :
-       {std::vector<RoundRecord>{}, std::vector<RoundRecord>{round_at(2, 1)}}) {
+       {std::vector<RoundRecord>{}, std::vector<RoundRecord>{round_at(2, 1)},
+        std::vector<RoundRecord>{damaged}}) {
     Harness fresh;
     fresh.use_year("1991");
     write_records(fresh.year_file(), rounds);
@@ -247,7 +250,7 @@ TEST_F(ViewScoresTest, EmptyListOffersOnlyTheReturnAndViewRingsAndReturns) {
     EXPECT_EQ(fresh.row(25), blanks(58) + "(R)eturn to Main Menu ");
     EXPECT_TRUE(fresh.colours(25, 1, 40, 14, 4));
     EXPECT_EQ(fresh.text(24, 54, 27), "     END OF RECORDS !!     ");
-    for (int row = 5; row <= 23; ++row) EXPECT_EQ(fresh.row(row), blanks(80));
+    for (int row = 6; row <= 23; ++row) EXPECT_EQ(fresh.row(row), blanks(80));
   }
 }
 
