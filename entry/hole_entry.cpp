@@ -86,6 +86,15 @@ bool is_return_entry(const std::string& text) {
   return text == "R" || text == "r";
 }
 
+// A new entry shorter than the one it replaces would leave the old one's last characters
+// on the screen, showing a score that does not count; they are blanked.
+void blank_left_over_echo(TextScreen& screen, const NineLayout& nine, int hole,
+                          const std::string& typed, const std::string& previous) {
+  if (typed.size() >= previous.size()) return;
+  screen.move_to(hole + nine.row_offset, nine.entry_col + 1 + static_cast<int>(typed.size()));
+  screen.put_text(std::string(previous.size() - typed.size(), ' '));
+}
+
 // One pass over the nine holes; false when R was typed at a hole.
 bool enter_pass(TextScreen& screen, HoleEntry& entry, const NineLayout& nine) {
   if (is_correction_pass(entry)) {
@@ -98,7 +107,10 @@ bool enter_pass(TextScreen& screen, HoleEntry& entry, const NineLayout& nine) {
     screen.move_to(h + nine.row_offset, nine.entry_col);
     std::string typed = screen.read_entry(" ");
     if (is_return_entry(typed)) return false;
-    if (typed.empty()) typed = previous;
+    if (typed.empty())
+      typed = previous;
+    else
+      blank_left_over_echo(screen, nine, h, typed, previous);
     entry.typed(h) = typed;
     entry.value(h) = number_value(typed);
     entry.nine_total = checked_sum(entry.nine_total, entry.value(h));

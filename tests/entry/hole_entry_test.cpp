@@ -109,6 +109,17 @@ TEST(HoleEntryTest, EveryCorrectionPassRewritesTheCorrectedTotalOnly) {
   EXPECT_EQ(file_bytes(h.year_file()), "");
 }
 
+TEST(HoleEntryTest, ShorterCorrectionLeavesNoTraceOfTheEarlierEntry) {
+  Harness h;
+  h.use_year("1991");
+  const std::string first = nine_keys({"10", "4", "4", "4", "4", "4", "4", "4", "4"});
+  h.keys(kToFrontNine + first.substr(0, first.size() - 1) + "y5\r" + std::string(8, '\r') + "n" +
+         "r\r");
+  enter_scores(h.program);
+  EXPECT_EQ(h.text(5, 10, 4), " 5  ");
+  EXPECT_EQ(h.text(17, 1, 40), " Your corrected FRONT NINE score is  37 ");
+}
+
 TEST(HoleEntryTest, EnterAloneInAFirstPassCountsZero) {
   Harness h;
   h.use_year("1991");
