@@ -1,23 +1,566 @@
-// Placeholder until the ncurses backend lands.
+// The terminal backend: shows the 80x25 grid through ncursesw and reads the keyboard.
 #include "screen/terminal_console.h"
 
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <term.h>  // tigetstr, tiparm
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
+
+#include "screen/cp437.h"
+#include "screen/terminal_keys.h"
 
 namespace zelko {
 
-TerminalConsole::TerminalConsole() {
-  throw std::runtime_error("terminal backend not built yet");
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The PC colour numbers 0-7 in the terminal's (ANSI) colour order.
+constexpr std::array<short, 8> kAnsiOfPc = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                            COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// How the sixteen foregrounds and eight backgrounds reach the terminal.
+enum class ColourMode {
+  kSixteen,      // 16 or more colours: bright foregrounds as colours 8-15
+  kEightBold,    // 8 colours: bright foregrounds as bold on colour n-8
+  kEightShared,  // 8 colours but only 64 pairs: grey on black uses the default pair 0
+  kMonochrome,   // no colours: backgrounds as reverse video, bright as bold
+};
+
+// --- Signals -----------------------------------------------------------------------------
+// Everything the signal handlers touch is here, at namespace level, and only async-safe
+// calls are made from them.
+
+volatile std::sig_atomic_t g_stop_signal = 0;
+volatile std::sig_atomic_t g_window_changed = 0;
+int g_wake_pipe[2] = {-1, -1};
+
+termios g_saved_termios{};
+bool g_have_saved_termios = false;
+
+// What the terminal needs to hear to be usable again when the program dies abruptly:
+// plain attributes, default colours, a visible cursor, the cursor on the last line.
+std::array<char, 256> g_emergency_reset{};
+std::size_t g_emergency_reset_length = 0;
+
+constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 6> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+
+std::array<struct sigaction, kStopSignals.size()> g_previous_stop{};
+std::array<struct sigaction, kFatalSignals.size()> g_previous_fatal{};
+struct sigaction g_previous_window_change {};
+
+void wake_waiter() {
+  const int saved_errno = errno;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t ignored = write(g_wake_pipe[1], &byte, 1);
+  errno = saved_errno;
 }
-TerminalConsole::~TerminalConsole() = default;
-void TerminalConsole::present(const ScreenGrid&, const CursorState&) {}
+
+extern "C" void on_stop_signal(int signal_number) {
+  if (g_stop_signal == 0) g_stop_signal = signal_number;
+  wake_waiter();
+}
+
+extern "C" void on_window_change(int) {
+  g_window_changed = 1;
+  wake_waiter();
+}
+
+void emergency_reset_terminal() {
+  if (g_emergency_reset_length > 0) {
+    [[maybe_unused]] const ssize_t ignored =
+        write(STDOUT_FILENO, g_emergency_reset.data(), g_emergency_reset_length);
+  }
+  if (g_have_saved_termios) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
+}
+
+// Gives the terminal back, then lets the signal do what it would have done without us.
+extern "C" void on_fatal_signal(int signal_number) {
+  emergency_reset_terminal();
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    if (kFatalSignals[i] == signal_number) sigaction(signal_number, &g_previous_fatal[i], nullptr);
+  }
+  raise(signal_number);  // delivered once this handler returns
+}
+
+void install_handler(int signal_number, void (*handler)(int), int flags,
+                     struct sigaction& previous) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal_number, &action, &previous);
+}
+
+void install_signal_handlers() {
+  for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
+    install_handler(kStopSignals[i], on_stop_signal, 0, g_previous_stop[i]);
+  }
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    install_handler(kFatalSignals[i], on_fatal_signal, 0, g_previous_fatal[i]);
+  }
+  install_handler(SIGWINCH, on_window_change, SA_RESTART, g_previous_window_change);
+}
+
+void remove_signal_handlers() {
+  for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
+    sigaction(kStopSignals[i], &g_previous_stop[i], nullptr);
+  }
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+    sigaction(kFatalSignals[i], &g_previous_fatal[i], nullptr);
+  }
+  sigaction(SIGWINCH, &g_previous_window_change, nullptr);
+}
+
+void open_wake_pipe() {
+  if (g_wake_pipe[0] >= 0) return;
+  if (pipe2(g_wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+  }
+}
+
+void empty_wake_pipe() {
+  char bytes[64];
+  while (read(g_wake_pipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+// --- Locale and glyphs -------------------------------------------------------------------
+
+bool locale_is_utf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+// Wide characters need a UTF-8 character type; only LC_CTYPE is taken from the
+// environment, so numbers keep their C form everywhere else in the program.
+void choose_utf8_character_type() {
+  std::setlocale(LC_CTYPE, "");
+  if (locale_is_utf8()) return;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, name) != nullptr && locale_is_utf8()) return;
+  }
+}
+
+// The character shown for each code page 437 code; one column wide, never a control code.
+std::array<wchar_t, 256> make_glyph_table() {
+  std::array<wchar_t, 256> glyphs{};
+  for (int code = 0; code < 256; ++code) {
+    const auto glyph = static_cast<wchar_t>(cp437_to_unicode(static_cast<std::uint8_t>(code)));
+    const bool one_column = glyph >= L' ' && wcwidth(glyph) == 1;
+    glyphs[static_cast<std::size_t>(code)] = one_column ? glyph : L'?';
+  }
+  return glyphs;
+}
+
+// The terminfo text of a capability, or empty when the terminal has none.
+std::string capability(const char* name) {
+  const char* text = tigetstr(name);
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return {};
+  return text;
+}
+
+}  // namespace
+
+// --- The console's state -----------------------------------------------------------------
+
+struct TerminalConsole::State {
+  SCREEN* terminal = nullptr;
+  bool active = false;
+  ColourMode colour_mode = ColourMode::kMonochrome;
+  std::array<wchar_t, 256> glyphs{};
+
+  ScreenGrid wanted;  // the grid the program last presented
+  CursorState wanted_cursor;
+  bool have_wanted = false;
+  ScreenGrid shown;  // what the terminal shows, when shown_valid
+  bool shown_valid = false;
+  bool showing_too_small = false;
+  int cursor_visibility = -1;  // the last curs_set value
+
+  std::deque<Key> typed_ahead;
+
+  void start();
+  void restore();
+
+  void show(const ScreenGrid& grid, const CursorState& cursor);
+  void redraw_whole_screen();
+  bool window_too_small() const { return LINES < kRows || COLS < kColumns; }
+  void show_too_small_message();
+  void draw_cell(int row, int col, const Cell& cell);
+  void place_cursor(const CursorState& cursor);
+  void set_cursor_visibility(int visibility);
+  void set_up_colours();
+  short colour_pair(const Cell& cell) const;
+  attr_t attributes(const Cell& cell) const;
+  void build_emergency_reset();
+  void draw_on_the_normal_screen();
+
+  void wait_for_input(std::optional<SteadyClock::time_point> deadline);
+  void take_pending_input();
+  void take_function_key(wint_t code);
+  void follow_window_size();
+  void throw_if_stopped() const;
+};
+
+namespace {
+
+TerminalConsole::State* g_live_console = nullptr;
+std::terminate_handler g_previous_terminate = nullptr;
+
+[[noreturn]] void restore_then_terminate() {
+  if (g_live_console != nullptr) g_live_console->restore();
+  if (g_previous_terminate != nullptr) g_previous_terminate();
+  std::abort();
+}
+
+void restore_at_exit() {
+  if (g_live_console != nullptr) g_live_console->restore();
+}
+
+}  // namespace
+
+void TerminalConsole::State::start() {
+  if (g_live_console != nullptr) throw std::logic_error("the terminal is already in use");
+  choose_utf8_character_type();
+  glyphs = make_glyph_table();
+  open_wake_pipe();
+  g_have_saved_termios = tcgetattr(STDIN_FILENO, &g_saved_termios) == 0;
+
+  terminal = newterm(nullptr, stdout, stdin);
+  if (terminal == nullptr) throw std::runtime_error("cannot use this terminal (is TERM set?)");
+  set_term(terminal);
+  active = true;
+  g_live_console = this;
+
+  draw_on_the_normal_screen();
+
+  cbreak();  // keeps Ctrl-C a signal
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  set_escdelay(25);
+  typeahead(-1);  // always finish an update, keys pending or not
+  set_up_colours();
+  set_cursor_visibility(0);
+  build_emergency_reset();
+
+  install_signal_handlers();
+  static bool exit_hook_registered = false;
+  if (!exit_hook_registered) exit_hook_registered = std::atexit(restore_at_exit) == 0;
+  g_previous_terminate = std::set_terminate(restore_then_terminate);
+}
+
+void TerminalConsole::State::restore() {
+  if (!active) return;
+  active = false;
+  remove_signal_handlers();
+  std::set_terminate(g_previous_terminate);
+  curs_set(1);
+  endwin();
+  if (g_live_console == this) g_live_console = nullptr;
+}
+
+// The screens are drawn on the terminal's normal screen, not the alternate one, so the
+// last screen (the goodbye line) stays when the program has ended. ncurses has already
+// queued the switch to the alternate screen: send it, switch back at once, and empty both
+// capabilities so that neither the end nor a resume after Ctrl-Z switches again.
+void TerminalConsole::State::draw_on_the_normal_screen() {
+  char* enter_alternate = tigetstr("smcup");
+  char* leave_alternate = tigetstr("rmcup");
+  if (leave_alternate == nullptr || leave_alternate == reinterpret_cast<char*>(-1)) return;
+  doupdate();
+  const std::string leave = leave_alternate;
+  [[maybe_unused]] const ssize_t ignored = write(STDOUT_FILENO, leave.data(), leave.size());
+  leave_alternate[0] = '\0';
+  if (enter_alternate != nullptr && enter_alternate != reinterpret_cast<char*>(-1)) {
+    enter_alternate[0] = '\0';
+  }
+  clearok(curscr, TRUE);
+}
+
+void TerminalConsole::State::build_emergency_reset() {
+  std::string reset = capability("sgr0") + capability("op") + capability("cnorm");
+  const std::string move = capability("cup");
+  if (!move.empty()) reset += tiparm(move.c_str(), LINES - 1, 0);
+  reset += "\r\n";
+  g_emergency_reset_length = std::min(reset.size(), g_emergency_reset.size());
+  std::memcpy(g_emergency_reset.data(), reset.data(), g_emergency_reset_length);
+}
+
+// --- Colours -----------------------------------------------------------------------------
+
+void TerminalConsole::State::set_up_colours() {
+  colour_mode = ColourMode::kMonochrome;
+  if (!has_colors() || start_color() == ERR) return;
+  if (COLORS >= 16 && COLOR_PAIRS > 16 * 8) {
+    colour_mode = ColourMode::kSixteen;
+  } else if (COLORS >= 8 && COLOR_PAIRS > 8 * 8) {
+    colour_mode = ColourMode::kEightBold;
+  } else if (COLORS >= 8 && COLOR_PAIRS == 8 * 8) {
+    colour_mode = ColourMode::kEightShared;
+  } else {
+    return;
+  }
+  const int foregrounds = colour_mode == ColourMode::kSixteen ? 16 : 8;
+  for (int fg = 0; fg < foregrounds; ++fg) {
+    for (int bg = 0; bg < 8; ++bg) {
+      const Cell cell{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg), false};
+      const short pair = colour_pair(cell);
+      if (pair == 0) continue;  // the terminal's default pair, already grey on black
+      const short base = kAnsiOfPc[static_cast<std::size_t>(fg % 8)];
+      const short foreground = fg >= 8 ? static_cast<short>(base + 8) : base;
+      init_pair(pair, foreground, kAnsiOfPc[bg]);
+    }
+  }
+}
+
+short TerminalConsole::State::colour_pair(const Cell& cell) const {
+  const int fg = cell.fg & 15;
+  const int bg = cell.bg & 7;
+  switch (colour_mode) {
+    case ColourMode::kSixteen:
+      return static_cast<short>(1 + fg * 8 + bg);
+    case ColourMode::kEightBold:
+      return static_cast<short>(1 + (fg % 8) * 8 + bg);
+    case ColourMode::kEightShared: {
+      // 64 pairs and pair 0 fixed: light grey on black takes pair 0, black on black its slot.
+      const int slot = (fg % 8) * 8 + bg;
+      constexpr int kGreyOnBlack = 7 * 8;
+      if (slot == kGreyOnBlack) return 0;
+      return static_cast<short>(slot == 0 ? kGreyOnBlack : slot);
+    }
+    case ColourMode::kMonochrome:
+      break;
+  }
+  return 0;
+}
+
+attr_t TerminalConsole::State::attributes(const Cell& cell) const {
+  attr_t attrs = A_NORMAL;
+  if (cell.blink) attrs |= A_BLINK;
+  const bool bright = (cell.fg & 15) >= 8;
+  if (bright && colour_mode != ColourMode::kSixteen) attrs |= A_BOLD;
+  if (colour_mode == ColourMode::kMonochrome && (cell.bg & 7) != 0) attrs |= A_REVERSE;
+  return attrs;
+}
+
+// --- Output ------------------------------------------------------------------------------
+
+void TerminalConsole::State::show(const ScreenGrid& grid, const CursorState& cursor) {
+  wanted = grid;
+  wanted_cursor = cursor;
+  have_wanted = true;
+  if (!active) return;
+  if (window_too_small()) {
+    show_too_small_message();
+    return;
+  }
+  if (showing_too_small || !shown_valid) {
+    showing_too_small = false;
+    shown_valid = false;
+    werase(stdscr);
+  }
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      const Cell& cell = grid.at(row, col);
+      if (!shown_valid || !(cell == shown.at(row, col))) draw_cell(row, col, cell);
+    }
+  }
+  shown = grid;
+  shown_valid = true;
+  place_cursor(cursor);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalConsole::State::draw_cell(int row, int col, const Cell& cell) {
+  const wchar_t text[2] = {glyphs[cell.code], L'\0'};
+  cchar_t character;
+  setcchar(&character, text, attributes(cell), colour_pair(cell), nullptr);
+  // The n-form neither moves the cursor nor wraps, so the last cell of the screen is safe.
+  mvwadd_wchnstr(stdscr, row - 1, col - 1, &character, 1);
+}
+
+void TerminalConsole::State::place_cursor(const CursorState& cursor) {
+  if (cursor.visible) {
+    leaveok(stdscr, FALSE);
+    wmove(stdscr, cursor.row - 1, cursor.col - 1);
+    set_cursor_visibility(1);
+  } else {
+    leaveok(stdscr, TRUE);  // no cursor movement sent for a hidden cursor
+    set_cursor_visibility(0);
+  }
+}
+
+void TerminalConsole::State::set_cursor_visibility(int visibility) {
+  if (visibility == cursor_visibility) return;
+  curs_set(visibility);
+  cursor_visibility = visibility;
+}
+
+void TerminalConsole::State::show_too_small_message() {
+  if (showing_too_small) return;
+  showing_too_small = true;
+  shown_valid = false;
+  werase(stdscr);
+  mvwaddnstr(stdscr, 0, 0, kTooSmallMessage, COLS);
+  leaveok(stdscr, TRUE);
+  set_cursor_visibility(0);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalConsole::State::redraw_whole_screen() {
+  shown_valid = false;
+  showing_too_small = false;
+  clearok(curscr, TRUE);
+  if (have_wanted) {
+    show(wanted, wanted_cursor);
+  } else if (window_too_small()) {
+    show_too_small_message();
+  }
+}
+
+// --- Input -------------------------------------------------------------------------------
+
+void TerminalConsole::State::throw_if_stopped() const {
+  if (g_stop_signal != 0) throw ProgramInterrupted{g_stop_signal};
+}
+
+void TerminalConsole::State::follow_window_size() {
+  g_window_changed = 0;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  resize_term(size.ws_row, size.ws_col);
+  build_emergency_reset();
+  redraw_whole_screen();
+}
+
+void TerminalConsole::State::take_function_key(wint_t code) {
+  switch (code) {
+    case KEY_RESIZE:
+      redraw_whole_screen();
+      return;
+    case KEY_BACKSPACE:
+      typed_ahead.emplace_back(Key::kBackspace);
+      return;
+    case KEY_ENTER:
+      typed_ahead.emplace_back(Key::kEnter);
+      return;
+    case KEY_MOUSE:
+      return;
+    default:
+      typed_ahead.push_back(Key::special(static_cast<int>(code)));
+  }
+}
+
+// Moves every key the terminal has ready into the type-ahead queue, without waiting.
+void TerminalConsole::State::take_pending_input() {
+  if (g_window_changed != 0) follow_window_size();
+  wint_t ch = 0;
+  for (int kind = wget_wch(stdscr, &ch); kind != ERR; kind = wget_wch(stdscr, &ch)) {
+    if (kind == KEY_CODE_YES) {
+      take_function_key(ch);
+    } else {
+      const Key key = key_for_typed_character(static_cast<char32_t>(ch));
+      if (!key.empty()) typed_ahead.push_back(key);
+    }
+  }
+}
+
+// Sleeps on the keyboard and the wake pipe until a key is queued, a stop signal came or
+// the deadline passed (no deadline: until a key or a signal).
+void TerminalConsole::State::wait_for_input(std::optional<SteadyClock::time_point> deadline) {
+  if (!active) throw std::logic_error("the terminal was given back");
+  for (;;) {
+    throw_if_stopped();
+    take_pending_input();
+    if (!typed_ahead.empty()) return;
+    int timeout_ms = -1;
+    if (deadline) {
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(*deadline - SteadyClock::now());
+      if (left.count() <= 0) return;
+      timeout_ms = static_cast<int>(left.count());
+    }
+    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake_pipe[0], POLLIN, 0}};
+    const int ready = poll(watched, 2, timeout_ms);
+    if (ready < 0 && errno != EINTR) throw ProgramInterrupted{SIGHUP};
+    empty_wake_pipe();
+    const short keyboard = watched[0].revents;
+    if ((keyboard & (POLLHUP | POLLERR | POLLNVAL)) != 0) throw ProgramInterrupted{SIGHUP};
+    if ((keyboard & POLLIN) != 0) {
+      // Readable with nothing to read is the end of the input: the terminal has gone.
+      int waiting_bytes = 0;
+      if (ioctl(STDIN_FILENO, FIONREAD, &waiting_bytes) == 0 && waiting_bytes == 0) {
+        throw ProgramInterrupted{SIGHUP};
+      }
+    }
+  }
+}
+
+// --- The console -------------------------------------------------------------------------
+
+TerminalConsole::TerminalConsole() : state_(std::make_unique<State>()) {
+  state_->start();
+}
+
+TerminalConsole::~TerminalConsole() {
+  restore();
+  if (state_->terminal != nullptr) delscreen(state_->terminal);
+}
+
+void TerminalConsole::present(const ScreenGrid& grid, const CursorState& cursor) {
+  state_->show(grid, cursor);
+}
+
 Key TerminalConsole::read_key() {
-  return Key{};
+  state_->wait_for_input(std::nullopt);
+  const Key key = state_->typed_ahead.front();
+  state_->typed_ahead.pop_front();
+  return key;
 }
+
 Key TerminalConsole::poll_key() {
-  return Key{};
+  state_->throw_if_stopped();
+  if (state_->active) state_->take_pending_input();
+  if (state_->typed_ahead.empty()) return Key{};
+  const Key key = state_->typed_ahead.front();
+  state_->typed_ahead.pop_front();
+  return key;
 }
-void TerminalConsole::wait_for_key(std::chrono::milliseconds) {}
-void TerminalConsole::beep() {}
-void TerminalConsole::restore() {}
+
+void TerminalConsole::wait_for_key(std::chrono::milliseconds limit) {
+  state_->wait_for_input(SteadyClock::now() + limit);
+}
+
+void TerminalConsole::beep() {
+  if (state_->active) ::beep();
+}
+
+void TerminalConsole::restore() {
+  state_->restore();
+}
 
 }  // namespace zelko

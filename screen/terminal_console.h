@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "screen/console.h"
 
 namespace zelko {
@@ -12,6 +14,7 @@ struct ProgramInterrupted {
 
 // The real terminal, through ncursesw. The only code of the system that calls ncurses.
 // Constructing it takes over the terminal; destroying it gives the terminal back as it was.
+// Only one may exist at a time. Throws std::runtime_error when there is no usable terminal.
 class TerminalConsole : public Console {
  public:
   TerminalConsole();
@@ -26,7 +29,16 @@ class TerminalConsole : public Console {
   void beep() override;
 
   // Gives the terminal back (also used before a program replaces itself with another).
+  // Safe to call more than once; after it the console shows nothing and reads no keys.
   void restore();
+
+  // The text shown instead of the screen while the terminal is smaller than 80 x 25.
+  static constexpr const char* kTooSmallMessage = "Please make the window at least 80 x 25";
+
+  struct State;
+
+ private:
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace zelko
