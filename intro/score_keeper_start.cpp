@@ -57,4 +57,10 @@ int start_score_keeper(const std::vector<std::filesystem::path>& candidates) {
   return reason;
 }
 
+ShellLineModes::ShellLineModes() : known_(tcgetattr(STDIN_FILENO, &modes_) == 0) {}
+
+void ShellLineModes::put_back() const {
+  if (known_) tcsetattr(STDIN_FILENO, TCSADRAIN, &modes_);
+}
+
 }  // namespace zelko

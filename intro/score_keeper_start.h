@@ -1,5 +1,7 @@
 #pragma once
 
+#include <termios.h>
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -24,5 +26,20 @@ std::optional<std::filesystem::path> own_executable();
 // same working folder and on the same terminal. Returns only when none starts, with the
 // reason as an errno value.
 int start_score_keeper(const std::vector<std::filesystem::path>& candidates);
+
+// The terminal's line modes as the shell left them (echo, line editing), read before the
+// pages take over the terminal. Putting them back, and nothing else, before the score keeper
+// starts lets it take over the terminal as it finds one when started directly, while the
+// screen still shows the last page: giving the whole terminal back would leave a full-screen
+// terminal's alternate screen and blank the page before the score keeper draws.
+class ShellLineModes {
+ public:
+  ShellLineModes();
+  void put_back() const;
+
+ private:
+  termios modes_{};
+  bool known_ = false;
+};
 
 }  // namespace zelko

@@ -27,10 +27,12 @@ int report_no_score_keeper(int reason) {
 int main() {
   using namespace zelko;
   try {
+    const ShellLineModes shell_modes;
     TerminalConsole console;
     TextScreen screen(console);
     run_introduction(screen);
-    console.restore();
+    shell_modes.put_back();
+    std::fflush(stdout);
     const int reason = start_score_keeper(score_keeper_candidates(own_executable(), search_path()));
     console.restore();
     return report_no_score_keeper(reason);
