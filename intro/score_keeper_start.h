@@ -30,8 +30,8 @@ int start_score_keeper(const std::vector<std::filesystem::path>& candidates);
 // The terminal's line modes as the shell left them (echo, line editing), read before the
 // pages take over the terminal. Putting them back, and nothing else, before the score keeper
 // starts lets it take over the terminal as it finds one when started directly, while the
-// screen still shows the last page: giving the whole terminal back would leave a full-screen
-// terminal's alternate screen and blank the page before the score keeper draws.
+// screen still shows the last page untouched: giving the whole terminal back would reset the
+// colours, show the cursor and, where the alternate screen is in use, blank the page.
 class ShellLineModes {
  public:
   ShellLineModes();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <string_view>
 
 #include "intro/introduction.h"
 #include "intro/score_keeper_start.h"
