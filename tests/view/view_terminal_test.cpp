@@ -17,6 +17,7 @@ TEST(ViewTerminal, ListsTheCourseShowsTheChosenScorecardAndReturnsToTheMenu) {
   const std::filesystem::path year_file = folder.path() / "1990.GLF";
   std::vector<int> holes(18, 4);
   holes[0] = 3;  // one under par on the first hole
+  holes[1] = 5;  // par on the second
   holes[2] = 5;  // two over on the third
   write_records(year_file, {make_round(1, 1, std::vector<int>(18, 4), "05-01-1990"),
                             make_round(2, 2, std::vector<int>(18, 5), "05-08-1990"),
