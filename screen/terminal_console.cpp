@@ -322,6 +322,9 @@ void TerminalConsole::State::set_up_colours() {
   } else {
     return;
   }
+  // Every cell of the grid names its pair; leaving pair 0 as the terminal's own colours
+  // keeps the reset that ends each update short (and the size message in plain colours).
+  if (colour_mode != ColourMode::kEightShared) use_default_colors();
   const int foregrounds = colour_mode == ColourMode::kSixteen ? 16 : 8;
   for (int fg = 0; fg < foregrounds; ++fg) {
     for (int bg = 0; bg < 8; ++bg) {
