@@ -42,14 +42,17 @@ printf 'set -g default-terminal %s\nset -g status off\nset -s escape-time 0\n' \
   "$terminal_type" >"$config"
 
 tmux_() { tmux -L "$socket" -f "$config" "$@"; }
+socket_path=""
 finish() {
   tmux_ kill-server 2>/dev/null || true
+  [[ -n "$socket_path" ]] && rm -f "$socket_path"
   [[ -n "${BENCH_KEEP:-}" ]] && cp "$bytes_file" "$BENCH_KEEP" 2>/dev/null; rm -rf "$folder"
 }
 trap finish EXIT
 
 tmux_ new-session -d -s bench -x 80 -y 25 -c "$folder" "exec $(printf %q "$program")"
 pane=bench:0.0
+socket_path=$(tmux_ display-message -p '#{socket_path}')
 
 wait_for_row() {  # row text: waits up to 5 s until the pane's row holds the text
   local row=$1 text=$2

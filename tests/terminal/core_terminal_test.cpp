@@ -160,18 +160,40 @@ TEST_F(CoreTerminal, CtrlCEndsTheProgramAndGivesTheTerminalBack) {
   EXPECT_TRUE(terminal_is_usable(session));
 }
 
-TEST_F(CoreTerminal, SigtermDuringAnEntryEndsTheProgramAndGivesTheTerminalBack) {
+TEST_F(CoreTerminal, TheCursorShowsOnlyDuringAnEntryAtItsEnd) {
+  TmuxSession session(kProgram, folder.path());
+  ASSERT_TRUE(reach_main_menu(session));
+  EXPECT_EQ(session.query("#{cursor_flag}"), "0");
+  session.send_text("s19");
+  ASSERT_TRUE(session.wait_for_at(3, 64, "19"));
+  EXPECT_EQ(session.query("#{cursor_flag} #{cursor_y} #{cursor_x}"), "1 2 65");
+}
+
+TEST_F(CoreTerminal, KeysTypedAheadWaitForTheirTurn) {
+  TmuxSession session(kProgram, folder.path());
+  ASSERT_TRUE(reach_main_menu(session));
+  session.send_text("s1996\rq");  // Q arrives during the OK pause: the menu takes it
+  ASSERT_TRUE(session.wait_for_at(2, 5, " Goodbye ! and Good Golfing ! ", 8s));
+  EXPECT_EQ(session.wait_exit(6s), 0);
+  EXPECT_EQ(file_bytes(folder.path() / "YEAR.CFG"), "1996");
+}
+
+class StopSignal : public CoreTerminal, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StopSignal, DuringAnEntryEndsTheProgramAndGivesTheTerminalBack) {
   TmuxSession session(kProgram, folder.path());
   ASSERT_TRUE(reach_main_menu(session));
   session.send_text("s19");
   ASSERT_TRUE(session.wait_for_at(3, 64, "19"));
   const int program = wait_for_program_process(session);
   ASSERT_NE(program, 0);
-  ASSERT_EQ(kill(program, SIGTERM), 0);
-  EXPECT_EQ(session.wait_exit(), 128 + SIGTERM);
+  ASSERT_EQ(kill(program, GetParam()), 0);
+  EXPECT_EQ(session.wait_exit(), 128 + GetParam());
   EXPECT_EQ(file_bytes(folder.path() / "YEAR.CFG"), "1990");
   EXPECT_TRUE(terminal_is_usable(session));
 }
+
+INSTANTIATE_TEST_SUITE_P(TermAndHangUp, StopSignal, ::testing::Values(SIGTERM, SIGHUP));
 
 TEST_F(CoreTerminal, AProgramFailureStillGivesTheTerminalBack) {
   TmuxSession session("ulimit -c 0; exec " + shell_quote(kProgram), folder.path());
