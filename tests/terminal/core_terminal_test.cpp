@@ -141,8 +141,8 @@ TEST_F(CoreTerminal, ShowsTheMenuInItsColours) {
   EXPECT_NE(screen.find("\x1b[47m File in use"), std::string::npos) << screen;
 }
 
-TEST_F(CoreTerminal, ShowsBrightColoursAsBoldOnAnEightColourTerminal) {
-  TmuxSession session("TERM=screen " + shell_quote(kProgram), folder.path());
+TEST_F(CoreTerminal, ShowsBrightColoursAsBoldOnAnEightColourTerminalInAPlainLocale) {
+  TmuxSession session("TERM=screen LC_ALL=C LANG=C " + shell_quote(kProgram), folder.path());
   ASSERT_TRUE(reach_main_menu(session));
   const std::string screen = session.capture_with_attributes();
   // Yellow is bold brown; the box characters still show.
