@@ -6,14 +6,10 @@
 
 #include "core/year_switch.h"
 #include "screen/cp437.h"
+#include "screen/drawing.h"
 
 namespace zelko {
 namespace {
-
-void put_at(TextScreen& screen, int row, int col, std::string_view text) {
-  screen.move_to(row, col);
-  screen.put_text(text);
-}
 
 const std::string kBlanks80(80, ' ');
 
@@ -34,26 +30,9 @@ constexpr std::array<const char*, 4> kGolfRows = {
 void draw_banner(TextScreen& screen) {
   screen.set_colour(15, 1);
   for (int i = 0; i < 4; ++i) {
-    put_at(screen, 11 + i, 5, cp437(kZelkoRows[static_cast<std::size_t>(i)]));
-    put_at(screen, 11 + i, 47, cp437(kGolfRows[static_cast<std::size_t>(i)]));
+    screen.put_text_at(11 + i, 5, cp437(kZelkoRows[static_cast<std::size_t>(i)]));
+    screen.put_text_at(11 + i, 47, cp437(kGolfRows[static_cast<std::size_t>(i)]));
   }
-}
-
-void draw_frame(TextScreen& screen, int top, int left, int bottom, int right) {
-  const std::string horizontal = cp437("═");
-  const std::string vertical = cp437("║");
-  auto put = [&](int row, int col, const std::string& text) {
-    screen.move_to(row, col);
-    screen.put_line(text);
-  };
-  put(top, left, cp437("╔"));
-  for (int col = left + 1; col < right; ++col) put(top, col, horizontal);
-  put(top, right, cp437("╗"));
-  for (int row = top + 1; row < bottom; ++row) put(row, right, vertical);
-  put(bottom, right, cp437("╝"));
-  for (int col = right - 1; col > left; --col) put(bottom, col, horizontal);
-  put(bottom, left, cp437("╚"));
-  for (int row = bottom - 1; row > top; --row) put(row, left, vertical);
 }
 
 }  // namespace
@@ -64,20 +43,20 @@ void show_welcome_box(Program& program) {
   screen.set_colour(1, 0);
   screen.clear_screen();
   screen.set_colour(15, 1);
-  put_at(screen, 13, 15, blanks55);
-  put_at(screen, 13, 15, " Hello " + program.owner_name + " !  Your program is ready to      ");
-  put_at(screen, 14, 15, blanks55);
-  put_at(screen, 14, 15, " use for the " + program.year_in_use + " golf season . ");
+  screen.put_text_at(13, 15, blanks55);
+  screen.put_text_at(13, 15, " Hello " + program.owner_name + " !  Your program is ready to      ");
+  screen.put_text_at(14, 15, blanks55);
+  screen.put_text_at(14, 15, " use for the " + program.year_in_use + " golf season . ");
   screen.set_colour(1, 7);
-  put_at(screen, 15, 15, " Use Menu selection (S) to switch to another year .    ");
+  screen.put_text_at(15, 15, " Use Menu selection (S) to switch to another year .    ");
   screen.set_colour(6, 7);
-  put_at(screen, 15, 35, "(S)");
+  screen.put_text_at(15, 35, "(S)");
   screen.set_colour(1, 7);
-  put_at(screen, 16, 15, "            Press any key to continue !                ");
+  screen.put_text_at(16, 15, "            Press any key to continue !                ");
   screen.set_colour(8, 0);
-  put_at(screen, 20, 18, "  ");
-  put_at(screen, 21, 15, "  ");
-  put_at(screen, 23, 10, "  ");
+  screen.put_text_at(20, 18, "  ");
+  screen.put_text_at(21, 15, "  ");
+  screen.put_text_at(23, 10, "  ");
   screen.wait_key();
 }
 
@@ -86,34 +65,34 @@ void draw_main_menu(Program& program) {
   screen.set_colour(15, 1);
   screen.clear_screen();
   screen.set_colour(1, 4);
-  put_at(screen, 1, 1, kBlanks80);
+  screen.put_text_at(1, 1, kBlanks80);
   screen.set_colour(15, 3);
-  put_at(screen, 2, 1, kBlanks80);
+  screen.put_text_at(2, 1, kBlanks80);
   screen.set_colour(7, 4);
-  put_at(screen, 1, 1,
-         " (E)nter       (V)iew       (P)rint        (S)witch      (D)elete       (Q)uit ");
+  screen.put_text_at(
+      1, 1, " (E)nter       (V)iew       (P)rint        (S)witch      (D)elete       (Q)uit ");
   screen.set_colour(14, 4);
-  put_at(screen, 1, 2, "(E)");
-  put_at(screen, 1, 16, "(V)");
-  put_at(screen, 1, 29, "(P)");
-  put_at(screen, 1, 44, "(S)");
-  put_at(screen, 1, 58, "(D)");
-  put_at(screen, 1, 73, "(Q)");
+  screen.put_text_at(1, 2, "(E)");
+  screen.put_text_at(1, 16, "(V)");
+  screen.put_text_at(1, 29, "(P)");
+  screen.put_text_at(1, 44, "(S)");
+  screen.put_text_at(1, 58, "(D)");
+  screen.put_text_at(1, 73, "(Q)");
   screen.set_colour(14, 3);
-  put_at(screen, 2, 1,
-         "  Scores        Scores       YTD Report     Years         Scores         to DOS ");
+  screen.put_text_at(
+      2, 1, "  Scores        Scores       YTD Report     Years         Scores         to DOS ");
   draw_banner(screen);
   screen.set_colour(1, 3);
-  put_at(screen, 18, 1, kBlanks80);
+  screen.put_text_at(18, 1, kBlanks80);
   screen.set_colour(1, 7);
-  put_at(screen, 19, 1, kBlanks80);
+  screen.put_text_at(19, 1, kBlanks80);
   screen.set_colour(1, 3);
-  put_at(screen, 20, 1, kBlanks80);
-  put_at(screen, 18, 1, " Today's date  : " + program.clock.date_text());
+  screen.put_text_at(20, 1, kBlanks80);
+  screen.put_text_at(18, 1, " Today's date  : " + program.clock.date_text());
   screen.set_colour(1, 7);
-  put_at(screen, 19, 1, " File in use   : " + program.year_in_use + " ");
+  screen.put_text_at(19, 1, " File in use   : " + program.year_in_use + " ");
   screen.set_colour(1, 3);
-  put_at(screen, 20, 1, " Registered to : " + program.owner_name);
+  screen.put_text_at(20, 1, " Registered to : " + program.owner_name);
 }
 
 Key run_marquee(Program& program) {
@@ -153,7 +132,7 @@ void say_goodbye(Program& program) {
     screen.move_to(row, 51);
     screen.put_line(std::string(30, ' '));
   }
-  draw_frame(screen, 1, 52, 5, 79);
+  draw_double_frame(screen, 1, 52, 5, 79);
   screen.set_colour(30, 4);
   screen.move_to(2, 53);
   screen.put_line(" Thanks for using .....");

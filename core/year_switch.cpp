@@ -2,16 +2,11 @@
 
 #include <string>
 
-#include "screen/cp437.h"
+#include "screen/drawing.h"
 #include "screen/numbers.h"
 
 namespace zelko {
 namespace {
-
-void put_at(TextScreen& screen, int row, int col, std::string_view text) {
-  screen.move_to(row, col);
-  screen.put_line(text);
-}
 
 void draw_year_box_background(TextScreen& screen) {
   screen.set_colour(0, 7);
@@ -23,17 +18,8 @@ void draw_year_box_background(TextScreen& screen) {
 }
 
 void draw_year_box_frame(TextScreen& screen) {
-  const std::string horizontal = cp437("═");
-  const std::string vertical = cp437("║");
   screen.set_colour(0, 7);
-  put_at(screen, 1, 41, cp437("╔"));
-  for (int col = 42; col <= 71; ++col) put_at(screen, 1, col, horizontal);
-  put_at(screen, 1, 72, cp437("╗"));
-  for (int row = 2; row <= 4; ++row) put_at(screen, row, 72, vertical);
-  put_at(screen, 5, 72, cp437("╝"));
-  for (int col = 71; col >= 42; --col) put_at(screen, 5, col, horizontal);
-  put_at(screen, 5, 41, cp437("╚"));
-  for (int row = 4; row >= 2; --row) put_at(screen, row, 41, vertical);
+  draw_double_frame(screen, 1, 41, 5, 72);
 }
 
 void show_refusal(TextScreen& screen) {

@@ -10,11 +10,6 @@ namespace {
 constexpr int kBoxHeight = 10;
 constexpr int kBoxWidth = 30;
 
-void put_line_at(TextScreen& screen, int row, int col, std::string_view text) {
-  screen.move_to(row, col);
-  screen.put_line(text);
-}
-
 std::string course_line(const Program& program, int course) {
   return " " + std::to_string(course) + ". " + program.courses.name(course) + " ";
 }
@@ -23,14 +18,14 @@ std::string course_line(const Program& program, int course) {
 // blank of each course line.
 void draw_frame(TextScreen& screen, int row, int col) {
   const std::string vertical = cp437("║");
-  put_line_at(screen, row, col + 1, cp437("╔"));
-  put_line_at(screen, row, col + 2, std::string(27, cp437("═")[0]));
-  put_line_at(screen, row, col + 28, cp437("╗"));
-  for (int r = row + 1; r <= row + 8; ++r) put_line_at(screen, r, col + 28, vertical);
-  put_line_at(screen, row + 9, col + 28, cp437("╝"));
-  put_line_at(screen, row + 9, col + 2, std::string(26, cp437("═")[0]));
-  put_line_at(screen, row + 9, col + 1, cp437("╚"));
-  for (int r = row + 8; r >= row + 1; --r) put_line_at(screen, r, col + 1, vertical);
+  screen.put_line_at(row, col + 1, cp437("╔"));
+  screen.put_line_at(row, col + 2, std::string(27, cp437("═")[0]));
+  screen.put_line_at(row, col + 28, cp437("╗"));
+  for (int r = row + 1; r <= row + 8; ++r) screen.put_line_at(r, col + 28, vertical);
+  screen.put_line_at(row + 9, col + 28, cp437("╝"));
+  screen.put_line_at(row + 9, col + 2, std::string(26, cp437("═")[0]));
+  screen.put_line_at(row + 9, col + 1, cp437("╚"));
+  for (int r = row + 8; r >= row + 1; --r) screen.put_line_at(r, col + 1, vertical);
 }
 
 }  // namespace
@@ -39,12 +34,12 @@ void draw_course_box(Program& program, int row, int col) {
   TextScreen& screen = program.screen;
   screen.set_colour(15, 4);
   for (int r = row; r < row + kBoxHeight; ++r)
-    put_line_at(screen, r, col, std::string(kBoxWidth, ' '));
+    screen.put_line_at(r, col, std::string(kBoxWidth, ' '));
   for (int course = 1; course <= kCourses; ++course)
-    put_line_at(screen, row + course, col + 4, course_line(program, course));
-  put_line_at(screen, row + 6, col + 3, " (R)eturn to Main Menu ");
+    screen.put_line_at(row + course, col + 4, course_line(program, course));
+  screen.put_line_at(row + 6, col + 3, " (R)eturn to Main Menu ");
   screen.set_colour(14, 4);
-  put_line_at(screen, row + 6, col + 4, "(R)");
+  screen.put_line_at(row + 6, col + 4, "(R)");
   screen.set_colour(15, 4);
   draw_frame(screen, row, col);
 }

@@ -35,6 +35,12 @@ void draw_date_prompt(TextScreen& screen, const std::string& year) {
   screen.put_line("<CR>");
 }
 
+bool is_return_entry(const std::string& entry) {
+  return entry == "R" || entry == "r";
+}
+
+}  // namespace
+
 void draw_return_hint(TextScreen& screen) {
   screen.move_to(24, 50);
   screen.set_colour(15, 4);
@@ -43,12 +49,6 @@ void draw_return_hint(TextScreen& screen) {
   screen.set_colour(14, 4);
   screen.put_text("(R)");
 }
-
-bool is_return_entry(const std::string& entry) {
-  return entry == "R" || entry == "r";
-}
-
-}  // namespace
 
 Reply ask_date_played(Program& program) {
   TextScreen& screen = program.screen;

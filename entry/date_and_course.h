@@ -15,4 +15,7 @@ Reply ask_date_played(Program& program);
 // selected_course) or R; every other key rings the bell and shows the prompt again.
 Reply choose_course(Program& program);
 
+// The " (R)eturn to Main Menu " hint on row 24 of the date and hole-entry screens.
+void draw_return_hint(TextScreen& screen);
+
 }  // namespace zelko

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "entry/date_and_course.h"
 #include "screen/numbers.h"
 
 namespace zelko {
@@ -22,15 +23,6 @@ constexpr NineLayout kFrontNine{
     1, 10, 4, 1, " Your FRONT NINE score was ", " Your corrected FRONT NINE score is "};
 constexpr NineLayout kBackNine{
     10, 50, -5, 40, " Your BACK NINE score was ", " Your corrected BACK NINE score is "};
-
-void draw_return_hint(TextScreen& screen) {
-  screen.move_to(24, 50);
-  screen.set_colour(15, 4);
-  screen.put_text(" (R)eturn to Main Menu ");
-  screen.move_to(24, 51);
-  screen.set_colour(14, 4);
-  screen.put_text("(R)");
-}
 
 void label_holes(TextScreen& screen, HoleEntry& entry, int first_hole, int col, int row_offset) {
   for (int h = first_hole; h < first_hole + 9; ++h) {

@@ -3,38 +3,23 @@
 #include <string>
 
 #include "entry/enter_scores.h"
+#include "screen/drawing.h"
 
 namespace zelko {
 
 namespace {
 
-void draw_bar(TextScreen& screen, std::string_view text) {
-  screen.move_to(25, 1);
-  screen.set_colour(15, 1);
-  screen.put_text(std::string(80, ' '));
-  screen.move_to(25, 1);
-  screen.put_text(text);
-}
-
-void highlight(TextScreen& screen, int col, std::string_view letter) {
-  screen.move_to(25, col);
-  screen.set_colour(14, 1);
-  screen.put_text(letter);
-}
-
 void draw_enter_abort_bar(TextScreen& screen) {
-  draw_bar(screen,
-           " (E)nter score as shown                                          (A)bort Entry  ");
-  highlight(screen, 2, "(E)");
-  highlight(screen, 66, "(A)");
+  draw_command_bar(
+      screen, 25,
+      " (E)nter score as shown                                          (A)bort Entry  ", 15, 1, 14,
+      {2, 66});
 }
 
 void draw_follow_up_bar(TextScreen& screen, RoundDecision decision) {
-  draw_bar(screen,
-           " (E)nter another score       (P)rint Scorecard           (R)eturn to Main Menu ");
-  highlight(screen, 2, "(E)");
-  highlight(screen, 30, "(P)");
-  highlight(screen, 58, "(R)");
+  draw_command_bar(
+      screen, 25, " (E)nter another score       (P)rint Scorecard           (R)eturn to Main Menu ",
+      15, 1, 14, {2, 30, 58});
   if (decision == RoundDecision::Aborted) {
     // Blue on blue: the print command is not offered for a round that was not written.
     screen.move_to(25, 30);

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "screen/cp437.h"
+#include "screen/drawing.h"
 
 namespace zelko {
 namespace {
@@ -134,31 +134,6 @@ const std::array<HelpPage, kHelpPages> kHelpPageTable{{
     {kCyan, kPage5},
 }};
 
-void put_at(TextScreen& screen, int row, int col, std::string_view text) {
-  screen.move_to(row, col);
-  screen.put_text(text);
-}
-
-void draw_top_side(TextScreen& screen, std::string_view line, std::string_view corner) {
-  for (int col = kLeftCol; col <= kRightCol; ++col) put_at(screen, kTopRow, col, line);
-  put_at(screen, kTopRow, kRightCol, corner);
-}
-
-void draw_right_side(TextScreen& screen, std::string_view line, std::string_view corner) {
-  for (int row = kTopRow + 1; row <= kBottomRow; ++row) put_at(screen, row, kRightCol, line);
-  put_at(screen, kBottomRow, kRightCol, corner);
-}
-
-void draw_bottom_side(TextScreen& screen, std::string_view line, std::string_view corner) {
-  for (int col = kRightCol - 1; col >= kLeftCol; --col) put_at(screen, kBottomRow, col, line);
-  put_at(screen, kBottomRow, kLeftCol, corner);
-}
-
-void draw_left_side(TextScreen& screen, std::string_view line, std::string_view corner) {
-  for (int row = kBottomRow - 1; row >= kTopRow + 1; --row) put_at(screen, row, kLeftCol, line);
-  put_at(screen, kTopRow, kLeftCol, corner);
-}
-
 void draw_page_lines(TextScreen& screen, int page_colour, std::span<const PageLine> lines) {
   int fg = kBlue;
   int bg = page_colour;
@@ -178,12 +153,7 @@ void draw_page_lines(TextScreen& screen, int page_colour, std::span<const PageLi
 void draw_page_frame(TextScreen& screen, int page_colour) {
   screen.set_colour(kBlue, page_colour);
   screen.clear_screen();
-  const std::string horizontal = cp437("═");
-  const std::string vertical = cp437("║");
-  draw_top_side(screen, horizontal, cp437("╗"));
-  draw_right_side(screen, vertical, cp437("╝"));
-  draw_bottom_side(screen, horizontal, cp437("╚"));
-  draw_left_side(screen, vertical, cp437("╔"));
+  draw_double_frame(screen, kTopRow, kLeftCol, kBottomRow, kRightCol);
 }
 
 void draw_help_page(TextScreen& screen, int page) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "screen/drawing.h"
+
 namespace zelko {
 namespace {
 
@@ -9,16 +11,11 @@ constexpr long kRoundsPerPage = 40;
 const std::string kBlanks80(80, ' ');
 const std::string kRuleLine(79, '_');
 
-void put_text_at(TextScreen& screen, int row, int col, std::string_view text) {
-  screen.move_to(row, col);
-  screen.put_text(text);
-}
-
 void show_status(TextScreen& screen, int fg, int bg, std::string_view text) {
   screen.move_to(25, 1);
   screen.set_colour(fg, bg);
   screen.put_text(kBlanks80);
-  put_text_at(screen, 25, 1, text);
+  screen.put_text_at(25, 1, text);
 }
 
 void print_round_line(PrinterPort& printer, const RoundRecord& round) {
@@ -60,11 +57,10 @@ void print_one_copy(Program& program) {
 // The bar after a copy: true for another copy, false to return.
 bool wants_another_copy(TextScreen& screen) {
   for (;;) {
-    show_status(screen, 15, 4,
-                " (P)rint another copy                                   (R)eturn to MAIN MENU ");
-    screen.set_colour(14, 4);
-    put_text_at(screen, 25, 2, "(P)");
-    put_text_at(screen, 25, 57, "(R)");
+    draw_command_bar(
+        screen, 25,
+        " (P)rint another copy                                   (R)eturn to MAIN MENU ", 15, 4, 14,
+        {2, 57});
     const Key key = screen.wait_key();
     if (key.is('P')) return true;
     if (key.is('R')) return false;
@@ -200,10 +196,10 @@ void show_print_totals(Program& program, const YearTotals& totals) {
   screen.put_text("TOTAL RECORDS FOUND  : ");
   screen.put_number(static_cast<double>(totals.records_scanned));
   screen.put_line(".");
-  put_text_at(screen, 14, 20, "TOTAL ROUNDS PRINTED : ");
+  screen.put_text_at(14, 20, "TOTAL ROUNDS PRINTED : ");
   screen.put_number(static_cast<double>(totals.rounds_counted));
   screen.put_line(".");
-  put_text_at(screen, 18, 20, "You have deleted ");
+  screen.put_text_at(18, 20, "You have deleted ");
   screen.put_number(static_cast<double>(totals.records_scanned - totals.rounds_counted));
   screen.put_line(" records.");
   screen.pause_seconds(2);

@@ -9,49 +9,44 @@
 namespace zelko {
 namespace {
 
-void put_line_at(TextScreen& screen, int row, int col, std::string_view text) {
-  screen.move_to(row, col);
-  screen.put_line(text);
-}
-
 void show_no_records(TextScreen& screen) {
   screen.set_colour(15, 1);
   screen.clear_screen();
-  put_line_at(screen, 10, 30, " No records found ! ");
+  screen.put_line_at(10, 30, " No records found ! ");
   screen.pause_seconds(2);
 }
 
 void draw_menu_block(TextScreen& screen) {
   screen.set_colour(15, 4);
   const std::string blanks(29, ' ');
-  for (int row = 1; row <= 7; ++row) put_line_at(screen, row, 25, blanks);
+  for (int row = 1; row <= 7; ++row) screen.put_line_at(row, 25, blanks);
 }
 
 // The double-line frame, drawn clockwise from the upper left corner.
 void draw_menu_frame(TextScreen& screen) {
   const std::string horizontal = cp437("═");
   const std::string vertical = cp437("║");
-  put_line_at(screen, 1, 26, cp437("╔"));
-  for (int col = 27; col <= 51; ++col) put_line_at(screen, 1, col, horizontal);
-  put_line_at(screen, 1, 52, cp437("╗"));
-  for (int row = 2; row <= 6; ++row) put_line_at(screen, row, 52, vertical);
-  put_line_at(screen, 7, 52, cp437("╝"));
-  for (int col = 51; col >= 27; --col) put_line_at(screen, 7, col, horizontal);
-  put_line_at(screen, 7, 26, cp437("╚"));
-  for (int row = 6; row >= 2; --row) put_line_at(screen, row, 26, vertical);
+  screen.put_line_at(1, 26, cp437("╔"));
+  for (int col = 27; col <= 51; ++col) screen.put_line_at(1, col, horizontal);
+  screen.put_line_at(1, 52, cp437("╗"));
+  for (int row = 2; row <= 6; ++row) screen.put_line_at(row, 52, vertical);
+  screen.put_line_at(7, 52, cp437("╝"));
+  for (int col = 51; col >= 27; --col) screen.put_line_at(7, col, horizontal);
+  screen.put_line_at(7, 26, cp437("╚"));
+  for (int row = 6; row >= 2; --row) screen.put_line_at(row, 26, vertical);
 }
 
 void draw_menu_texts(TextScreen& screen) {
   screen.set_colour(15, 4);
   draw_menu_frame(screen);
-  put_line_at(screen, 2, 28, "Generate report on :");
-  put_line_at(screen, 3, 28, "(S)creen ");
-  put_line_at(screen, 4, 28, "(P)rinter");
-  put_line_at(screen, 6, 28, "(R)eturn to Main Menu");
+  screen.put_line_at(2, 28, "Generate report on :");
+  screen.put_line_at(3, 28, "(S)creen ");
+  screen.put_line_at(4, 28, "(P)rinter");
+  screen.put_line_at(6, 28, "(R)eturn to Main Menu");
   screen.set_colour(14, 4);
-  put_line_at(screen, 3, 28, "(S)");
-  put_line_at(screen, 4, 28, "(P)");
-  put_line_at(screen, 6, 28, "(R)");
+  screen.put_line_at(3, 28, "(S)");
+  screen.put_line_at(4, 28, "(P)");
+  screen.put_line_at(6, 28, "(R)");
 }
 
 }  // namespace

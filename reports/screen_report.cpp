@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "screen/drawing.h"
+
 namespace zelko {
 namespace {
 
@@ -9,25 +11,10 @@ constexpr int kFirstListRow = 4;
 constexpr int kLastListRow = 23;
 const std::string kBlanks80(80, ' ');
 
-void put_line_at(TextScreen& screen, int row, int col, std::string_view text) {
-  screen.move_to(row, col);
-  screen.put_line(text);
-}
-
-void put_text_at(TextScreen& screen, int row, int col, std::string_view text) {
-  screen.move_to(row, col);
-  screen.put_text(text);
-}
-
-void put_number_at(TextScreen& screen, int row, int col, double value) {
-  screen.move_to(row, col);
-  screen.put_number(value);
-}
-
 // Rows 4 to 25 turn black; the title bar and row 2 stay.
 void blacken_lower_screen(TextScreen& screen) {
   screen.set_colour(0, 0);
-  for (int row = 4; row <= 25; ++row) put_text_at(screen, row, 1, kBlanks80);
+  for (int row = 4; row <= 25; ++row) screen.put_text_at(row, 1, kBlanks80);
 }
 
 void draw_report_heading(Program& program) {
@@ -43,24 +30,24 @@ void draw_report_heading(Program& program) {
   screen.move_to(2, 1);
   screen.set_colour(15, 4);
   screen.put_line(kBlanks80);
-  put_line_at(screen, 2, 1,
-              " COURSE PLAYED          DATE PLAYED       FRONT TOTAL  BACK TOTAL  TOTAL SCORE");
+  screen.put_line_at(
+      2, 1, " COURSE PLAYED          DATE PLAYED       FRONT TOTAL  BACK TOTAL  TOTAL SCORE");
 }
 
 void show_round_line(TextScreen& screen, int row, const RoundRecord& round) {
   screen.set_colour(14, 0);
-  put_line_at(screen, row, 2, round.course_text());
-  put_line_at(screen, row, 25, round.date_text());
-  put_number_at(screen, row, 47, round.front_total);
-  put_number_at(screen, row, 59, round.back_total);
-  put_number_at(screen, row, 72, round.total);
+  screen.put_line_at(row, 2, round.course_text());
+  screen.put_line_at(row, 25, round.date_text());
+  screen.put_number_at(row, 47, round.front_total);
+  screen.put_number_at(row, 59, round.back_total);
+  screen.put_number_at(row, 72, round.total);
 }
 
 void wait_for_summary_key(TextScreen& screen) {
   screen.move_to(25, 1);
   screen.set_colour(15, 4);
   screen.put_text(kBlanks80);
-  put_text_at(screen, 25, 1, " End of Records........Hit any key for SUMMARY REPORT");
+  screen.put_text_at(25, 1, " End of Records........Hit any key for SUMMARY REPORT");
   screen.wait_key();
 }
 
@@ -68,21 +55,21 @@ void show_summary_title_rows(TextScreen& screen, const YearTotals& totals) {
   screen.move_to(2, 1);
   screen.set_colour(15, 4);
   screen.put_line(kBlanks80);
-  put_line_at(screen, 2, 1, " SUMMARY PAGE ");
+  screen.put_line_at(2, 1, " SUMMARY PAGE ");
   screen.move_to(3, 1);
   screen.set_colour(1, 7);
   screen.put_line(kBlanks80);
-  put_text_at(screen, 3, 10, " Rounds played : ");
+  screen.put_text_at(3, 10, " Rounds played : ");
   screen.put_number(static_cast<double>(totals.records_scanned));
   screen.put_line("");
 }
 
 void show_round_highlight(TextScreen& screen, int row, std::string_view label, int score,
                           const std::string& course, const std::string& date) {
-  put_text_at(screen, row, 10, label);
+  screen.put_text_at(row, 10, label);
   screen.put_number(score);
   screen.put_line(".");
-  put_text_at(screen, row + 1, 10, " It was shot at ");
+  screen.put_text_at(row + 1, 10, " It was shot at ");
   screen.put_text(course);
   screen.put_text("on ");
   screen.put_text(date);
@@ -91,7 +78,7 @@ void show_round_highlight(TextScreen& screen, int row, std::string_view label, i
 
 void show_highlights(TextScreen& screen, const YearTotals& totals) {
   screen.set_colour(15, 1);
-  put_line_at(screen, 5, 10, " SCORE HIGHLIGHTS ");
+  screen.put_line_at(5, 10, " SCORE HIGHLIGHTS ");
   screen.set_colour(15, 0);
   show_round_highlight(screen, 7, " Your best score was a ", totals.best_score, totals.best_course,
                        totals.best_date);
@@ -103,24 +90,24 @@ void show_highlights(TextScreen& screen, const YearTotals& totals) {
 void show_course_selection(Program& program, const YearTotals& totals) {
   TextScreen& screen = program.screen;
   screen.set_colour(15, 1);
-  put_line_at(screen, 13, 10, " COURSE SELECTION SUMMARY ");
+  screen.put_line_at(13, 10, " COURSE SELECTION SUMMARY ");
   screen.set_colour(15, 0);
   for (int course = 1; course <= kCourses; ++course) {
     const long rounds = totals.course_rounds[static_cast<std::size_t>(course - 1)];
-    put_number_at(screen, 14 + course, 10, static_cast<double>(rounds));
+    screen.put_number_at(14 + course, 10, static_cast<double>(rounds));
     screen.put_text(" rounds recorded at ");
     screen.put_line(program.courses.name(course));
   }
   screen.set_colour(12, 0);
-  put_line_at(screen, 21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
-  put_line_at(screen, 22, 10, "       have deleted any scores in the DATA file. ");
+  screen.put_line_at(21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
+  screen.put_line_at(22, 10, "       have deleted any scores in the DATA file. ");
 }
 
 void wait_for_menu_key(TextScreen& screen) {
   screen.move_to(25, 1);
   screen.set_colour(1, 7);
   screen.put_text(kBlanks80);
-  put_text_at(screen, 25, 1, " End of SUMMARY REPORT........Hit any key to return to Main Menu ");
+  screen.put_text_at(25, 1, " End of SUMMARY REPORT........Hit any key to return to Main Menu ");
   screen.wait_key();
 }
 
@@ -151,14 +138,9 @@ void screen_report(Program& program) {
 
 bool view_more_prompt(Program& program) {
   TextScreen& screen = program.screen;
-  screen.move_to(25, 1);
-  screen.set_colour(15, 4);
-  screen.put_text(kBlanks80);
-  put_text_at(screen, 25, 1,
-              " (V)iew more scores                                      (R)eturn to Main Menu ");
-  screen.set_colour(14, 4);
-  put_text_at(screen, 25, 2, "(V)");
-  put_text_at(screen, 25, 58, "(R)");
+  draw_command_bar(
+      screen, 25, " (V)iew more scores                                      (R)eturn to Main Menu ",
+      15, 4, 14, {2, 58});
   for (;;) {
     const Key key = screen.wait_key();
     if (key.is('R')) return false;
@@ -176,8 +158,8 @@ void show_summary_page(Program& program, const YearTotals& totals) {
   blacken_lower_screen(screen);
   show_summary_title_rows(screen, totals);
   const std::string average = average_score_field(totals);
-  put_line_at(screen, 3, 45, "Average score: ");
-  put_text_at(screen, 3, 61, " " + average + " ");
+  screen.put_line_at(3, 45, "Average score: ");
+  screen.put_text_at(3, 61, " " + average + " ");
   show_highlights(screen, totals);
   show_course_selection(program, totals);
   wait_for_menu_key(screen);

@@ -46,6 +46,21 @@ void TextScreen::put_number(double value) {
   put_text(number_text(value));
 }
 
+void TextScreen::put_text_at(int row, int col, std::string_view text) {
+  move_to(row, col);
+  put_text(text);
+}
+
+void TextScreen::put_line_at(int row, int col, std::string_view text) {
+  move_to(row, col);
+  put_line(text);
+}
+
+void TextScreen::put_number_at(int row, int col, double value) {
+  move_to(row, col);
+  put_number(value);
+}
+
 void TextScreen::blank_row(int row, int bg) {
   row = std::clamp(row, 1, kRows);
   const auto background = static_cast<std::uint8_t>(std::clamp(bg, 0, 15) % 8);

@@ -9,6 +9,11 @@
 
 namespace zelko {
 
+// A text of n blanks.
+inline std::string blanks(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
+
 // The 80x25 colour text screen and the keyboard. Texts are code page 437 codes. The grid
 // reaches the console only when the program waits for a key or for time to pass.
 class TextScreen {
@@ -22,6 +27,10 @@ class TextScreen {
   void put_line(std::string_view text);
   void put_number(double value);
   void blank_row(int row, int bg);
+  // move_to, then the write.
+  void put_text_at(int row, int col, std::string_view text);
+  void put_line_at(int row, int col, std::string_view text);
+  void put_number_at(int row, int col, double value);
 
   Key wait_key();
   Key poll_key();

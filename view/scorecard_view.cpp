@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/enter_scores.h"
+#include "screen/drawing.h"
 #include "screen/numbers.h"
 #include "view/round_list.h"
 
@@ -40,21 +41,11 @@ int hole_column(int position) {
   return 6 * position + 10;
 }
 
-void put_number_at(TextScreen& screen, int row, int col, double value) {
-  screen.move_to(row, col);
-  screen.put_number(value);
-}
-
-void put_text_at(TextScreen& screen, int row, int col, const std::string& text) {
-  screen.move_to(row, col);
-  screen.put_text(text);
-}
-
 // Writes one figure per hole of the nine on the row.
 template <class HoleValue>
 void put_hole_figures(TextScreen& screen, const Nine& nine, int row, HoleValue value_of) {
   for (int position = 1; position <= 9; ++position)
-    put_number_at(screen, row, hole_column(position), value_of(nine.first_hole + position - 1));
+    screen.put_number_at(row, hole_column(position), value_of(nine.first_hole + position - 1));
 }
 
 // ---- the bar under the list -------------------------------------------------------------
@@ -66,16 +57,12 @@ bool can_view_a_round(long highest_listed) {
 }
 
 void draw_list_bar(TextScreen& screen, long highest_listed) {
-  screen.move_to(25, 1);
-  screen.set_colour(15, 4);
-  screen.put_text(kBlankRow);
-  put_text_at(screen, 25, 1,
-              " (V)iew a scorecard in detail                             (R)eturn to Main Menu ");
-  screen.set_colour(14, 4);
-  put_text_at(screen, 25, 2, "(V)");
-  put_text_at(screen, 25, 59, "(R)");
+  draw_command_bar(
+      screen, 25,
+      " (V)iew a scorecard in detail                             (R)eturn to Main Menu ", 15, 4, 14,
+      {2, 59});
   // Without a listed round only the return is offered.
-  if (!can_view_a_round(highest_listed)) put_text_at(screen, 25, 1, std::string(40, ' '));
+  if (!can_view_a_round(highest_listed)) screen.put_text_at(25, 1, std::string(40, ' '));
 }
 
 // ---- the round-number prompt ------------------------------------------------------------
@@ -100,17 +87,17 @@ void draw_panel(TextScreen& screen) {
   screen.set_colour(15, 1);
   screen.clear_screen();
   screen.set_colour(0, 7);
-  for (int row = 2; row <= 23; ++row) put_text_at(screen, row, 5, std::string(72, ' '));
+  for (int row = 2; row <= 23; ++row) screen.put_text_at(row, 5, std::string(72, ' '));
 }
 
 void draw_labels(TextScreen& screen, const Nine& nine) {
-  put_text_at(screen, nine.hole_row, 6, "Hole");
-  put_text_at(screen, yards_row(nine), 6, "Yards");
-  put_text_at(screen, par_row(nine), 6, "Par");
-  put_text_at(screen, score_row(nine), 6, "Score");
-  put_text_at(screen, difference_row(nine), 6, "(+/-)");
+  screen.put_text_at(nine.hole_row, 6, "Hole");
+  screen.put_text_at(yards_row(nine), 6, "Yards");
+  screen.put_text_at(par_row(nine), 6, "Par");
+  screen.put_text_at(score_row(nine), 6, "Score");
+  screen.put_text_at(difference_row(nine), 6, "(+/-)");
   put_hole_figures(screen, nine, nine.hole_row, [](int hole) { return hole; });
-  put_text_at(screen, nine.hole_row, 72, nine.sum_label);
+  screen.put_text_at(nine.hole_row, 72, nine.sum_label);
 }
 
 void draw_course_figures(Program& program, int course) {
@@ -119,29 +106,29 @@ void draw_course_figures(Program& program, int course) {
   for (const Nine& nine : {kFrontNine, kBackNine}) {
     put_hole_figures(screen, nine, par_row(nine),
                      [&](int hole) { return table.hole_par(course, hole); });
-    put_number_at(screen, par_row(nine), 72, table.par_sum(course, nine.sum_index));
+    screen.put_number_at(par_row(nine), 72, table.par_sum(course, nine.sum_index));
   }
-  put_text_at(screen, 20, 64, "Par   ");
+  screen.put_text_at(20, 64, "Par   ");
   screen.put_number(table.par_sum(course, 3));
   for (const Nine& nine : {kFrontNine, kBackNine}) {
     put_hole_figures(screen, nine, yards_row(nine),
                      [&](int hole) { return table.hole_yards(course, hole); });
-    put_number_at(screen, yards_row(nine), 71, table.yard_sum(course, nine.sum_index));
+    screen.put_number_at(yards_row(nine), 71, table.yard_sum(course, nine.sum_index));
   }
-  put_text_at(screen, 21, 64, "Yards ");
+  screen.put_text_at(21, 64, "Yards ");
   screen.put_number(table.yard_sum(course, 3));
 }
 
 void draw_round_boxes(TextScreen& screen, const RoundRecord& round) {
   screen.set_colour(15, 1);
-  put_text_at(screen, 20, 10, std::string(30, ' '));
-  put_text_at(screen, 20, 11, round.course_text() + "Scorecard");
+  screen.put_text_at(20, 10, std::string(30, ' '));
+  screen.put_text_at(20, 11, round.course_text() + "Scorecard");
   screen.set_colour(1, 7);
-  put_text_at(screen, 20, 44, "Round #");
+  screen.put_text_at(20, 44, "Round #");
   screen.set_colour(15, 1);
-  put_number_at(screen, 20, 52, round.round_number);
-  put_text_at(screen, 22, 10, std::string(30, ' '));
-  put_text_at(screen, 22, 11, "Date played : " + round.date_text());
+  screen.put_number_at(20, 52, round.round_number);
+  screen.put_text_at(22, 10, std::string(30, ' '));
+  screen.put_text_at(22, 11, "Date played : " + round.date_text());
 }
 
 void draw_nine_scores(Program& program, const Nine& nine, int course) {
@@ -153,30 +140,24 @@ void draw_nine_scores(Program& program, const Nine& nine, int course) {
     const int hole = nine.first_hole + position - 1;
     const double difference = round.hole(hole) - program.courses.hole_par(course, hole);
     screen.set_colour(difference_colour(difference), 7);
-    put_number_at(screen, difference_row(nine), hole_column(position), difference);
+    screen.put_number_at(difference_row(nine), hole_column(position), difference);
   }
 }
 
 void draw_round_totals(TextScreen& screen, const RoundRecord& round) {
   screen.set_colour(14, 1);
-  put_number_at(screen, score_row(kFrontNine), 72, round.front_total);
-  put_number_at(screen, score_row(kBackNine), 72, round.back_total);
-  put_text_at(screen, 22, 52, " Your score was : ");
+  screen.put_number_at(score_row(kFrontNine), 72, round.front_total);
+  screen.put_number_at(score_row(kBackNine), 72, round.back_total);
+  screen.put_text_at(22, 52, " Your score was : ");
   screen.put_number(round.total);
 }
 
 // ---- the scorecard bar ------------------------------------------------------------------
 
 void draw_scorecard_bar(TextScreen& screen) {
-  screen.move_to(25, 1);
-  screen.set_colour(15, 4);
-  screen.put_text(kBlankRow);
-  put_text_at(screen, 25, 1,
-              " (V)iew another score          (P)rint scorecard         (R)eturn to Main Menu ");
-  screen.set_colour(14, 4);
-  put_text_at(screen, 25, 2, "(V)");
-  put_text_at(screen, 25, 32, "(P)");
-  put_text_at(screen, 25, 58, "(R)");
+  draw_command_bar(
+      screen, 25, " (V)iew another score          (P)rint scorecard         (R)eturn to Main Menu ",
+      15, 4, 14, {2, 32, 58});
 }
 
 DetailOutcome run_scorecard_bar(Program& program, long round_number, int selected_course) {

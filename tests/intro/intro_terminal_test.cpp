@@ -107,7 +107,8 @@ TEST_F(IntroTerminalTest, PageFiveStaysUntilTheScoreKeeperDraws) {
 
   ASSERT_TRUE(page_through(session));
   ASSERT_TRUE(wait_for_file(modes));
-  EXPECT_EQ(session.text_at(23, 39, 39), "( Hit any key to START ZELKO GOLFER ! )") << session.dump();
+  EXPECT_EQ(session.text_at(23, 39, 39), "( Hit any key to START ZELKO GOLFER ! )")
+      << session.dump();
   EXPECT_EQ(session.text_at(24, 1, 4), " ╚══");
 
   std::istringstream words(file_bytes(modes));
