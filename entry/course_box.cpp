@@ -11,7 +11,12 @@ constexpr int kBoxHeight = 10;
 constexpr int kBoxWidth = 30;
 
 std::string course_line(const Program& program, int course) {
-  return " " + std::to_string(course) + ". " + program.courses.name(course) + " ";
+  std::string line = " ";
+  line += static_cast<char>('0' + course);
+  line += ". ";
+  line += program.courses.name(course);
+  line += ' ';
+  return line;
 }
 
 // The double-line frame, drawn over the text so that its right side covers the trailing
