@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <utility>
 
 #include "screen/numbers.h"
@@ -95,67 +97,87 @@ FailureKind kind_of_write_error(int error) {
   return error == ENOSPC || error == EDQUOT ? FailureKind::PaperOut : FailureKind::PrinterOff;
 }
 
-class OpenPrinter {
- public:
-  explicit OpenPrinter(const std::filesystem::path& path)
-      : fd_(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                   0644)) {
-    if (fd_ < 0) printer_failure(kind_of_write_error(errno), "printer cannot be opened");
-  }
-  ~OpenPrinter() { ::close(fd_); }
-  OpenPrinter(const OpenPrinter&) = delete;
-  OpenPrinter& operator=(const OpenPrinter&) = delete;
-
-  // A parallel or USB printer tells whether it is selected and whether it has paper.
-  void check_status() const {
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0 || !S_ISCHR(info.st_mode)) return;
-    int status = 0;
-    if (::ioctl(fd_, LPGETSTATUS, &status) != 0) return;  // not a printer port: no status
-    if ((status & LP_POUTPA) != 0) printer_failure(FailureKind::PaperOut, "printer out of paper");
-    if ((status & LP_PSELECD) == 0)
-      printer_failure(FailureKind::PrinterOff, "printer not selected");
-  }
-
-  void write_all(std::string_view bytes) const {
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-      if (written > 0) {
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        continue;
-      }
-      if (written < 0 && errno == EINTR) continue;
-      if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-        printer_failure(kind_of_write_error(errno), "printer write failed");
-      wait_until_writable();
+int open_printer(const std::filesystem::path& path, std::chrono::milliseconds reader_wait) {
+  const auto give_up = std::chrono::steady_clock::now() + reader_wait;
+  for (;;) {
+    const int fd = ::open(path.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd >= 0) return fd;
+    const int error = errno;
+    if (error == EINTR) continue;
+    // A FIFO without a reader (or an absent device): the spooler may be starting again
+    // after the last printout, so it gets a moment before the printer counts as off.
+    if (error == ENXIO && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      continue;
     }
+    printer_failure(kind_of_write_error(error), "printer cannot be opened");
   }
+}
 
- private:
-  void wait_until_writable() const {
-    pollfd ready{fd_, POLLOUT, 0};
-    int answer;
-    do {
-      answer = ::poll(&ready, 1, kAnswerTimeoutMs);
-    } while (answer < 0 && errno == EINTR);
-    if (answer <= 0 || (ready.revents & (POLLERR | POLLHUP)) != 0)
-      printer_failure(FailureKind::PrinterOff, "printer does not answer");
+// A parallel or USB printer tells whether it is selected and whether it has paper.
+void check_status(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode)) return;
+  int status = 0;
+  if (::ioctl(fd, LPGETSTATUS, &status) != 0) return;  // not a printer port: no status
+  if ((status & LP_POUTPA) != 0) printer_failure(FailureKind::PaperOut, "printer out of paper");
+  if ((status & LP_PSELECD) == 0) printer_failure(FailureKind::PrinterOff, "printer not selected");
+}
+
+void wait_until_writable(int fd) {
+  pollfd ready{fd, POLLOUT, 0};
+  int answer;
+  do {
+    answer = ::poll(&ready, 1, kAnswerTimeoutMs);
+  } while (answer < 0 && errno == EINTR);
+  if (answer <= 0 || (ready.revents & (POLLERR | POLLHUP)) != 0)
+    printer_failure(FailureKind::PrinterOff, "printer does not answer");
+}
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+      printer_failure(kind_of_write_error(errno), "printer write failed");
+    wait_until_writable(fd);
   }
-
-  int fd_;
-};
+}
 
 }  // namespace
 
-DevicePrinter::DevicePrinter(std::filesystem::path path) : path_(std::move(path)) {
+DevicePrinter::DevicePrinter(std::filesystem::path path, std::chrono::milliseconds reader_wait)
+    : path_(std::move(path)), reader_wait_(reader_wait) {
   // A spooler that closes its FIFO must give a write error, not end the program.
   std::signal(SIGPIPE, SIG_IGN);
 }
 
+DevicePrinter::~DevicePrinter() {
+  close();
+}
+
+void DevicePrinter::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
 void DevicePrinter::send(std::string_view bytes) {
-  OpenPrinter printer(path_);
-  printer.check_status();
-  printer.write_all(bytes);
+  try {
+    if (fd_ < 0) fd_ = open_printer(path_, reader_wait_);
+    check_status(fd_);
+    write_all(fd_, bytes);
+  } catch (...) {
+    close();  // the operation is sent again on a fresh open
+    throw;
+  }
+  // A page ends the printout's use of the printer, so a spooler reading a FIFO sees the
+  // end of its job; the next printout opens it again.
+  if (bytes.find('\x0c') != std::string_view::npos) close();
 }
 
 }  // namespace zelko

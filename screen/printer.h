@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -73,15 +74,26 @@ class CapturePrinter : public PrinterSink {
 };
 
 // The printer file LPT1.PRN: a plain file that every printout is appended to, or, when
-// the name is (or links to) a character device or a FIFO, that printer or spooler.
+// the name is (or links to) a character device or a FIFO, that printer or spooler. It stays
+// open from the first line of a printout to its last page, so a spooler gets each
+// printout whole.
 class DevicePrinter : public PrinterSink {
  public:
-  explicit DevicePrinter(std::filesystem::path path);
+  explicit DevicePrinter(std::filesystem::path path,
+                         std::chrono::milliseconds reader_wait = std::chrono::seconds(2));
+  ~DevicePrinter() override;
+  DevicePrinter(const DevicePrinter&) = delete;
+  DevicePrinter& operator=(const DevicePrinter&) = delete;
+
   void send(std::string_view bytes) override;
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  void close();
+
   std::filesystem::path path_;
+  std::chrono::milliseconds reader_wait_;
+  int fd_ = -1;
 };
 
 }  // namespace zelko

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace zelko {
 namespace {
@@ -117,12 +119,33 @@ TEST_F(DevicePrinterTest, PlainFileIsCreatedAndAppendedTo) {
 TEST_F(DevicePrinterTest, FifoWithoutReaderIsAPrinterThatIsOff) {
   const auto path = folder / "LPT1.PRN";
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-  DevicePrinter printer(path);
+  DevicePrinter printer(path, std::chrono::milliseconds(100));
   try {
     printer.send("x");
     FAIL();
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.kind(), FailureKind::PrinterOff);
+  }
+}
+
+// Reads the FIFO from its first writer until the writer closes it, as a spooler does.
+std::string read_one_job(const std::filesystem::path& fifo) {
+  std::ifstream in(fifo, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DevicePrinterTest, SpoolerReadingAFifoGetsEachPrintoutWhole) {
+  const auto path = folder / "LPT1.PRN";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  DevicePrinter printer(path, std::chrono::seconds(5));
+  for (const char* card : {"first", "second"}) {
+    std::string job;
+    std::thread spooler([&] { job = read_one_job(path); });
+    printer.send(std::string(card) + "\r\n");
+    printer.send("\x1bH\r\n");
+    printer.send("\x0c\r\n");
+    spooler.join();
+    EXPECT_EQ(job, std::string(card) + "\r\n\x1bH\r\n\x0c\r\n");
   }
 }
 
