@@ -142,7 +142,9 @@ long ScoreFile::count_records() const {
 RoundRecord ScoreFile::read(long n) const {
   require_open();
   RecordBytes bytes{};
-  if (n >= 1) read_fully(fd_, bytes.data(), bytes.size(), record_offset(n));
+  // The bytes of an incomplete last record are no record: it reads as zeros.
+  if (n >= 1 && read_fully(fd_, bytes.data(), bytes.size(), record_offset(n)) < bytes.size())
+    bytes.fill(0);
   return decode_record(bytes);
 }
 

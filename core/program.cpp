@@ -19,13 +19,16 @@ void load_course_table(Program& program) {
 }
 
 void read_year_in_use(Program& program) {
-  std::string year =
+  const std::string year =
       program.recovery.attempt([&] { return read_year_text(program.year_config_path()); });
-  if (!is_four_digit_year(year)) {
-    year = program.clock.year_text();
-    program.recovery.attempt([&] { write_year_text(program.year_config_path(), year); });
+  if (is_four_digit_year(year)) {
+    program.year_in_use = year;
+    return;
   }
-  program.year_in_use = year;
+  // The calendar year is the year in use even when it cannot be stored.
+  program.year_in_use = program.clock.year_text();
+  program.recovery.attempt(
+      [&] { write_year_text(program.year_config_path(), program.year_in_use); });
 }
 
 void write_year_in_use(Program& program, std::string_view text) {
@@ -33,7 +36,13 @@ void write_year_in_use(Program& program, std::string_view text) {
 }
 
 void open_year_file(Program& program) {
-  program.recovery.attempt([&] { program.year_file.open(program.year_file_path()); });
+  program.recovery.attempt([&] {
+    // No year in use (YEAR.CFG could not be read): there is no data file to open, and
+    // none named ".GLF" is made.
+    if (program.year_in_use.empty())
+      throw Failure(FailureKind::FileNotFound, "no year in use to name the data file");
+    program.year_file.open(program.year_file_path());
+  });
 }
 
 void close_year_file(Program& program) {

@@ -62,7 +62,8 @@ std::string ask_year(Program& program) {
 }  // namespace
 
 bool is_acceptable_year_entry(const std::string& entry) {
-  return number_value(entry) >= kLowestYear && is_four_digit_year(entry);
+  // The digits first: an entry such as 1e99 is refused, not read as an overflowing number.
+  return is_four_digit_year(entry) && number_value(entry) >= kLowestYear;
 }
 
 void switch_year(Program& program) {

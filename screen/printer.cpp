@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -53,6 +54,7 @@ void PrinterPort::lp_number(double value) {
 }
 
 void PrinterPort::lp_tab(int col) {
+  col = std::max(col, 1);  // a column left of the first would ask for a negative count of blanks
   if (position_ == col) return;
   std::string bytes;
   int position = position_;

@@ -45,7 +45,7 @@ RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
   record.front_total = static_cast<std::int16_t>(front);
   record.back_total = static_cast<std::int16_t>(back);
   record.total = static_cast<std::int16_t>(front + back);
-  // two rounds a week from April to October
+  // two rounds a week from the start of April
   const int day_of_season = index * 7 / 2;
   const int month = 4 + day_of_season / 30;
   const int day = day_of_season % 30 + 1;

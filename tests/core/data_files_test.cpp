@@ -87,6 +87,7 @@ TEST_F(ScoreFileTest, CountsWholeRecordsOnly) {
   write_bytes(path, std::string(150, 'x'));
   file.open(path);
   EXPECT_EQ(file.record_count(), 2);
+  EXPECT_EQ(file.read(3), RoundRecord{});  // the 2 bytes after record 2 are ignored
 }
 
 TEST_F(ScoreFileTest, AppendsRoundsNumberedFromTheFileAndSyncs) {

@@ -225,5 +225,48 @@ TEST(StartUpTest, WelcomeBoxShowsTheStoredYearAndTheMenuItsFile) {
   EXPECT_TRUE(std::filesystem::exists(h.folder.path() / "1995.GLF"));
 }
 
+// The box line 3 and the File in use line as shown at each key read and marquee step.
+struct SeenScreens {
+  std::vector<std::string> boxes;
+  std::vector<std::string> file_lines;
+};
+
+TEST(StartUpTest, CalendarYearThatCannotBeStoredIsStillTheYearInUse) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP();
+  Harness h("03-02-2026");
+  std::filesystem::create_symlink("/dev/full", h.folder.path() / "YEAR.CFG");
+  SeenScreens seen;
+  h.console.on_read_key = [&](const ScreenGrid&) { seen.boxes.push_back(h.text(13, 25, 31)); };
+  h.keys("x");  // answers the box
+  h.console.on_pause = [&](int pause) {
+    seen.file_lines.push_back(h.text(19, 1, 22));
+    if (pause == 1) h.keys("q");
+  };
+  run_score_keeper(h.program, MenuActions{});
+  ASSERT_EQ(seen.boxes.size(), 1u);  // the welcome box was left out after the failure
+  EXPECT_EQ(seen.boxes[0], "      **  DISK IS FULL  **     ");
+  ASSERT_FALSE(seen.file_lines.empty());
+  EXPECT_EQ(seen.file_lines[0], " File in use   : 2026 ");
+}
+
+TEST(StartUpTest, UnreadableYearConfigNamesNoDataFile) {
+  Harness h("03-02-2026");
+  std::filesystem::create_directory(h.folder.path() / "YEAR.CFG");
+  SeenScreens seen;
+  h.console.on_read_key = [&](const ScreenGrid&) { seen.boxes.push_back(h.text(13, 25, 31)); };
+  MenuActions actions;
+  actions.view_scores = [](Program& p) { reopen_year_file(p); };
+  h.keys("x");  // answers the first box
+  h.console.on_pause = [&](int pause) {
+    if (pause == 1) h.keys("vx");
+    if (pause == 2) h.keys("q");
+  };
+  run_score_keeper(h.program, actions);
+  ASSERT_EQ(seen.boxes.size(), 2u);
+  EXPECT_EQ(seen.boxes[0], "   **  UNSPECIFIED ERROR **    ");
+  EXPECT_EQ(seen.boxes[1], "      ** FILE NOT FOUND **     ");
+  EXPECT_FALSE(std::filesystem::exists(h.folder.path() / ".GLF"));
+}
+
 }  // namespace
 }  // namespace zelko

@@ -87,7 +87,7 @@ TEST_P(RefusedYearTest, RefusalRingsShowsTwoMessagesAndAsksAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, RefusedYearTest,
                          ::testing::Values("1989", "0", "", "?", "+1995", "2e3x", " 1995", "abcd",
-                                           "199"));
+                                           "199", "1e99", "9e40"));
 
 TEST_F(YearSwitchTest, KeyDuringTheOkPauseIsTheNextMenuChoice) {
   h.keys("1996\rq");

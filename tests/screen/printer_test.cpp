@@ -51,6 +51,10 @@ TEST_F(PrinterTest, TabPastTheColumnEndsTheLineFirst) {
   port.lp_tab(22);
   EXPECT_EQ(sink.bytes(), "\r\n" + std::string(21, ' '));
   EXPECT_EQ(port.position(), 22);
+  sink.clear();
+  port.lp_tab(0);  // no column left of the first: the line is ended, nothing more
+  EXPECT_EQ(sink.bytes(), "\r\n");
+  EXPECT_EQ(port.position(), 1);
 }
 
 TEST_F(PrinterTest, CharacterBeyondColumnEightyGoesToANewLine) {
