@@ -1,5 +1,6 @@
 #include "view/scorecard_view.h"
 
+#include <optional>
 #include <string>
 
 #include "entry/enter_scores.h"
@@ -79,6 +80,15 @@ void draw_round_prompt(TextScreen& screen) {
 bool is_listed_round(Program& program, long round_number, int selected_course) {
   read_record(program, round_number);
   return is_round_of_list(program.current, program.courses.name(selected_course));
+}
+
+// Whether some number the prompt takes still names a round of the list. It may not when the
+// file changed since the list was drawn (another copy of the program deleted the rounds) or
+// holds a round under a number other than its record's; the prompt could then never be left.
+bool any_listed_round_left(Program& program, int selected_course, long highest_listed) {
+  for (long n = 1; n <= highest_listed; ++n)
+    if (is_listed_round(program, n, selected_course)) return true;
+  return false;
 }
 
 // ---- the scorecard screen ---------------------------------------------------------------
@@ -182,17 +192,20 @@ int difference_colour(double difference) {
   return 0;
 }
 
-long ask_round_to_view(Program& program, int selected_course, long highest_listed) {
+std::optional<long> ask_round_to_view(Program& program, int selected_course, long highest_listed) {
   TextScreen& screen = program.screen;
   for (;;) {
     draw_round_prompt(screen);
     screen.move_to(2, 40);
     const double typed = number_value(screen.read_entry("  "));
-    if (typed >= 1 && typed <= static_cast<double>(highest_listed)) {
+    const bool in_range = typed >= 1 && typed <= static_cast<double>(highest_listed);
+    if (in_range) {
       const long round_number = round_half_even(typed);
       if (is_listed_round(program, round_number, selected_course)) return round_number;
     }
     screen.beep();
+    if (in_range && !any_listed_round_left(program, selected_course, highest_listed))
+      return std::nullopt;
   }
 }
 
@@ -220,9 +233,11 @@ DetailOutcome offer_detail(Program& program, int selected_course, long highest_l
         screen.beep();
         return DetailOutcome::return_to_menu;
       }
-      const long round_number = ask_round_to_view(program, selected_course, highest_listed);
-      draw_scorecard(program, round_number, selected_course);
-      return run_scorecard_bar(program, round_number, selected_course);
+      const std::optional<long> round_number =
+          ask_round_to_view(program, selected_course, highest_listed);
+      if (!round_number) return DetailOutcome::list_again;
+      draw_scorecard(program, *round_number, selected_course);
+      return run_scorecard_bar(program, *round_number, selected_course);
     }
     if (key.is('R')) return DetailOutcome::return_to_menu;
     screen.beep();

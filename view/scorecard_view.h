@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/program.h"
 
 namespace zelko {
@@ -12,7 +14,9 @@ DetailOutcome offer_detail(Program& program, int selected_course, long highest_l
 
 // The round number typed at the prompt on row 2, asked until it names a round of the list:
 // from 1 to `highest_listed` and, once rounded, a round at the course that is not deleted.
-long ask_round_to_view(Program& program, int selected_course, long highest_listed);
+// Empty when a number in range is refused and no round of the list is left in the file to
+// be named, so that the list is drawn again from the file as it now is.
+std::optional<long> ask_round_to_view(Program& program, int selected_course, long highest_listed);
 
 // Draws round `round_number` of the year data file against the par and yardage of
 // `course`; the round is read afresh into the current record.

@@ -200,6 +200,45 @@ TEST_F(ScorecardViewTest, DeletedRoundBelowTheHighestListedIsRefused) {
   EXPECT_EQ(h.console.beeps(), 1);
 }
 
+// The prompt must not hold the golfer once no number it takes names a round of the list.
+TEST_F(ScorecardViewTest, PromptWithNoListedRoundLeftGoesBackToTheListAsTheFileNowIs) {
+  RoundRecord deleted = round_at(1, 1);
+  deleted.round_number = 0;
+  RoundRecord misnumbered = round_at(1, 1);  // record 2 holding round number 1
+  struct Case {
+    const char* name;
+    std::vector<RoundRecord> listed;     // the file when the list is drawn
+    std::vector<RoundRecord> at_prompt;  // the file once the prompt waits
+    int rounds_listed_again;
+  };
+  const std::vector<Case> cases = {
+      {"deleted meanwhile by another copy", {round_at(1, 1)}, {deleted}, 0},
+      {"record holding another round's number",
+       {round_at(2, 1), misnumbered},
+       {round_at(2, 1), misnumbered},
+       1},
+  };
+  for (const Case& c : cases) {
+    Harness fresh;
+    fresh.use_year("1991");
+    write_records(fresh.year_file(), c.listed);
+    bool changed = false;
+    fresh.console.on_read_key = [&](const ScreenGrid&) {
+      if (changed || fresh.screen.cursor_row() != 2) return;
+      changed = true;
+      write_records(fresh.year_file(), c.at_prompt);
+    };
+    fresh.keys("1V1\rR");
+    view_scores(fresh.program);
+
+    EXPECT_FALSE(fresh.console.has_keys()) << c.name;
+    EXPECT_EQ(fresh.console.beeps(), 1) << c.name;
+    EXPECT_EQ(fresh.text(24, 54, 27), "     END OF RECORDS !!     ") << c.name;
+    EXPECT_EQ(fresh.text(5, 3, 3), c.rounds_listed_again == 0 ? blanks(3) : " 1 ") << c.name;
+    EXPECT_EQ(fresh.text(2, 1, 80), blanks(80)) << c.name;
+  }
+}
+
 TEST_F(RoundPromptTest, RefusedEntryLeavesAnEmptyPromptRow) {
   h.keys("abc\r");
   EXPECT_THROW(ask_round_to_view(h.program, 1, 4), ScriptExhausted);
