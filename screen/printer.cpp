@@ -99,11 +99,18 @@ FailureKind kind_of_write_error(int error) {
   return error == ENOSPC || error == EDQUOT ? FailureKind::PaperOut : FailureKind::PrinterOff;
 }
 
+// The printer file is created when missing; a link is followed but its target never
+// created, so a link to a printer that is unplugged counts as a printer that is off.
+int open_flags(const std::filesystem::path& path) {
+  const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  std::error_code ignored;
+  return std::filesystem::is_symlink(path, ignored) ? flags : flags | O_CREAT;
+}
+
 int open_printer(const std::filesystem::path& path, std::chrono::milliseconds reader_wait) {
   const auto give_up = std::chrono::steady_clock::now() + reader_wait;
   for (;;) {
-    const int fd = ::open(path.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    const int fd = ::open(path.c_str(), open_flags(path), 0644);
     if (fd >= 0) return fd;
     const int error = errno;
     if (error == EINTR) continue;

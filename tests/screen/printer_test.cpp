@@ -161,6 +161,20 @@ TEST_F(DevicePrinterTest, LinkToACharacterDeviceSendsThere) {
   EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
+TEST_F(DevicePrinterTest, LinkToAnUnpluggedPrinterIsOffAndNothingIsCreated) {
+  const auto path = folder / "LPT1.PRN";
+  const auto device = folder / "lp0";
+  std::filesystem::create_symlink(device, path);
+  DevicePrinter printer(path, std::chrono::milliseconds(0));
+  try {
+    printer.send("x");
+    FAIL();
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.kind(), FailureKind::PrinterOff);
+  }
+  EXPECT_FALSE(std::filesystem::exists(device));
+}
+
 TEST_F(DevicePrinterTest, FullDeviceIsOutOfPaper) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const auto path = folder / "LPT1.PRN";
