@@ -73,6 +73,13 @@ TEST(HoleEntryTest, FirstPassThenCorrectionPassWithTheirTotals) {
   // The kept entries and the new one stand after the labels.
   EXPECT_EQ(h.text(5, 11, 2), "4 ");
   EXPECT_EQ(h.text(6, 11, 2), "6 ");
+  // First-pass entries echo bright white on black; the correction pass writes its prompt
+  // blank and new entries bright white on red; the back nine's first pass red on black.
+  EXPECT_TRUE(h.colours(5, 11, 11, 15, 0));
+  EXPECT_TRUE(h.colours(5, 10, 10, 15, 4));
+  EXPECT_TRUE(h.colours(6, 10, 11, 15, 4));
+  EXPECT_EQ(h.text(5, 51, 1), "r");
+  EXPECT_TRUE(h.colours(5, 50, 51, 4, 0));
   // The question and the Press <CR> line are wiped out.
   EXPECT_EQ(h.text(20, 1, 80), std::string(80, ' '));
   EXPECT_EQ(h.text(22, 1, 80), std::string(80, ' '));
