@@ -225,6 +225,8 @@ TEST(PrintReport, AnotherCopyIsIdenticalAndSkipsThePrinterPrompt) {
   Harness h;
   const std::vector<RoundRecord> records = twelve_records();
   use_records(h, records);
+  std::vector<std::string> bars;
+  h.console.on_pause = [&](int) { bars.push_back(h.row(25)); };
   // A key not offered at the follow-up bar rings the bell; p and r work in lower case.
   EXPECT_TRUE(run_report_menu(h, "P xpr"));
   const std::string copy = page_header() + round_lines(records, 0, 12) + form_feed() +
@@ -232,6 +234,16 @@ TEST(PrintReport, AnotherCopyIsIdenticalAndSkipsThePrinterPrompt) {
   EXPECT_EQ(h.printer_sink.bytes(), copy + copy);
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(h.text(12, 20, 28), "TOTAL RECORDS FOUND  :  12 .");
+
+  // While the second copy prints, the follow-up bar stays on row 25.
+  std::string printing(80, ' ');
+  place(printing, 1, " Now printing YEAR TO DATE REPORT....Please Wait !! ");
+  std::string finished(80, ' ');
+  place(finished, 1, "...... Finished    !!");
+  std::string follow_up(80, ' ');
+  place(follow_up, 1,
+        " (P)rint another copy                                   (R)eturn to MAIN MENU ");
+  EXPECT_EQ(bars, (std::vector<std::string>{printing, finished, follow_up, finished}));
 }
 
 TEST(PrintReport, APrinterSwitchedOffIsRetriedAndTheReportGoesOn) {
