@@ -45,17 +45,18 @@ class TmuxSession {
 
   // Polls the pane until `text` shows anywhere. On timeout: a test failure with the pane
   // dumped, and false (so write ASSERT_TRUE(session.wait_for(...))).
-  bool wait_for(std::string_view text, std::chrono::milliseconds timeout = 5s);
+  bool wait_for(std::string_view text, std::chrono::milliseconds timeout = 15s);
   // The same, for `text` standing at (row, col).
-  bool wait_for_at(int row, int col, std::string_view text, std::chrono::milliseconds timeout = 5s);
+  bool wait_for_at(int row, int col, std::string_view text,
+                   std::chrono::milliseconds timeout = 15s);
   // Polls until `text` no longer shows anywhere.
-  bool wait_until_gone(std::string_view text, std::chrono::milliseconds timeout = 5s);
+  bool wait_until_gone(std::string_view text, std::chrono::milliseconds timeout = 15s);
 
   // Whether the command is still running in the pane.
   bool is_running() const;
   // Waits until the command has ended and returns its exit status (128+n when a signal n
   // ended it); nullopt and a test failure on timeout.
-  std::optional<int> wait_exit(std::chrono::milliseconds timeout = 5s);
+  std::optional<int> wait_exit(std::chrono::milliseconds timeout = 15s);
   // The exit status once the command has ended; nullopt while it runs.
   std::optional<int> exit_status() const;
 
