@@ -26,6 +26,8 @@ struct RoundRecord {
   // Stores a text cut to the field's length or filled with blanks on the right.
   void set_course_name(std::string_view text);
   void set_date_played(std::string_view text);
+  // A record whose round number is 0 holds no round: a deleted one, or one past the end.
+  bool holds_round() const { return round_number != 0; }
   // hole 1 to 18
   std::int16_t hole(int h) const { return holes.at(static_cast<std::size_t>(h - 1)); }
 

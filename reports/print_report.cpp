@@ -39,7 +39,7 @@ void print_one_copy(Program& program) {
   const long count = record_count(program);
   for (long n = 1; n <= count; ++n) {
     read_record(program, n);
-    if (program.current.round_number != 0) {
+    if (program.current.holds_round()) {
       print_round_line(program.printer, program.current);
       count_round(totals, program.current, program.courses);
       if (totals.rounds_counted % kRoundsPerPage == 0) {

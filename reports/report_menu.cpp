@@ -4,7 +4,7 @@
 
 #include "reports/print_report.h"
 #include "reports/screen_report.h"
-#include "screen/cp437.h"
+#include "screen/drawing.h"
 
 namespace zelko {
 namespace {
@@ -22,23 +22,9 @@ void draw_menu_block(TextScreen& screen) {
   for (int row = 1; row <= 7; ++row) screen.put_line_at(row, 25, blanks);
 }
 
-// The double-line frame, drawn clockwise from the upper left corner.
-void draw_menu_frame(TextScreen& screen) {
-  const std::string horizontal = cp437("═");
-  const std::string vertical = cp437("║");
-  screen.put_line_at(1, 26, cp437("╔"));
-  for (int col = 27; col <= 51; ++col) screen.put_line_at(1, col, horizontal);
-  screen.put_line_at(1, 52, cp437("╗"));
-  for (int row = 2; row <= 6; ++row) screen.put_line_at(row, 52, vertical);
-  screen.put_line_at(7, 52, cp437("╝"));
-  for (int col = 51; col >= 27; --col) screen.put_line_at(7, col, horizontal);
-  screen.put_line_at(7, 26, cp437("╚"));
-  for (int row = 6; row >= 2; --row) screen.put_line_at(row, 26, vertical);
-}
-
 void draw_menu_texts(TextScreen& screen) {
   screen.set_colour(15, 4);
-  draw_menu_frame(screen);
+  draw_double_frame(screen, 1, 26, 7, 52);
   screen.put_line_at(2, 28, "Generate report on :");
   screen.put_line_at(3, 28, "(S)creen ");
   screen.put_line_at(4, 28, "(P)rinter");
@@ -55,7 +41,7 @@ bool has_undeleted_round(Program& program) {
   const long count = record_count(program);
   for (long n = 1; n <= count; ++n) {
     read_record(program, n);
-    if (program.current.round_number != 0) return true;
+    if (program.current.holds_round()) return true;
   }
   return false;
 }

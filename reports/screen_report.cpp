@@ -122,7 +122,7 @@ void screen_report(Program& program) {
   const long count = record_count(program);
   for (long n = 1; n <= count; ++n) {
     read_record(program, n);
-    if (program.current.round_number != 0) {
+    if (program.current.holds_round()) {
       show_round_line(program.screen, list_row, program.current);
       count_round(totals, program.current, program.courses);
       ++list_row;

@@ -123,7 +123,7 @@ long list_rounds(Program& program) {
 }  // namespace
 
 bool is_round_of_list(const RoundRecord& record, std::string_view course_name) {
-  return record.round_number != 0 &&
+  return record.holds_round() &&
          std::string_view(record.course_name.data(), record.course_name.size()) == course_name;
 }
 
