@@ -24,10 +24,6 @@ void show_printing_messages(Program& program) {
   screen.put_text(" Scorecard....Please Wait !! ");
 }
 
-void empty_lines(PrinterPort& printer, int count) {
-  for (int i = 0; i < count; ++i) printer.lp_line();
-}
-
 // A label from column 1 and nine values, each tabbed to its hole column.
 template <class ValueOf>
 void hole_row(PrinterPort& printer, std::string_view label, int first_hole, ValueOf value_of) {
@@ -50,7 +46,7 @@ void print_title_block(const Program& program, PrinterPort& printer) {
   printer.lp_tab(50);
   printer.lp_text("for ");
   printer.lp_line(program.owner_name);
-  empty_lines(printer, 4);
+  printer.lp_empty_lines(4);
   printer.lp_text("COURSE PLAYED  : ");
   printer.lp_text(program.current.course_text());
   printer.lp_line(" ");
@@ -121,13 +117,13 @@ void print_nine_table(const Program& program, int course, int first_hole, std::s
 void print_hole_tables(const Program& program, int course, PrinterPort& printer) {
   printer.lp_escape(escape::kDoubleStrikeOn);
   printer.lp_line(kRuleLine);
-  empty_lines(printer, 2);
+  printer.lp_empty_lines(2);
   printer.lp_tab(12);
   printer.lp_line("HOLE BY HOLE DETAILED SCORECARD");
-  empty_lines(printer, 2);
+  printer.lp_empty_lines(2);
   print_nine_table(program, course, 1, "HOLE   1    2    3    4    5    6    7    8    9  ",
                    printer);
-  empty_lines(printer, 4);
+  printer.lp_empty_lines(4);
   print_nine_table(program, course, 10, "HOLE   10   11   12   13   14   15   16   17   18 ",
                    printer);
   printer.lp_escape(escape::kDoubleStrikeOff);

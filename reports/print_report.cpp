@@ -73,10 +73,6 @@ void print_tabbed_line(PrinterPort& printer, int col, std::string_view text) {
   printer.lp_line(text);
 }
 
-void print_empty_lines(PrinterPort& printer, int lines) {
-  for (int i = 0; i < lines; ++i) printer.lp_line();
-}
-
 // The label in its 31-character field between 14 blanks and the number field.
 std::string average_line(const std::string& average) {
   std::string label = "Your average score is         :";
@@ -108,7 +104,7 @@ void print_summary_title(PrinterPort& printer, const YearTotals& totals,
   print_tabbed_line(printer, 15, " ZELKO GOLFER YEAR TO DATE SUMMARY ");
   printer.lp_line();
   printer.lp_line(kRuleLine);
-  print_empty_lines(printer, 4);
+  printer.lp_empty_lines(4);
   printer.lp_escape(escape::kDoubleStrikeOff);
   printer.lp_tab(15);
   printer.lp_text("Total Rounds played this year : ");
@@ -116,7 +112,7 @@ void print_summary_title(PrinterPort& printer, const YearTotals& totals,
   printer.lp_line();
   printer.lp_line();
   printer.lp_line(average_line(average));
-  print_empty_lines(printer, 3);
+  printer.lp_empty_lines(3);
 }
 
 void print_highlights(PrinterPort& printer, const YearTotals& totals) {
@@ -128,7 +124,7 @@ void print_highlights(PrinterPort& printer, const YearTotals& totals) {
   printer.lp_line();
   print_round_highlight(printer, "Your worst score was a ", totals.worst_score, totals.worst_date,
                         totals.worst_course);
-  print_empty_lines(printer, 2);
+  printer.lp_empty_lines(2);
 }
 
 void print_course_selection(Program& program, const YearTotals& totals) {
@@ -182,7 +178,7 @@ void print_page_header(Program& program) {
   printer.lp_text("FOR : ");
   printer.lp_text(program.owner_name);
   printer.lp_line(" ");
-  print_empty_lines(printer, 3);
+  printer.lp_empty_lines(3);
   printer.lp_line(
       "COURSE PLAYED        DATE PLAYED     FRONT SCORE     BACK SCORE     TOTAL SCORE");
   printer.lp_line(kRuleLine);

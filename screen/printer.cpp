@@ -49,6 +49,10 @@ void PrinterPort::lp_line(std::string_view text) {
   send(bytes, 1);
 }
 
+void PrinterPort::lp_empty_lines(int count) {
+  for (int i = 0; i < count; ++i) lp_line();
+}
+
 void PrinterPort::lp_number(double value) {
   lp_text(number_text(value));
 }

@@ -35,6 +35,8 @@ class PrinterPort {
 
   void lp_text(std::string_view text);
   void lp_line(std::string_view text = {});
+  // `count` empty lines, each sent as an lp_line of its own.
+  void lp_empty_lines(int count);
   void lp_number(double value);
   void lp_tab(int col);
   void lp_form_feed();
