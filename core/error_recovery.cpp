@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "screen/cp437.h"
+#include "data/cp437.h"
 
 namespace zelko {
 namespace {

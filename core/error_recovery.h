@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/failure.h"
+#include "data/failure.h"
 #include "screen/text_screen.h"
 
 namespace zelko {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/year_switch.h"
-#include "screen/cp437.h"
+#include "data/cp437.h"
 #include "screen/drawing.h"
 
 namespace zelko {

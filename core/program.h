@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/course_table.h"
-#include "core/data_files.h"
 #include "core/error_recovery.h"
-#include "core/round_record.h"
+#include "data/course_table.h"
+#include "data/data_files.h"
+#include "data/round_record.h"
 #include "screen/clock.h"
 #include "screen/printer.h"
 #include "screen/text_screen.h"

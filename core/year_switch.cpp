@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "data/numbers.h"
 #include "screen/drawing.h"
-#include "screen/numbers.h"
 
 namespace zelko {
 namespace {

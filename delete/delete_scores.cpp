@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "screen/numbers.h"
+#include "data/numbers.h"
 
 namespace zelko {
 

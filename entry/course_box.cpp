@@ -1,6 +1,7 @@
+#include "entry/course_box.h"
+
 #include <string>
 
-#include "entry/enter_scores.h"
 #include "screen/drawing.h"
 
 namespace zelko {

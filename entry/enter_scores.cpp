@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "data/cp437.h"
+#include "entry/course_box.h"
 #include "entry/date_and_course.h"
 #include "entry/hole_entry.h"
 #include "entry/saving.h"
-#include "screen/cp437.h"
 
 namespace zelko {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "data/numbers.h"
 #include "entry/date_and_course.h"
-#include "screen/numbers.h"
 
 namespace zelko {
 

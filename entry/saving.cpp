@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "entry/enter_scores.h"
+#include "entry/printed_scorecard.h"
 #include "screen/drawing.h"
 
 namespace zelko {

@@ -1,7 +1,7 @@
 #include "reports/year_totals.h"
 
-#include "screen/failure.h"
-#include "screen/numbers.h"
+#include "data/failure.h"
+#include "data/numbers.h"
 
 namespace zelko {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/course_table.h"
-#include "core/round_record.h"
+#include "data/course_table.h"
+#include "data/round_record.h"
 
 namespace zelko {
 

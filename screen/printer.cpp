@@ -14,7 +14,7 @@
 #include <thread>
 #include <utility>
 
-#include "screen/numbers.h"
+#include "data/numbers.h"
 
 namespace zelko {
 
@@ -79,15 +79,6 @@ void PrinterPort::lp_escape(std::string_view sequence) {
   bytes += sequence;
   bytes += "\r\n";
   send(bytes, 1);
-}
-
-void CapturePrinter::send(std::string_view bytes) {
-  if (failures_left_ > 0) {
-    --failures_left_;
-    ++failed_sends_;
-    throw Failure(failing_kind_);
-  }
-  bytes_ += bytes;
 }
 
 namespace {

@@ -23,7 +23,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "screen/cp437.h"
+#include "data/cp437.h"
 #include "screen/terminal_keys.h"
 
 namespace zelko {

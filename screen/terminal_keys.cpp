@@ -1,6 +1,6 @@
 #include "screen/terminal_keys.h"
 
-#include "screen/cp437.h"
+#include "data/cp437.h"
 
 namespace zelko {
 

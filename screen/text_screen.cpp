@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screen/numbers.h"
+#include "data/numbers.h"
 
 namespace zelko {
 

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "core/program.h"
-#include "screen/headless_console.h"
+#include "tests/doubles/capture_printer.h"
+#include "tests/doubles/fixed_clock.h"
+#include "tests/doubles/headless_console.h"
 #include "view/round_list.h"
 #include "view/view_scores.h"
 

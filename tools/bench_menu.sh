@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Benchmark of the main menu in a real terminal (not a test; it builds nothing).
 #
-#   tools/bench_menu.sh [path/to/zelkoprg] [seconds]     (defaults: build/core/zelkoprg, 10)
+#   tools/bench_menu.sh [path/to/zelkoprg] [seconds]     (defaults: build/app/zelkoprg, 10)
 #
 # Runs zelkoprg in a detached tmux session of 80 x 25 on a private tmux server, in a fresh
 # temporary folder whose YEAR.CFG holds 1990, passes the welcome box with one key and
@@ -23,7 +23,7 @@
 # With BENCH_KEEP=<file> in the environment, the bytes sent to the terminal are kept there.
 set -euo pipefail
 
-program=${1:-build/core/zelkoprg}
+program=${1:-build/app/zelkoprg}
 seconds=${2:-10}
 [[ -x "$program" ]] || { echo "bench_menu: no program at $program" >&2; exit 1; }
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")

@@ -10,6 +10,6 @@ build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELKO_TESTS=OFF > /dev/null
 cmake --build "$build" -j "$(nproc)" --target zelkoprg bench_list > /dev/null
 echo "== main menu, 10 s in tmux at 80 x 25 =="
-"$root/tools/bench_menu.sh" "$build/core/zelkoprg" 10
+"$root/tools/bench_menu.sh" "$build/app/zelkoprg" 10
 echo "== listing one course of a 100,000-record year file =="
 "$build/tools/bench_list"

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/course_table.h"
-#include "core/data_files.h"
-#include "core/round_record.h"
+#include "data/course_table.h"
+#include "data/data_files.h"
+#include "data/round_record.h"
 
 namespace {
 

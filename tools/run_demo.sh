@@ -9,4 +9,4 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELKO_TEST
 cmake --build "$root/build" -j "$(nproc)" --target zelkoprg zelkoinf zelko_demo_data
 "$root/build/tools/zelko_demo_data" "$root/demo"
 cd "$root/demo"
-exec "$root/build/intro/zelkoinf"
+exec "$root/build/app/zelkoinf"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/program.h"
-#include "core/round_record.h"
+#include "data/round_record.h"
 
 namespace zelko {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "entry/enter_scores.h"
+#include "data/numbers.h"
+#include "entry/printed_scorecard.h"
 #include "screen/drawing.h"
-#include "screen/numbers.h"
 #include "view/round_list.h"
 
 namespace zelko {

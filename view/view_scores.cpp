@@ -1,6 +1,6 @@
 #include "view/view_scores.h"
 
-#include "entry/enter_scores.h"
+#include "entry/course_box.h"
 #include "view/round_list.h"
 #include "view/scorecard_view.h"
 

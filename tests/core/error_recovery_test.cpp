@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/main_menu.h"
-#include "screen/cp437.h"
-#include "screen/numbers.h"
+#include "data/cp437.h"
+#include "data/numbers.h"
 #include "tests/support/harness.h"
 
 namespace zelko {

@@ -1,8 +1,9 @@
+#include "entry/course_box.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "entry/enter_scores.h"
 #include "tests/support/harness.h"
 
 namespace zelko {

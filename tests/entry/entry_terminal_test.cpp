@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/round_record.h"
+#include "data/round_record.h"
 #include "tests/support/harness.h"
 #include "tests/terminal/tmux_session.h"
 

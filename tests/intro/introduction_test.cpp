@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "screen/cp437.h"
-#include "screen/headless_console.h"
+#include "data/cp437.h"
+#include "tests/doubles/headless_console.h"
 
 namespace zelko {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/round_record.h"
+#include "data/round_record.h"
 #include "tests/support/harness.h"
 
 namespace zelko::testing {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/course_table.h"
+#include "data/course_table.h"
 #include "tests/reports/report_fixtures.h"
 
 namespace zelko::testing {

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <thread>
 
+#include "tests/doubles/capture_printer.h"
+
 namespace zelko {
 namespace {
 

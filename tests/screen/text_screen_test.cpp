@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/cp437.h"
-#include "screen/headless_console.h"
+#include "data/cp437.h"
+#include "tests/doubles/headless_console.h"
 
 namespace zelko {
 namespace {

@@ -8,8 +8,8 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "core/course_table.h"
-#include "screen/cp437.h"
+#include "data/course_table.h"
+#include "data/cp437.h"
 
 namespace zelko::testing {
 

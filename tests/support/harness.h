@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/program.h"
-#include "screen/headless_console.h"
+#include "tests/doubles/capture_printer.h"
+#include "tests/doubles/fixed_clock.h"
+#include "tests/doubles/headless_console.h"
 
 namespace zelko::testing {
 

@@ -1,4 +1,4 @@
-#include "screen/numbers.h"
+#include "data/numbers.h"
 
 #include <cctype>
 #include <cfloat>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "screen/failure.h"
+#include "data/failure.h"
 
 namespace zelko {
 namespace {

@@ -1,11 +1,11 @@
-#include "core/data_files.h"
+#include "data/data_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
-#include "core/course_table.h"
-#include "core/round_record.h"
+#include "data/course_table.h"
+#include "data/round_record.h"
 #include "tests/support/harness.h"
 
 namespace zelko {

@@ -1,6 +1,6 @@
-#include <string>
+#include "entry/printed_scorecard.h"
 
-#include "entry/enter_scores.h"
+#include <string>
 
 namespace zelko {
 

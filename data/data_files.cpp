@@ -1,4 +1,4 @@
-#include "core/data_files.h"
+#include "data/data_files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "screen/headless_console.h"
+#include "tests/doubles/headless_console.h"
 
 #include <cstdio>
 

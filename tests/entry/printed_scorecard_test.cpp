@@ -1,10 +1,11 @@
+#include "entry/printed_scorecard.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "entry/enter_scores.h"
 #include "tests/support/harness.h"
 
 namespace zelko {

@@ -1,4 +1,4 @@
-#include "core/course_table.h"
+#include "data/course_table.h"
 
 #include <sstream>
 

@@ -1,4 +1,4 @@
-#include "screen/failure.h"
+#include "data/failure.h"
 
 namespace zelko {
 

@@ -1,4 +1,4 @@
-#include "core/round_record.h"
+#include "data/round_record.h"
 
 #include <algorithm>
 

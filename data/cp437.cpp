@@ -1,4 +1,4 @@
-#include "screen/cp437.h"
+#include "data/cp437.h"
 
 #include <array>
 #include <unordered_map>

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/round_record.h"
-#include "screen/failure.h"
+#include "data/failure.h"
+#include "data/round_record.h"
 
 namespace zelko {
 

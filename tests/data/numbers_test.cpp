@@ -1,8 +1,8 @@
-#include "screen/numbers.h"
+#include "data/numbers.h"
 
 #include <gtest/gtest.h>
 
-#include "screen/failure.h"
+#include "data/failure.h"
 
 namespace zelko {
 namespace {
