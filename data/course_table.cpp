@@ -1,6 +1,9 @@
 #include "data/course_table.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 namespace zelko {
 namespace {
@@ -35,6 +38,55 @@ void read_row(std::istream& in, std::array<float, N>& row) {
   for (float& value : row) in >> value;
 }
 
+// Letters of code page 437 that the set holds in both cases: lower case, upper case.
+constexpr std::array<std::pair<unsigned char, unsigned char>, 8> kCasePairs = {{
+    {0x87, 0x80},  // ç Ç
+    {0x81, 0x9A},  // ü Ü
+    {0x82, 0x90},  // é É
+    {0x84, 0x8E},  // ä Ä
+    {0x86, 0x8F},  // å Å
+    {0x91, 0x92},  // æ Æ
+    {0x94, 0x99},  // ö Ö
+    {0xA4, 0xA5},  // ñ Ñ
+}};
+
+unsigned char folded(char ch) {
+  const auto code = static_cast<unsigned char>(ch);
+  if (code >= 'A' && code <= 'Z') return static_cast<unsigned char>(code - 'A' + 'a');
+  for (const auto& [lower, upper] : kCasePairs)
+    if (code == upper) return lower;
+  return code;
+}
+
+std::string_view without_trailing_blanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+void store_course(CourseTable& table, int course, const CourseDefinition& definition) {
+  const auto slot = static_cast<std::size_t>(course - 1);
+  table.names.at(slot) = padded_course_name(definition.name);
+  int par_front = 0, par_back = 0, yards_front = 0, yards_back = 0;
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    const int par = definition.par.at(static_cast<std::size_t>(hole - 1));
+    const int yards = definition.yards.at(static_cast<std::size_t>(hole - 1));
+    table.par.at(CourseTable::hole_index(course, hole)) = static_cast<float>(par);
+    table.yards.at(CourseTable::hole_index(course, hole)) = static_cast<float>(yards);
+    (hole <= 9 ? par_front : par_back) += par;
+    (hole <= 9 ? yards_front : yards_back) += yards;
+  }
+  const std::array<int, 3> par_sums = {par_front, par_back, par_front + par_back};
+  const std::array<int, 3> yard_sums = {yards_front, yards_back, yards_front + yards_back};
+  for (int sum = 1; sum <= 3; ++sum) {
+    const auto at = static_cast<std::size_t>(sum - 1);
+    table.par_sums.at(CourseTable::sum_index(course, sum)) = static_cast<float>(par_sums[at]);
+    table.yard_sums.at(CourseTable::sum_index(course, sum)) = static_cast<float>(yard_sums[at]);
+  }
+  table.stroke_indexes.at(slot) = definition.stroke_index;
+  table.ratings.at(slot) = definition.rating;
+  table.slopes.at(slot) = definition.slope;
+}
+
 }  // namespace
 
 CourseTable load_course_table() {
@@ -47,6 +99,49 @@ CourseTable load_course_table() {
   read_row(in, table.yards);
   read_row(in, table.yard_sums);
   return table;
+}
+
+CourseTable make_course_table(const std::vector<CourseDefinition>& courses) {
+  if (courses.empty() || courses.size() > static_cast<std::size_t>(kCourses))
+    throw std::invalid_argument("a course table holds 1 to 5 courses");
+  CourseTable table;
+  table.count = static_cast<int>(courses.size());
+  for (int course = 1; course <= table.count; ++course)
+    store_course(table, course, courses[static_cast<std::size_t>(course - 1)]);
+  return table;
+}
+
+CourseDefinition course_definition(const CourseTable& table, int course) {
+  CourseDefinition definition;
+  definition.name = std::string(without_trailing_blanks(table.name(course)));
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    const auto at = static_cast<std::size_t>(hole - 1);
+    definition.par.at(at) = static_cast<int>(std::lround(table.hole_par(course, hole)));
+    definition.yards.at(at) = static_cast<int>(std::lround(table.hole_yards(course, hole)));
+  }
+  definition.stroke_index = table.stroke_index(course);
+  definition.rating = table.rating(course);
+  definition.slope = table.slope(course);
+  return definition;
+}
+
+std::string padded_course_name(std::string_view name) {
+  std::string padded(name.substr(0, kCourseNameLength));
+  padded.resize(kCourseNameLength, ' ');
+  return padded;
+}
+
+bool same_course_name(std::string_view a, std::string_view b) {
+  a = without_trailing_blanks(a);
+  b = without_trailing_blanks(b);
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return folded(x) == folded(y); });
+}
+
+int find_course(const CourseTable& table, std::string_view name) {
+  for (int course = 1; course <= table.count; ++course)
+    if (same_course_name(table.name(course), name)) return course;
+  return 0;
 }
 
 }  // namespace zelko

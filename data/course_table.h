@@ -1,27 +1,57 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zelko {
 
-constexpr int kCourses = 5;
+constexpr int kCourses = 5;  // the most courses a table holds (and the built-in count)
 constexpr int kHoles = 18;
+constexpr std::size_t kCourseNameLength = 20;
 
-// The five built-in courses, held as four flat rows in their load order: par of the 90
-// holes, the 15 par sums, yardage of the 90 holes, the 15 yardage sums. The sums are
-// stored values, never recomputed (course 1's back nine is 3374 yards as stored).
+// The stroke index of holes 1 to 18: each of 1 to 18 once.
+using StrokeIndex = std::array<int, kHoles>;
+
+// One course as a golfer describes it: a name (code page 437 text, 1 to 20 characters) and
+// the par and yards of each hole, with the optional handicap figures.
+struct CourseDefinition {
+  std::string name;
+  std::array<int, kHoles> par{};
+  std::array<int, kHoles> yards{};
+  std::optional<StrokeIndex> stroke_index;
+  std::optional<double> rating;  // one decimal
+  std::optional<int> slope;
+
+  bool operator==(const CourseDefinition&) const = default;
+};
+
+// The courses of the score keeper, 1 to 5 of them, held as four flat rows in their load
+// order: par of the holes, the par sums, yardage of the holes, the yardage sums (five
+// courses' worth of room; rows beyond the course count stay zero). The built-in table's
+// sums are stored values, never recomputed (course 1's back nine is 3374 yards as
+// stored); a configured course's sums are the sums of its holes.
 struct CourseTable {
+  int count = kCourses;
   std::array<std::string, kCourses> names;  // 20 characters each, blank padded
   std::array<float, kCourses * kHoles> par{};
   std::array<float, kCourses * 3> par_sums{};
   std::array<float, kCourses * kHoles> yards{};
   std::array<float, kCourses * 3> yard_sums{};
+  std::array<std::optional<StrokeIndex>, kCourses> stroke_indexes;
+  std::array<std::optional<double>, kCourses> ratings;
+  std::array<std::optional<int>, kCourses> slopes;
 
   // course 1 to 5, hole 1 to 18
   static int hole_index(int course, int hole) { return kHoles * (course - 1) + hole - 1; }
   // sum 1 front nine, 2 back nine, 3 total
   static int sum_index(int course, int sum) { return 3 * (course - 1) + sum - 1; }
+
+  int course_count() const { return count; }
+  // Whether `course` numbers one of the table's courses (1 to the course count).
+  bool has_course(int course) const { return course >= 1 && course <= count; }
 
   const std::string& name(int course) const {
     return names.at(static_cast<std::size_t>(course - 1));
@@ -30,9 +60,37 @@ struct CourseTable {
   float hole_yards(int course, int hole) const { return yards.at(hole_index(course, hole)); }
   float par_sum(int course, int sum) const { return par_sums.at(sum_index(course, sum)); }
   float yard_sum(int course, int sum) const { return yard_sums.at(sum_index(course, sum)); }
+  const std::optional<StrokeIndex>& stroke_index(int course) const {
+    return stroke_indexes.at(static_cast<std::size_t>(course - 1));
+  }
+  std::optional<double> rating(int course) const {
+    return ratings.at(static_cast<std::size_t>(course - 1));
+  }
+  std::optional<int> slope(int course) const {
+    return slopes.at(static_cast<std::size_t>(course - 1));
+  }
+
+  bool operator==(const CourseTable&) const = default;
 };
 
-// The table with the five course names and all values loaded.
+// The table with the five built-in course names and all values loaded.
 CourseTable load_course_table();
+
+// A table of 1 to 5 configured courses, in menu order; each course's sums are the sums of
+// its holes and its name is blank padded to 20 characters.
+CourseTable make_course_table(const std::vector<CourseDefinition>& courses);
+
+// Course `course` of a table as a definition (name without its trailing blanks).
+CourseDefinition course_definition(const CourseTable& table, int course);
+
+// A name as a course table and the data files hold it: blank padded (or cut) to 20.
+std::string padded_course_name(std::string_view name);
+
+// Whether two course names are the same name: compared without case and without trailing
+// blanks (code page 437 text; letters of both cases in the set are folded).
+bool same_course_name(std::string_view a, std::string_view b);
+
+// The number (1 to the course count) of the course with that name, or 0 for none.
+int find_course(const CourseTable& table, std::string_view name);
 
 }  // namespace zelko

@@ -1,0 +1,361 @@
+// Reading zelko.toml: the one place that speaks toml++. Every value is checked against
+// what the score keeper can show, print and store; all errors of a file are gathered so
+// that the golfer sees them at once.
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/config.h"
+#include "data/cp437.h"
+
+namespace zelko {
+namespace {
+
+struct ConfigProblem {
+  long line;
+  long column;
+  std::string message;
+};
+
+class Problems {
+ public:
+  void add(const toml::source_region& where, std::string message) {
+    list_.push_back({static_cast<long>(where.begin.line), static_cast<long>(where.begin.column),
+                     std::move(message)});
+  }
+  bool empty() const { return list_.empty(); }
+
+  [[noreturn]] void raise() {
+    std::stable_sort(list_.begin(), list_.end(), [](const auto& a, const auto& b) {
+      return std::tie(a.line, a.column) < std::tie(b.line, b.column);
+    });
+    std::vector<std::string> lines;
+    for (const ConfigProblem& problem : list_)
+      lines.push_back(config_error_line(problem.line, problem.column, problem.message));
+    throw ConfigError(std::move(lines));
+  }
+
+ private:
+  std::vector<ConfigProblem> list_;
+};
+
+const char* kind_of(const toml::node& node) {
+  switch (node.type()) {
+    case toml::node_type::string:
+      return "a text";
+    case toml::node_type::integer:
+      return "a whole number";
+    case toml::node_type::floating_point:
+      return "a number with a decimal point";
+    case toml::node_type::boolean:
+      return "true or false";
+    case toml::node_type::date:
+    case toml::node_type::time:
+    case toml::node_type::date_time:
+      return "a date or time";
+    case toml::node_type::array:
+      return "a list";
+    case toml::node_type::table:
+      return "a table";
+    case toml::node_type::none:
+      break;
+  }
+  return "nothing";
+}
+
+// What a value is, for "found ..." in a message: the value itself where it is short.
+std::string found(const toml::node& node) {
+  if (const auto* integer = node.as_integer()) return std::to_string(integer->get());
+  if (const auto* real = node.as_floating_point()) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", real->get());
+    return text;
+  }
+  return kind_of(node);
+}
+
+std::string unicode_label(char32_t ch) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
+  return code;
+}
+
+// A name in code page 437, or nullopt after reporting why it cannot be one.
+std::optional<std::string> cp437_name(const toml::node& node, std::string_view key,
+                                      Problems& problems) {
+  const auto* text = node.as_string();
+  if (text == nullptr) {
+    problems.add(node.source(), std::string(key) +
+                                    " must be a text in quotes (1 to 20 characters), found " +
+                                    kind_of(node));
+    return std::nullopt;
+  }
+  std::string_view utf8 = text->get();
+  std::string codes;
+  bool usable = true;
+  while (!utf8.empty()) {
+    char32_t ch = 0;
+    std::size_t used = utf8_decode(utf8, ch);
+    if (used == 0) used = utf8.size();
+    utf8.remove_prefix(used);
+    const int code = unicode_to_cp437(ch);
+    const std::string shown = "\"" + utf8_encode(ch) + "\" (" + unicode_label(ch) + ")";
+    if (ch < 0x20 || ch == 0x7F) {
+      problems.add(node.source(), std::string(key) + ": the control character " +
+                                      unicode_label(ch) + " is not allowed in a name");
+      usable = false;
+    } else if (code < 0) {
+      problems.add(node.source(), std::string(key) + ": " + shown +
+                                      " is not in the 8-bit character set of the data files "
+                                      "(code page 437)");
+      usable = false;
+    } else if (code < 0x20 || code == 0x7F) {
+      problems.add(node.source(), std::string(key) + ": " + shown +
+                                      " is not allowed in a name: its 8-bit code " +
+                                      std::to_string(code) + " is a printer control code");
+      usable = false;
+    } else {
+      codes += static_cast<char>(code);
+    }
+  }
+  if (!usable) return std::nullopt;
+  if (codes.empty() || codes.size() > kCourseNameLength) {
+    problems.add(node.source(), std::string(key) + " must be 1 to 20 characters, found " +
+                                    std::to_string(codes.size()));
+    return std::nullopt;
+  }
+  if (codes.find_first_not_of(' ') == std::string::npos) {
+    problems.add(node.source(), std::string(key) + " must not be blank (1 to 20 characters)");
+    return std::nullopt;
+  }
+  return codes;
+}
+
+// A whole number from low to high, or nullopt after reporting it.
+std::optional<int> whole_number(const toml::node& node, const std::string& what, int low, int high,
+                                Problems& problems) {
+  const auto* integer = node.as_integer();
+  if (integer == nullptr || integer->get() < low || integer->get() > high) {
+    problems.add(node.source(), what + " must be a whole number " + std::to_string(low) + " to " +
+                                    std::to_string(high) + ", found " + found(node));
+    return std::nullopt;
+  }
+  return static_cast<int>(integer->get());
+}
+
+// The 18 values of a hole list, each checked; nullopt when any is wrong.
+std::optional<std::array<int, kHoles>> hole_list(const toml::node& node, std::string_view key,
+                                                 int low, int high, Problems& problems) {
+  const auto* list = node.as_array();
+  if (list == nullptr || list->size() != static_cast<std::size_t>(kHoles)) {
+    problems.add(node.source(), std::string(key) + " must list 18 holes, found " +
+                                    (list ? std::to_string(list->size()) +
+                                                (list->size() == 1 ? " value" : " values")
+                                          : std::string(kind_of(node))));
+    return std::nullopt;
+  }
+  std::array<int, kHoles> values{};
+  bool usable = true;
+  for (std::size_t at = 0; at < values.size(); ++at) {
+    const std::string what = std::string(key) + " of hole " + std::to_string(at + 1);
+    const std::optional<int> value = whole_number(*list->get(at), what, low, high, problems);
+    if (value)
+      values[at] = *value;
+    else
+      usable = false;
+  }
+  if (!usable) return std::nullopt;
+  return values;
+}
+
+std::optional<StrokeIndex> stroke_index(const toml::node& node, Problems& problems) {
+  std::optional<StrokeIndex> index = hole_list(node, "stroke_index", 1, kHoles, problems);
+  if (!index) return std::nullopt;
+  std::array<int, kHoles + 1> hole_of{};  // stroke index -> first hole that has it
+  bool usable = true;
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    const int value = (*index)[static_cast<std::size_t>(hole - 1)];
+    int& first = hole_of[static_cast<std::size_t>(value)];
+    if (first != 0) {
+      problems.add(node.as_array()->get(static_cast<std::size_t>(hole - 1))->source(),
+                   "stroke_index of hole " + std::to_string(hole) + ": " + std::to_string(value) +
+                       " is given twice (also hole " + std::to_string(first) +
+                       "); each of 1 to 18 once");
+      usable = false;
+    } else {
+      first = hole;
+    }
+  }
+  if (!usable) return std::nullopt;
+  return index;
+}
+
+std::optional<double> rating(const toml::node& node, Problems& problems) {
+  const std::optional<double> value = node.is_number() ? node.value<double>() : std::nullopt;
+  const bool in_range = value && *value >= 40.0 && *value <= 90.0;
+  if (!in_range || std::abs(*value * 10 - std::round(*value * 10)) > 1e-6) {
+    problems.add(node.source(),
+                 "rating must be a number 40.0 to 90.0 with one decimal, found " + found(node));
+    return std::nullopt;
+  }
+  return std::round(*value * 10) / 10;
+}
+
+void unknown_key(const toml::key& key, std::string_view where, std::string_view allowed,
+                 Problems& problems) {
+  problems.add(key.source(), "unknown key \"" + std::string(key.str()) + "\"" + std::string(where) +
+                                 "; allowed: " + std::string(allowed));
+}
+
+// One [[course]] table; nullopt after reporting what is wrong with it.
+std::optional<CourseDefinition> course(const toml::table& table, int number, Problems& problems) {
+  CourseDefinition definition;
+  bool usable = true;
+  bool has_name = false, has_par = false, has_yards = false;
+  for (const auto& [key, node] : table) {
+    const std::string_view name = key.str();
+    if (name == "name") {
+      has_name = true;
+      if (auto text = cp437_name(node, "name", problems))
+        definition.name = *text;
+      else
+        usable = false;
+    } else if (name == "par") {
+      has_par = true;
+      if (auto values = hole_list(node, "par", 3, 6, problems))
+        definition.par = *values;
+      else
+        usable = false;
+    } else if (name == "yards") {
+      has_yards = true;
+      if (auto values = hole_list(node, "yards", 1, 999, problems))
+        definition.yards = *values;
+      else
+        usable = false;
+    } else if (name == "stroke_index") {
+      definition.stroke_index = stroke_index(node, problems);
+      usable = usable && definition.stroke_index.has_value();
+    } else if (name == "rating") {
+      definition.rating = rating(node, problems);
+      usable = usable && definition.rating.has_value();
+    } else if (name == "slope") {
+      definition.slope = whole_number(node, "slope", 55, 155, problems);
+      usable = usable && definition.slope.has_value();
+    } else {
+      unknown_key(key, " in [[course]]", "name, par, yards, stroke_index, rating, slope", problems);
+      usable = false;
+    }
+  }
+  const auto require = [&](bool present, const char* what) {
+    if (present) return;
+    problems.add(table.source(), "course " + std::to_string(number) + " has no " + what);
+    usable = false;
+  };
+  require(has_name, "name (1 to 20 characters)");
+  require(has_par, "par (18 whole numbers 3 to 6)");
+  require(has_yards, "yards (18 whole numbers 1 to 999)");
+  if (!usable) return std::nullopt;
+  return definition;
+}
+
+std::vector<CourseDefinition> courses(const toml::node& node, Problems& problems) {
+  const auto* list = node.as_array();
+  if (list == nullptr || !list->is_array_of_tables() || list->empty() ||
+      list->size() > static_cast<std::size_t>(kCourses)) {
+    const std::string what = list && list->is_array_of_tables()
+                                 ? std::to_string(list->size()) + " courses"
+                                 : std::string(kind_of(node));
+    problems.add(node.source(), "course must be 1 to 5 [[course]] tables, found " + what);
+    return {};
+  }
+  std::vector<CourseDefinition> definitions;
+  std::vector<std::size_t> numbers;  // the course number of each definition
+  bool usable = true;
+  for (std::size_t at = 0; at < list->size(); ++at) {
+    const toml::table& table = *list->get(at)->as_table();
+    const std::optional<CourseDefinition> definition =
+        course(table, static_cast<int>(at + 1), problems);
+    if (!definition) {
+      usable = false;
+      continue;
+    }
+    for (std::size_t earlier = 0; earlier < definitions.size(); ++earlier) {
+      if (!same_course_name(definitions[earlier].name, definition->name)) continue;
+      problems.add(table.get("name")->source(),
+                   "course name \"" + cp437_to_utf8(definition->name) +
+                       "\" is given twice (also course " + std::to_string(numbers[earlier] + 1) +
+                       "); names must differ, compared without case and trailing blanks");
+      usable = false;
+      break;
+    }
+    definitions.push_back(*definition);
+    numbers.push_back(at);
+  }
+  if (!usable) return {};
+  return definitions;
+}
+
+void read_root(const toml::table& root, Config& config, Problems& problems) {
+  for (const auto& [key, node] : root) {
+    const std::string_view name = key.str();
+    if (name == "golfer") {
+      if (auto text = cp437_name(node, "golfer", problems)) config.golfer = *text;
+    } else if (name == "paper") {
+      const auto* text = node.as_string();
+      if (text && (text->get() == "letter" || text->get() == "a4"))
+        config.paper = text->get() == "a4" ? Paper::A4 : Paper::Letter;
+      else
+        problems.add(node.source(), "paper must be \"letter\" or \"a4\", found " +
+                                        (text ? "\"" + text->get() + "\"" : kind_of(node)));
+    } else if (name == "printer") {
+      const auto* text = node.as_string();
+      const bool has_control =
+          text && std::any_of(text->get().begin(), text->get().end(), [](char ch) {
+            const auto code = static_cast<unsigned char>(ch);
+            return code < 0x20 || code == 0x7F;
+          });
+      if (text && !text->get().empty() && !has_control)
+        config.printer = text->get();
+      else
+        problems.add(
+            node.source(),
+            "printer must be a non-empty text without control characters, found " +
+                (text ? std::string(text->get().empty() ? "an empty text" : "control characters")
+                      : std::string(kind_of(node))));
+    } else if (name == "course") {
+      std::vector<CourseDefinition> definitions = courses(node, problems);
+      if (!definitions.empty()) {
+        config.courses = make_course_table(definitions);
+        config.courses_configured = true;
+      }
+    } else {
+      unknown_key(key, "", "golfer, paper, printer, course", problems);
+    }
+  }
+}
+
+}  // namespace
+
+Config parse_config(std::string_view text) {
+  Problems problems;
+  toml::table root;
+  try {
+    root = toml::parse(text, kConfigFileName);
+  } catch (const toml::parse_error& error) {
+    problems.add(error.source(), "TOML syntax: " + std::string(error.description()));
+    problems.raise();
+  }
+  Config config;
+  read_root(root, config, problems);
+  if (!problems.empty()) problems.raise();
+  return config;
+}
+
+}  // namespace zelko

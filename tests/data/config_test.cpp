@@ -1,0 +1,289 @@
+#include "data/config.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/cp437.h"
+#include "tests/support/harness.h"
+
+namespace zelko {
+namespace {
+
+using testing::TempFolder;
+using testing::write_bytes;
+
+constexpr const char* kPar = "4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4";
+constexpr const char* kYards =
+    "376,505,135,428,183,426,385,520,370,549,203,426,382,362,507,156,382,406";
+
+// A [[course]] table of four lines (header, name, par, yards) and any extra lines.
+std::string course_text(const std::string& name, const std::string& par = kPar,
+                        const std::string& yards = kYards, const std::string& extra = "") {
+  return "[[course]]\nname = \"" + name + "\"\npar = [" + par + "]\nyards = [" + yards + "]\n" +
+         extra;
+}
+
+std::vector<std::string> errors_of(const std::string& text) {
+  try {
+    parse_config(text);
+  } catch (const ConfigError& error) {
+    return error.lines();
+  }
+  return {};
+}
+
+TEST(ConfigTest, EmptyFileGivesTheBuiltInValues) {
+  const Config config = parse_config("");
+  EXPECT_EQ(config.golfer, "Ann Putter");
+  EXPECT_EQ(config.paper, Paper::Letter);
+  EXPECT_EQ(config.printer, "LPT1.PRN");
+  EXPECT_FALSE(config.courses_configured);
+  EXPECT_EQ(config.courses, load_course_table());
+}
+
+TEST(ConfigTest, ReadsGolferPaperPrinterAndThreeCourses) {
+  const Config config =
+      parse_config("golfer = \"José Ñandú\"\npaper = \"a4\"\nprinter = \"out/card.prn\"\n" +
+                   course_text("Maple Hollow") +
+                   course_text("Pine Valley", "3,3,3,3,3,3,3,3,3,6,6,6,6,6,6,6,6,6",
+                               "100,100,100,100,100,100,100,100,100,999,1,2,3,4,5,6,7,8",
+                               "stroke_index = [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,"
+                               "16,17,18]\nrating = 70.4\nslope = 55\n") +
+                   course_text("Fox Creek"));
+  EXPECT_EQ(config.golfer,
+            "Jos\x82 \xA5"
+            "and\xA3");
+  EXPECT_EQ(config.paper, Paper::A4);
+  EXPECT_EQ(config.printer, "out/card.prn");
+  ASSERT_TRUE(config.courses_configured);
+  const CourseTable& table = config.courses;
+  EXPECT_EQ(table.course_count(), 3);
+  EXPECT_EQ(table.name(2), "Pine Valley         ");
+  // configured sums are the sums of the holes: course 1's back nine is 3373 here
+  EXPECT_EQ(table.yard_sum(1, 2), 3373);
+  EXPECT_EQ(table.yard_sum(1, 3), 6701);
+  EXPECT_EQ(table.par_sum(2, 1), 27);
+  EXPECT_EQ(table.par_sum(2, 2), 54);
+  EXPECT_EQ(table.par_sum(2, 3), 81);
+  EXPECT_EQ(table.yard_sum(2, 1), 900);
+  EXPECT_EQ(table.yard_sum(2, 2), 1035);
+  EXPECT_EQ(table.hole_yards(2, 10), 999);
+  EXPECT_EQ(table.hole_par(3, 3), 3);
+  EXPECT_EQ(table.rating(2), 70.4);
+  EXPECT_EQ(table.slope(2), 55);
+  ASSERT_TRUE(table.stroke_index(2));
+  EXPECT_EQ((*table.stroke_index(2))[17], 18);
+  EXPECT_FALSE(table.stroke_index(1));
+  EXPECT_FALSE(table.rating(3));
+  EXPECT_FALSE(table.has_course(4));
+}
+
+struct BadFile {
+  std::string text;
+  std::string error;
+};
+
+class ConfigErrorTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(ConfigErrorTest, NamesLineColumnAndWhatIsAllowed) {
+  EXPECT_EQ(errors_of(GetParam().text), std::vector<std::string>{GetParam().error});
+}
+
+const std::string kTwoCourses = course_text("Maple Hollow") + course_text("Cedar Ridge");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigErrorTest,
+    ::testing::Values(
+        BadFile{"golfer = 5\n",
+                "zelko.toml:1:10: golfer must be a text in quotes (1 to 20 characters), found a "
+                "whole number"},
+        BadFile{"\ngolfer = \"An Extremely Long Name Here\"\n",
+                "zelko.toml:2:10: golfer must be 1 to 20 characters, found 27"},
+        BadFile{"golfer = \"\"\n", "zelko.toml:1:10: golfer must be 1 to 20 characters, found 0"},
+        BadFile{"golfer = \"   \"\n",
+                "zelko.toml:1:10: golfer must not be blank (1 to 20 characters)"},
+        BadFile{"golfer = \"Ann \u20AC\"\n",
+                "zelko.toml:1:10: golfer: \"\u20AC\" (U+20AC) is not in the 8-bit character set of "
+                "the data files (code page 437)"},
+        BadFile{"golfer = \"Ann\\u001B\"\n",
+                "zelko.toml:1:10: golfer: the control character U+001B is not allowed in a name"},
+        BadFile{"golfer = \"Ann \u2190\"\n",
+                "zelko.toml:1:10: golfer: \"\u2190\" (U+2190) is not allowed in a name: its 8-bit "
+                "code 27 is a printer control code"},
+        BadFile{"golfer = \"Ann\"\ncolour = \"red\"\n",
+                "zelko.toml:2:1: unknown key \"colour\"; allowed: golfer, paper, printer, course"},
+        BadFile{"paper = \"legal\"\n",
+                "zelko.toml:1:9: paper must be \"letter\" or \"a4\", found \"legal\""},
+        BadFile{"paper = 4\n",
+                "zelko.toml:1:9: paper must be \"letter\" or \"a4\", found a whole number"},
+        BadFile{"printer = \"\"\n",
+                "zelko.toml:1:11: printer must be a non-empty text without control characters, "
+                "found an empty text"},
+        BadFile{"printer = \"lp\\u0000x\"\n",
+                "zelko.toml:1:11: printer must be a non-empty text without control characters, "
+                "found control characters"},
+        BadFile{"[course]\nname = \"X\"\n",
+                "zelko.toml:1:1: course must be 1 to 5 [[course]] tables, found a table"},
+        BadFile{course_text("A") + course_text("B") + course_text("C") + course_text("D") +
+                    course_text("E") + course_text("F"),
+                "zelko.toml:1:1: course must be 1 to 5 [[course]] tables, found 6 courses"},
+        // par = [ is 7 characters: hole h stands at column 8 + 2 (h - 1)
+        BadFile{course_text("Maple Hollow", "4,5,7,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4"),
+                "zelko.toml:3:12: par of hole 3 must be a whole number 3 to 6, found 7"},
+        BadFile{course_text("Maple Hollow", "4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4.0"),
+                "zelko.toml:3:42: par of hole 18 must be a whole number 3 to 6, found 4"},
+        BadFile{course_text("Maple Hollow", "4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4"),
+                "zelko.toml:3:7: par must list 18 holes, found 17 values"},
+        BadFile{course_text("Maple Hollow", kPar, "0" + std::string(kYards).substr(3)),
+                "zelko.toml:4:10: yards of hole 1 must be a whole number 1 to 999, found 0"},
+        BadFile{course_text("Maple Hollow", kPar, "\"long\""),
+                "zelko.toml:4:9: yards must list 18 holes, found 1 value"},
+        BadFile{"[[course]]\nname = \"Maple Hollow\"\npar = \"long\"\nyards = [" +
+                    std::string(kYards) + "]\n",
+                "zelko.toml:3:7: par must list 18 holes, found a text"},
+        BadFile{"[[course]]\nname = \"Maple Hollow\"\npar = [" + std::string(kPar) + "]\n",
+                "zelko.toml:1:1: course 1 has no yards (18 whole numbers 1 to 999)"},
+        BadFile{kTwoCourses + "[[course]]\npar = [" + kPar + "]\nyards = [" + kYards + "]\n",
+                "zelko.toml:9:1: course 3 has no name (1 to 20 characters)"},
+        BadFile{course_text("Maple Hollow") + "tees = \"white\"\n",
+                "zelko.toml:5:1: unknown key \"tees\" in [[course]]; allowed: name, par, yards, "
+                "stroke_index, rating, slope"},
+        BadFile{kTwoCourses + course_text("maple hollow  "),
+                "zelko.toml:10:8: course name \"maple hollow  \" is given twice (also course 1); "
+                "names must differ, compared without case and trailing blanks"},
+        BadFile{course_text("Maple Hollow", kPar, kYards,
+                            "stroke_index = [7,3,17,1,15,5,11,9,13,8,18,2,12,14,4,16,10,7]\n"),
+                "zelko.toml:5:60: stroke_index of hole 18: 7 is given twice (also hole 1); each "
+                "of 1 to 18 once"},
+        BadFile{course_text("Maple Hollow", kPar, kYards,
+                            "stroke_index = [7,3,17,1,15,5,11,9,13,8,19,2,12,14,4,16,10,6]\n"),
+                "zelko.toml:5:41: stroke_index of hole 11 must be a whole number 1 to 18, found "
+                "19"},
+        BadFile{course_text("Maple Hollow", kPar, kYards, "rating = 72.15\n"),
+                "zelko.toml:5:10: rating must be a number 40.0 to 90.0 with one decimal, found "
+                "72.15"},
+        BadFile{course_text("Maple Hollow", kPar, kYards, "rating = 90.1\n"),
+                "zelko.toml:5:10: rating must be a number 40.0 to 90.0 with one decimal, found "
+                "90.1"},
+        BadFile{course_text("Maple Hollow", kPar, kYards, "rating = nan\n"),
+                "zelko.toml:5:10: rating must be a number 40.0 to 90.0 with one decimal, found "
+                "nan"},
+        BadFile{course_text("Maple Hollow", kPar, kYards, "slope = 156\n"),
+                "zelko.toml:5:9: slope must be a whole number 55 to 155, found 156"},
+        BadFile{course_text("Maple Hollow", kPar, kYards, "slope = 131.0\n"),
+                "zelko.toml:5:9: slope must be a whole number 55 to 155, found 131"}));
+
+TEST(ConfigTest, TomlSyntaxErrorSaysWhere) {
+  const std::vector<std::string> errors = errors_of("golfer = \"Ann\"\npaper = letter\n");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("zelko.toml:2:", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("TOML syntax"), std::string::npos) << errors[0];
+}
+
+TEST(ConfigTest, ReportsEveryErrorInFileOrder) {
+  const std::vector<std::string> errors = errors_of(
+      "golfer = 1\n" + course_text("Maple Hollow", kPar, kYards, "slope = 1\nrating = 1.0\n") +
+      "paper = \"b5\"\n");
+  // paper after a [[course]] header belongs to the course table
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "zelko.toml:1:10: golfer must be a text in quotes (1 to 20 characters), "
+                        "found a whole number",
+                        "zelko.toml:6:9: slope must be a whole number 55 to 155, found 1",
+                        "zelko.toml:7:10: rating must be a number 40.0 to 90.0 with one decimal, "
+                        "found 1",
+                        "zelko.toml:8:1: unknown key \"paper\" in [[course]]; allowed: name, par, "
+                        "yards, stroke_index, rating, slope",
+                    }));
+}
+
+TEST(ConfigTest, WrittenConfigurationReadsBackTheSame) {
+  Config config;
+  config.golfer = cp437("Zoë \"Ace\" O\\Neil");
+  config.paper = Paper::A4;
+  config.printer = "command: lp -d \"front desk\"";
+  CourseDefinition first = course_definition(load_course_table(), 3);
+  first.name = cp437("Étang Bleu");
+  first.stroke_index = StrokeIndex{7, 3, 17, 1, 15, 5, 11, 9, 13, 8, 18, 2, 12, 14, 4, 16, 10, 6};
+  first.rating = 72.1;
+  first.slope = 131;
+  CourseDefinition second = course_definition(load_course_table(), 5);
+  second.rating = 68.0;
+  config.courses = make_course_table({first, second});
+  config.courses_configured = true;
+
+  EXPECT_EQ(parse_config(config_toml(config)), config);
+}
+
+TEST(ConfigTest, WrittenBuiltInCoursesReadBackAsTheSameCourses) {
+  const Config builtin;
+  const std::string text = config_toml(builtin);
+  const Config read = parse_config(text);
+  EXPECT_EQ(read.golfer, builtin.golfer);
+  EXPECT_EQ(read.printer, builtin.printer);
+  EXPECT_TRUE(read.courses_configured);
+  ASSERT_EQ(read.courses.course_count(), 5);
+  for (int course = 1; course <= 5; ++course)
+    EXPECT_EQ(course_definition(read.courses, course), course_definition(builtin.courses, course));
+  EXPECT_EQ(config_toml(read), text);
+  EXPECT_NE(text.find("name = \"Lakeview Ctry Club\"\npar = [4, 4, 5, 4, 3, 5, 3, 4, 3,  4, 5, 5"),
+            std::string::npos)
+      << text;
+}
+
+TEST(ConfigTest, FolderWithoutTheFileGivesDefaults) {
+  TempFolder folder;
+  EXPECT_EQ(load_config(folder.path()), Config{});
+}
+
+TEST(ConfigTest, FolderFileIsRead) {
+  TempFolder folder;
+  write_bytes(folder.path() / "zelko.toml", "golfer = \"Bo\"\n");
+  EXPECT_EQ(load_config(folder.path()).golfer, "Bo");
+}
+
+std::vector<std::string> load_errors(const std::filesystem::path& folder) {
+  try {
+    load_config(folder);
+  } catch (const ConfigError& error) {
+    return error.lines();
+  }
+  return {};
+}
+
+TEST(ConfigTest, UnreadableFileIsAnErrorWithTheReason) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "zelko.toml");
+  EXPECT_EQ(load_errors(folder.path()),
+            std::vector<std::string>{"zelko.toml:1:1: cannot be read: Is a directory"});
+}
+
+TEST(ConfigTest, DanglingLinkIsAnErrorNotTheDefaults) {
+  TempFolder folder;
+  std::filesystem::create_symlink(folder.path() / "elsewhere.toml", folder.path() / "zelko.toml");
+  EXPECT_EQ(load_errors(folder.path()),
+            std::vector<std::string>{"zelko.toml:1:1: cannot be read: No such file or directory"});
+}
+
+TEST(ConfigTest, FileWithoutReadPermissionIsAnError) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempFolder folder;
+  write_bytes(folder.path() / "zelko.toml", "golfer = \"Bo\"\n");
+  std::filesystem::permissions(folder.path() / "zelko.toml", std::filesystem::perms::none);
+  EXPECT_EQ(load_errors(folder.path()),
+            std::vector<std::string>{"zelko.toml:1:1: cannot be read: Permission denied"});
+}
+
+TEST(CourseTableTest, NamesMatchWithoutCaseAndTrailingBlanks) {
+  const CourseTable table = load_course_table();
+  EXPECT_EQ(find_course(table, "fox creek links"), 3);
+  EXPECT_EQ(find_course(table, "WILLOW BEND   "), 5);
+  EXPECT_EQ(find_course(table, "Willow"), 0);
+  EXPECT_TRUE(same_course_name(cp437("Étang"), cp437("éTANG ")));
+  EXPECT_FALSE(same_course_name(" Etang", "Etang"));
+}
+
+}  // namespace
+}  // namespace zelko
