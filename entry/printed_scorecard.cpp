@@ -130,6 +130,11 @@ void print_hole_tables(const Program& program, int course, PrinterPort& printer)
   printer.lp_line();
 }
 
+PrintoutDescription scorecard_description(const Program& program, long round_number) {
+  const std::string round = std::to_string(round_number);
+  return {"Scorecard, round " + round + ", " + program.year_in_use, "scorecard-round-" + round};
+}
+
 void print_closing(const Program& program, PrinterPort& printer) {
   printer.lp_tab(50);
   printer.lp_text("Printed on ");
@@ -143,11 +148,13 @@ void print_scorecard(Program& program, long round_number, int course) {
   show_printing_messages(program);
   read_record(program, round_number);
   PrinterPort& printer = program.printer;
+  printer.begin_printout(scorecard_description(program, round_number));
   print_title_block(program, printer);
   print_course_block(program.courses, course, printer);
   print_totals_block(program.current, printer);
   print_hole_tables(program, course, printer);
   print_closing(program, printer);
+  printer.end_printout();
 }
 
 }  // namespace zelko

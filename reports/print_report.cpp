@@ -31,7 +31,12 @@ void print_round_line(PrinterPort& printer, const RoundRecord& round) {
   printer.lp_line();
 }
 
+PrintoutDescription report_description(const Program& program) {
+  return {"Year-to-date report " + program.year_in_use, "ytd-report-" + program.year_in_use};
+}
+
 void print_one_copy(Program& program) {
+  program.printer.begin_printout(report_description(program));
   YearTotals totals;
   reset_year_totals(totals);
   reopen_year_file(program);
@@ -52,6 +57,7 @@ void print_one_copy(Program& program) {
   show_print_totals(program, totals);
   program.printer.lp_form_feed();
   print_summary_page(program, totals);
+  program.printer.end_printout();
 }
 
 // The bar after a copy: true for another copy, false to return.

@@ -30,8 +30,18 @@ void PrinterPort::lay_out(std::string_view text, std::string& bytes, int& positi
 }
 
 void PrinterPort::send(const std::string& bytes, int new_position) {
-  retry_through(handler_, [&] { sink_.send(bytes); });
+  std::size_t delivered = 0;
+  retry_through(handler_,
+                [&] { sink_.send(std::string_view(bytes).substr(delivered), delivered); });
   position_ = new_position;
+}
+
+void PrinterPort::begin_printout(const PrintoutDescription& description) {
+  sink_.begin_printout(description);
+}
+
+void PrinterPort::end_printout() {
+  retry_through(handler_, [&] { sink_.end_printout(); });
 }
 
 void PrinterPort::lp_text(std::string_view text) {
@@ -139,11 +149,12 @@ void wait_until_writable(int fd) {
     printer_failure(FailureKind::PrinterOff, "printer does not answer");
 }
 
-void write_all(int fd, std::string_view bytes) {
+void write_all(int fd, std::string_view bytes, std::size_t& delivered) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
+      delivered += static_cast<std::size_t>(written);
       continue;
     }
     if (written < 0 && errno == EINTR) continue;
@@ -170,18 +181,20 @@ void DevicePrinter::close() {
   fd_ = -1;
 }
 
-void DevicePrinter::send(std::string_view bytes) {
+void DevicePrinter::send(std::string_view bytes, std::size_t& delivered) {
+  if (bytes.find('\x0c') != std::string_view::npos) page_ended_ = true;
   try {
     if (fd_ < 0) fd_ = open_printer(path_, reader_wait_);
     check_status(fd_);
-    write_all(fd_, bytes);
+    write_all(fd_, bytes, delivered);
   } catch (...) {
-    close();  // the operation is sent again on a fresh open
+    close();  // the rest of the operation is sent on a fresh open
     throw;
   }
   // A page ends the printout's use of the printer, so a spooler reading a FIFO sees the
   // end of its job; the next printout opens it again.
-  if (bytes.find('\x0c') != std::string_view::npos) close();
+  if (page_ended_) close();
+  page_ended_ = false;
 }
 
 }  // namespace zelko

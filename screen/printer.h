@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,12 +10,32 @@
 
 namespace zelko {
 
+// What one printout is: the title of its document and the part of a file name that
+// tells it apart (letters, digits and dashes), for example "Scorecard, round 12, 1990"
+// and "scorecard-round-12".
+struct PrintoutDescription {
+  std::string title;
+  std::string file_part;
+};
+
 // Where printer bytes go. `send` delivers all of them or throws a Failure of kind
-// PrinterOff or PaperOut.
+// PrinterOff or PaperOut; `delivered` grows by every byte that reached the printer, also
+// when the send fails after them, so that a retry carries on from the first byte that did
+// not.
+//
+// A printout's bytes come between begin_printout and end_printout. A line printer takes
+// them as they come and needs neither; a sink that makes a document of each printout
+// delivers it whole at end_printout, which may fail like a send and is then tried again.
 class PrinterSink {
  public:
   virtual ~PrinterSink() = default;
-  virtual void send(std::string_view bytes) = 0;
+  virtual void send(std::string_view bytes, std::size_t& delivered) = 0;
+  void send(std::string_view bytes) {
+    std::size_t delivered = 0;
+    send(bytes, delivered);
+  }
+  virtual void begin_printout(const PrintoutDescription& /*description*/) {}
+  virtual void end_printout() {}
 };
 
 // The printer sequences sent with lp_escape (the bytes after the escape byte).
@@ -25,7 +46,8 @@ inline constexpr std::string_view kDoubleStrikeOff = "H";
 }  // namespace escape
 
 // The line printer: 80-column lines ended by CR LF. Each operation is sent as one piece;
-// when it fails, the failure handler is asked and the whole operation is sent again.
+// when it fails, the failure handler is asked and the part of the operation that did not
+// reach the printer is sent again, so every byte is printed once.
 class PrinterPort {
  public:
   static constexpr int kLineWidth = 80;
@@ -41,6 +63,11 @@ class PrinterPort {
   void lp_tab(int col);
   void lp_form_feed();
   void lp_escape(std::string_view sequence);
+
+  // The bounds of one printout; they send no byte. The end is retried through the failure
+  // handler like any operation.
+  void begin_printout(const PrintoutDescription& description);
+  void end_printout();
 
   // The column (from 1) where the next character lands.
   int position() const { return position_; }
@@ -68,7 +95,8 @@ class DevicePrinter : public PrinterSink {
   DevicePrinter(const DevicePrinter&) = delete;
   DevicePrinter& operator=(const DevicePrinter&) = delete;
 
-  void send(std::string_view bytes) override;
+  using PrinterSink::send;
+  void send(std::string_view bytes, std::size_t& delivered) override;
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -77,6 +105,7 @@ class DevicePrinter : public PrinterSink {
   std::filesystem::path path_;
   std::chrono::milliseconds reader_wait_;
   int fd_ = -1;
+  bool page_ended_ = false;  // a form feed was sent: close once the operation is complete
 };
 
 }  // namespace zelko

@@ -148,6 +148,22 @@ TEST(ScorecardTest, PrintsTheSixtyOneLinesOfTheCardWithTheCourseData) {
   EXPECT_FALSE(h.console.has_keys());
 }
 
+TEST(ScorecardTest, TheCardIsOnePrintoutNamedByItsRoundAndYear) {
+  Harness h;
+  h.use_year("1991");
+  write_two_rounds(h);
+  h.keys("x");
+  print_scorecard(h.program, 2, 3);
+
+  const auto& printouts = h.printer_sink.printouts();
+  ASSERT_EQ(printouts.size(), 1u);
+  EXPECT_EQ(printouts[0].description.title, "Scorecard, round 2, 1991");
+  EXPECT_EQ(printouts[0].description.file_part, "scorecard-round-2");
+  EXPECT_EQ(printouts[0].begin, 0u);
+  EXPECT_EQ(printouts[0].end, h.printer_sink.bytes().size());
+  EXPECT_TRUE(printouts[0].ended);
+}
+
 TEST(ScorecardTest, AsksForThePrinterThenNamesTheRoundOnScreenBeforeRereading) {
   Harness h;
   h.use_year("1991");

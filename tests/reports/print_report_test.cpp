@@ -244,6 +244,17 @@ TEST(PrintReport, AnotherCopyIsIdenticalAndSkipsThePrinterPrompt) {
   place(follow_up, 1,
         " (P)rint another copy                                   (R)eturn to MAIN MENU ");
   EXPECT_EQ(bars, (std::vector<std::string>{printing, finished, follow_up, finished}));
+
+  // Each copy is a printout of its own.
+  const auto& printouts = h.printer_sink.printouts();
+  ASSERT_EQ(printouts.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(printouts[i].description.title, "Year-to-date report 1991");
+    EXPECT_EQ(printouts[i].description.file_part, "ytd-report-1991");
+    EXPECT_EQ(printouts[i].begin, i * copy.size());
+    EXPECT_EQ(printouts[i].end, (i + 1) * copy.size());
+    EXPECT_TRUE(printouts[i].ended);
+  }
 }
 
 TEST(PrintReport, APrinterSwitchedOffIsRetriedAndTheReportGoesOn) {

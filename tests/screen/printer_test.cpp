@@ -1,11 +1,15 @@
 #include "screen/printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -14,15 +18,17 @@
 namespace zelko {
 namespace {
 
-// Answers every failure with a retry, counting them.
+// Answers every failure with a retry, counting them; `on_failure` puts the printer right.
 class CountingHandler : public FailureHandler {
  public:
   void handle(FailureKind kind) override {
     ++calls;
     last = kind;
+    if (on_failure) on_failure();
   }
   int calls = 0;
   FailureKind last = FailureKind::OtherFailure;
+  std::function<void()> on_failure;
 };
 
 class PrinterTest : public ::testing::Test {
@@ -86,6 +92,18 @@ TEST_F(PrinterTest, FailedOperationIsSentAgainWhole) {
   EXPECT_EQ(handler.calls, 2);
   EXPECT_EQ(handler.last, FailureKind::PrinterOff);
   EXPECT_EQ(sink.bytes(), "abHOLE\r\n");
+}
+
+TEST_F(PrinterTest, RetryAfterAPartlyTakenLineSendsOnlyTheRest) {
+  CountingHandler handler;
+  port.set_failure_handler(&handler);
+  const std::string rule(72, '_');
+  sink.fail_next(FailureKind::PaperOut, 1, 48);
+  port.lp_line(rule);
+  sink.fail_next(FailureKind::PrinterOff, 2, 1);  // the line end, one byte at a time
+  port.lp_line();
+  EXPECT_EQ(handler.calls, 3);
+  EXPECT_EQ(sink.bytes(), rule + "\r\n\r\n");
 }
 
 TEST_F(PrinterTest, WithoutHandlerTheFailureReachesTheCaller) {
@@ -175,6 +193,49 @@ TEST_F(DevicePrinterTest, LinkToAnUnpluggedPrinterIsOffAndNothingIsCreated) {
     EXPECT_EQ(failure.kind(), FailureKind::PrinterOff);
   }
   EXPECT_FALSE(std::filesystem::exists(device));
+}
+
+// Lets the files of the process grow only to `limit` bytes while it lives, as a nearly full
+// disk would; a write beyond it fails instead of raising SIGXFSZ.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    set(limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+  void set(rlim_t limit) {
+    rlimit lowered = saved_;
+    lowered.rlim_cur = std::min(limit, saved_.rlim_max);
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  void lift() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+  void (*previous_handler_)(int) = SIG_DFL;
+};
+
+TEST_F(DevicePrinterTest, LineCutShortByAFullFileIsFinishedWithoutRepeatingIt) {
+  const auto path = folder / "LPT1.PRN";
+  DevicePrinter device(path);
+  PrinterPort port(device);
+  CountingHandler handler;
+  port.set_failure_handler(&handler);
+  const std::string rule(72, '_');
+  port.lp_line("card");
+  {
+    FileSizeLimit limit(6 + 48);  // room for "card" CR LF and 48 underscores
+    handler.on_failure = [&] { limit.lift(); };
+    port.lp_line(rule);
+  }
+  EXPECT_EQ(handler.calls, 1);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "card\r\n" + rule + "\r\n");
 }
 
 TEST_F(DevicePrinterTest, FullDeviceIsOutOfPaper) {
