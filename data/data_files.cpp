@@ -1,11 +1,12 @@
 #include "data/data_files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "data/file_lock.h"
 
 namespace zelko {
 
@@ -81,21 +82,6 @@ int open_read_write(const std::filesystem::path& path) {
   if (fd < 0) file_failure("file cannot be opened");
   return fd;
 }
-
-class FileLock {
- public:
-  explicit FileLock(int fd) : fd_(fd) {
-    while (::flock(fd_, LOCK_EX) != 0) {
-      if (errno != EINTR) file_failure("file cannot be locked");
-    }
-  }
-  ~FileLock() { ::flock(fd_, LOCK_UN); }
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-
- private:
-  int fd_;
-};
 
 class OpenFile {
  public:

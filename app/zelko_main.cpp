@@ -1,0 +1,138 @@
+// zelko: the command-line companion of the score keeper for the files of a data folder.
+// The one table of commands, and the one place where outcomes become exit statuses.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <new>
+
+#include "cli/commands.h"
+#include "data/failure.h"
+#include "data/year_folder.h"
+
+namespace {
+
+using zelko::cli::CommandContext;
+using zelko::cli::CommandEntry;
+using zelko::cli::CommandError;
+using zelko::cli::Outcome;
+using zelko::cli::RunCommand;
+
+std::vector<CommandEntry> command_table() {
+  return {
+      zelko::cli::export_command(),
+  };
+}
+
+// sysexits.h values, as the manual page lists them.
+int exit_status(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Done:
+      return 0;
+    case Outcome::ProblemsFound:
+      return 1;
+    case Outcome::UsageError:
+      return 64;
+    case Outcome::BadInput:
+      return 65;
+    case Outcome::InputMissing:
+      return 66;
+    case Outcome::CannotWriteOutput:
+      return 73;
+    case Outcome::IoError:
+      return 74;
+    case Outcome::Locked:
+      return 75;
+    case Outcome::BadConfig:
+      return 78;
+  }
+  return 74;
+}
+
+Outcome outcome_of(zelko::FolderProblem problem) {
+  switch (problem) {
+    case zelko::FolderProblem::Missing:
+      return Outcome::InputMissing;
+    case zelko::FolderProblem::BadData:
+      return Outcome::BadInput;
+    case zelko::FolderProblem::Locked:
+      return Outcome::Locked;
+    case zelko::FolderProblem::ReadFailed:
+    case zelko::FolderProblem::WriteFailed:
+      return Outcome::IoError;
+  }
+  return Outcome::IoError;
+}
+
+bool colour_wanted() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  return ::isatty(STDOUT_FILENO) == 1 && (no_colour == nullptr || *no_colour == '\0');
+}
+
+int fail(Outcome outcome, const std::string& message) {
+  std::cerr << "zelko: " << message << '\n';
+  return exit_status(outcome);
+}
+
+Outcome run_in_folder(const RunCommand& run, const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error))
+    throw CommandError(Outcome::InputMissing, "no data folder " + folder);
+  const CommandContext context{folder, std::cout, std::cerr, colour_wanted()};
+  return run(context);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{
+      "zelko: the command-line companion of the ZELKO GOLFER score keeper. It reads and "
+      "writes the year files (NNNN.GLF) of a data folder, beside a running zelkoprg.",
+      "zelko"};
+  app.set_version_flag("--version", "zelko " ZELKO_VERSION);
+  std::string folder = ".";
+  app.add_option("-C", folder, "the data folder (default: the working directory)")
+      ->type_name("DIR");
+  app.require_subcommand(0, 1);
+  app.footer(
+      "Exit status: 0 done; 1 check found problems; 64 usage error; 65 bad input data; "
+      "66 input missing; 73 cannot write output; 74 I/O error; 75 a year file locked by a "
+      "running keeper for more than 5 s; 78 bad zelko.toml.");
+
+  std::vector<std::pair<CLI::App*, RunCommand>> commands;
+  for (const CommandEntry& entry : command_table()) {
+    CLI::App* command = app.add_subcommand(entry.name, entry.summary);
+    commands.emplace_back(command, entry.define(*command));
+  }
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // --help and --version end the parse as a success
+    if (app.exit(error) == 0) return exit_status(Outcome::Done);
+    return exit_status(Outcome::UsageError);
+  }
+
+  const auto chosen = std::find_if(commands.begin(), commands.end(),
+                                   [](const auto& command) { return command.first->parsed(); });
+  if (chosen == commands.end()) {
+    std::cerr << app.help();
+    return exit_status(Outcome::UsageError);
+  }
+
+  try {
+    return exit_status(run_in_folder(chosen->second, folder));
+  } catch (const CommandError& error) {
+    return fail(error.outcome(), error.what());
+  } catch (const zelko::FolderError& error) {
+    return fail(outcome_of(error.problem()), error.what());
+  } catch (const zelko::Failure& failure) {
+    return fail(Outcome::IoError, failure.what());
+  } catch (const std::bad_alloc&) {
+    return fail(Outcome::IoError, "out of memory");
+  } catch (const std::exception& error) {
+    return fail(Outcome::IoError, std::string("unexpected failure: ") + error.what());
+  }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace zelko::cli {
+
+// How a command ended. app/zelko_main.cpp turns each outcome into the program's exit status.
+enum class Outcome {
+  Done,               // 0
+  ProblemsFound,      // 1: check found problems
+  UsageError,         // 64
+  BadInput,           // 65: bad input data, or a request the data refuses
+  InputMissing,       // 66
+  CannotWriteOutput,  // 73
+  IoError,            // 74
+  Locked,             // 75: a year file stayed locked by a running keeper
+  BadConfig,          // 78: a bad zelko.toml
+};
+
+// Thrown by a command that cannot go on; the message goes to standard error as it stands.
+class CommandError : public std::runtime_error {
+ public:
+  CommandError(Outcome outcome, const std::string& what)
+      : std::runtime_error(what), outcome_(outcome) {}
+  Outcome outcome() const { return outcome_; }
+
+ private:
+  Outcome outcome_;
+};
+
+// What every command is given when it runs.
+struct CommandContext {
+  std::filesystem::path folder;  // the data folder (-C, else the working directory)
+  std::ostream& out;             // data
+  std::ostream& err;             // messages
+  bool colour = false;           // standard output is a terminal and NO_COLOR is not set
+};
+
+using RunCommand = std::function<Outcome(const CommandContext&)>;
+
+// One row of the command table: the command's name and one-line summary, and the function
+// that adds its options to its CLI11 subcommand and gives back what runs it once the command
+// line has been parsed into those options.
+struct CommandEntry {
+  std::string name;
+  std::string summary;
+  std::function<RunCommand(CLI::App&)> define;
+};
+
+}  // namespace zelko::cli

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelko::cli {
+
+// Comma-separated values as RFC 4180 has them: fields separated by commas, records by CRLF
+// (a lone LF is taken too), a field in double quotes may hold commas, quotes (doubled) and
+// line ends. Lines are counted from 1; a record's line is the line it begins on.
+struct CsvRecord {
+  long line = 0;
+  std::vector<std::string> fields;
+};
+
+struct CsvError {
+  long line = 0;
+  std::string message;
+};
+
+struct CsvText {
+  std::vector<CsvRecord> records;  // the header first; empty lines are no records
+  std::vector<CsvError> errors;
+};
+
+// Reads every record; a record with a malformed field is left out and named in `errors`.
+// A UTF-8 byte order mark at the start is skipped.
+CsvText parse_csv(std::string_view text);
+
+// A field as written: in double quotes, its quotes doubled, when it holds a comma, a quote,
+// CR or LF; else as it stands.
+std::string csv_field(std::string_view text);
+
+// A spreadsheet takes a cell that begins with = + - @ TAB or CR as a formula; such a text
+// cell is written with an apostrophe before it, and the apostrophe is dropped on reading.
+std::string guard_formula(std::string_view text);
+std::string_view unguard_formula(std::string_view text);
+
+}  // namespace zelko::cli

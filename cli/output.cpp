@@ -1,0 +1,53 @@
+#include "cli/output.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "data/data_files.h"
+
+namespace zelko::cli {
+namespace {
+
+bool is_data_file_name(const std::string& name) {
+  const bool year_file = name.size() == 8 && is_four_digit_year(name) && name.substr(4) == ".GLF";
+  return year_file || name == "YEAR.CFG";
+}
+
+std::string coloured(const CommandContext& context, std::string_view code, std::string_view text) {
+  if (!context.colour) return std::string(text);
+  return "\x1b[" + std::string(code) + "m" + std::string(text) + "\x1b[0m";
+}
+
+}  // namespace
+
+void write_output(const CommandContext& context, const std::filesystem::path& file,
+                  std::string_view bytes) {
+  if (file.empty()) {
+    context.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    context.out.flush();
+    if (!context.out) throw CommandError(Outcome::IoError, "standard output cannot be written");
+    return;
+  }
+  if (is_data_file_name(file.filename().string()))
+    throw CommandError(Outcome::CannotWriteOutput,
+                       file.string() + " names a data file of the keeper; choose another name");
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  if (stream) {
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.close();
+  }
+  if (!stream)
+    throw CommandError(Outcome::CannotWriteOutput,
+                       file.string() + " cannot be written: " + std::strerror(errno));
+}
+
+std::string alert_text(const CommandContext& context, std::string_view text) {
+  return coloured(context, "1;31", text);
+}
+
+std::string good_text(const CommandContext& context, std::string_view text) {
+  return coloured(context, "1;32", text);
+}
+
+}  // namespace zelko::cli

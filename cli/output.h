@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "cli/command.h"
+
+namespace zelko::cli {
+
+// Writes a command's data to standard output, or (a path given) to that file, created or
+// replaced. A year file or YEAR.CFG is never taken as an output file.
+void write_output(const CommandContext& context, const std::filesystem::path& file,
+                  std::string_view bytes);
+
+// The text in bold red / green when colour is on.
+std::string alert_text(const CommandContext& context, std::string_view text);
+std::string good_text(const CommandContext& context, std::string_view text);
+
+}  // namespace zelko::cli

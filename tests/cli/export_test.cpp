@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/cli/cli_fixture.h"
+#include "tests/cli/zelko_run.h"
+
+namespace zelko::testing {
+namespace {
+
+const char* const kHeader =
+    "year,round,date,course,hole_1,hole_2,hole_3,hole_4,hole_5,hole_6,hole_7,hole_8,hole_9,"
+    "hole_10,hole_11,hole_12,hole_13,hole_14,hole_15,hole_16,hole_17,hole_18,front,back,total";
+
+class ExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // round 2 deleted; round 3 with a typed date that a spreadsheet would take as a formula
+    folder.write_year("1990", {make_round(1, 1, maple_hollow_par(), "04-01-1990"),
+                               even_round(3, 0, 5, "04-02-1990"), even_round(4, 3, 4, "=SUM(A1)")});
+  }
+  CliFolder folder;
+};
+
+TEST_F(ExportTest, CsvHasTheHeaderAndTheUndeletedRoundsWithCrlf) {
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "export"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, std::string(kHeader) + "\r\n" +
+                         "1990,1,04-01-1990,Maple Hollow,4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4,"
+                         "36,36,72\r\n"
+                         "1990,3,'=SUM(A1),Lakeview Ctry Club,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,"
+                         "4,4,36,36,72\r\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(ExportTest, DeletedRoundsComeWithTheirRecordNumberAndAMark) {
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "export", "--deleted"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, std::string(kHeader) + ",deleted\r\n" +
+                         "1990,1,04-01-1990,Maple Hollow,4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4,"
+                         "36,36,72,no\r\n"
+                         "1990,2,04-02-1990,Fox Creek Links,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,"
+                         "5,45,45,90,yes\r\n"
+                         "1990,3,'=SUM(A1),Lakeview Ctry Club,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,"
+                         "4,4,36,36,72,no\r\n");
+}
+
+TEST_F(ExportTest, JsonHasTheGolferAndOneObjectPerRound) {
+  folder.write_year("1991", {even_round(5, 1, 6, "05-05-1991")});
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "export", "--format", "json", "--all"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const nlohmann::json expected = nlohmann::json::parse(R"json({"golfer": "Ann Putter", "rounds": [
+    {"year": "1990", "round": 1, "date": "04-01-1990", "course": "Maple Hollow",
+     "holes": [4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4], "front": 36, "back": 36, "total": 72},
+    {"year": "1990", "round": 3, "date": "=SUM(A1)", "course": "Lakeview Ctry Club",
+     "holes": [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4], "front": 36, "back": 36, "total": 72},
+    {"year": "1991", "round": 1, "date": "05-05-1991", "course": "Willow Bend",
+     "holes": [6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6], "front": 54, "back": 54, "total": 108}
+  ]})json");
+  EXPECT_EQ(nlohmann::json::parse(run.out), expected);
+}
+
+TEST_F(ExportTest, WritesTheFileGivenButNeverAYearFile) {
+  const auto out = folder.path() / "rounds.csv";
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "export", "-o", out.string()}).status, 0);
+  EXPECT_EQ(file_bytes(out).substr(0, 5), "year,");
+
+  const std::string before = file_bytes(folder.year_file("1990"));
+  const ZelkoRun run =
+      run_zelko({"-C", folder.dir(), "export", "-o", folder.year_file("1990").string()});
+  EXPECT_EQ(run.status, 73);
+  EXPECT_EQ(file_bytes(folder.year_file("1990")), before);
+}
+
+TEST(ExitStatusTest, EachFailureHasItsStatusAndAMessage) {
+  CliFolder folder;
+  folder.write_year("1990", {});
+  CliFolder bad_year;
+  write_bytes(bad_year.path() / "YEAR.CFG", "19x0");
+  const std::string dir = folder.dir();
+  const struct {
+    std::vector<std::string> args;
+    int status;
+  } cases[] = {
+      {{}, 64},                                                  // no command
+      {{"-C", dir, "nosuch"}, 64},                               // unknown command
+      {{"-C", dir, "export", "--year", "90"}, 64},               // not a year
+      {{"-C", dir, "export", "--year", "1990", "--all"}, 64},    // both choices
+      {{"-C", dir, "export", "--format", "xml"}, 64},            // unknown format
+      {{"-C", dir + "/none", "export"}, 66},                     // no folder
+      {{"-C", dir, "export", "--year", "1991"}, 66},             // no year file
+      {{"-C", bad_year.dir(), "export"}, 65},                    // YEAR.CFG not a year
+      {{"-C", dir, "export", "-o", dir + "/none/out.csv"}, 73},  // output not writable
+  };
+  for (const auto& c : cases) {
+    const ZelkoRun run = run_zelko(c.args);
+    EXPECT_EQ(run.status, c.status) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(run.out, "") << ::testing::PrintToString(c.args);
+    EXPECT_NE(run.err, "") << ::testing::PrintToString(c.args);
+  }
+}
+
+TEST(ExitStatusTest, HelpAndVersionSucceedOnStandardOutput) {
+  const ZelkoRun version = run_zelko({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zelko " ZELKO_VERSION "\n");
+  const ZelkoRun help = run_zelko({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("export"), std::string::npos);
+  const ZelkoRun command_help = run_zelko({"export", "--help"});
+  EXPECT_EQ(command_help.status, 0);
+  EXPECT_NE(command_help.out.find("--format"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zelko::testing
