@@ -9,6 +9,7 @@
 #include <new>
 
 #include "cli/commands.h"
+#include "data/config.h"
 #include "data/failure.h"
 #include "data/year_folder.h"
 
@@ -126,6 +127,9 @@ int main(int argc, char** argv) {
     return exit_status(run_in_folder(chosen->second, folder));
   } catch (const CommandError& error) {
     return fail(error.outcome(), error.what());
+  } catch (const zelko::ConfigError& error) {
+    for (const std::string& line : error.lines()) std::cerr << line << '\n';
+    return exit_status(Outcome::BadConfig);
   } catch (const zelko::FolderError& error) {
     return fail(outcome_of(error.problem()), error.what());
   } catch (const zelko::Failure& failure) {

@@ -5,9 +5,10 @@
 
 #include "cli/commands.h"
 #include "cli/csv.h"
-#include "cli/folder_config.h"
 #include "cli/output.h"
 #include "cli/year_options.h"
+#include "data/config.h"
+#include "data/cp437.h"
 #include "data/round_text.h"
 
 namespace zelko::cli {
@@ -95,7 +96,7 @@ Outcome run_export(const ExportOptions& options, const CommandContext& context) 
     scans.push_back(scan_year_file(context.folder, year));
   const std::string text =
       options.format == "json"
-          ? json_text(scans, options.deleted, load_folder_config(context.folder).golfer)
+          ? json_text(scans, options.deleted, cp437_to_utf8(load_config(context.folder).golfer))
           : csv_text(scans, options.deleted);
   write_output(context, options.output, text);
   return Outcome::Done;

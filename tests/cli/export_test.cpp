@@ -77,6 +77,9 @@ TEST(ExitStatusTest, EachFailureHasItsStatusAndAMessage) {
   folder.write_year("1990", {});
   CliFolder bad_year;
   write_bytes(bad_year.path() / "YEAR.CFG", "19x0");
+  CliFolder bad_config;
+  bad_config.write_year("1990", {});
+  write_bytes(bad_config.path() / "zelko.toml", "golfer = 5\n");
   const std::string dir = folder.dir();
   const struct {
     std::vector<std::string> args;
