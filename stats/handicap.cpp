@@ -1,0 +1,296 @@
+#include "stats/handicap.h"
+
+#include <algorithm>
+#include <deque>
+#include <numeric>
+
+#include "stats/play_date.h"
+#include "stats/rounding.h"
+
+namespace zelko::stats {
+namespace {
+
+constexpr int kSlopeStandard = 113;
+constexpr int kParPlusCap = 5;
+constexpr int kNetDoubleBogey = 2;
+
+struct Candidate {
+  long day;
+  const PlayedRound* round;
+  const RatedCourse* course;
+};
+
+bool every_hole_played(const PlayedRound& round) {
+  return std::all_of(round.holes.begin(), round.holes.end(), [](int s) { return s >= 1; });
+}
+
+// The first reason a round cannot count before the replay; the stroke index is only
+// needed once there is an index, which the replay knows.
+std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const RatedCourse* course) {
+  if (!play_day(round.date.view())) return Exclusion::DateNotMmDdYyyy;
+  if (!course) return Exclusion::CourseNotConfigured;
+  if (!course->has_rating_and_slope()) return Exclusion::NoRatingAndSlope;
+  if (!every_hole_played(round)) return Exclusion::HoleNotPlayed;
+  return std::nullopt;
+}
+
+// The lowest index in force over the 365 days before a day: the indexes of the rounds of
+// those days, and the one already in force when they began. The days only move forward,
+// so the window slides over the record once.
+class LowIndexWindow {
+ public:
+  std::optional<int> low_before(const std::vector<ScoredRound>& scored, std::size_t upto,
+                                long day) {
+    while (added_ < upto && scored[added_].day < day) add(scored[added_++]);
+    const long first_day = day - kLowIndexDays;
+    while (left_ < added_ && scored[left_].day < first_day) {
+      if (scored[left_].index_after_tenths) carried_ = scored[left_].index_after_tenths;
+      ++left_;
+    }
+    while (!lows_.empty() && lows_.front().day < first_day) lows_.pop_front();
+    std::optional<int> low = carried_;
+    if (!lows_.empty()) low = low ? std::min(*low, lows_.front().index) : lows_.front().index;
+    return low;
+  }
+
+ private:
+  struct Entry {
+    long day;
+    int index;
+  };
+  void add(const ScoredRound& round) {
+    if (!round.index_after_tenths) return;
+    const int index = *round.index_after_tenths;
+    while (!lows_.empty() && lows_.back().index >= index) lows_.pop_back();
+    lows_.push_back({round.day, index});
+  }
+
+  std::size_t added_ = 0;
+  std::size_t left_ = 0;
+  std::optional<int> carried_;
+  std::deque<Entry> lows_;  // rising indexes of the window, oldest first
+};
+
+std::size_t record_start(const std::vector<ScoredRound>& scored) {
+  return scored.size() > kRecordSize ? scored.size() - kRecordSize : 0;
+}
+
+std::vector<int> record_differentials(const std::vector<ScoredRound>& scored) {
+  std::vector<int> values;
+  for (std::size_t i = record_start(scored); i < scored.size(); ++i)
+    values.push_back(scored[i].counting_tenths());
+  return values;
+}
+
+void take_exceptional_reduction(std::vector<ScoredRound>& scored, int reduction) {
+  for (std::size_t i = record_start(scored); i < scored.size(); ++i)
+    scored[i].reduction_tenths += reduction;
+}
+
+ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
+  const RatedCourse& course = *candidate.course;
+  const int rating = rating_tenths(*course.rating);
+  ScoredRound scored;
+  scored.round = candidate.round;
+  scored.day = candidate.day;
+  scored.index_before_tenths = index;
+  std::optional<std::array<int, kHoles>> strokes;
+  if (index) {
+    scored.course_handicap = course_handicap(*index, *course.slope, rating, course.par_total());
+    strokes = strokes_received(*scored.course_handicap, *course.stroke_index);
+  }
+  scored.adjusted_gross = adjusted_gross_score(candidate.round->holes, course.par, strokes);
+  scored.differential_tenths =
+      score_differential_tenths(scored.adjusted_gross, rating, *course.slope);
+  return scored;
+}
+
+// Marks the differentials the present index is the average of: the lowest of the record,
+// the older one of equal values first.
+void mark_counted(std::vector<ScoredRound>& scored) {
+  const std::size_t start = record_start(scored);
+  const std::optional<CountRule> rule = count_rule(static_cast<int>(scored.size() - start));
+  if (!rule) return;
+  std::vector<std::size_t> order(scored.size() - start);
+  std::iota(order.begin(), order.end(), start);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return scored[a].counting_tenths() < scored[b].counting_tenths();
+  });
+  for (int i = 0; i < rule->used; ++i) scored[order[static_cast<std::size_t>(i)]].counted = true;
+}
+
+std::vector<Candidate> rounds_that_may_count(const std::vector<PlayedRound>& rounds,
+                                             const std::vector<RatedCourse>& courses,
+                                             std::vector<ExcludedRound>& excluded) {
+  std::vector<Candidate> candidates;
+  for (const PlayedRound& round : rounds) {
+    const RatedCourse* course = find_course(courses, round.course.view());
+    if (const std::optional<Exclusion> reason = reason_before_replay(round, course)) {
+      excluded.push_back({&round, *reason});
+      continue;
+    }
+    candidates.push_back({*play_day(round.date.view()), &round, course});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.day < b.day; });
+  return candidates;
+}
+
+}  // namespace
+
+int score_differential_tenths(int adjusted_gross, int rating_tenths, int slope) {
+  return static_cast<int>(divide_half_up(
+      static_cast<long long>(kSlopeStandard) * (10LL * adjusted_gross - rating_tenths), slope));
+}
+
+int course_handicap(int index_tenths, int slope, int rating_tenths, int par) {
+  // In units of 1/1130: index x slope / 113 plus (rating - par).
+  const long long numerator = static_cast<long long>(index_tenths) * slope +
+                              static_cast<long long>(kSlopeStandard) * (rating_tenths - 10LL * par);
+  return static_cast<int>(divide_half_up(numerator, 10LL * kSlopeStandard));
+}
+
+std::array<int, kHoles> strokes_received(int course_handicap,
+                                         const std::array<int, kHoles>& stroke_index) {
+  const int strokes = course_handicap < 0 ? -course_handicap : course_handicap;
+  const int sign = course_handicap < 0 ? -1 : 1;
+  const int every_hole = strokes / kHoles;
+  const int extra = strokes % kHoles;
+  std::array<int, kHoles> received{};
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    // Strokes go to the hardest holes (stroke index 1 up); strokes given back come from
+    // the easiest (18 down).
+    const bool gets_extra = sign > 0 ? stroke_index[h] <= extra : stroke_index[h] > kHoles - extra;
+    received[h] = sign * (every_hole + (gets_extra ? 1 : 0));
+  }
+  return received;
+}
+
+int adjusted_gross_score(const std::array<std::int16_t, kHoles>& holes,
+                         const std::array<int, kHoles>& par,
+                         const std::optional<std::array<int, kHoles>>& strokes) {
+  int total = 0;
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    const int cap = strokes ? par[h] + kNetDoubleBogey + (*strokes)[h] : par[h] + kParPlusCap;
+    total += std::min<int>(holes[h], cap);
+  }
+  return total;
+}
+
+std::optional<CountRule> count_rule(int differentials) {
+  if (differentials < kMinDifferentials) return std::nullopt;
+  switch (differentials) {
+    case 3:
+      return CountRule{1, -20};
+    case 4:
+      return CountRule{1, -10};
+    case 5:
+      return CountRule{1, 0};
+    case 6:
+      return CountRule{2, -10};
+    case 7:
+    case 8:
+      return CountRule{2, 0};
+    case 9:
+    case 10:
+    case 11:
+      return CountRule{3, 0};
+    case 12:
+    case 13:
+    case 14:
+      return CountRule{4, 0};
+    case 15:
+    case 16:
+      return CountRule{5, 0};
+    case 17:
+    case 18:
+      return CountRule{6, 0};
+    case 19:
+      return CountRule{7, 0};
+    default:
+      return CountRule{8, 0};
+  }
+}
+
+std::optional<int> calculated_index(const std::vector<int>& differentials_tenths) {
+  std::vector<int> lowest = differentials_tenths;
+  if (lowest.size() > kRecordSize) lowest.erase(lowest.begin(), lowest.end() - kRecordSize);
+  const std::optional<CountRule> rule = count_rule(static_cast<int>(lowest.size()));
+  if (!rule) return std::nullopt;
+  std::sort(lowest.begin(), lowest.end());
+  const long long sum = std::accumulate(lowest.begin(), lowest.begin() + rule->used, 0LL);
+  return static_cast<int>(divide_half_up(sum, rule->used)) + rule->adjustment_tenths;
+}
+
+int index_in_force(int calculated_tenths, std::optional<int> low_index_tenths) {
+  int index = calculated_tenths;
+  if (low_index_tenths) {
+    const int rise = index - *low_index_tenths;
+    if (rise > kSoftCapTenths)
+      index = *low_index_tenths + kSoftCapTenths +
+              static_cast<int>(divide_half_up(rise - kSoftCapTenths, 2));
+    index = std::min(index, *low_index_tenths + kHardCapTenths);
+  }
+  return std::min(index, kIndexLimitTenths);
+}
+
+int exceptional_reduction_tenths(int index_in_force_tenths, int differential_tenths) {
+  const int below = index_in_force_tenths - differential_tenths;
+  if (below >= 100) return 20;
+  if (below >= 70) return 10;
+  return 0;
+}
+
+std::string exclusion_text(Exclusion reason) {
+  switch (reason) {
+    case Exclusion::DateNotMmDdYyyy:
+      return "the date is not mm-dd-yyyy";
+    case Exclusion::CourseNotConfigured:
+      return "the course is not in zelko.toml";
+    case Exclusion::NoRatingAndSlope:
+      return "the course has no rating and slope";
+    case Exclusion::HoleNotPlayed:
+      return "a hole has no score";
+    case Exclusion::NoStrokeIndex:
+      return "the course has no stroke index (net double bogey needs it once there is an index)";
+  }
+  return "";
+}
+
+HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
+                                   const std::vector<RatedCourse>& courses) {
+  HandicapEstimate estimate;
+  const std::vector<Candidate> candidates =
+      rounds_that_may_count(rounds, courses, estimate.excluded);
+  std::vector<ScoredRound>& scored = estimate.scored;
+  LowIndexWindow window;
+  std::optional<int> index;
+  for (const Candidate& candidate : candidates) {
+    if (index && !candidate.course->stroke_index) {
+      estimate.excluded.push_back({candidate.round, Exclusion::NoStrokeIndex});
+      continue;
+    }
+    scored.push_back(score_round(candidate, index));
+    if (index)
+      take_exceptional_reduction(
+          scored, exceptional_reduction_tenths(*index, scored.back().differential_tenths));
+    if (const std::optional<int> calculated = calculated_index(record_differentials(scored))) {
+      std::optional<int> low;
+      if (scored.size() >= kRecordSize)
+        low = window.low_before(scored, scored.size() - 1, candidate.day);
+      estimate.low_index_tenths = low;
+      index = index_in_force(*calculated, low);
+    }
+    scored.back().index_after_tenths = index;
+  }
+  estimate.index_tenths = index;
+  mark_counted(scored);
+  return estimate;
+}
+
+std::string index_text(int index_tenths) {
+  if (index_tenths < 0) return "+" + scaled_text(-index_tenths, 1);
+  return scaled_text(index_tenths, 1);
+}
+
+}  // namespace zelko::stats

@@ -1,0 +1,192 @@
+#include "stats/season.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "stats/play_date.h"
+#include "stats/rounding.h"
+
+namespace zelko::stats {
+namespace {
+
+std::optional<long long> average_hundredths(long long sum, long long count) {
+  if (count <= 0) return std::nullopt;
+  return divide_half_away(100 * sum, count);
+}
+
+RoundMention mention(const PlayedRound& round) {
+  return {round.total, round.course.str(), round.date.str(), round.label()};
+}
+
+void take_best_and_worst(SeasonStats& stats, const PlayedRound& round) {
+  if (!stats.best || round.total < stats.best->total) stats.best = mention(round);
+  if (!stats.worst || round.total > stats.worst->total) stats.worst = mention(round);
+}
+
+struct CourseTally {
+  CourseSummary summary;
+  long long sum = 0;
+};
+
+CourseTally& tally_for(std::vector<CourseTally>& tallies, const std::string& name) {
+  for (CourseTally& tally : tallies)
+    if (tally.summary.name == name) return tally;
+  tallies.push_back({{name, false, 0, std::nullopt, std::nullopt}, 0});
+  return tallies.back();
+}
+
+void count_course_round(CourseTally& tally, const PlayedRound& round) {
+  ++tally.summary.rounds;
+  tally.sum += round.total;
+  if (!tally.summary.best || round.total < *tally.summary.best) tally.summary.best = round.total;
+}
+
+ScoreKind kind_against_par(int strokes, int par) {
+  const int over = strokes - par;
+  if (over <= -2) return ScoreKind::EagleOrBetter;
+  if (over >= 3) return ScoreKind::TripleOrWorse;
+  return static_cast<ScoreKind>(over + 2);
+}
+
+struct ParTally {
+  long holes = 0;
+  long long strokes = 0;
+};
+
+void count_holes(SeasonStats& stats, std::array<ParTally, 3>& par_tallies, const PlayedRound& round,
+                 const RatedCourse& course) {
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    const int strokes = round.holes[h];
+    const int par = course.par[h];
+    if (strokes < 1) continue;
+    ++stats.scoring.holes;
+    ++stats.scoring.counts[static_cast<std::size_t>(kind_against_par(strokes, par))];
+    if (par >= 3 && par <= 5) {
+      ParTally& tally = par_tallies[static_cast<std::size_t>(par - 3)];
+      ++tally.holes;
+      tally.strokes += strokes;
+    }
+  }
+}
+
+// a/b against c/d for positive b and d.
+bool fraction_less(long long a, long long b, long long c, long long d) {
+  return a * d < c * b;
+}
+
+}  // namespace
+
+const char* score_kind_name(ScoreKind kind) {
+  static constexpr const char* kNames[kScoreKinds] = {
+      "eagle or better", "birdie", "par", "bogey", "double bogey", "triple or worse"};
+  return kNames[static_cast<std::size_t>(kind)];
+}
+
+std::optional<long long> ScoringAgainstPar::percent_tenths(ScoreKind kind) const {
+  if (holes <= 0) return std::nullopt;
+  return divide_half_away(1000LL * count(kind), holes);
+}
+
+SeasonStats season_stats(const std::vector<PlayedRound>& rounds,
+                         const std::vector<RatedCourse>& courses) {
+  SeasonStats stats;
+  std::vector<CourseTally> tallies;
+  for (const RatedCourse& course : courses)
+    tallies.push_back({{course.name, true, 0, std::nullopt, std::nullopt}, 0});
+  std::array<ParTally, 3> par_tallies{};
+  long long sum = 0;
+  for (const PlayedRound& round : rounds) {
+    ++stats.rounds;
+    sum += round.total;
+    take_best_and_worst(stats, round);
+    const RatedCourse* course = find_course(courses, round.course.view());
+    count_course_round(tally_for(tallies, course ? course->name : round.course.str()), round);
+    if (course)
+      count_holes(stats, par_tallies, round, *course);
+    else
+      ++stats.rounds_without_par;
+  }
+  stats.average_hundredths = average_hundredths(sum, stats.rounds);
+  for (CourseTally& tally : tallies) {
+    tally.summary.average_hundredths = average_hundredths(tally.sum, tally.summary.rounds);
+    stats.courses.push_back(tally.summary);
+  }
+  for (std::size_t i = 0; i < par_tallies.size(); ++i)
+    stats.par_averages[i] = {static_cast<int>(i) + 3, par_tallies[i].holes,
+                             average_hundredths(par_tallies[i].strokes, par_tallies[i].holes)};
+  return stats;
+}
+
+std::vector<PlayedRound> rounds_at(const std::vector<PlayedRound>& rounds,
+                                   const RatedCourse& course) {
+  std::vector<PlayedRound> chosen;
+  const std::vector<RatedCourse> only{course};
+  for (const PlayedRound& round : rounds)
+    if (find_course(only, round.course.view())) chosen.push_back(round);
+  return chosen;
+}
+
+CourseHoles course_holes(const std::vector<PlayedRound>& rounds, const RatedCourse& course) {
+  CourseHoles figures;
+  std::array<long long, kHoles> strokes{};
+  for (const PlayedRound& round : rounds_at(rounds, course)) {
+    for (std::size_t h = 0; h < kHoles; ++h) {
+      if (round.holes[h] < 1) continue;
+      ++figures.holes[h].played;
+      strokes[h] += round.holes[h];
+    }
+  }
+  std::array<long long, kHoles> over{};
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    HoleFigures& hole = figures.holes[h];
+    hole.hole = static_cast<int>(h) + 1;
+    hole.par = course.par[h];
+    over[h] = strokes[h] - static_cast<long long>(hole.par) * hole.played;
+    hole.average_hundredths = average_hundredths(strokes[h], hole.played);
+    hole.over_par_hundredths = average_hundredths(over[h], hole.played);
+  }
+  // Compared as exact fractions, so two holes only tie when their averages are equal.
+  auto over_less = [&](int a, int b) {
+    const std::size_t i = static_cast<std::size_t>(a - 1);
+    const std::size_t j = static_cast<std::size_t>(b - 1);
+    return fraction_less(over[i], figures.holes[i].played, over[j], figures.holes[j].played);
+  };
+  for (const HoleFigures& hole : figures.holes) {
+    if (hole.played == 0) continue;
+    if (!figures.hardest || over_less(*figures.hardest, hole.hole)) figures.hardest = hole.hole;
+    if (!figures.easiest || over_less(hole.hole, *figures.easiest)) figures.easiest = hole.hole;
+  }
+  return figures;
+}
+
+Trend season_trend(const std::vector<PlayedRound>& rounds) {
+  Trend trend;
+  struct Placed {
+    long day;
+    const PlayedRound* round;
+  };
+  std::vector<Placed> placed;
+  long last_day = std::numeric_limits<long>::min();
+  for (const PlayedRound& round : rounds) {
+    if (const std::optional<long> day = play_day(round.date.view())) {
+      last_day = *day;
+    } else {
+      trend.undated.push_back(&round);
+    }
+    placed.push_back({last_day, &round});
+  }
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const Placed& a, const Placed& b) { return a.day < b.day; });
+  long long window_sum = 0;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    window_sum += placed[i].round->total;
+    if (i >= kMovingAverageRounds) window_sum -= placed[i - kMovingAverageRounds].round->total;
+    TrendPoint point{placed[i].round, std::nullopt};
+    if (i + 1 >= kMovingAverageRounds)
+      point.moving_average_hundredths = average_hundredths(window_sum, kMovingAverageRounds);
+    trend.points.push_back(point);
+  }
+  return trend;
+}
+
+}  // namespace zelko::stats
