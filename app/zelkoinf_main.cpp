@@ -3,13 +3,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <iostream>
 #include <string_view>
 
+#include "app/start_options.h"
 #include "intro/introduction.h"
 #include "intro/score_keeper_start.h"
 #include "screen/terminal_console.h"
 
 namespace {
+
+constexpr zelko::ProgramUsage kUsage{
+    "zelkoinf",
+    "ZELKO GOLFER introduction: five pages of help, one key each, then the score keeper\n"
+    "zelkoprg in its place.",
+    false};
 
 std::string_view search_path() {
   const char* path = std::getenv("PATH");
@@ -25,9 +34,13 @@ int report_no_score_keeper(int reason) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace zelko;
   try {
+    // A bad zelko.toml is refused before the pages, as the score keeper would refuse it.
+    const StartDecision start =
+        decide_start(kUsage, argc, argv, std::filesystem::current_path(), std::cout, std::cerr);
+    if (start.exit_status) return *start.exit_status;
     const ShellLineModes shell_modes;
     TerminalConsole console;
     TextScreen screen(console);

@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 
+#include "app/start_options.h"
 #include "core/main_menu.h"
 #include "delete/delete_scores.h"
 #include "entry/enter_scores.h"
@@ -10,15 +12,29 @@
 #include "screen/terminal_console.h"
 #include "view/view_scores.h"
 
-int main() {
+namespace {
+
+constexpr zelko::ProgramUsage kUsage{
+    "zelkoprg",
+    "ZELKO GOLFER score keeper: enter, view, print and delete the rounds of a year on an\n"
+    "80 x 25 colour terminal.",
+    true};
+
+}  // namespace
+
+int main(int argc, char** argv) {
   using namespace zelko;
   try {
+    const std::filesystem::path folder = std::filesystem::current_path();
+    StartDecision start = decide_start(kUsage, argc, argv, folder, std::cout, std::cerr);
+    if (start.exit_status) return *start.exit_status;
     TerminalConsole console;
     TextScreen screen(console);
-    DevicePrinter printer_device(std::filesystem::current_path() / "LPT1.PRN");
+    DevicePrinter printer_device(folder / start.config.printer);
     PrinterPort printer(printer_device);
     SystemClock clock;
-    Program program(screen, printer, clock, std::filesystem::current_path());
+    Program program(screen, printer, clock, folder);
+    use_config(program, std::move(start.config));
     const MenuActions actions{enter_scores, view_scores, report_menu, delete_scores};
     run_score_keeper(program, actions);
     return 0;

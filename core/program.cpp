@@ -14,8 +14,13 @@ Program::Program(TextScreen& screen_in, PrinterPort& printer_in, const Clock& cl
   printer.set_failure_handler(&recovery);
 }
 
+void use_config(Program& program, Config config) {
+  program.config = std::move(config);
+  program.owner_name = program.config.golfer;
+}
+
 void load_course_table(Program& program) {
-  program.courses = load_course_table();
+  program.courses = program.config.courses;
 }
 
 void read_year_in_use(Program& program) {

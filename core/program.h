@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/error_recovery.h"
+#include "data/config.h"
 #include "data/course_table.h"
 #include "data/data_files.h"
 #include "data/round_record.h"
@@ -14,9 +15,10 @@
 
 namespace zelko {
 
-// The score keeper's program-wide state: what the screens draw on, the built-in data, the
-// year in use with its open data file, and the one current record through which every
-// read and write of that file goes.
+// The score keeper's program-wide state: what the screens draw on, the data folder's
+// configuration (the built-in golfer and courses unless zelko.toml sets others), the year
+// in use with its open data file, and the one current record through which every read and
+// write of that file goes.
 struct Program {
   Program(TextScreen& screen, PrinterPort& printer, const Clock& clock,
           std::filesystem::path folder);
@@ -29,19 +31,25 @@ struct Program {
   std::filesystem::path folder;  // where YEAR.CFG and the year data files live
   ErrorRecovery recovery;
 
+  Config config;
   CourseTable courses;
-  std::string owner_name = "Ann Putter";
+  std::string owner_name = Config{}.golfer;
   std::string year_in_use;  // 4 characters
   ScoreFile year_file;
   RoundRecord current;
-  int selected_course = 0;  // 1 to 5, 0 for none
+  int selected_course = 0;  // 1 to the course count, 0 for none
 
   std::filesystem::path year_config_path() const { return folder / "YEAR.CFG"; }
   std::filesystem::path year_file_path() const { return folder / (year_in_use + ".GLF"); }
 };
 
+// Takes the data folder's configuration: the owner name now, the courses at
+// load_course_table.
+void use_config(Program& program, Config config);
+
 // The data operations. Each goes through the error recovery: a failure shows its box and
 // the operation is carried out again or the action is abandoned.
+// Loads the configured courses (the built-in table unless zelko.toml names courses).
 void load_course_table(Program& program);
 // Reads the year in use. A missing, empty or not four-digit YEAR.CFG (a first start) is
 // taken as the calendar year of the system date, which is then written to YEAR.CFG.

@@ -1,0 +1,123 @@
+#include "app/start_options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/harness.h"
+
+namespace zelko {
+namespace {
+
+using testing::TempFolder;
+using testing::write_bytes;
+
+constexpr ProgramUsage kKeeper{"zelkoprg", "Keeps scores.", true};
+constexpr ProgramUsage kIntro{"zelkoinf", "Shows help.", false};
+
+struct Start {
+  std::optional<int> status;
+  std::string out;
+  std::string err;
+  Config config;
+};
+
+Start start(const ProgramUsage& usage, std::vector<const char*> args,
+            const std::filesystem::path& folder) {
+  args.insert(args.begin(), usage.name.data());
+  std::ostringstream out, err;
+  StartDecision decision =
+      decide_start(usage, static_cast<int>(args.size()), args.data(), folder, out, err);
+  return {decision.exit_status, out.str(), err.str(), std::move(decision.config)};
+}
+
+class StartOptionsTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+};
+
+TEST_F(StartOptionsTest, NoArgumentsRunWithTheFolderConfiguration) {
+  write_bytes(folder.path() / "zelko.toml", "golfer = \"Bo Birdie\"\n");
+  const Start result = start(kKeeper, {}, folder.path());
+  EXPECT_FALSE(result.status);
+  EXPECT_EQ(result.config.golfer, "Bo Birdie");
+  EXPECT_EQ(result.out + result.err, "");
+}
+
+TEST_F(StartOptionsTest, HelpShowsUsageFilesAndOptionsOnStandardOutput) {
+  const Start result = start(kKeeper, {"--help"}, folder.path());
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(
+      result.out.rfind("Usage: zelkoprg [--print-config | --help | --version]\nKeeps scores.\n", 0),
+      0u)
+      << result.out;
+  for (const char* word : {"YEAR.CFG", "<year>.GLF", "zelko.toml", "--print-config", "--version"})
+    EXPECT_NE(result.out.find(word), std::string::npos) << word;
+}
+
+TEST_F(StartOptionsTest, HelpAndVersionDoNotNeedAGoodConfiguration) {
+  write_bytes(folder.path() / "zelko.toml", "golfer = \n");
+  EXPECT_EQ(start(kKeeper, {"--help"}, folder.path()).status, 0);
+  const Start version = start(kIntro, {"--version"}, folder.path());
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "zelkoinf " ZELKO_VERSION "\n");
+}
+
+TEST_F(StartOptionsTest, PrintConfigWritesTheConfigurationInUse) {
+  write_bytes(folder.path() / "zelko.toml", "paper = \"a4\"\n");
+  const Start result = start(kKeeper, {"--print-config"}, folder.path());
+  EXPECT_EQ(result.status, 0);
+  Config expected;
+  expected.paper = Paper::A4;
+  EXPECT_EQ(result.out, config_toml(expected));
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(StartOptionsTest, BadConfigurationGivesItsErrorLinesAndStatus78) {
+  write_bytes(folder.path() / "zelko.toml", "paper = \"b5\"\nslope = 1\n");
+  const std::string lines =
+      "zelko.toml:1:9: paper must be \"letter\" or \"a4\", found \"b5\"\n"
+      "zelko.toml:2:1: unknown key \"slope\"; allowed: golfer, paper, printer, course\n";
+  for (const auto& args : {std::vector<const char*>{}, {"--print-config"}}) {
+    const Start result = start(kKeeper, args, folder.path());
+    EXPECT_EQ(result.status, 78);
+    EXPECT_EQ(result.err, lines);
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_EQ(start(kIntro, {}, folder.path()).status, 78);
+}
+
+struct WrongArguments {
+  const ProgramUsage* usage;
+  std::vector<const char*> args;
+  std::string first_line;
+};
+
+class WrongArgumentsTest : public ::testing::TestWithParam<WrongArguments> {};
+
+TEST_P(WrongArgumentsTest, GiveOneLineAndTheUsageOnStandardErrorAndStatus64) {
+  TempFolder folder;
+  const Start result = start(*GetParam().usage, GetParam().args, folder.path());
+  EXPECT_EQ(result.status, 64);
+  EXPECT_EQ(result.out, "");
+  const std::size_t line_end = result.err.find('\n');
+  EXPECT_EQ(result.err.substr(0, line_end), GetParam().first_line);
+  EXPECT_EQ(result.err.substr(line_end + 1, 7), "Usage: ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongArgumentsTest,
+    ::testing::Values(
+        WrongArguments{
+            &kKeeper, {"--colour"}, "zelkoprg: The following argument was not expected: --colour"},
+        WrongArguments{
+            &kKeeper, {"1995"}, "zelkoprg: The following argument was not expected: 1995"},
+        WrongArguments{&kIntro,
+                       {"--print-config"},
+                       "zelkoinf: The following argument was not expected: --print-config"}));
+
+}  // namespace
+}  // namespace zelko
