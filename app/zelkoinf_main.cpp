@@ -52,6 +52,9 @@ int main(int argc, char** argv) {
     return report_no_score_keeper(reason);
   } catch (const ProgramInterrupted& interrupted) {
     return 128 + interrupted.signal_number;
+  } catch (const InputEnded& ended) {
+    std::fprintf(stderr, "zelkoinf: %s\n", ended.reason);
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zelkoinf: %s\n", error.what());
     return 1;

@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const ProgramInterrupted& interrupted) {
     return 128 + interrupted.signal_number;
+  } catch (const InputEnded& ended) {
+    std::fprintf(stderr, "zelkoprg: %s\n", ended.reason);
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zelkoprg: %s\n", error.what());
     return 1;

@@ -22,9 +22,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "data/cp437.h"
 #include "screen/terminal_keys.h"
+#include "screen/window_message.h"
 
 namespace zelko {
 
@@ -48,7 +50,6 @@ enum class ColourMode {
 // Everything the signal handlers touch is here, at namespace level, and only async-safe
 // calls are made from them.
 
-volatile std::sig_atomic_t g_stop_signal = 0;
 volatile std::sig_atomic_t g_window_changed = 0;
 int g_wake_pipe[2] = {-1, -1};
 
@@ -60,8 +61,9 @@ bool g_have_saved_termios = false;
 std::array<char, 256> g_emergency_reset{};
 std::size_t g_emergency_reset_length = 0;
 
-constexpr std::array<int, 3> kStopSignals = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::array<int, 6> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+// Ctrl-\ (SIGQUIT) ends the program as Ctrl-C does, leaving no core file behind.
+constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 std::array<struct sigaction, kStopSignals.size()> g_previous_stop{};
 std::array<struct sigaction, kFatalSignals.size()> g_previous_fatal{};
@@ -75,7 +77,7 @@ void wake_waiter() {
 }
 
 extern "C" void on_stop_signal(int signal_number) {
-  if (g_stop_signal == 0) g_stop_signal = signal_number;
+  request_stop(signal_number);
   wake_waiter();
 }
 
@@ -197,6 +199,9 @@ struct TerminalConsole::State {
   int cursor_visibility = -1;  // the last curs_set value
 
   std::deque<Key> typed_ahead;
+  KeyDecoder decoder;
+  // While the decoder holds the start of a sequence: when the rest counts as not coming.
+  std::optional<SteadyClock::time_point> held_bytes_expire;
 
   void start();
   void restore();
@@ -214,9 +219,12 @@ struct TerminalConsole::State {
   void build_emergency_reset();
   void draw_on_the_normal_screen();
 
+  void refuse_terminal_without_cursor_placement();
+  void turn_off_flow_control();
+
   void wait_for_input(std::optional<SteadyClock::time_point> deadline);
   void take_pending_input();
-  void take_function_key(wint_t code);
+  bool read_terminal_bytes(std::vector<Key>& keys);
   void follow_window_size();
   void throw_if_stopped() const;
 };
@@ -248,6 +256,7 @@ void TerminalConsole::State::start() {
   terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) throw std::runtime_error("cannot use this terminal (is TERM set?)");
   set_term(terminal);
+  refuse_terminal_without_cursor_placement();
   active = true;
   g_live_console = this;
 
@@ -259,8 +268,8 @@ void TerminalConsole::State::start() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
-  set_escdelay(25);
   typeahead(-1);  // always finish an update, keys pending or not
+  turn_off_flow_control();
   set_up_colours();
   set_cursor_visibility(0);
   build_emergency_reset();
@@ -279,6 +288,26 @@ void TerminalConsole::State::restore() {
   curs_set(1);
   endwin();
   if (g_live_console == this) g_live_console = nullptr;
+}
+
+// A terminal that cannot place the cursor (TERM=dumb) would show every screen as a jumble.
+void TerminalConsole::State::refuse_terminal_without_cursor_placement() {
+  if (!capability("cup").empty()) return;
+  endwin();
+  delscreen(terminal);
+  terminal = nullptr;
+  const char* name = std::getenv("TERM");
+  throw std::runtime_error(std::string("cannot use this terminal (TERM=") +
+                           (name != nullptr ? name : "") + " cannot place the cursor)");
+}
+
+// Ctrl-S and Ctrl-Q are keys while the program runs, not a stop and a go for its output
+// (which would freeze the screen until Ctrl-Q). The modes of the shell come back on exit.
+void TerminalConsole::State::turn_off_flow_control() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0) def_prog_mode();
 }
 
 // The screens are drawn on the terminal's normal screen, not the alternate one, so the
@@ -427,7 +456,9 @@ void TerminalConsole::State::show_too_small_message() {
   showing_too_small = true;
   shown_valid = false;
   werase(stdscr);
-  mvwaddnstr(stdscr, 0, 0, kTooSmallMessage, COLS);
+  const std::vector<std::string> message = wrap_words(kTooSmallMessage, COLS);
+  for (int row = 0; row < LINES && row < static_cast<int>(message.size()); ++row)
+    mvwaddnstr(stdscr, row, 0, message[static_cast<std::size_t>(row)].c_str(), COLS);
   leaveok(stdscr, TRUE);
   set_cursor_visibility(0);
   wnoutrefresh(stdscr);
@@ -448,7 +479,7 @@ void TerminalConsole::State::redraw_whole_screen() {
 // --- Input -------------------------------------------------------------------------------
 
 void TerminalConsole::State::throw_if_stopped() const {
-  if (g_stop_signal != 0) throw ProgramInterrupted{g_stop_signal};
+  throw_if_stop_requested();
 }
 
 void TerminalConsole::State::follow_window_size() {
@@ -460,36 +491,45 @@ void TerminalConsole::State::follow_window_size() {
   redraw_whole_screen();
 }
 
-void TerminalConsole::State::take_function_key(wint_t code) {
-  switch (code) {
-    case KEY_RESIZE:
-      redraw_whole_screen();
-      return;
-    case KEY_BACKSPACE:
-      typed_ahead.emplace_back(Key::kBackspace);
-      return;
-    case KEY_ENTER:
-      typed_ahead.emplace_back(Key::kEnter);
-      return;
-    case KEY_MOUSE:
-      return;
-    default:
-      typed_ahead.push_back(Key::special(static_cast<int>(code)));
+// Reads what the terminal has sent, without waiting, and decodes it; returns false once
+// nothing more is ready.
+bool TerminalConsole::State::read_terminal_bytes(std::vector<Key>& keys) {
+  pollfd keyboard{STDIN_FILENO, POLLIN, 0};
+  const int ready = poll(&keyboard, 1, 0);
+  if (ready < 0) {
+    if (errno == EINTR) return true;
+    throw InputEnded{"the keyboard cannot be read"};
   }
+  if (ready == 0) return false;
+  if ((keyboard.revents & POLLNVAL) != 0) throw InputEnded{"there is no keyboard input"};
+  std::array<char, 256> bytes{};
+  const ssize_t got = read(STDIN_FILENO, bytes.data(), bytes.size());
+  if (got < 0) {
+    if (errno == EINTR) return true;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return false;
+    throw InputEnded{"the terminal has gone"};
+  }
+  if (got == 0) throw InputEnded{"the keyboard input has ended"};
+  decoder.feed(std::string_view(bytes.data(), static_cast<std::size_t>(got)), keys);
+  held_bytes_expire.reset();
+  if (decoder.holds_bytes()) held_bytes_expire = SteadyClock::now() + KeyDecoder::kSequenceWait;
+  return true;
 }
 
-// Moves every key the terminal has ready into the type-ahead queue, without waiting.
+// Moves every key the terminal has ready into the type-ahead queue, without waiting. Keys
+// that come while the window is too small to show the screen are dropped: the golfer
+// cannot see what they would do.
 void TerminalConsole::State::take_pending_input() {
   if (g_window_changed != 0) follow_window_size();
-  wint_t ch = 0;
-  for (int kind = wget_wch(stdscr, &ch); kind != ERR; kind = wget_wch(stdscr, &ch)) {
-    if (kind == KEY_CODE_YES) {
-      take_function_key(ch);
-    } else {
-      const Key key = key_for_typed_character(static_cast<char32_t>(ch));
-      if (!key.empty()) typed_ahead.push_back(key);
-    }
+  std::vector<Key> keys;
+  while (read_terminal_bytes(keys)) {
   }
+  if (held_bytes_expire && SteadyClock::now() >= *held_bytes_expire) {
+    decoder.take_held(keys);
+    held_bytes_expire.reset();
+  }
+  if (window_too_small()) return;
+  typed_ahead.insert(typed_ahead.end(), keys.begin(), keys.end());
 }
 
 // Sleeps on the keyboard and the wake pipe until a key is queued, a stop signal came or
@@ -500,26 +540,19 @@ void TerminalConsole::State::wait_for_input(std::optional<SteadyClock::time_poin
     throw_if_stopped();
     take_pending_input();
     if (!typed_ahead.empty()) return;
+    const auto now = SteadyClock::now();
+    if (deadline && *deadline <= now) return;
+    std::optional<SteadyClock::time_point> wake = deadline;
+    if (held_bytes_expire && (!wake || *held_bytes_expire < *wake)) wake = held_bytes_expire;
     int timeout_ms = -1;
-    if (deadline) {
-      const auto left =
-          std::chrono::ceil<std::chrono::milliseconds>(*deadline - SteadyClock::now());
-      if (left.count() <= 0) return;
-      timeout_ms = static_cast<int>(left.count());
+    if (wake) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wake - now);
+      timeout_ms = static_cast<int>(std::max<long long>(left.count(), 0));
     }
     pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake_pipe[0], POLLIN, 0}};
-    const int ready = poll(watched, 2, timeout_ms);
-    if (ready < 0 && errno != EINTR) throw ProgramInterrupted{SIGHUP};
+    if (poll(watched, 2, timeout_ms) < 0 && errno != EINTR)
+      throw InputEnded{"the keyboard cannot be read"};
     empty_wake_pipe();
-    const short keyboard = watched[0].revents;
-    if ((keyboard & (POLLHUP | POLLERR | POLLNVAL)) != 0) throw ProgramInterrupted{SIGHUP};
-    if ((keyboard & POLLIN) != 0) {
-      // Readable with nothing to read is the end of the input: the terminal has gone.
-      int waiting_bytes = 0;
-      if (ioctl(STDIN_FILENO, FIONREAD, &waiting_bytes) == 0 && waiting_bytes == 0) {
-        throw ProgramInterrupted{SIGHUP};
-      }
-    }
   }
 }
 

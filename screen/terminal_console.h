@@ -2,19 +2,22 @@
 
 #include <memory>
 
+#include "data/stop_request.h"
 #include "screen/console.h"
 
 namespace zelko {
 
-// Thrown out of a wait when the program was told to stop (Ctrl-C, SIGTERM, SIGHUP). Not
-// a std::exception, so only the program's main function catches it.
-struct ProgramInterrupted {
-  int signal_number;
+// Thrown out of a wait when no key can come any more: the input has ended (standard input
+// from /dev/null or a file read to its end) or the terminal has gone. Not a std::exception,
+// so only the program's main function catches it; `reason` is its one-line message.
+struct InputEnded {
+  const char* reason;
 };
 
 // The real terminal, through ncursesw. The only code of the system that calls ncurses.
 // Constructing it takes over the terminal; destroying it gives the terminal back as it was.
-// Only one may exist at a time. Throws std::runtime_error when there is no usable terminal.
+// Only one may exist at a time. Throws std::runtime_error when there is no usable terminal
+// (an unknown TERM, or one that cannot place the cursor).
 class TerminalConsole : public Console {
  public:
   TerminalConsole();

@@ -144,11 +144,11 @@ TmuxSession::~TmuxSession() {
 
 // The pane's shell runs the command, writes its exit status to the status file, and then
 // becomes an interactive shell in the same terminal: the last screen stays as the command
-// left it, and the terminal can be tried afterwards. The wrapping shell catches the three
-// stop signals while the command runs, so a Ctrl-C reaches the command alone.
+// left it, and the terminal can be tried afterwards. The wrapping shell catches the four
+// stop signals while the command runs, so a Ctrl-C or Ctrl-\ reaches the command alone.
 std::string TmuxSession::wrapped_command(const std::string& command) const {
-  return "trap : INT TERM HUP\n/bin/sh -c " + shell_quote(command) + "\nprintf %s \"$?\" > " +
-         shell_quote(status_file_.string()) + "\ntrap - INT TERM HUP\nexec /bin/sh\n";
+  return "trap : INT QUIT TERM HUP\n/bin/sh -c " + shell_quote(command) + "\nprintf %s \"$?\" > " +
+         shell_quote(status_file_.string()) + "\ntrap - INT QUIT TERM HUP\nexec /bin/sh\n";
 }
 
 std::string TmuxSession::tmux(std::vector<std::string> args, bool check) const {
