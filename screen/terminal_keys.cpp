@@ -16,10 +16,18 @@ constexpr std::string_view kKeyFinals = "@ABCDEFGHPQRSZ~u";
 // A first parameter byte that marks a private sequence: mouse reports (<) and answers.
 constexpr std::string_view kPrivateMarkers = "<=>?";
 
-bool is_parameter_byte(unsigned char b) { return b >= 0x30 && b <= 0x3f; }
-bool is_intermediate_byte(unsigned char b) { return b >= 0x20 && b <= 0x2f; }
-bool is_final_byte(unsigned char b) { return b >= 0x40 && b <= 0x7e; }
-bool is_continuation_byte(unsigned char b) { return (b & 0xc0) == 0x80; }
+bool is_parameter_byte(unsigned char b) {
+  return b >= 0x30 && b <= 0x3f;
+}
+bool is_intermediate_byte(unsigned char b) {
+  return b >= 0x20 && b <= 0x2f;
+}
+bool is_final_byte(unsigned char b) {
+  return b >= 0x40 && b <= 0x7e;
+}
+bool is_continuation_byte(unsigned char b) {
+  return (b & 0xc0) == 0x80;
+}
 
 // The outcome of decoding the front of the held bytes: `used` bytes make `key` (Key{}:
 // they are dropped); used == 0 means the bytes so far are the start of something longer.

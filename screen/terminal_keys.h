@@ -24,7 +24,9 @@ inline constexpr Key kFunction = Key::special(1);  // a cursor, editing or funct
 // Alt with a character (Escape, then the character): the character plus this base, so
 // that Alt-Q is never taken as Q.
 inline constexpr int kAltBase = 0x1000;
-inline constexpr Key alt(int code) { return Key::special(kAltBase + code); }
+inline constexpr Key alt(int code) {
+  return Key::special(kAltBase + code);
+}
 }  // namespace sequence_key
 
 // Turns the bytes a terminal sends into keys: UTF-8 characters, the escape sequences of

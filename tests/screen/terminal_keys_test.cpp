@@ -7,7 +7,9 @@
 
 namespace zelko {
 
-void PrintTo(const Key& key, std::ostream* os) { *os << "Key(" << key.code() << ")"; }
+void PrintTo(const Key& key, std::ostream* os) {
+  *os << "Key(" << key.code() << ")";
+}
 
 namespace {
 
@@ -52,13 +54,16 @@ TEST(TerminalKeys, TypedLettersMatchOfferedLettersInEitherCase) {
   EXPECT_FALSE(key_for_typed_character(U'é').is('E'));
 }
 
-
 // --- Bytes from the terminal to keys ------------------------------------------------------
 
 const Key kEscape(Key::kEscape);
 const Key kFunction = sequence_key::kFunction;
-Key ch(char c) { return Key::character(c); }
-Key alt(char c) { return sequence_key::alt(static_cast<unsigned char>(c)); }
+Key ch(char c) {
+  return Key::character(c);
+}
+Key alt(char c) {
+  return sequence_key::alt(static_cast<unsigned char>(c));
+}
 
 struct BytesCase {
   const char* name;

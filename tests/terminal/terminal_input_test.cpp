@@ -70,8 +70,9 @@ TEST_F(TerminalInput, AnEscapeSequenceInPiecesIsOneKeyAndAltLettersAreNoLetters)
   session.send_key("Escape");
   std::this_thread::sleep_for(60ms);
   session.send_text("OQ");  // the rest of F2: never Q for Quit
-  session.send_text("\x1bq\x1b"
-                    "e");  // Alt-Q and Alt-E
+  session.send_text(
+      "\x1bq\x1b"
+      "e");  // Alt-Q and Alt-E
   std::this_thread::sleep_for(400ms);
   ASSERT_TRUE(switch_to_year(session, "1994"));
   EXPECT_TRUE(session.is_running());
