@@ -1,0 +1,64 @@
+// Any bytes as a year data file and as YEAR.CFG: opened, counted, every record read and
+// decoded, the year text read and judged.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/data_files.h"
+#include "data/round_record.h"
+
+namespace {
+
+// A file in memory holding the bytes, named through /proc so the readers open it by path.
+class MemoryFile {
+ public:
+  MemoryFile(const std::uint8_t* data, std::size_t size)
+      : fd_(memfd_create("zelko-fuzz", MFD_CLOEXEC)) {
+    if (fd_ < 0) std::abort();
+    for (std::size_t done = 0; done < size;) {
+      const ssize_t written = write(fd_, data + done, size - done);
+      if (written <= 0) std::abort();
+      done += static_cast<std::size_t>(written);
+    }
+  }
+  ~MemoryFile() { close(fd_); }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  std::filesystem::path path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const MemoryFile file(data, size);
+
+  zelko::ScoreFile year_file;
+  year_file.open(file.path());
+  const long count = year_file.record_count();
+  if (count != static_cast<long>(size / zelko::RoundRecord::kSize)) std::abort();
+  for (long n = 1; n <= count + 1; ++n) {
+    const zelko::RoundRecord record = year_file.read(n);
+    // A record read back is the bytes of the file, field for field.
+    const zelko::RecordBytes bytes = zelko::encode_record(record);
+    if (n <= count && !std::equal(bytes.begin(), bytes.end(),
+                                  data + static_cast<std::size_t>(n - 1) * bytes.size()))
+      std::abort();
+    if (n > count && record.holds_round()) std::abort();
+    (void)record.course_text();
+    (void)record.date_text();
+  }
+  year_file.close();
+
+  const std::string year = zelko::read_year_text(file.path());
+  if (year.size() != std::min<std::size_t>(size, 4)) std::abort();
+  (void)zelko::is_four_digit_year(year);
+  return 0;
+}
