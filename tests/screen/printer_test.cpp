@@ -1,19 +1,17 @@
 #include "screen/printer.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <thread>
 
 #include "tests/doubles/capture_printer.h"
+#include "tests/support/file_size_limit.h"
 
 namespace zelko {
 namespace {
@@ -195,31 +193,6 @@ TEST_F(DevicePrinterTest, LinkToAnUnpluggedPrinterIsOffAndNothingIsCreated) {
   EXPECT_FALSE(std::filesystem::exists(device));
 }
 
-// Lets the files of the process grow only to `limit` bytes while it lives, as a nearly full
-// disk would; a write beyond it fails instead of raising SIGXFSZ.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    set(limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_handler_);
-  }
-  void set(rlim_t limit) {
-    rlimit lowered = saved_;
-    lowered.rlim_cur = std::min(limit, saved_.rlim_max);
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  void lift() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
- private:
-  rlimit saved_{};
-  void (*previous_handler_)(int) = SIG_DFL;
-};
-
 TEST_F(DevicePrinterTest, LineCutShortByAFullFileIsFinishedWithoutRepeatingIt) {
   const auto path = folder / "LPT1.PRN";
   DevicePrinter device(path);
@@ -229,7 +202,7 @@ TEST_F(DevicePrinterTest, LineCutShortByAFullFileIsFinishedWithoutRepeatingIt) {
   const std::string rule(72, '_');
   port.lp_line("card");
   {
-    FileSizeLimit limit(6 + 48);  // room for "card" CR LF and 48 underscores
+    testing::FileSizeLimit limit(6 + 48);  // room for "card" CR LF and 48 underscores
     handler.on_failure = [&] { limit.lift(); };
     port.lp_line(rule);
   }
