@@ -3,11 +3,13 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/start_options.h"
 #include "core/main_menu.h"
 #include "delete/delete_scores.h"
 #include "entry/enter_scores.h"
+#include "pdf/printer_target.h"
 #include "reports/report_menu.h"
 #include "screen/terminal_console.h"
 #include "view/view_scores.h"
@@ -30,9 +32,11 @@ int main(int argc, char** argv) {
     if (start.exit_status) return *start.exit_status;
     TerminalConsole console;
     TextScreen screen(console);
-    DevicePrinter printer_device(folder / start.config.printer);
-    PrinterPort printer(printer_device);
     SystemClock clock;
+    const std::unique_ptr<PrinterSink> printer_device =
+        make_printer(start.config.printer, paper_size(start.config.paper), folder, clock,
+                     "zelkoprg " ZELKO_VERSION);
+    PrinterPort printer(*printer_device);
     Program program(screen, printer, clock, folder);
     use_config(program, std::move(start.config));
     const MenuActions actions{enter_scores, view_scores, report_menu, delete_scores};

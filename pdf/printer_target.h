@@ -4,11 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "data/config.h"
 #include "pdf/pdf_document.h"
 #include "screen/clock.h"
 #include "screen/printer.h"
 
 namespace zelko {
+
+// The sheet that a `paper` setting names.
+PaperSize paper_size(Paper paper);
 
 // The printer a `printer` setting names: "pdf" for a PDF file of each printout in
 // printouts/ of the data folder; "command: <shell command>" for each printout's PDF piped

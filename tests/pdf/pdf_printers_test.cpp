@@ -156,6 +156,11 @@ TEST(CommandPrinter, CommandThatDoesNotEndInTimeIsStoppedAndIsAPrinterThatIsOff)
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+TEST(PrinterTarget, PaperSettingNamesTheSheet) {
+  EXPECT_EQ(paper_size(Paper::Letter).width, 612.0);
+  EXPECT_EQ(paper_size(Paper::A4).height, 841.890);
+}
+
 TEST(PrinterTarget, TheSettingChoosesThePrinter) {
   FixedClock clock;
   const std::filesystem::path data = "/golf";
