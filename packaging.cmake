@@ -4,11 +4,7 @@
 # zelkoinf looks first for the score keeper it starts.
 include(GNUInstallDirs)
 
-set(ZELKO_PROGRAMS zelkoprg zelkoinf)
-if(TARGET zelko)
-  list(APPEND ZELKO_PROGRAMS zelko)
-endif()
-install(TARGETS ${ZELKO_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zelkoprg zelkoinf zelko RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 add_subdirectory(man)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zelko-golfer)
