@@ -37,14 +37,19 @@ void draw_banner(TextScreen& screen) {
 
 }  // namespace
 
+constexpr std::size_t kWelcomeBoxWidth = 55;
+
 void show_welcome_box(Program& program) {
   TextScreen& screen = program.screen;
-  const std::string blanks55(55, ' ');
+  const std::string blanks55(kWelcomeBoxWidth, ' ');
   screen.set_colour(1, 0);
   screen.clear_screen();
   screen.set_colour(15, 1);
   screen.put_text_at(13, 15, blanks55);
-  screen.put_text_at(13, 15, " Hello " + program.owner_name + " !  Your program is ready to      ");
+  // Cut to the box's 55 columns: a long name gives up the blanks at the end of the line.
+  const std::string greeting =
+      " Hello " + program.owner_name + " !  Your program is ready to      ";
+  screen.put_text_at(13, 15, greeting.substr(0, kWelcomeBoxWidth));
   screen.put_text_at(14, 15, blanks55);
   screen.put_text_at(14, 15, " use for the " + program.year_in_use + " golf season . ");
   screen.set_colour(1, 7);

@@ -27,7 +27,7 @@ void draw_course_box(Program& program, int row, int col) {
   screen.set_colour(15, 4);
   for (int r = row; r < row + kBoxHeight; ++r)
     screen.put_line_at(r, col, std::string(kBoxWidth, ' '));
-  for (int course = 1; course <= kCourses; ++course)
+  for (int course = 1; course <= program.courses.course_count(); ++course)
     screen.put_line_at(row + course, col + 4, course_line(program, course));
   screen.put_line_at(row + 6, col + 3, " (R)eturn to Main Menu ");
   screen.set_colour(14, 4);
@@ -35,6 +35,16 @@ void draw_course_box(Program& program, int row, int col) {
   screen.set_colour(15, 4);
   // Drawn over the text, so its right side covers the trailing blank of each course line.
   draw_double_frame(screen, row, col + 1, row + kBoxHeight - 1, col + kBoxWidth - 2);
+}
+
+std::string course_choice_prompt(const CourseTable& courses) {
+  return " Choose ( 1 - " + std::to_string(courses.course_count()) + " ) or (R) ";
+}
+
+int course_of_key(const CourseTable& courses, Key key) {
+  for (int course = 1; course <= courses.course_count(); ++course)
+    if (key.is(static_cast<char>('0' + course))) return course;
+  return 0;
 }
 
 }  // namespace zelko

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "entry/course_box.h"
+
 namespace zelko {
 
 namespace {
@@ -74,14 +76,12 @@ Reply choose_course(Program& program) {
   for (;;) {
     screen.move_to(13, 32);
     screen.set_colour(14, 4);
-    screen.put_line(" Choose ( 1 - 5 ) or (R) ");
+    screen.put_line(course_choice_prompt(program.courses));
     const Key key = screen.wait_key();
-    for (int course = 1; course <= kCourses; ++course) {
-      if (key.is(static_cast<char>('0' + course))) {
-        program.current.set_course_name(program.courses.name(course));
-        program.selected_course = course;
-        return Reply::GoOn;
-      }
+    if (const int course = course_of_key(program.courses, key); course != 0) {
+      program.current.set_course_name(program.courses.name(course));
+      program.selected_course = course;
+      return Reply::GoOn;
     }
     if (key.is('R')) return Reply::Return;
     screen.beep();

@@ -140,7 +140,7 @@ void print_course_selection(Program& program, const YearTotals& totals) {
   printer.lp_line(kRuleLine);
   printer.lp_escape(escape::kDoubleStrikeOff);
   printer.lp_line();
-  for (int course = 1; course <= kCourses; ++course) {
+  for (int course = 1; course <= program.courses.course_count(); ++course) {
     printer.lp_tab(5);
     printer.lp_number(
         static_cast<double>(totals.course_rounds[static_cast<std::size_t>(course - 1)]));

@@ -92,7 +92,7 @@ void show_course_selection(Program& program, const YearTotals& totals) {
   screen.set_colour(15, 1);
   screen.put_line_at(13, 10, " COURSE SELECTION SUMMARY ");
   screen.set_colour(15, 0);
-  for (int course = 1; course <= kCourses; ++course) {
+  for (int course = 1; course <= program.courses.course_count(); ++course) {
     const long rounds = totals.course_rounds[static_cast<std::size_t>(course - 1)];
     screen.put_number_at(14 + course, 10, static_cast<double>(rounds));
     screen.put_text(" rounds recorded at ");

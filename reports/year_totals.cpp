@@ -36,7 +36,7 @@ void count_round(YearTotals& totals, const RoundRecord& round, const CourseTable
   ++totals.rounds_counted;
   totals.score_sum += round.total;
   const std::string name = round.course_text();
-  for (int course = 1; course <= kCourses; ++course) {
+  for (int course = 1; course <= courses.course_count(); ++course) {
     if (courses.name(course) == name) {
       ++totals.course_rounds[static_cast<std::size_t>(course - 1)];
       break;

@@ -20,7 +20,8 @@ struct YearTotals {
   int worst_score = 0;
   std::string worst_course = "0";
   std::string worst_date = "0";
-  std::array<long, kCourses> course_rounds{};  // course order 1 to 5
+  std::array<long, kCourses> course_rounds{};  // in course order; a round of a course not in
+                                               // the table counts in no course
 };
 
 void reset_year_totals(YearTotals& totals);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "entry/course_box.h"
+
 namespace zelko {
 
 namespace {
@@ -16,10 +18,10 @@ constexpr int kLastRowOfLastColumn = 22;
 
 const std::string kBlankRow(80, ' ');
 
-void draw_course_prompt(TextScreen& screen) {
+void draw_course_prompt(TextScreen& screen, const CourseTable& courses) {
   screen.move_to(9, 18);
   screen.set_colour(14, 4);
-  screen.put_line(" Choose ( 1 - 5 ) or (R) ");
+  screen.put_line(course_choice_prompt(courses));
 }
 
 void draw_title(Program& program) {
@@ -131,13 +133,11 @@ bool choose_view_course(Program& program) {
   TextScreen& screen = program.screen;
   program.selected_course = 0;
   for (;;) {
-    draw_course_prompt(screen);
+    draw_course_prompt(screen, program.courses);
     const Key key = screen.wait_key();
-    for (int course = 1; course <= kCourses; ++course) {
-      if (key.is(static_cast<char>('0' + course))) {
-        program.selected_course = course;
-        return true;
-      }
+    if (const int course = course_of_key(program.courses, key); course != 0) {
+      program.selected_course = course;
+      return true;
     }
     if (key.is('R')) return false;
     screen.beep();

@@ -35,6 +35,21 @@ TEST(WelcomeBoxTest, GreetsTheOwnerWithTheYearInUse) {
   EXPECT_FALSE(h.console.has_keys());
 }
 
+TEST(WelcomeBoxTest, ConfiguredGolferOfTwentyCharactersStaysInsideTheBox) {
+  Harness h;
+  h.use_config_text(testing::kThreeCourseToml);
+  h.use_year("1991");
+  h.keys("e");
+  show_welcome_box(h.program);
+  // 7 + 20 + 28 columns: the blanks after "ready to" give way to the name
+  EXPECT_EQ(h.text(13, 15, 56), " Hello Maximilian Okonkwo-B !  Your program is ready to ");
+  EXPECT_TRUE(h.colours(13, 15, 69, 15, 1));
+  EXPECT_TRUE(h.colours(13, 70, 80, 1, 0));
+
+  draw_main_menu(h.program);
+  EXPECT_EQ(h.row(20), " Registered to : Maximilian Okonkwo-B" + std::string(43, ' '));
+}
+
 TEST(MainMenuTest, DrawsBarsBannerAndStatusRows) {
   Harness h;
   h.use_year("1991");

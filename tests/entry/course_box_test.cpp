@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "data/cp437.h"
+#include "entry/enter_scores.h"
 #include "tests/support/harness.h"
 
 namespace zelko {
@@ -65,6 +68,55 @@ TEST(CourseBoxTest, FollowsItsTopLeftCornerAndLeavesBrightWhiteOnRed) {
   h.screen.move_to(20, 1);
   h.screen.put_text("x");
   EXPECT_TRUE(h.colours(20, 1, 1, 15, 4));
+}
+
+TEST(CourseBoxTest, ListsOnlyTheConfiguredCoursesInTheSameFrame) {
+  Harness h;
+  h.use_config_text(testing::kThreeCourseToml);
+  h.use_year("1991");
+  h.screen.set_colour(15, 3);
+  h.screen.clear_screen();
+  draw_course_box(h.program, 5, 30);
+
+  const std::string side = "║";
+  EXPECT_EQ(h.text(5, 30, 30), " ╔" + repeat("═", 26) + "╗ ");
+  const char* names[] = {"Heron Lake          ", "Ridgeback Country Cl", "Étang Bleu          "};
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(h.text(5 + k, 30, 30),
+              " " + side + "   " + std::to_string(k) + ". " + names[k - 1] + side + " ");
+  for (int row : {9, 10, 12, 13})
+    EXPECT_EQ(h.text(row, 30, 30), " " + side + std::string(26, ' ') + side + " ") << row;
+  EXPECT_EQ(h.text(11, 30, 30), " " + side + "  (R)eturn to Main Menu   " + side + " ");
+  EXPECT_EQ(h.text(14, 30, 30), " ╚" + repeat("═", 26) + "╝ ");
+  for (int row : {9, 10}) EXPECT_TRUE(h.colours(row, 30, 59, 15, 4)) << row;
+}
+
+TEST(CourseBoxTest, PromptOffersTheConfiguredCourses) {
+  EXPECT_EQ(course_choice_prompt(load_course_table()), " Choose ( 1 - 5 ) or (R) ");
+  CourseDefinition course = course_definition(load_course_table(), 1);
+  EXPECT_EQ(course_choice_prompt(make_course_table({course})), " Choose ( 1 - 1 ) or (R) ");
+  course.name = "Second";
+  const CourseTable two = make_course_table({course_definition(load_course_table(), 1), course});
+  EXPECT_EQ(course_of_key(two, Key::character('2')), 2);
+  EXPECT_EQ(course_of_key(two, Key::character('3')), 0);
+  EXPECT_EQ(course_of_key(two, Key::character('0')), 0);
+}
+
+TEST(CourseChoiceTest, ThreeCoursesOfferOneToThreeAndOtherDigitsRingTheBell) {
+  Harness h;
+  h.use_config_text(testing::kThreeCourseToml);
+  h.use_year("1991");
+  std::vector<std::string> prompts;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (h.screen.cursor_row() == 14) prompts.push_back(h.text(13, 32, 25));
+  };
+  h.keys("\r5403r\r");  // today, three refused digits, course 3, then R at hole 1
+  enter_scores(h.program);
+  EXPECT_EQ(h.console.beeps(), 3);
+  ASSERT_GE(prompts.size(), 4u);
+  for (const std::string& prompt : prompts) EXPECT_EQ(prompt, " Choose ( 1 - 3 ) or (R) ");
+  EXPECT_EQ(h.program.selected_course, 3);
+  EXPECT_EQ(h.program.current.course_text(), cp437("Étang Bleu          "));
 }
 
 }  // namespace

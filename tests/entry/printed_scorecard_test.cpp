@@ -148,6 +148,43 @@ TEST(ScorecardTest, PrintsTheSixtyOneLinesOfTheCardWithTheCourseData) {
   EXPECT_FALSE(h.console.has_keys());
 }
 
+std::vector<std::string> printed_lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0, end; (end = bytes.find(kEnd, from)) != std::string::npos;
+       from = end + 2)
+    lines.push_back(bytes.substr(from, end - from + 2));
+  return lines;
+}
+
+TEST(ScorecardTest, ConfiguredCourseAndGolferArePrintedWithTheSumsOfTheHoles) {
+  Harness h;
+  h.use_config_text(testing::kThreeCourseToml);
+  h.use_year("1991");
+  RoundRecord round = make_round(1, 1, std::vector<int>(18, 4), "06-14-1991");
+  round.set_course_name("Ridgeback Country Cl");
+  write_records(h.year_file(), {round});
+  reopen_year_file(h.program);
+  h.keys("x");
+  print_scorecard(h.program, 1, 2);
+
+  const std::vector<std::string> lines = printed_lines(h.printer_sink.bytes());
+  ASSERT_EQ(lines.size(), 61u);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {7, at_columns({{50, "for Maximilian Okonkwo-B"}})},
+      {12, "COURSE PLAYED  : Ridgeback Country Cl " + kEnd},
+      {16, "The FRONT nine is  900 yards long and has a par of  27 ." + kEnd},
+      {18, "The BACK  nine is  8991 yards long and has a par of  45 ." + kEnd},
+      {20, "TOTAL YARDS :  9891 " + kEnd},
+      {22, "TOTAL PAR   :  72 " + kEnd},
+      {42, hole_row("YARDS", std::vector<std::string>(9, " 100 "))},
+      {44, hole_row("PAR", std::vector<std::string>(9, " 3 "))},
+      {53, hole_row("YARDS", std::vector<std::string>(9, " 999 "))},
+      {55, hole_row("PAR", std::vector<std::string>(9, " 5 "))},
+  };
+  for (const auto& [number, line] : expected)
+    EXPECT_EQ(lines[static_cast<std::size_t>(number - 1)], line) << "line " << number;
+}
+
 TEST(ScorecardTest, TheCardIsOnePrintoutNamedByItsRoundAndYear) {
   Harness h;
   h.use_year("1991");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/cp437.h"
 #include "tests/reports/report_fixtures.h"
 
 namespace zelko::testing {
@@ -27,12 +28,13 @@ std::string escape_line(std::string_view sequence) {
 
 // The eleven lines of a page header; its title line runs to column 82, so its last two
 // blanks go to a line of their own.
-std::string page_header(std::string_view date = "06-15-1991") {
+std::string page_header(std::string_view date = "06-15-1991",
+                        std::string_view owner = "Ann Putter") {
   std::string title;
   place(title, 25, "ZELKO GOLFER YTD REPORT                 ");
   title += std::string(date) + "      ";
   return escape_line("CA") + escape_line("G") + line(title) + line("  ") + line() +
-         line_at(25, "FOR : Ann Putter ") + line() + line() + line() +
+         line_at(25, "FOR : " + std::string(owner) + " ") + line() + line() + line() +
          line("COURSE PLAYED        DATE PLAYED     FRONT SCORE     BACK SCORE     TOTAL SCORE") +
          line(kRule) + escape_line("H");
 }
@@ -62,18 +64,20 @@ struct SummaryFigures {
   std::string average;  // the six-character field
   Highlight best;
   Highlight worst;
-  std::array<long, 5> course_rounds;
+  std::vector<long> course_rounds;  // one for each course of the table
 };
+
+const std::vector<std::string> kBuiltInNames = {"Maple Hollow        ", "Cedar Ridge         ",
+                                                "Fox Creek Links     ", "Lakeview Ctry Club  ",
+                                                "Willow Bend         "};
 
 std::string highlight_lines(std::string_view label, const Highlight& h) {
   return line_at(15, std::string(label) + number_field(h.score) + ".") + line() +
          line_at(15, "It was shot on " + h.date) + line() + line_at(15, "at " + h.course + ".");
 }
 
-std::string summary_page(const SummaryFigures& f) {
-  static const std::array<std::string, 5> names = {"Maple Hollow        ", "Cedar Ridge         ",
-                                                   "Fox Creek Links     ", "Lakeview Ctry Club  ",
-                                                   "Willow Bend         "};
+std::string summary_page(const SummaryFigures& f,
+                         const std::vector<std::string>& names = kBuiltInNames) {
   std::string page =
       escape_line("G") + line_at(15, " ZELKO GOLFER YEAR TO DATE SUMMARY ") + line() + line(kRule) +
       line() + line() + line() + line() + escape_line("H") +
@@ -83,7 +87,7 @@ std::string summary_page(const SummaryFigures& f) {
       highlight_lines("Your best score was a ", f.best) + line() + escape_line("H") + line() +
       highlight_lines("Your worst score was a ", f.worst) + line() + line() + escape_line("G") +
       line_at(15, "COURSE SELECTION SUMMARY") + line(kRule) + escape_line("H") + line();
-  for (std::size_t k = 0; k < 5; ++k)
+  for (std::size_t k = 0; k < names.size(); ++k)
     page += line_at(5, number_field(f.course_rounds[k]) + " Rounds recorded at " + names[k] + ".") +
             line();
   return page + line() +
@@ -142,6 +146,30 @@ TEST(PrintReport, TwelveRecordsWithTwoDeletedPrintHeaderRoundsAndSummary) {
   EXPECT_TRUE(h.colours(25, 57, 59, 14, 4));
   EXPECT_TRUE(h.colours(25, 60, 80, 15, 4));
   EXPECT_EQ(h.console.beeps(), 0);
+}
+
+TEST(PrintReport, ConfiguredGolferAndOnlyTheConfiguredCoursesInTheSummary) {
+  Harness h;
+  h.use_config_text(kThreeCourseToml);
+  RoundRecord heron = round_of(1, 1, 40, 41, "04-06-1991");
+  heron.set_course_name("Heron Lake");
+  RoundRecord etang = round_of(1, 3, 44, 44, "04-20-1991");
+  etang.set_course_name(cp437("Étang Bleu"));
+  // round 2 is at a course no longer configured: it is listed and counted as stored
+  const std::vector<RoundRecord> records = {heron, round_of(1, 2, 45, 50, "04-13-1991"), etang};
+  use_records(h, records);
+  EXPECT_TRUE(run_report_menu(h, "P R"));
+
+  const std::vector<std::string> names = {"Heron Lake          ", "Ridgeback Country Cl",
+                                          cp437("Étang Bleu          ")};
+  const SummaryFigures figures{3,
+                               " 88.00",
+                               {81, "04-06-1991", "Heron Lake          "},
+                               {95, "04-13-1991", "Maple Hollow        "},
+                               {1, 0, 1}};
+  EXPECT_EQ(h.printer_sink.bytes(), page_header("06-15-1991", "Maximilian Okonkwo-B") +
+                                        round_lines(records, 0, 3) + form_feed() +
+                                        summary_page(figures, names));
 }
 
 TEST(PrintReport, StatusBarWhilePrintingAndAfterwards) {

@@ -182,6 +182,25 @@ TEST(ScreenReport, SummaryPageRowsAndColours) {
   EXPECT_TRUE(h.colours(25, 1, 80, 1, 7));
 }
 
+TEST(ScreenReport, SummaryOfAConfiguredFolderListsOnlyItsCourses) {
+  Harness h;
+  h.use_config_text(kThreeCourseToml);
+  RoundRecord ridgeback = round_of(1, 2, 40, 41, "05-08-1991");
+  ridgeback.set_course_name("Ridgeback Country Cl");
+  // round 1 is at a course no longer configured: it counts in the totals, in no course
+  use_records(h, {round_of(1, 1, 45, 45, "05-01-1991"), ridgeback});
+  EXPECT_FALSE(run_report_menu(h, "S "));
+
+  expect_at(h, 3, 10, " Rounds played :  2 ");
+  expect_at(h, 11, 10, " It was shot at Maple Hollow        on 05-01-1991.");
+  expect_at(h, 13, 10, " COURSE SELECTION SUMMARY ");
+  expect_at(h, 15, 10, " 0  rounds recorded at Heron Lake          ");
+  expect_at(h, 16, 10, " 1  rounds recorded at Ridgeback Country Cl");
+  EXPECT_EQ(h.text(17, 10, 43), " 0  rounds recorded at Étang Bleu          ");
+  expect_black_rows(h, 18, 20);
+  expect_at(h, 21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
+}
+
 TEST(ScreenReport, AnyKeyAtTheSummaryReturnsToTheMainMenu) {
   Harness h;
   use_records(h, varied_rounds(3));

@@ -34,6 +34,30 @@ void Harness::use_year(const std::string& year) {
   open_year_file(program);
 }
 
+void Harness::use_config_text(std::string_view toml) {
+  use_config(program, parse_config(toml));
+}
+
+const char* const kThreeCourseToml = R"(golfer = "Maximilian Okonkwo-B"
+
+[[course]]
+name = "Heron Lake"
+par = [4,4,3,5,4,4,3,5,4, 4,4,3,5,4,4,3,5,4]
+yards = [400,410,150,520,380,390,160,530,420, 405,415,155,525,385,395,165,535,425]
+
+[[course]]
+name = "Ridgeback Country Cl"
+par = [3,3,3,3,3,3,3,3,3, 5,5,5,5,5,5,5,5,5]
+yards = [100,100,100,100,100,100,100,100,100, 999,999,999,999,999,999,999,999,999]
+
+[[course]]
+name = "Étang Bleu"
+par = [5,5,5,5,5,5,5,5,5, 5,5,5,5,5,5,5,5,5]
+yards = [1,2,3,4,5,6,7,8,9, 10,11,12,13,14,15,16,17,18]
+rating = 58.5
+slope = 90
+)";
+
 std::string Harness::text(int row, int col, int length) const {
   return cp437_to_utf8(screen.text_at(row, col, length));
 }

@@ -52,7 +52,17 @@ class Harness {
   bool colours(int row, int col_from, int col_to, int fg, int bg, bool blink = false) const;
 
   std::filesystem::path year_file() const { return program.year_file_path(); }
+
+  // Takes a zelko.toml text as the folder's configuration, before use_year.
+  void use_config_text(std::string_view toml);
 };
+
+// A folder's zelko.toml with a golfer of 20 characters and three courses:
+//   1 "Heron Lake"           par 36 36 72, yards 3360 3405 6765
+//   2 "Ridgeback Country Cl" par 27 45 72 (3 a hole, then 5), yards 900 8991 9891
+//                            (100 a hole, then 999)
+//   3 "Étang Bleu"           par 45 45 90 (5 a hole), yards 45 126 171 (hole h is h yards)
+extern const char* const kThreeCourseToml;
 
 // A round at course 1 to 5 of the built-in table, with the given number and hole scores;
 // the totals are the sums of the holes.

@@ -205,6 +205,29 @@ TEST_F(ViewScoresTest, OtherKeysAtTheCoursePromptRingTheBellAndRReturns) {
   }
 }
 
+TEST(ConfiguredViewScoresTest, ThreeCoursesOfferOneToThreeAndListTheChosenOne) {
+  Harness h;
+  h.use_config_text(testing::kThreeCourseToml);
+  h.use_year("1991");
+  RoundRecord configured = round_at(1, 2);
+  configured.set_course_name("Ridgeback Country Cl");
+  // round 1 was played at a course that is no longer configured: it stays, unlisted
+  write_records(h.year_file(), {round_at(1, 1), configured});
+  std::vector<std::string> prompts;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (prompts.empty()) prompts.push_back(h.text(9, 18, 25));
+  };
+  h.keys("42R");
+  view_scores(h.program);
+
+  EXPECT_EQ(prompts, std::vector<std::string>{" Choose ( 1 - 3 ) or (R) "});
+  EXPECT_EQ(h.console.beeps(), 1);
+  EXPECT_EQ(h.program.selected_course, 2);
+  EXPECT_EQ(h.text(1, 23, 20), "Ridgeback Country Cl");
+  EXPECT_EQ(h.text(5, 3, 24), " 2   06-14-1991    72   ");
+  EXPECT_EQ(h.row(6), blanks(80));
+}
+
 TEST_F(ViewScoresTest, DigitChoosesTheCourseAtOnce) {
   std::vector<RoundRecord> rounds = {round_at(3, 1), round_at(1, 2)};
   with_rounds(rounds);

@@ -120,6 +120,32 @@ TEST_F(ScorecardViewTest, GridShowsTheCourseAndTheRoundAgainstPar) {
       PanelRow().at(10, " Date played : 07-04-1991     ").at(52, " Your score was :  77 ").text());
 }
 
+TEST(ConfiguredScorecardViewTest, ParAndYardsOfTheConfiguredCourseWithTheirSums) {
+  Harness h;
+  h.use_config_text(testing::kThreeCourseToml);
+  h.use_year("1991");
+  RoundRecord round = round_at(1, 1);
+  round.set_course_name("Ridgeback Country Cl");
+  testing::write_records(h.year_file(), {round});
+  reopen_year_file(h.program);
+  draw_scorecard(h.program, 1, 2);
+
+  auto all = [](int value) { return std::vector<int>(9, value); };
+  EXPECT_EQ(h.text(3, 5, 72), PanelRow().at(6, "Yards").figures(all(100)).at(71, " 900 ").text());
+  EXPECT_EQ(h.text(4, 5, 72), PanelRow().at(6, "Par").figures(all(3)).at(72, " 27 ").text());
+  EXPECT_EQ(h.text(8, 5, 72), PanelRow().at(6, "(+/-)").figures(all(1)).text());
+  EXPECT_EQ(h.text(12, 5, 72), PanelRow().at(6, "Yards").figures(all(999)).at(71, " 8991 ").text());
+  EXPECT_EQ(h.text(13, 5, 72), PanelRow().at(6, "Par").figures(all(5)).at(72, " 45 ").text());
+  EXPECT_EQ(h.text(17, 5, 72), PanelRow().at(6, "(+/-)").figures(all(-1)).text());
+  EXPECT_EQ(h.text(20, 5, 72), PanelRow()
+                                   .at(10, " Ridgeback Country ClScorecard")
+                                   .at(44, "Round #")
+                                   .at(52, " 1 ")
+                                   .at(64, "Par    72 ")
+                                   .text());
+  EXPECT_EQ(h.text(21, 5, 72), PanelRow().at(64, "Yards  9891 ").text());
+}
+
 TEST_F(ScorecardViewTest, ColoursOfPanelBoxesAndDifferences) {
   with_rounds({scored_round(1)});
   draw_scorecard(h.program, 1, 1);
