@@ -50,4 +50,8 @@ std::string good_text(const CommandContext& context, std::string_view text) {
   return coloured(context, "1;32", text);
 }
 
+std::string bold_text(const CommandContext& context, std::string_view text) {
+  return coloured(context, "1", text);
+}
+
 }  // namespace zelko::cli

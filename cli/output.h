@@ -12,8 +12,9 @@ namespace zelko::cli {
 void write_output(const CommandContext& context, const std::filesystem::path& file,
                   std::string_view bytes);
 
-// The text in bold red / green when colour is on.
+// The text in bold red / bold green / bold when colour is on.
 std::string alert_text(const CommandContext& context, std::string_view text);
 std::string good_text(const CommandContext& context, std::string_view text);
+std::string bold_text(const CommandContext& context, std::string_view text);
 
 }  // namespace zelko::cli

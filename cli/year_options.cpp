@@ -22,10 +22,8 @@ void add_year_options(CLI::App& command, YearChoice& choice) {
   year->excludes(all);
 }
 
-void add_single_year_option(CLI::App& command, std::string& year) {
-  command.add_option("--year", year, "the year (default: the year in YEAR.CFG)")
-      ->check(four_digit_year)
-      ->type_name("YYYY");
+void add_single_year_option(CLI::App& command, std::string& year, const std::string& help) {
+  command.add_option("--year", year, help)->check(four_digit_year)->type_name("YYYY");
 }
 
 }  // namespace zelko::cli

@@ -1,0 +1,90 @@
+// zelko courses: the configured courses as a table, or as a zelko.toml.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "data/config.h"
+#include "data/cp437.h"
+
+namespace zelko::cli {
+namespace {
+
+struct CoursesOptions {
+  bool toml = false;
+};
+
+std::string padded_left(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string whole(float value) {
+  return std::to_string(static_cast<long>(value));
+}
+
+std::string table_line(const std::string& label, const std::string& par, const std::string& yards,
+                       const std::string& index) {
+  std::string line = padded_left(label, 7) + padded_left(par, 6) + padded_left(yards, 7) +
+                     (index.empty() ? "" : padded_left(index, 7));
+  return line + "\n";
+}
+
+std::string course_heading(const CourseTable& courses, int course) {
+  std::string heading =
+      std::to_string(course) + "  " + cp437_to_utf8(std::string(courses.name(course)));
+  while (!heading.empty() && heading.back() == ' ') heading.pop_back();
+  if (const auto rating = courses.rating(course)) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", *rating);
+    heading += std::string("   rating ") + text;
+  }
+  if (const auto slope = courses.slope(course)) heading += "   slope " + std::to_string(*slope);
+  return heading;
+}
+
+std::string course_table(const CourseTable& courses, int course, const CommandContext& context) {
+  std::string text = bold_text(context, course_heading(courses, course)) + "\n";
+  text += table_line("Hole", "Par", "Yards", "Index");
+  const auto& index = courses.stroke_index(course);
+  const auto sum_line = [&](const char* label, int sum) {
+    text += table_line(label, whole(courses.par_sum(course, sum)),
+                       whole(courses.yard_sum(course, sum)), "");
+  };
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    text += table_line(std::to_string(hole), whole(courses.hole_par(course, hole)),
+                       whole(courses.hole_yards(course, hole)),
+                       index ? std::to_string((*index)[static_cast<std::size_t>(hole - 1)]) : "");
+    if (hole == 9) sum_line("Out", 1);
+  }
+  sum_line("In", 2);
+  sum_line("Total", 3);
+  return text;
+}
+
+Outcome run_courses(const CoursesOptions& options, const CommandContext& context) {
+  const Config config = load_config(context.folder);
+  if (options.toml) {
+    write_output(context, {}, config_toml(config));
+    return Outcome::Done;
+  }
+  std::string text;
+  for (int course = 1; course <= config.courses.course_count(); ++course)
+    text += (course > 1 ? "\n" : "") + course_table(config.courses, course, context);
+  write_output(context, {}, text);
+  return Outcome::Done;
+}
+
+}  // namespace
+
+CommandEntry courses_command() {
+  return {"courses", "show the configured courses, or write them as a zelko.toml",
+          [](CLI::App& command) {
+            auto options = std::make_shared<CoursesOptions>();
+            command.add_flag("--toml", options->toml, "as a complete zelko.toml");
+            return
+                [options](const CommandContext& context) { return run_courses(*options, context); };
+          }};
+}
+
+}  // namespace zelko::cli

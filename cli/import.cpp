@@ -1,0 +1,175 @@
+// zelko import: rounds from a CSV file appended to their year files, after the whole file
+// has been checked.
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+
+#include "cli/commands.h"
+#include "cli/round_import.h"
+#include "cli/year_options.h"
+#include "data/config.h"
+#include "data/round_text.h"
+#include "data/year_folder.h"
+
+namespace zelko::cli {
+namespace {
+
+constexpr std::size_t kErrorsShown = 20;
+
+struct ImportOptions {
+  std::string file;
+  std::string year;
+  bool dry_run = false;
+  bool allow_duplicates = false;
+};
+
+std::string read_import_file(const std::string& file) {
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(status))
+    throw CommandError(Outcome::InputMissing, file + " not found");
+  if (std::filesystem::is_directory(status))
+    throw CommandError(Outcome::InputMissing, file + " is a folder, not a CSV file");
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad())
+    throw CommandError(Outcome::IoError, file + " cannot be read: " + std::strerror(errno));
+  return text;
+}
+
+void report_errors(const std::vector<std::string>& errors, const CommandContext& context) {
+  for (std::size_t i = 0; i < errors.size() && i < kErrorsShown; ++i)
+    context.err << errors[i] << '\n';
+  if (errors.size() > kErrorsShown)
+    context.err << "... and " << errors.size() - kErrorsShown << " more errors\n";
+}
+
+// The round as the duplicate test compares it: date, course and hole scores.
+std::string round_key(const RoundRecord& record) {
+  std::string key(record.date_played.begin(), record.date_played.end());
+  key.append(record.course_name.begin(), record.course_name.end());
+  for (const std::int16_t score : record.holes) {
+    key += static_cast<char>(score & 0xFF);
+    key += static_cast<char>((score >> 8) & 0xFF);
+  }
+  return key;
+}
+
+// The rounds of one year: the new ones to append and the count of those skipped.
+struct YearBatch {
+  std::vector<RoundRecord> records;
+  long duplicates = 0;
+};
+
+YearBatch batch_for(const std::vector<const ImportedRound*>& rounds, const YearFileScan& existing,
+                    bool allow_duplicates) {
+  std::unordered_set<std::string> known;
+  if (!allow_duplicates)
+    for (const RoundRecord& record : existing.records)
+      if (held_a_round(record)) known.insert(round_key(record));
+  YearBatch batch;
+  for (const ImportedRound* round : rounds) {
+    if (!allow_duplicates && known.count(round_key(round->record)) > 0) {
+      ++batch.duplicates;
+      continue;
+    }
+    batch.records.push_back(round->record);
+  }
+  return batch;
+}
+
+std::string summary(const std::string& file_name, long first, const YearBatch& batch,
+                    bool dry_run) {
+  const long added = static_cast<long>(batch.records.size());
+  std::string line = std::to_string(added) +
+                     (dry_run ? " rounds would be added to " : " rounds added to ") + file_name;
+  if (added > 0)
+    line += " (rounds " + std::to_string(first) + " to " + std::to_string(first + added - 1) + ")";
+  return line + ", " + std::to_string(batch.duplicates) + " skipped as duplicates";
+}
+
+void require_room(const std::string& file_name, long records, const YearBatch& batch) {
+  if (records + static_cast<long>(batch.records.size()) > kMaxRounds)
+    throw CommandError(Outcome::BadInput,
+                       file_name + " would pass " + std::to_string(kMaxRounds) + " records with " +
+                           std::to_string(batch.records.size()) + " more; nothing written");
+}
+
+long whole_records(const YearFileScan& scan) {
+  return static_cast<long>(scan.records.size());
+}
+
+void dry_run(const std::map<std::string, std::vector<const ImportedRound*>>& years,
+             const ImportOptions& options, const CommandContext& context) {
+  for (const auto& [year, rounds] : years) {
+    YearFileScan existing;
+    if (std::filesystem::exists(context.folder / year_file_name(year)))
+      existing = scan_year_file(context.folder, year);
+    const YearBatch batch = batch_for(rounds, existing, options.allow_duplicates);
+    require_room(year_file_name(year), whole_records(existing), batch);
+    context.out << summary(year_file_name(year), whole_records(existing) + 1, batch, true) << '\n';
+  }
+}
+
+void write_rounds(const std::map<std::string, std::vector<const ImportedRound*>>& years,
+                  const ImportOptions& options, const CommandContext& context) {
+  // Every year file is locked before the first is written, so that a keeper holding one of
+  // them cannot leave the import half done.
+  std::vector<std::unique_ptr<LockedYearFile>> files;
+  std::vector<YearBatch> batches;
+  for (const auto& [year, rounds] : years) {
+    files.push_back(std::make_unique<LockedYearFile>(context.folder, year));
+    const YearFileScan existing = files.back()->scan();
+    batches.push_back(batch_for(rounds, existing, options.allow_duplicates));
+    require_room(files.back()->file_name(), whole_records(existing), batches.back());
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const long first = files[i]->append(batches[i].records);
+    context.out << summary(files[i]->file_name(), first, batches[i], false) << '\n';
+  }
+}
+
+Outcome run_import(const ImportOptions& options, const CommandContext& context) {
+  const std::string text = read_import_file(options.file);
+  const Config config = load_config(context.folder);
+  const ImportCheck check = check_import(text, options.file, config.courses, options.year);
+  if (!check.errors.empty()) {
+    report_errors(check.errors, context);
+    throw CommandError(Outcome::BadInput, std::to_string(check.errors.size()) + " errors in " +
+                                              options.file + "; nothing written");
+  }
+  std::map<std::string, std::vector<const ImportedRound*>> years;
+  for (const ImportedRound& round : check.rounds) years[round.year].push_back(&round);
+  if (options.dry_run)
+    dry_run(years, options, context);
+  else
+    write_rounds(years, options, context);
+  return Outcome::Done;
+}
+
+}  // namespace
+
+CommandEntry import_command() {
+  return {
+      "import", "append rounds from a CSV file, checked whole before anything is written",
+      [](CLI::App& command) {
+        auto options = std::make_shared<ImportOptions>();
+        command.add_option("FILE", options->file, "the CSV file, with a header row")->required();
+        add_single_year_option(command, options->year,
+                               "the year of rows without a year column (default: the "
+                               "year of the date)");
+        command.add_flag("--dry-run", options->dry_run, "check and report, write nothing");
+        command.add_flag("--allow-duplicates", options->allow_duplicates,
+                         "add rounds equal to one already in the year file");
+        return [options](const CommandContext& context) { return run_import(*options, context); };
+      }};
+}
+
+}  // namespace zelko::cli

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/course_table.h"
+#include "data/round_record.h"
+
+namespace zelko::cli {
+
+// One round read from an import file, ready to be appended to its year file.
+struct ImportedRound {
+  long line = 0;
+  std::string year;
+  RoundRecord record;  // round number 1 for a round, 0 for one marked deleted
+};
+
+struct ImportCheck {
+  std::vector<ImportedRound> rounds;
+  std::vector<std::string> errors;  // "FILE:LINE: what is wrong", in line order
+};
+
+// Checks a whole CSV file of rounds (a header row naming the columns, in any order; other
+// columns ignored). Needs `date`, `course`, `hole_1` to `hole_18`; takes `year` (else
+// `default_year`, else the date's year), `front`, `back` and `total` (the sums of the holes
+// when given) and `deleted` (yes or no). `file` names the file in the error lines. When
+// `errors` is not empty, `rounds` must not be used.
+ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
+                         const std::string& default_year);
+
+// A date as mm-dd-yyyy or yyyy-mm-dd, a real day of the calendar, written as mm-dd-yyyy;
+// empty when the text is no such date.
+std::string normal_date(std::string_view text);
+
+}  // namespace zelko::cli

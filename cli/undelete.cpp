@@ -1,0 +1,62 @@
+// zelko undelete: a deleted round gets its round number back.
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/year_options.h"
+#include "data/round_text.h"
+#include "data/year_folder.h"
+
+namespace zelko::cli {
+namespace {
+
+struct UndeleteOptions {
+  long round = 0;
+  std::string year;
+};
+
+[[noreturn]] void refuse(const std::string& why) {
+  throw CommandError(Outcome::BadInput, why + "; nothing changed");
+}
+
+Outcome run_undelete(const UndeleteOptions& options, const CommandContext& context) {
+  YearChoice choice;
+  if (!options.year.empty()) choice.years.push_back(options.year);
+  const std::string year = chosen_years(context.folder, choice).front();
+  const std::string name = year_file_name(year);
+  // Opening for writing would create a missing file: look first.
+  scan_year_file(context.folder, year);
+
+  LockedYearFile file(context.folder, year);
+  const YearFileScan scan = file.scan();
+  const long n = options.round;
+  const long count = static_cast<long>(scan.records.size());
+  if (n < 1 || n > count)
+    refuse(name + " has no record " + std::to_string(n) + " (it has " + std::to_string(count) +
+           ")");
+  RoundRecord record = scan.records[static_cast<std::size_t>(n - 1)];
+  if (record.holds_round())
+    refuse("round " + std::to_string(n) + " of " + name + " is not deleted");
+  if (!held_a_round(record))
+    refuse("record " + std::to_string(n) + " of " + name + " never held a round");
+  record.round_number = static_cast<std::int16_t>(n);
+  file.rewrite(n, record);
+  context.out << "round " << n << " of " << name << " is back: " << date_utf8(record) << ", "
+              << course_utf8(record) << ", total " << record.total << '\n';
+  return Outcome::Done;
+}
+
+}  // namespace
+
+CommandEntry undelete_command() {
+  return {
+      "undelete", "give a deleted round its round number back", [](CLI::App& command) {
+        auto options = std::make_shared<UndeleteOptions>();
+        command.add_option("ROUND", options->round, "the number of the deleted round")->required();
+        add_single_year_option(command, options->year,
+                               "the year of the round (default: the year in YEAR.CFG)");
+        return [options](const CommandContext& context) { return run_undelete(*options, context); };
+      }};
+}
+
+}  // namespace zelko::cli
