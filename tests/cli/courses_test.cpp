@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "data/config.h"
+#include "tests/cli/cli_fixture.h"
+#include "tests/cli/zelko_run.h"
+
+namespace zelko::testing {
+namespace {
+
+TEST(CoursesTest, BuiltInCoursesWithTheirStoredSums) {
+  CliFolder folder;
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "courses"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string course_1 =
+      "1  Maple Hollow\n"
+      "   Hole   Par  Yards  Index\n"
+      "      1     4    376\n";
+  EXPECT_EQ(run.out.substr(0, course_1.size()), course_1);
+  // course 1's stored back nine is 3374, one more than its holes add up to
+  EXPECT_NE(run.out.find("     In    36   3374\n  Total    72   6702\n\n2  Cedar Ridge\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("\n5  Willow Bend\n"), std::string::npos);
+}
+
+TEST(CoursesTest, ConfiguredCoursesWithIndexRatingAndSlope) {
+  CliFolder folder;
+  write_bytes(folder.path() / "zelko.toml",
+              "golfer = \"Bo Birdie\"\n"
+              "[[course]]\n"
+              "name = \"Home Links\"\n"
+              "par = [4,4,4,4,4,4,4,4,4, 3,3,3,3,3,3,3,3,3]\n"
+              "yards = [400,400,400,400,400,400,400,400,400, 150,150,150,150,150,150,150,150,150]\n"
+              "stroke_index = [1,3,5,7,9,11,13,15,17, 2,4,6,8,10,12,14,16,18]\n"
+              "rating = 68.5\n"
+              "slope = 120\n");
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "courses"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find("      3 ")),
+            "1  Home Links   rating 68.5   slope 120\n"
+            "   Hole   Par  Yards  Index\n"
+            "      1     4    400      1\n"
+            "      2     4    400      3\n");
+  EXPECT_NE(run.out.find("    Out    36   3600\n"), std::string::npos);
+  EXPECT_NE(run.out.find("  Total    63   4950\n"), std::string::npos);
+  EXPECT_EQ(run.out.find("Maple"), std::string::npos);
+
+  const ZelkoRun toml = run_zelko({"-C", folder.dir(), "courses", "--toml"});
+  EXPECT_EQ(toml.status, 0);
+  EXPECT_EQ(parse_config(toml.out), load_config(folder.path()));
+}
+
+}  // namespace
+}  // namespace zelko::testing

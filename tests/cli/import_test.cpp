@@ -1,0 +1,141 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/cli/cli_fixture.h"
+#include "tests/cli/zelko_run.h"
+
+namespace zelko::testing {
+namespace {
+
+const std::string kHeader =
+    "date,course,hole_1,hole_2,hole_3,hole_4,hole_5,hole_6,hole_7,hole_8,hole_9,hole_10,"
+    "hole_11,hole_12,hole_13,hole_14,hole_15,hole_16,hole_17,hole_18\r\n";
+
+std::string row(const std::string& date, const std::string& course, int score) {
+  std::string text = date + "," + course;
+  for (int hole = 1; hole <= 18; ++hole) text += "," + std::to_string(score);
+  return text + "\r\n";
+}
+
+TEST(ImportTest, ExportOfAFolderImportedIntoAnEmptyFolderGivesTheSameRecords) {
+  CliFolder source;
+  source.write_year("1990", {make_round(1, 1, maple_hollow_par(), "04-01-1990"),
+                             even_round(3, 0, 5, "04-02-1990"), even_round(4, 3, 4, "04-03-1990"),
+                             even_round(2, 4, 6, "04-03-1990")});
+  source.write_year("1991", {even_round(5, 1, 7, "05-05-1991"), even_round(5, 2, 7, "05-05-1991")});
+  const auto csv = source.path() / "all.csv";
+  ASSERT_EQ(
+      run_zelko({"-C", source.dir(), "export", "--all", "--deleted", "-o", csv.string()}).status,
+      0);
+
+  CliFolder target;
+  const ZelkoRun run = run_zelko({"-C", target.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "4 rounds added to 1990.GLF (rounds 1 to 4), 0 skipped as duplicates\n"
+            "2 rounds added to 1991.GLF (rounds 1 to 2), 0 skipped as duplicates\n");
+  EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(source.year_file("1990")));
+  EXPECT_EQ(file_bytes(target.year_file("1991")), file_bytes(source.year_file("1991")));
+}
+
+TEST(ImportTest, RoundsAlreadyInTheFileAreSkippedUnlessAllowed) {
+  CliFolder folder;
+  folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990"), even_round(2, 2, 5, "04-02-1990")});
+  const auto csv = folder.path() / "new.csv";
+  write_bytes(csv, kHeader + row("04-01-1990", "maple hollow", 4) +
+                       row("1990-04-05", "Willow Bend", 6) +
+                       row("04-06-1990", "Fox Creek Links", 5));
+
+  const ZelkoRun dry = run_zelko({"-C", folder.dir(), "import", csv.string(), "--dry-run"});
+  EXPECT_EQ(dry.out,
+            "2 rounds would be added to 1990.GLF (rounds 3 to 4), 1 skipped as duplicates\n");
+  EXPECT_EQ(read_records(folder.year_file("1990")).size(), 2u);
+
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "2 rounds added to 1990.GLF (rounds 3 to 4), 1 skipped as duplicates\n");
+  const std::vector<RoundRecord> records = read_records(folder.year_file("1990"));
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[2], even_round(5, 3, 6, "04-05-1990"));
+  EXPECT_EQ(records[3], even_round(3, 4, 5, "04-06-1990"));
+
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "import", csv.string()}).out,
+            "0 rounds added to 1990.GLF, 3 skipped as duplicates\n");
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "import", csv.string(), "--allow-duplicates"}).out,
+            "3 rounds added to 1990.GLF (rounds 5 to 7), 0 skipped as duplicates\n");
+}
+
+TEST(ImportTest, AnyErrorAndNothingIsWrittenWithTheFirstTwentyErrorsListed) {
+  CliFolder folder;
+  folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
+  const std::string before = file_bytes(folder.year_file("1990"));
+  std::string text = kHeader + row("04-02-1990", "Maple Hollow", 4);
+  for (int i = 0; i < 25; ++i) text += row("04-02-1990", "Pine Valley", 4);
+  const auto csv = folder.path() / "bad.csv";
+  write_bytes(csv, text);
+
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 65);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(file_bytes(folder.year_file("1990")), before);
+  std::string expected;
+  for (int line = 3; line <= 22; ++line)
+    expected += csv.string() + ":" + std::to_string(line) +
+                ": course \"Pine Valley\" is not one of the configured courses\n";
+  expected += "... and 5 more errors\n";
+  expected += "zelko: 25 errors in " + csv.string() + "; nothing written\n";
+  EXPECT_EQ(run.err, expected);
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "import", (folder.path() / "none.csv").string()}).status,
+            66);
+}
+
+class HeldLock {
+ public:
+  explicit HeldLock(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDWR)) {
+    ::flock(fd_, LOCK_EX);
+  }
+  ~HeldLock() { ::close(fd_); }
+  void release() { ::flock(fd_, LOCK_UN); }
+
+ private:
+  int fd_;
+};
+
+TEST(ImportTest, WaitsForTheKeepersLockThenWrites) {
+  CliFolder folder;
+  folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
+  const auto csv = folder.path() / "new.csv";
+  write_bytes(csv, kHeader + row("04-02-1990", "Cedar Ridge", 5));
+  HeldLock keeper(folder.year_file("1990"));
+  std::thread release([&keeper] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    keeper.release();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  const auto waited = std::chrono::steady_clock::now() - start;
+  release.join();
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_GE(waited, std::chrono::milliseconds(600));
+  EXPECT_EQ(read_records(folder.year_file("1990")).at(1), even_round(2, 2, 5, "04-02-1990"));
+}
+
+TEST(ImportTest, LockHeldLongerThanFiveSecondsIsStatus75AndNothingWritten) {
+  CliFolder folder;
+  folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
+  const auto csv = folder.path() / "new.csv";
+  write_bytes(csv, kHeader + row("04-02-1990", "Cedar Ridge", 5));
+  HeldLock keeper(folder.year_file("1990"));
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 75);
+  EXPECT_NE(run.err.find("locked"), std::string::npos);
+  EXPECT_EQ(read_records(folder.year_file("1990")).size(), 1u);
+}
+
+}  // namespace
+}  // namespace zelko::testing

@@ -1,0 +1,129 @@
+#include "cli/round_import.h"
+
+#include <gtest/gtest.h>
+
+#include "cli/csv.h"
+#include "data/course_table.h"
+#include "tests/cli/cli_fixture.h"
+
+namespace zelko::cli {
+namespace {
+
+const std::string kHeader =
+    "date,course,hole_1,hole_2,hole_3,hole_4,hole_5,hole_6,hole_7,hole_8,hole_9,hole_10,"
+    "hole_11,hole_12,hole_13,hole_14,hole_15,hole_16,hole_17,hole_18";
+// The par of Maple Hollow, 36 out and 36 in.
+const std::string kPar = "4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4";
+
+ImportCheck check(const std::string& csv, const std::string& year = "") {
+  return check_import(csv, "r.csv", load_course_table(), year);
+}
+
+TEST(CsvTest, FieldsInQuotesHoldCommasQuotesAndLineEnds) {
+  const CsvText text = parse_csv(
+      "\xEF\xBB\xBF"
+      "a,\"b,\"\"c\"\"\",d\r\n\"x\r\ny\",,\n\r\nlast");
+  EXPECT_TRUE(text.errors.empty());
+  ASSERT_EQ(text.records.size(), 3u);
+  EXPECT_EQ(text.records[0].fields, (std::vector<std::string>{"a", "b,\"c\"", "d"}));
+  EXPECT_EQ(text.records[1].fields, (std::vector<std::string>{"x\r\ny", "", ""}));
+  EXPECT_EQ(text.records[1].line, 2);
+  EXPECT_EQ(text.records[2].line, 5);  // after the field of two lines and an empty line
+  EXPECT_EQ(csv_field("b,\"c\""), "\"b,\"\"c\"\"\"");
+  EXPECT_EQ(csv_field("plain"), "plain");
+}
+
+TEST(RoundImportTest, TakesColumnsByNameInAnyOrderAndStoresTheRound) {
+  const std::string csv = "note," + kHeader + ",total\r\n" + "\"said \"\"well\"\", played\"," +
+                          "1990-04-01,  maple HOLLOW ," + kPar + ",72\r\n";
+  const ImportCheck result = check(csv);
+  ASSERT_EQ(result.errors, std::vector<std::string>{});
+  ASSERT_EQ(result.rounds.size(), 1u);
+  EXPECT_EQ(result.rounds[0].year, "1990");
+  EXPECT_EQ(result.rounds[0].line, 2);
+  EXPECT_EQ(result.rounds[0].record,
+            testing::make_round(1, 1, testing::maple_hollow_par(), "04-01-1990"));
+}
+
+TEST(RoundImportTest, EveryErrorIsNamedWithItsLine) {
+  const std::string row = "04-01-1990,Maple Hollow," + kPar;
+  const struct {
+    const char* what;
+    std::string csv;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {"missing columns",
+       "date,course,hole_1\r\n",
+       {"r.csv:1: the header has no column hole_2, hole_3, hole_4, hole_5, hole_6, hole_7, "
+        "hole_8, hole_9, hole_10, hole_11, hole_12, hole_13, hole_14, hole_15, hole_16, "
+        "hole_17, hole_18"}},
+      {"a column twice",
+       kHeader + ",date\r\n" + row + ",x\r\n",
+       {"r.csv:1: column date comes twice in the header"}},
+      {"bad numbers",
+       kHeader + "\r\n04-01-1990,Maple Hollow,4,5,x,4,3,0,4,5,4,5,3,4,4,4,5,3,4,100\r\n",
+       {"r.csv:2: hole_3 \"x\" is not a whole number from 1 to 99",
+        "r.csv:2: hole_6 \"0\" is not a whole number from 1 to 99",
+        "r.csv:2: hole_18 \"100\" is not a whole number from 1 to 99"}},
+      {"bad dates",
+       kHeader + "\r\n02-30-1990,Maple Hollow," + kPar + "\r\n1990/04/01,Maple Hollow," + kPar +
+           "\r\n",
+       {"r.csv:2: date \"02-30-1990\" is not a date as mm-dd-yyyy or yyyy-mm-dd",
+        "r.csv:3: date \"1990/04/01\" is not a date as mm-dd-yyyy or yyyy-mm-dd"}},
+      {"unknown course",
+       kHeader + "\r\n04-01-1990,Pine Valley," + kPar + "\r\n",
+       {"r.csv:2: course \"Pine Valley\" is not one of the configured courses"}},
+      {"totals not the sums",
+       kHeader + ",front,back,total\r\n" + row + ",36,35,71\r\n",
+       {"r.csv:2: back \"35\" is not the sum of holes 10 to 18, 36",
+        "r.csv:2: total \"71\" is not the sum of the 18 holes, 72"}},
+      {"year against date",
+       "year," + kHeader + "\r\n1991," + row + "\r\n19x1," + row + "\r\n",
+       {"r.csv:2: date 04-01-1990 is not in the year 1991",
+        "r.csv:3: year \"19x1\" is not a year of four digits"}},
+      {"lines counted through a field of three lines",
+       kHeader + ",note\r\n" + row + ",\"a\r\nb\r\nc\"\r\n" + row + ",\"open\r\n",
+       {"r.csv:5: a quoted field is not closed"}},
+      {"text after a quote, a stray quote, a short row",
+       kHeader + "\r\n\"04-01-1990\"x,Maple Hollow," + kPar + "\r\n04-01-1990,Maple \"Hollow\"," +
+           kPar + "\r\n04-01-1990,Maple Hollow,4,5\r\n",
+       {"r.csv:2: text after the closing quote of a field",
+        "r.csv:3: a quote inside a field that does not begin with a quote",
+        "r.csv:4: 4 fields where the header has 20"}},
+      {"a control character is shown, not written",
+       kHeader + "\r\n04-01-1990,\"Maple\x1b[2J\"," + kPar + "\r\n",
+       {"r.csv:2: course \"Maple\\x1b[2J\" is not one of the configured courses"}},
+      {"empty file", "", {"r.csv:1: no header row"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(check(c.csv).errors, c.errors) << c.what;
+}
+
+TEST(RoundImportTest, YearComesFromTheColumnThenTheOptionThenTheDate) {
+  const std::string row = "04-01-1990,Maple Hollow," + kPar;
+  EXPECT_EQ(check(kHeader + "\r\n" + row + "\r\n").rounds.at(0).year, "1990");
+  EXPECT_EQ(check(kHeader + "\r\n" + row + "\r\n", "1991").errors,
+            std::vector<std::string>{"r.csv:2: date 04-01-1990 is not in the year 1991"});
+  EXPECT_EQ(check("year," + kHeader + "\r\n1990," + row + "\r\n", "1991").rounds.at(0).year,
+            "1990");
+}
+
+TEST(RoundImportTest, DeletedColumnMarksARoundDeleted) {
+  const std::string row = "04-01-1990,Maple Hollow," + kPar;
+  const ImportCheck result =
+      check(kHeader + ",deleted\r\n" + row + ",yes\r\n" + row + ",no\r\n" + row + ",maybe\r\n");
+  EXPECT_EQ(result.errors, std::vector<std::string>{"r.csv:4: deleted \"maybe\" is not yes or no"});
+  ASSERT_EQ(result.rounds.size(), 2u);
+  EXPECT_EQ(result.rounds[0].record.round_number, 0);
+  EXPECT_EQ(result.rounds[1].record.round_number, 1);
+}
+
+TEST(RoundImportTest, FormulaGuardOfTheExportIsDropped) {
+  EXPECT_EQ(guard_formula("=SUM(A1)"), "'=SUM(A1)");
+  EXPECT_EQ(guard_formula("-2"), "'-2");
+  EXPECT_EQ(guard_formula("Maple"), "Maple");
+  EXPECT_EQ(unguard_formula("'=SUM(A1)"), "=SUM(A1)");
+  EXPECT_EQ(unguard_formula("'quoted'"), "'quoted'");
+}
+
+}  // namespace
+}  // namespace zelko::cli
