@@ -24,7 +24,8 @@ using zelko::cli::RunCommand;
 std::vector<CommandEntry> command_table() {
   return {
       zelko::cli::export_command(),   zelko::cli::import_command(),  zelko::cli::check_command(),
-      zelko::cli::undelete_command(), zelko::cli::courses_command(),
+      zelko::cli::undelete_command(), zelko::cli::courses_command(), zelko::cli::stats_command(),
+      zelko::cli::handicap_command(),
   };
 }
 

@@ -279,6 +279,7 @@ HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
       if (scored.size() >= kRecordSize)
         low = window.low_before(scored, scored.size() - 1, candidate.day);
       estimate.low_index_tenths = low;
+      estimate.calculated_tenths = calculated;
       index = index_in_force(*calculated, low);
     }
     scored.back().index_after_tenths = index;

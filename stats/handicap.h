@@ -89,7 +89,8 @@ struct ScoredRound {
 
 struct HandicapEstimate {
   std::optional<int> index_tenths;
-  std::vector<ScoredRound> scored;  // date order; the last 20 are the scoring record
+  std::optional<int> calculated_tenths;  // before the caps and the limit
+  std::vector<ScoredRound> scored;       // date order; the last 20 are the scoring record
   std::vector<ExcludedRound> excluded;
   std::optional<int> low_index_tenths;  // once the record holds 20 differentials
 };

@@ -15,7 +15,8 @@ std::optional<long long> average_hundredths(long long sum, long long count) {
 }
 
 RoundMention mention(const PlayedRound& round) {
-  return {round.total, round.course.str(), round.date.str(), round.label()};
+  return {round.total,   round.course.str(), round.date.str(),
+          round.label(), round.year,         round.round_number};
 }
 
 void take_best_and_worst(SeasonStats& stats, const PlayedRound& round) {

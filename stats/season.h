@@ -17,6 +17,8 @@ struct RoundMention {
   std::string course;
   std::string date;
   std::string label;
+  int year = 0;
+  int round_number = 0;
 };
 
 struct CourseSummary {

@@ -1,0 +1,275 @@
+// zelko handicap: an estimated World Handicap System index from every year file of the
+// folder, with the differentials behind it.
+#include "stats/handicap.h"
+
+#include <CLI/CLI.hpp>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/stats_support.h"
+#include "data/config.h"
+#include "data/year_folder.h"
+#include "stats/rounding.h"
+
+namespace zelko::cli {
+namespace {
+
+using stats::index_text;
+
+struct HandicapOptions {
+  bool history = false;
+  bool json = false;
+};
+
+const char* const kEstimateNote =
+    "An estimate by the World Handicap System rules, not an official Handicap Index.";
+const char* const kKeysNeeded =
+    "No round can count yet. Add to each [[course]] of zelko.toml its rating and slope,\n"
+    "for example rating = 71.3 and slope = 125, and its stroke_index (the 18 holes'\n"
+    "stroke indexes, 1 to 18), which net double bogey needs once there is an index.";
+
+// Rounds a text listing names for each reason that keeps rounds out; the rest it counts.
+constexpr std::size_t kExcludedNamed = 10;
+
+struct HandicapReport {
+  std::vector<stats::RatedCourse> courses;
+  std::vector<stats::PlayedRound> rounds;
+  stats::HandicapEstimate estimate;
+};
+
+std::string tenths_text(int tenths) {
+  return stats::scaled_text(tenths, 1);
+}
+
+std::size_t record_start(const stats::HandicapEstimate& estimate) {
+  const std::size_t size = estimate.scored.size();
+  return size > stats::kRecordSize ? size - stats::kRecordSize : 0;
+}
+
+std::string index_line(const stats::HandicapEstimate& estimate) {
+  if (estimate.index_tenths)
+    return "Estimated Handicap Index: " + index_text(*estimate.index_tenths) + "\n";
+  if (estimate.scored.empty()) return "No estimated Handicap Index.\n";
+  return "No estimated Handicap Index yet: " + std::to_string(estimate.scored.size()) +
+         " score differential" + (estimate.scored.size() == 1 ? "" : "s") + ", " +
+         std::to_string(stats::kMinDifferentials) + " are needed.\n";
+}
+
+// How the index comes from the record: the lowest used, the adjustment, the caps.
+std::string derivation_text(const stats::HandicapEstimate& estimate) {
+  if (!estimate.index_tenths || !estimate.calculated_tenths) return "";
+  const int in_record = static_cast<int>(estimate.scored.size() - record_start(estimate));
+  const stats::CountRule rule = *stats::count_rule(in_record);
+  std::string text = "The average of the lowest " + std::to_string(rule.used) + " of the " +
+                     std::to_string(in_record) + " most recent differentials";
+  if (rule.adjustment_tenths != 0) text += ", " + tenths_text(rule.adjustment_tenths);
+  text += ": " + tenths_text(*estimate.calculated_tenths);
+  if (*estimate.index_tenths != *estimate.calculated_tenths) {
+    if (estimate.low_index_tenths &&
+        *estimate.calculated_tenths - *estimate.low_index_tenths > stats::kSoftCapTenths)
+      text += ", capped against the low index " + index_text(*estimate.low_index_tenths) +
+              " of the 365 days before the last round";
+    if (*estimate.index_tenths == stats::kIndexLimitTenths) text += ", at most 54.0";
+  }
+  return text + ".\n";
+}
+
+std::string scored_heading(bool with_index) {
+  return "     " + left_in("Date", 12) + left_in("Course", 21) + "Adjusted  Differential" +
+         (with_index ? "  Index" : "") + "\n";
+}
+
+std::string scored_line(const stats::ScoredRound& scored, bool with_index) {
+  std::string line = scored.counted && !with_index ? "  *  " : "     ";
+  line += left_in(utf8(scored.round->date.view()), 12) +
+          left_in(utf8(scored.round->course.view()), 21) +
+          right_in(std::to_string(scored.adjusted_gross), 8) +
+          right_in(tenths_text(scored.differential_tenths), 14);
+  if (with_index)
+    line += right_in(scored.index_after_tenths ? index_text(*scored.index_after_tenths) : "-", 7);
+  else if (scored.reduction_tenths != 0)
+    line += "  counts " + tenths_text(scored.counting_tenths()) + " (exceptional scores)";
+  return line + "\n";
+}
+
+std::string record_text(const stats::HandicapEstimate& estimate) {
+  if (estimate.scored.empty()) return "";
+  const std::size_t start = record_start(estimate);
+  std::string text = "\nThe " + std::to_string(estimate.scored.size() - start) +
+                     " most recent score differentials" +
+                     (estimate.index_tenths ? ", * counted:\n" : ":\n");
+  text += scored_heading(false);
+  for (std::size_t i = start; i < estimate.scored.size(); ++i)
+    text += scored_line(estimate.scored[i], false);
+  return text;
+}
+
+std::string course_handicaps_text(const HandicapReport& report) {
+  if (!report.estimate.index_tenths) return "";
+  std::string text = "\nCourse handicaps at " + index_text(*report.estimate.index_tenths) + ":\n";
+  bool any = false;
+  for (const stats::RatedCourse& course : report.courses) {
+    if (!course.has_rating_and_slope()) continue;
+    any = true;
+    const int handicap =
+        stats::course_handicap(*report.estimate.index_tenths, *course.slope,
+                               stats::rating_tenths(*course.rating), course.par_total());
+    text += "  " + left_in(utf8(course.name), 21) + "rating " +
+            tenths_text(stats::rating_tenths(*course.rating)) + ", slope " +
+            std::to_string(*course.slope) + ":" + right_in(std::to_string(handicap), 5) + "\n";
+  }
+  if (!any) text += "  none: no course has a rating and slope\n";
+  return text;
+}
+
+std::string excluded_text(const stats::HandicapEstimate& estimate) {
+  if (estimate.excluded.empty()) return "";
+  std::map<stats::Exclusion, std::vector<const stats::PlayedRound*>> by_reason;
+  for (const stats::ExcludedRound& excluded : estimate.excluded)
+    by_reason[excluded.reason].push_back(excluded.round);
+  std::string text = "\nRounds that cannot count:\n";
+  for (const auto& [reason, rounds] : by_reason) {
+    text += "  " + stats::exclusion_text(reason) + ": " + std::to_string(rounds.size()) +
+            (rounds.size() == 1 ? " round\n" : " rounds\n");
+    for (std::size_t i = 0; i < rounds.size() && i < kExcludedNamed; ++i)
+      text += "    " + round_text(*rounds[i]) + "\n";
+    if (rounds.size() > kExcludedNamed)
+      text += "    and " + std::to_string(rounds.size() - kExcludedNamed) + " more\n";
+  }
+  return text;
+}
+
+std::string history_text(const CommandContext& context, const stats::HandicapEstimate& estimate) {
+  if (estimate.scored.empty()) return "";
+  std::string text = "Index after each round, in date order:\n" + scored_heading(true);
+  std::vector<stats::ChartColumn> columns;
+  for (const stats::ScoredRound& scored : estimate.scored) {
+    text += scored_line(scored, true);
+    stats::ChartColumn column;
+    if (scored.index_after_tenths) column.bar = *scored.index_after_tenths / 10.0;
+    columns.push_back(column);
+  }
+  const stats::Chart chart = stats::bar_chart(columns, {80, 10, 1});
+  if (!chart.rows.empty()) {
+    text += "\nThe index after each round (a plus index below 0):\n" + chart_text(context, chart);
+    if (chart.first_shown > 0)
+      text += "The last " + std::to_string(chart.shown) + " of " + std::to_string(columns.size()) +
+              " rounds\n";
+  }
+  return text + "\n";
+}
+
+std::string report_text(const CommandContext& context, const HandicapReport& report, bool history) {
+  const stats::HandicapEstimate& estimate = report.estimate;
+  std::string text = history ? history_text(context, estimate) : "";
+  text += index_line(estimate);
+  text += std::string(kEstimateNote) + "\n";
+  if (estimate.scored.empty()) text += std::string(kKeysNeeded) + "\n";
+  text += derivation_text(estimate);
+  text += record_text(estimate);
+  text += course_handicaps_text(report);
+  text += excluded_text(estimate);
+  return text;
+}
+
+nlohmann::ordered_json tenths_json(const std::optional<int>& tenths) {
+  if (!tenths) return nullptr;
+  return *tenths / 10.0;
+}
+
+nlohmann::ordered_json round_json(const stats::PlayedRound& round) {
+  return {{"year", std::to_string(round.year)},
+          {"round", round.round_number},
+          {"date", utf8(round.date.view())},
+          {"course", utf8(round.course.view())}};
+}
+
+nlohmann::ordered_json scored_json(const stats::ScoredRound& scored) {
+  nlohmann::ordered_json json = round_json(*scored.round);
+  json["adjusted_gross"] = scored.adjusted_gross;
+  json["differential"] = scored.differential_tenths / 10.0;
+  json["counts_as"] = scored.counting_tenths() / 10.0;
+  json["index_before"] = tenths_json(scored.index_before_tenths);
+  json["course_handicap"] =
+      scored.course_handicap ? nlohmann::ordered_json(*scored.course_handicap) : nullptr;
+  json["index_after"] = tenths_json(scored.index_after_tenths);
+  return json;
+}
+
+nlohmann::ordered_json report_json(const HandicapReport& report, bool history) {
+  const stats::HandicapEstimate& estimate = report.estimate;
+  nlohmann::ordered_json json;
+  json["estimate"] = kEstimateNote;
+  json["index"] = tenths_json(estimate.index_tenths);
+  json["index_text"] =
+      estimate.index_tenths ? nlohmann::ordered_json(index_text(*estimate.index_tenths)) : nullptr;
+  json["calculated"] = tenths_json(estimate.calculated_tenths);
+  json["low_index"] = tenths_json(estimate.low_index_tenths);
+  if (estimate.scored.empty()) json["message"] = kKeysNeeded;
+  json["differentials"] = nlohmann::ordered_json::array();
+  for (std::size_t i = record_start(estimate); i < estimate.scored.size(); ++i) {
+    nlohmann::ordered_json entry = scored_json(estimate.scored[i]);
+    entry["counted"] = estimate.scored[i].counted;
+    json["differentials"].push_back(entry);
+  }
+  json["course_handicaps"] = nlohmann::ordered_json::array();
+  for (const stats::RatedCourse& course : report.courses) {
+    if (!course.has_rating_and_slope() || !estimate.index_tenths) continue;
+    const int rating = stats::rating_tenths(*course.rating);
+    json["course_handicaps"].push_back(
+        {{"course", utf8(course.name)},
+         {"rating", rating / 10.0},
+         {"slope", *course.slope},
+         {"course_handicap", stats::course_handicap(*estimate.index_tenths, *course.slope, rating,
+                                                    course.par_total())}});
+  }
+  json["excluded"] = nlohmann::ordered_json::array();
+  for (const stats::ExcludedRound& excluded : estimate.excluded) {
+    nlohmann::ordered_json entry = round_json(*excluded.round);
+    entry["reason"] = stats::exclusion_text(excluded.reason);
+    json["excluded"].push_back(entry);
+  }
+  if (history) {
+    json["history"] = nlohmann::ordered_json::array();
+    for (const stats::ScoredRound& scored : estimate.scored)
+      json["history"].push_back(scored_json(scored));
+  }
+  return json;
+}
+
+Outcome run_handicap(const HandicapOptions& options, const CommandContext& context) {
+  const Config config = load_config(context.folder);
+  HandicapReport report;
+  report.courses = rated_courses(config.courses);
+  report.rounds = played_rounds(context.folder, chosen_years(context.folder, YearChoice{{}, true}),
+                                config.courses);
+  report.estimate = stats::estimate_handicap(report.rounds, report.courses);
+  const std::string text =
+      options.json ? report_json(report, options.history)
+                             .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+                         "\n"
+                   : report_text(context, report, options.history);
+  write_output(context, {}, text);
+  return Outcome::Done;
+}
+
+}  // namespace
+
+CommandEntry handicap_command() {
+  return {"handicap",
+          "an estimated World Handicap System index from every year file (not an official one)",
+          [](CLI::App& command) {
+            auto options = std::make_shared<HandicapOptions>();
+            command.add_flag("--history", options->history,
+                             "the index after every round, as a table and a chart");
+            command.add_flag("--json", options->json, "the figures as one JSON object");
+            return [options](const CommandContext& context) {
+              return run_handicap(*options, context);
+            };
+          }};
+}
+
+}  // namespace zelko::cli

@@ -1,0 +1,314 @@
+// zelko stats: the season at a glance, from the rounds of the chosen years.
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/stats_support.h"
+#include "cli/year_options.h"
+#include "data/config.h"
+#include "stats/rounding.h"
+#include "stats/season.h"
+
+namespace zelko::cli {
+namespace {
+
+using stats::scaled_text;
+
+struct StatsOptions {
+  YearChoice years;
+  std::string course;
+  bool json = false;
+};
+
+// The undated rounds a note names one by one; the rest it counts.
+constexpr std::size_t kUndatedNamed = 10;
+
+struct StatsReport {
+  std::vector<std::string> years;
+  std::vector<stats::RatedCourse> courses;
+  std::optional<stats::RatedCourse> course;  // --course
+  std::vector<stats::PlayedRound> rounds;    // chosen, in year and file order
+  stats::SeasonStats season;
+  stats::Trend trend;
+  std::optional<stats::CourseHoles> holes;
+};
+
+std::string course_list(const std::vector<stats::RatedCourse>& courses) {
+  std::string list;
+  for (std::size_t i = 0; i < courses.size(); ++i)
+    list += (i ? ", " : "") + std::to_string(i + 1) + " " + utf8(courses[i].name);
+  return list;
+}
+
+// --course: a course number of the folder's table or a course name.
+stats::RatedCourse chosen_course(const std::string& wanted, const CourseTable& table,
+                                 const std::vector<stats::RatedCourse>& courses) {
+  int number = 0;
+  if (!wanted.empty() && wanted.find_first_not_of("0123456789") == std::string::npos) {
+    if (wanted.size() <= 2) number = std::stoi(wanted);
+    if (number < 1 || number > table.course_count()) number = 0;
+  } else {
+    number = find_course(table, wanted);
+  }
+  if (number == 0)
+    throw CommandError(
+        Outcome::UsageError,
+        "--course " + wanted + ": no such course; the courses are " + course_list(courses));
+  return courses[static_cast<std::size_t>(number - 1)];
+}
+
+std::string years_text(const std::vector<std::string>& years) {
+  std::string text;
+  for (std::size_t i = 0; i < years.size(); ++i) text += (i ? ", " : "") + years[i];
+  return text;
+}
+
+std::string hundredths_text(const std::optional<long long>& value) {
+  return value ? scaled_text(*value, 2) : "-";
+}
+
+std::string signed_hundredths(const std::optional<long long>& value) {
+  if (!value) return "-";
+  return (*value > 0 ? "+" : "") + scaled_text(*value, 2);
+}
+
+std::string mention_text(const char* what, const stats::RoundMention& round) {
+  return std::string(what) + right_in(std::to_string(round.total), 4) + " at " +
+         utf8(round.course) + " on " + utf8(round.date) + " (" + round.label + ")\n";
+}
+
+std::string summary_text(const StatsReport& report) {
+  const stats::SeasonStats& season = report.season;
+  std::string text = "ZELKO GOLFER statistics: " + years_text(report.years);
+  if (report.course) text += ", " + utf8(report.course->name);
+  text += "\n\nRounds " + std::to_string(season.rounds) + ", average " +
+          hundredths_text(season.average_hundredths) + "\n";
+  if (season.best) text += mention_text("Best ", *season.best);
+  if (season.worst) text += mention_text("Worst", *season.worst);
+  return text;
+}
+
+std::string courses_text(const StatsReport& report) {
+  std::string text = "\n" + left_in("Course", 22) + "Rounds  Average  Best\n";
+  bool unconfigured = false;
+  for (const stats::CourseSummary& course : report.season.courses) {
+    std::string name = utf8(course.name);
+    if (!course.configured) {
+      name += " *";
+      unconfigured = true;
+    }
+    text += left_in(name, 22) + right_in(std::to_string(course.rounds), 6) +
+            right_in(hundredths_text(course.average_hundredths), 9) +
+            right_in(course.best ? std::to_string(*course.best) : "-", 6) + "\n";
+  }
+  if (unconfigured)
+    text += "* not a course of this folder: no par, so not in the figures against par\n";
+  return text;
+}
+
+std::string capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  return text;
+}
+
+std::string scoring_text(const stats::SeasonStats& season) {
+  const stats::ScoringAgainstPar& scoring = season.scoring;
+  std::string text = "\nAgainst par, over " + std::to_string(scoring.holes) + " holes played\n" +
+                     std::string(22, ' ') + " Count   Share\n";
+  for (int k = 0; k < stats::kScoreKinds; ++k) {
+    const auto kind = static_cast<stats::ScoreKind>(k);
+    const std::optional<long long> share = scoring.percent_tenths(kind);
+    text += left_in(capitalised(stats::score_kind_name(kind)), 22) +
+            right_in(std::to_string(scoring.count(kind)), 6) +
+            right_in(share ? scaled_text(*share, 1) + "%" : "-", 8) + "\n";
+  }
+  text += "Average on";
+  for (const stats::ParAverage& average : season.par_averages)
+    text += " par " + std::to_string(average.par) + ": " +
+            hundredths_text(average.average_hundredths) + (average.par < 5 ? "," : "\n");
+  return text;
+}
+
+std::string holes_text(const stats::RatedCourse& course, const stats::CourseHoles& holes) {
+  std::string text = "\nHoles of " + utf8(course.name) + "\nHole  Par  Played  Average  Over par\n";
+  for (const stats::HoleFigures& hole : holes.holes)
+    text += right_in(std::to_string(hole.hole), 4) + right_in(std::to_string(hole.par), 5) +
+            right_in(std::to_string(hole.played), 8) +
+            right_in(hundredths_text(hole.average_hundredths), 9) +
+            right_in(signed_hundredths(hole.over_par_hundredths), 10) + "\n";
+  auto named = [&](int number) {
+    return "hole " + std::to_string(number) + " (" +
+           signed_hundredths(
+               holes.holes[static_cast<std::size_t>(number - 1)].over_par_hundredths) +
+           " over par)";
+  };
+  if (holes.hardest && holes.easiest)
+    text += "Hardest " + named(*holes.hardest) + ", easiest " + named(*holes.easiest) + "\n";
+  return text;
+}
+
+std::string trend_text(const CommandContext& context, const stats::Trend& trend) {
+  std::vector<stats::ChartColumn> columns;
+  for (const stats::TrendPoint& point : trend.points) {
+    stats::ChartColumn column{static_cast<double>(point.round->total), std::nullopt};
+    if (point.moving_average_hundredths)
+      column.line = static_cast<double>(*point.moving_average_hundredths) / 100.0;
+    columns.push_back(column);
+  }
+  const stats::Chart chart = stats::bar_chart(columns, {80, 10, 0});
+  if (chart.rows.empty()) return "";
+  std::string text = "\nTrend: the total of each round in date order; " +
+                     std::string(stats::kLineMark) + " five-round average\n";
+  text += chart_text(context, chart);
+  const stats::PlayedRound& first = *trend.points[chart.first_shown].round;
+  const stats::PlayedRound& last = *trend.points.back().round;
+  text += (chart.first_shown > 0 ? "The last " + std::to_string(chart.shown) + " of " +
+                                       std::to_string(trend.points.size()) + " rounds"
+                                 : std::to_string(chart.shown) + " rounds") +
+          ", " + utf8(first.date.view()) + " to " + utf8(last.date.view()) + "\n";
+  return text;
+}
+
+std::string undated_text(const stats::Trend& trend) {
+  if (trend.undated.empty()) return "";
+  std::string text = "\nNote: not dated mm-dd-yyyy, so placed in the trend by file order:\n";
+  for (std::size_t i = 0; i < trend.undated.size() && i < kUndatedNamed; ++i) {
+    const stats::PlayedRound& round = *trend.undated[i];
+    text += "  " + round.label() + ", date \"" + utf8(round.date.view()) + "\"\n";
+  }
+  if (trend.undated.size() > kUndatedNamed)
+    text += "  and " + std::to_string(trend.undated.size() - kUndatedNamed) + " more\n";
+  return text;
+}
+
+std::string report_text(const CommandContext& context, const StatsReport& report) {
+  std::string text = summary_text(report);
+  if (report.season.rounds == 0) return text;
+  if (!report.course) text += courses_text(report);
+  text += scoring_text(report.season);
+  if (report.holes) text += holes_text(*report.course, *report.holes);
+  text += trend_text(context, report.trend);
+  text += undated_text(report.trend);
+  return text;
+}
+
+// Figures in JSON: hundredths as numbers with two decimals, null where there is none.
+nlohmann::ordered_json scaled_json(const std::optional<long long>& value, int decimals) {
+  if (!value) return nullptr;
+  return static_cast<double>(*value) / (decimals == 2 ? 100.0 : 10.0);
+}
+
+nlohmann::ordered_json mention_json(const std::optional<stats::RoundMention>& round) {
+  if (!round) return nullptr;
+  return {{"total", round->total},
+          {"course", utf8(round->course)},
+          {"date", utf8(round->date)},
+          {"year", std::to_string(round->year)},
+          {"round", round->round_number}};
+}
+
+nlohmann::ordered_json round_json(const stats::PlayedRound& round) {
+  return {{"year", std::to_string(round.year)},
+          {"round", round.round_number},
+          {"date", utf8(round.date.view())},
+          {"course", utf8(round.course.view())},
+          {"total", round.total}};
+}
+
+nlohmann::ordered_json report_json(const StatsReport& report) {
+  const stats::SeasonStats& season = report.season;
+  nlohmann::ordered_json json;
+  json["years"] = report.years;
+  json["course"] = report.course ? nlohmann::ordered_json(utf8(report.course->name)) : nullptr;
+  json["rounds"] = season.rounds;
+  json["average"] = scaled_json(season.average_hundredths, 2);
+  json["best"] = mention_json(season.best);
+  json["worst"] = mention_json(season.worst);
+  json["courses"] = nlohmann::ordered_json::array();
+  for (const stats::CourseSummary& course : season.courses)
+    json["courses"].push_back(
+        {{"name", utf8(course.name)},
+         {"configured", course.configured},
+         {"rounds", course.rounds},
+         {"average", scaled_json(course.average_hundredths, 2)},
+         {"best", course.best ? nlohmann::ordered_json(*course.best) : nullptr}});
+  nlohmann::ordered_json scoring;
+  scoring["holes"] = season.scoring.holes;
+  for (int k = 0; k < stats::kScoreKinds; ++k) {
+    const auto kind = static_cast<stats::ScoreKind>(k);
+    std::string key = stats::score_kind_name(kind);
+    for (char& c : key)
+      if (c == ' ') c = '_';
+    scoring[key] = {{"count", season.scoring.count(kind)},
+                    {"percent", scaled_json(season.scoring.percent_tenths(kind), 1)}};
+  }
+  json["against_par"] = scoring;
+  json["rounds_without_par"] = season.rounds_without_par;
+  for (const stats::ParAverage& average : season.par_averages)
+    json["par_averages"][std::to_string(average.par)] = scaled_json(average.average_hundredths, 2);
+  if (report.holes) {
+    json["holes"] = nlohmann::ordered_json::array();
+    for (const stats::HoleFigures& hole : report.holes->holes)
+      json["holes"].push_back({{"hole", hole.hole},
+                               {"par", hole.par},
+                               {"played", hole.played},
+                               {"average", scaled_json(hole.average_hundredths, 2)},
+                               {"over_par", scaled_json(hole.over_par_hundredths, 2)}});
+    auto hole_or_null = [](const std::optional<int>& hole) {
+      return hole ? nlohmann::ordered_json(*hole) : nullptr;
+    };
+    json["hardest"] = hole_or_null(report.holes->hardest);
+    json["easiest"] = hole_or_null(report.holes->easiest);
+  }
+  json["trend"] = nlohmann::ordered_json::array();
+  for (const stats::TrendPoint& point : report.trend.points) {
+    nlohmann::ordered_json entry = round_json(*point.round);
+    entry["moving_average"] = scaled_json(point.moving_average_hundredths, 2);
+    json["trend"].push_back(entry);
+  }
+  json["undated"] = nlohmann::ordered_json::array();
+  for (const stats::PlayedRound* round : report.trend.undated)
+    json["undated"].push_back(round_json(*round));
+  return json;
+}
+
+Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
+  const Config config = load_config(context.folder);
+  StatsReport report;
+  report.years = chosen_years(context.folder, options.years);
+  report.courses = rated_courses(config.courses);
+  if (!options.course.empty())
+    report.course = chosen_course(options.course, config.courses, report.courses);
+  report.rounds = played_rounds(context.folder, report.years, config.courses);
+  if (report.course) report.rounds = stats::rounds_at(report.rounds, *report.course);
+  report.season = stats::season_stats(report.rounds, report.courses);
+  report.trend = stats::season_trend(report.rounds);
+  if (report.course) report.holes = stats::course_holes(report.rounds, *report.course);
+  const std::string text =
+      options.json
+          ? report_json(report).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"
+          : report_text(context, report);
+  write_output(context, {}, text);
+  return Outcome::Done;
+}
+
+}  // namespace
+
+CommandEntry stats_command() {
+  return {"stats", "the season at a glance: averages, scoring against par and the trend",
+          [](CLI::App& command) {
+            auto options = std::make_shared<StatsOptions>();
+            add_year_options(command, options->years);
+            command
+                .add_option("--course", options->course,
+                            "one course, by its number or name: every hole's figures too")
+                ->type_name("N|NAME");
+            command.add_flag("--json", options->json, "the figures as one JSON object");
+            return
+                [options](const CommandContext& context) { return run_stats(*options, context); };
+          }};
+}
+
+}  // namespace zelko::cli

@@ -1,0 +1,123 @@
+#include "cli/stats_support.h"
+
+#include "data/cp437.h"
+#include "data/year_folder.h"
+
+namespace zelko::cli {
+namespace {
+
+std::string_view without_trailing_blanks(std::string_view text) {
+  return stats::trim_trailing_blanks(text);
+}
+
+stats::PlayedRound played_round(const RoundRecord& record, int year, const CourseTable& table) {
+  stats::PlayedRound round;
+  round.year = year;
+  round.round_number = record.round_number;
+  const std::string date = record.date_text();
+  round.date = without_trailing_blanks(date);
+  const std::string course = record.course_text();
+  const int number = find_course(table, course);
+  round.course =
+      number > 0 ? without_trailing_blanks(table.name(number)) : without_trailing_blanks(course);
+  round.holes = record.holes;
+  round.front = record.front_total;
+  round.back = record.back_total;
+  round.total = record.total;
+  return round;
+}
+
+bool is_bar_cell(std::string_view cell) {
+  static const std::string_view kBars[] = {"▁", "▂", "▃", "▄", "▅", "▆", "▇", "█"};
+  for (std::string_view bar : kBars)
+    if (cell == bar) return true;
+  return false;
+}
+
+// A chart row in colour: the scale as it is, bars in cyan, the line in bright yellow.
+std::string coloured_row(const std::string& row) {
+  std::string text;
+  std::string_view colour;
+  auto switch_to = [&](std::string_view wanted) {
+    if (wanted == colour) return;
+    text += wanted.empty() ? "\x1b[0m" : "\x1b[" + std::string(wanted) + "m";
+    colour = wanted;
+  };
+  const std::size_t axis = row.find_first_of("\xe2");  // the scale ends at its box character
+  text += row.substr(0, axis + 3);
+  for (std::size_t i = axis + 3; i < row.size();) {
+    std::size_t length = 1;
+    while (i + length < row.size() && (static_cast<unsigned char>(row[i + length]) & 0xC0) == 0x80)
+      ++length;
+    const std::string_view cell(row.data() + i, length);
+    if (cell == stats::kLineMark)
+      switch_to("1;33");
+    else if (is_bar_cell(cell))
+      switch_to("36");
+    else
+      switch_to("");
+    text += cell;
+    i += length;
+  }
+  switch_to("");
+  return text;
+}
+
+}  // namespace
+
+std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
+  std::vector<stats::RatedCourse> courses;
+  for (int number = 1; number <= table.course_count(); ++number) {
+    const CourseDefinition definition = course_definition(table, number);
+    stats::RatedCourse course;
+    course.name = definition.name;
+    course.par = definition.par;
+    course.stroke_index = definition.stroke_index;
+    course.rating = definition.rating;
+    course.slope = definition.slope;
+    courses.push_back(course);
+  }
+  return courses;
+}
+
+std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
+                                              const std::vector<std::string>& years,
+                                              const CourseTable& table) {
+  std::vector<stats::PlayedRound> rounds;
+  for (const std::string& year : years) {
+    const YearFileScan scan = scan_year_file(folder, year);
+    const int year_number = std::stoi(year);
+    rounds.reserve(rounds.size() + scan.records.size());
+    for (const RoundRecord& record : scan.records)
+      if (record.holds_round()) rounds.push_back(played_round(record, year_number, table));
+  }
+  return rounds;
+}
+
+std::string utf8(std::string_view cp437) {
+  return cp437_to_utf8(cp437);
+}
+
+std::string left_in(std::string_view text, std::size_t width) {
+  const std::size_t length = stats::display_width(std::string(text));
+  return std::string(text) + std::string(length < width ? width - length : 0, ' ');
+}
+
+std::string right_in(std::string_view text, std::size_t width) {
+  const std::size_t length = stats::display_width(std::string(text));
+  return std::string(length < width ? width - length : 0, ' ') + std::string(text);
+}
+
+std::string chart_text(const CommandContext& context, const stats::Chart& chart) {
+  std::string text;
+  for (const std::string& row : chart.rows)
+    text += (context.colour ? coloured_row(row) : row) + "\n";
+  text += chart.axis + "\n";
+  return text;
+}
+
+std::string round_text(const stats::PlayedRound& round) {
+  return round.label() + " (" + utf8(round.date.view()) + ", " + utf8(round.course.view()) + ")";
+}
+
+}  // namespace zelko::cli

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command.h"
+#include "data/course_table.h"
+#include "stats/chart.h"
+#include "stats/inputs.h"
+
+// What zelko stats and zelko handicap share: the folder's courses and rounds in the plain
+// form of the statistics library, and the text around its figures.
+namespace zelko::cli {
+
+// The courses of the folder's table, names without padding blanks (code page 437).
+std::vector<stats::RatedCourse> rated_courses(const CourseTable& table);
+
+// The undeleted rounds of the years' files, in year and file order. A round at a course
+// of the table carries the table's name for it, so that the statistics find it by the
+// configuration's own rule.
+std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
+                                              const std::vector<std::string>& years,
+                                              const CourseTable& table);
+
+// Code page 437 as UTF-8 for output.
+std::string utf8(std::string_view cp437);
+
+// A text padded with blanks to a width (in characters, UTF-8) on the right or the left.
+std::string left_in(std::string_view text, std::size_t width);
+std::string right_in(std::string_view text, std::size_t width);
+
+// The chart's rows and axis as lines, its bars and line coloured when colour is on.
+std::string chart_text(const CommandContext& context, const stats::Chart& chart);
+
+// "1990 round 7 (04-01-1990, Maple Hollow)".
+std::string round_text(const stats::PlayedRound& round);
+
+}  // namespace zelko::cli

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "stats/chart.h"
+#include "tests/cli/cli_fixture.h"
+#include "tests/cli/zelko_run.h"
+
+namespace zelko::testing {
+namespace {
+
+const char* const kMapleHollowPar = "4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4";
+const char* const kCedarRidgePar = "4,5,4,3,4,5,4,3,4,4,5,4,3,4,5,4,3,4";
+const char* const kYards =
+    "400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400";
+
+std::string course_toml(const std::string& name, const std::string& par) {
+  return "[[course]]\nname = \"" + name + "\"\npar = [" + par + "]\nyards = [" + kYards + "]\n";
+}
+
+std::vector<int> holes_with(std::vector<int> holes,
+                            std::initializer_list<std::pair<int, int>> changes) {
+  for (const auto& [hole, strokes] : changes) holes[static_cast<std::size_t>(hole - 1)] = strokes;
+  return holes;
+}
+
+std::vector<int> plus_one(std::vector<int> holes) {
+  for (int& strokes : holes) ++strokes;
+  return holes;
+}
+
+const std::vector<int> kCedar = {4, 5, 4, 3, 4, 5, 4, 3, 4, 4, 5, 4, 3, 4, 5, 4, 3, 4};
+
+// Two configured courses; Fox Creek Links (course 3 of the built-in table) is not one of them.
+// The figures are worked out by hand in the statistics library's own tests.
+class StatsCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    write_bytes(folder.path() / "zelko.toml", course_toml("Maple Hollow", kMapleHollowPar) +
+                                                  course_toml("Cedar Ridge", kCedarRidgePar));
+    const std::vector<int> maple = maple_hollow_par();
+    folder.write_year(
+        "1990", {
+                    make_round(1, 1, holes_with(maple, {{1, 5}, {2, 4}, {3, 6}}), "04-01-1990"),
+                    make_round(2, 2, plus_one(kCedar), "04-08-1990"),
+                    make_round(1, 3, holes_with(maple, {{2, 3}, {4, 6}}), "03-25-1990"),
+                    even_round(3, 4, 5, "SPRING"),
+                    make_round(1, 5, holes_with(maple, {{1, 0}, {10, 9}}), "04-15-1990"),
+                    even_round(1, 0, 3, "04-20-1990"),  // deleted
+                });
+  }
+  ZelkoRun stats(std::vector<std::string> args) const {
+    args.insert(args.begin(), {"-C", folder.dir(), "stats"});
+    return run_zelko(args);
+  }
+  CliFolder folder;
+};
+
+TEST_F(StatsCommandTest, JsonHasTheSeasonFigures) {
+  const ZelkoRun run = stats({"--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["years"], nlohmann::json({"1990"}));
+  EXPECT_EQ(json["rounds"], 5);
+  EXPECT_EQ(json["average"], 79.8);
+  EXPECT_EQ(json["best"], nlohmann::json::parse(R"({"total": 72, "course": "Maple Hollow",
+      "date": "03-25-1990", "year": "1990", "round": 3})"));
+  EXPECT_EQ(json["worst"]["course"], "Cedar Ridge");
+  EXPECT_EQ(json["against_par"]["holes"], 71);
+  EXPECT_EQ(json["against_par"]["par"], nlohmann::json::parse(R"({"count": 47, "percent": 66.2})"));
+  EXPECT_EQ(json["against_par"]["triple_or_worse"]["count"], 2);
+  EXPECT_EQ(json["par_averages"], nlohmann::json::parse(R"({"3": 3.44, "4": 4.33, "5": 5.31})"));
+  EXPECT_EQ(json["rounds_without_par"], 1);
+  EXPECT_EQ(json["courses"][2]["name"], "Fox Creek Links");
+  EXPECT_EQ(json["courses"][2]["configured"], false);
+  std::vector<int> trend;
+  for (const auto& point : json["trend"]) trend.push_back(point["round"]);
+  EXPECT_EQ(trend, (std::vector<int>{3, 4, 1, 2, 5}));
+  EXPECT_EQ(json["trend"][4]["moving_average"], 79.8);
+  EXPECT_EQ(json["undated"][0]["date"], "SPRING");
+  EXPECT_FALSE(json.contains("holes"));
+}
+
+TEST_F(StatsCommandTest, TextShowsTheSeasonWithAChartThatFits80Columns) {
+  const ZelkoRun run = stats({});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const char* line :
+       {"Rounds 5, average 79.80\n", "Best   72 at Maple Hollow on 03-25-1990 (1990 round 3)\n",
+        "Worst  90 at Cedar Ridge on 04-08-1990 (1990 round 2)\n",
+        "Fox Creek Links *          1    90.00    90\n", "Par                       47   66.2%\n",
+        "Average on par 3: 3.44, par 4: 4.33, par 5: 5.31\n", "  1990 round 4, date \"SPRING\"\n"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  EXPECT_EQ(run.out.find("\x1b"), std::string::npos) << "no colour without a terminal";
+  std::istringstream lines(run.out);
+  int chart_rows = 0;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(stats::display_width(line), 80u) << line;
+    if (line.find("┤") != std::string::npos || line.find("│") != std::string::npos) ++chart_rows;
+  }
+  EXPECT_EQ(chart_rows, 10);
+}
+
+TEST_F(StatsCommandTest, OneCourseByNameOrNumberWithItsHoles) {
+  for (const char* course : {"maple hollow", "1"}) {
+    const ZelkoRun run = stats({"--course", course});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Rounds 3, average 73.00\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  10    5       3     6.33     +1.33\n"), std::string::npos);
+    EXPECT_NE(run.out.find("Hardest hole 10 (+1.33 over par), easiest hole 2 (-1.00 over par)"),
+              std::string::npos);
+  }
+  const nlohmann::json json = nlohmann::json::parse(stats({"--course", "1", "--json"}).out);
+  EXPECT_EQ(json["holes"][0], nlohmann::json::parse(R"({"hole": 1, "par": 4, "played": 2,
+      "average": 4.5, "over_par": 0.5})"));
+  EXPECT_EQ(json["hardest"], 10);
+  EXPECT_EQ(json["easiest"], 2);
+}
+
+TEST_F(StatsCommandTest, AnUnknownCourseIsAUsageError) {
+  for (const char* course : {"Augusta", "3", "0"}) {
+    const ZelkoRun run = stats({"--course", course});
+    EXPECT_EQ(run.status, 64) << course;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("the courses are 1 Maple Hollow, 2 Cedar Ridge"), std::string::npos)
+        << run.err;
+  }
+}
+
+TEST_F(StatsCommandTest, YearsChosenByYearOrAll) {
+  folder.write_year("1991", {make_round(2, 1, kCedar, "05-05-1991")});
+  const auto rounds_of = [&](std::vector<std::string> args) {
+    args.push_back("--json");
+    const ZelkoRun run = stats(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return nlohmann::json::parse(run.out)["rounds"].get<int>();
+  };
+  EXPECT_EQ(rounds_of({}), 5);
+  EXPECT_EQ(rounds_of({"--year", "1991"}), 1);
+  EXPECT_EQ(rounds_of({"--year", "1990", "--year", "1991"}), 6);
+  EXPECT_EQ(rounds_of({"--all"}), 6);
+}
+
+TEST(StatsCommandEmptyTest, AYearWithoutRoundsHasNoFigures) {
+  CliFolder folder;
+  folder.write_year("1990", {even_round(1, 0, 4, "04-01-1990")});
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "stats"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "ZELKO GOLFER statistics: 1990\n\nRounds 0, average -\n");
+}
+
+}  // namespace
+}  // namespace zelko::testing
