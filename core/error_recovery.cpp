@@ -33,6 +33,9 @@ BoxLines lines_for(FailureKind kind) {
     case FailureKind::DriveNotReady:
       return {"   **  DISK IS NOT READY **    ", "  The disk you are writing to  ",
               "        is not available.      "};
+    case FailureKind::ReadOnlyDisk:
+      return {"   **  DISK IS READ-ONLY  **   ", "  The disk you are writing to  ",
+              "       can only be read.       "};
     case FailureKind::OtherFailure:
       break;
   }

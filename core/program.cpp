@@ -30,8 +30,11 @@ void read_year_in_use(Program& program) {
     program.year_in_use = year;
     return;
   }
-  // The calendar year is the year in use even when it cannot be stored.
+  // The calendar year is the year in use even when it cannot be stored. A damaged
+  // YEAR.CFG is kept as YEAR.CFG.bad before it is overwritten.
   program.year_in_use = program.clock.year_text();
+  program.recovery.attempt(
+      [&] { keep_copy_of_file(program.year_config_path(), program.folder / "YEAR.CFG.bad"); });
   program.recovery.attempt(
       [&] { write_year_text(program.year_config_path(), program.year_in_use); });
 }

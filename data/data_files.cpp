@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <vector>
 
 #include "data/file_lock.h"
+#include "data/stop_request.h"
+#include "data/unique_fd.h"
 
 namespace zelko {
 
@@ -30,9 +35,15 @@ FailureKind failure_kind_for_errno(int error) {
 
 namespace {
 
+// A read-only medium is not a drive that is not ready: trying again cannot help, so a
+// write there is refused with a kind of its own and the action goes back to the menu.
+FailureKind file_failure_kind(int error) {
+  return error == EROFS ? FailureKind::ReadOnlyDisk : failure_kind_for_errno(error);
+}
+
 [[noreturn]] void file_failure(const char* what) {
   const int error = errno;
-  throw Failure(failure_kind_for_errno(error), what);
+  throw Failure(file_failure_kind(error), what);
 }
 
 off_t record_offset(long n) {
@@ -74,12 +85,32 @@ std::size_t read_fully(int fd, void* data, std::size_t size, off_t offset) {
   return total;
 }
 
-int open_read_write(const std::filesystem::path& path) {
+// The most bytes keep_copy_of_file keeps of a damaged file.
+constexpr off_t kLongestCopy = 1 << 20;
+
+int open_file(const std::filesystem::path& path, int flags) {
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+int open_read_write(const std::filesystem::path& path) {
+  const int fd = open_file(path, O_RDWR | O_CREAT);
   if (fd < 0) file_failure("file cannot be opened");
+  return fd;
+}
+
+// Opens for reading and writing, creating the file when missing; on a read-only medium
+// opens it for reading only. -1 (with errno ENOENT) for a missing file there.
+int open_for_reading_at_least(const std::filesystem::path& path, bool& read_only) {
+  read_only = false;
+  int fd = open_file(path, O_RDWR | O_CREAT);
+  if (fd < 0 && errno == EROFS) {
+    read_only = true;
+    fd = open_file(path, O_RDONLY);
+  }
   return fd;
 }
 
@@ -99,7 +130,8 @@ class OpenFile {
 
 void ScoreFile::open(const std::filesystem::path& path) {
   close();
-  const int fd = open_read_write(path);
+  const int fd = open_for_reading_at_least(path, read_only_);
+  if (fd < 0) file_failure("file cannot be opened");
   fd_ = fd;
   try {
     record_count_ = count_records();
@@ -113,19 +145,28 @@ void ScoreFile::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   record_count_ = 0;
+  read_only_ = false;
 }
 
 void ScoreFile::require_open() const {
   if (fd_ < 0) throw Failure(FailureKind::OtherFailure, "year data file is not open");
 }
 
+void ScoreFile::require_writable() const {
+  require_open();
+  if (read_only_) throw Failure(FailureKind::ReadOnlyDisk, "year data file is on a read-only disk");
+}
+
 long ScoreFile::count_records() const {
   struct stat info {};
   if (::fstat(fd_, &info) != 0) file_failure("file cannot be sized");
-  return static_cast<long>(info.st_size / static_cast<off_t>(RoundRecord::kSize));
+  // Records past the largest round number can hold no round: no scan goes beyond it.
+  const off_t whole_records = info.st_size / static_cast<off_t>(RoundRecord::kSize);
+  return static_cast<long>(std::min<off_t>(whole_records, kLargestRoundNumber));
 }
 
 RoundRecord ScoreFile::read(long n) const {
+  throw_if_stop_requested();  // a scan of the whole file ends at once on Ctrl-C
   require_open();
   RecordBytes bytes{};
   // The bytes of an incomplete last record are no record: it reads as zeros.
@@ -140,7 +181,7 @@ void ScoreFile::write_at(long n, const RoundRecord& record) {
 }
 
 void ScoreFile::write(long n, const RoundRecord& record) {
-  require_open();
+  require_writable();
   if (n < 1 || n > count_records() + 1)
     throw Failure(FailureKind::OtherFailure, "record number out of range");
   write_at(n, record);
@@ -148,10 +189,11 @@ void ScoreFile::write(long n, const RoundRecord& record) {
 }
 
 long ScoreFile::append(RoundRecord& record) {
-  require_open();
+  require_writable();
   FileLock lock(fd_);
   const long n = count_records() + 1;
-  if (n > 32767) throw Failure(FailureKind::OtherFailure, "round number beyond the record field");
+  if (n > kLargestRoundNumber)
+    throw Failure(FailureKind::OtherFailure, "round number beyond the record field");
   record.round_number = static_cast<std::int16_t>(n);
   write_at(n, record);
   record_count_ = n;
@@ -159,10 +201,27 @@ long ScoreFile::append(RoundRecord& record) {
 }
 
 std::string read_year_text(const std::filesystem::path& path) {
-  OpenFile file(path);
+  bool read_only = false;
+  const UniqueFd file(open_for_reading_at_least(path, read_only));
+  if (!file.is_open() && read_only && errno == ENOENT) return {};  // as a new empty one
+  if (!file.is_open()) file_failure("file cannot be opened");
   char text[4];
-  const std::size_t got = read_fully(file.fd(), text, sizeof text, 0);
+  const std::size_t got = read_fully(file.get(), text, sizeof text, 0);
   return std::string(text, got);
+}
+
+bool keep_copy_of_file(const std::filesystem::path& file, const std::filesystem::path& copy) {
+  const UniqueFd from(open_file(file, O_RDONLY | O_NONBLOCK));
+  struct stat info {};
+  // Only a file's own bytes are kept: a device or a FIFO has none to keep.
+  if (!from.is_open() || ::fstat(from.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  std::vector<char> bytes(static_cast<std::size_t>(std::min<off_t>(info.st_size, kLongestCopy)));
+  bytes.resize(read_fully(from.get(), bytes.data(), bytes.size(), 0));
+  if (bytes.empty()) return false;
+  const UniqueFd to(open_file(copy, O_WRONLY | O_CREAT | O_TRUNC));
+  if (!to.is_open()) file_failure("copy cannot be made");
+  write_fully(to.get(), bytes.data(), bytes.size(), 0);
+  return true;
 }
 
 void write_year_text(const std::filesystem::path& path, std::string_view text) {

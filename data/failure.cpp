@@ -16,6 +16,8 @@ const char* failure_kind_name(FailureKind kind) {
       return "DiskFull";
     case FailureKind::DriveNotReady:
       return "DriveNotReady";
+    case FailureKind::ReadOnlyDisk:
+      return "ReadOnlyDisk";
     case FailureKind::OtherFailure:
       return "OtherFailure";
   }

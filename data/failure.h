@@ -14,6 +14,7 @@ enum class FailureKind {
   FileNotFound,
   DiskFull,
   DriveNotReady,
+  ReadOnlyDisk,  // a write to a read-only medium: cannot be put right by trying again
   OtherFailure,
 };
 

@@ -1,17 +1,20 @@
 #include "data/stop_request.h"
 
-#include <csignal>
+#include <atomic>
 
 namespace zelko {
 
 namespace {
 
-volatile std::sig_atomic_t g_stop_signal = 0;
+// Lock-free, so the signal handlers may set it, and other threads (tests) see it.
+std::atomic<int> g_stop_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 }  // namespace
 
 void request_stop(int signal_number) noexcept {
-  if (g_stop_signal == 0) g_stop_signal = signal_number;
+  int none = 0;
+  g_stop_signal.compare_exchange_strong(none, signal_number);
 }
 
 int requested_stop_signal() noexcept {
@@ -23,7 +26,7 @@ void clear_stop_request() noexcept {
 }
 
 void throw_if_stop_requested() {
-  if (const int signal_number = g_stop_signal; signal_number != 0)
+  if (const int signal_number = g_stop_signal.load(); signal_number != 0)
     throw ProgramInterrupted{signal_number};
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "data/numbers.h"
+#include "data/stop_request.h"
 
 namespace zelko {
 
@@ -94,7 +95,7 @@ void PrinterPort::lp_escape(std::string_view sequence) {
 namespace {
 
 // How long a printer may refuse to take bytes before it counts as switched off.
-constexpr int kAnswerTimeoutMs = 5000;
+constexpr std::chrono::milliseconds kAnswerTimeout{5000};
 
 [[noreturn]] void printer_failure(FailureKind kind, const char* what) {
   throw Failure(kind, what);
@@ -115,6 +116,7 @@ int open_flags(const std::filesystem::path& path) {
 int open_printer(const std::filesystem::path& path, std::chrono::milliseconds reader_wait) {
   const auto give_up = std::chrono::steady_clock::now() + reader_wait;
   for (;;) {
+    throw_if_stop_requested();
     const int fd = ::open(path.c_str(), open_flags(path), 0644);
     if (fd >= 0) return fd;
     const int error = errno;
@@ -139,12 +141,17 @@ void check_status(int fd) {
   if ((status & LP_PSELECD) == 0) printer_failure(FailureKind::PrinterOff, "printer not selected");
 }
 
+// Waits in short slices, so that a stop asked for meanwhile ends the wait at once.
 void wait_until_writable(int fd) {
+  const auto give_up = std::chrono::steady_clock::now() + kAnswerTimeout;
   pollfd ready{fd, POLLOUT, 0};
-  int answer;
-  do {
-    answer = ::poll(&ready, 1, kAnswerTimeoutMs);
-  } while (answer < 0 && errno == EINTR);
+  int answer = 0;
+  for (;;) {
+    throw_if_stop_requested();
+    answer = ::poll(&ready, 1, static_cast<int>(kStopCheckInterval.count()));
+    if (answer < 0 && errno == EINTR) continue;
+    if (answer != 0 || std::chrono::steady_clock::now() >= give_up) break;
+  }
   if (answer <= 0 || (ready.revents & (POLLERR | POLLHUP)) != 0)
     printer_failure(FailureKind::PrinterOff, "printer does not answer");
 }

@@ -33,6 +33,8 @@ const BoxCase kBoxes[] = {
      "            is full.           ", RecoveryAnswer::Abandon},
     {FailureKind::DriveNotReady, "   **  DISK IS NOT READY **    ",
      "  The disk you are writing to  ", "        is not available.      ", RecoveryAnswer::Retry},
+    {FailureKind::ReadOnlyDisk, "   **  DISK IS READ-ONLY  **   ",
+     "  The disk you are writing to  ", "       can only be read.       ", RecoveryAnswer::Abandon},
     {FailureKind::OtherFailure, "   **  UNSPECIFIED ERROR **    ",
      "      Hit any key to return    ", "        to the main menu.      ", RecoveryAnswer::Abandon},
 };

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/support/harness.h"
+#include "tests/support/read_only_mount.h"
 
 namespace zelko {
 namespace {
 
 using testing::file_bytes;
 using testing::Harness;
+using testing::make_round;
+using testing::ReadOnlyMount;
+using testing::write_bytes;
+using testing::write_records;
 
 TEST(WelcomeBoxTest, GreetsTheOwnerWithTheYearInUse) {
   Harness h;
@@ -281,6 +287,54 @@ TEST(StartUpTest, UnreadableYearConfigNamesNoDataFile) {
   EXPECT_EQ(seen.boxes[0], "   **  UNSPECIFIED ERROR **    ");
   EXPECT_EQ(seen.boxes[1], "      ** FILE NOT FOUND **     ");
   EXPECT_FALSE(std::filesystem::exists(h.folder.path() / ".GLF"));
+}
+
+TEST(StartUpTest, DamagedYearConfigIsKeptAsYearCfgBadBeforeTheCalendarYearIsWritten) {
+  for (const std::string& stored :
+       {std::string("19a5\n"), std::string(4, '\0'), std::string("+1995 and more")}) {
+    Harness h("03-02-2026");
+    write_bytes(h.folder.path() / "YEAR.CFG", stored);
+    read_year_in_use(h.program);
+    EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG.bad"), stored);
+    EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG").substr(0, 4), "2026");
+  }
+  for (const bool present : {false, true}) {  // a first start: nothing to keep
+    Harness h("03-02-2026");
+    if (present) write_bytes(h.folder.path() / "YEAR.CFG", "");
+    read_year_in_use(h.program);
+    EXPECT_FALSE(std::filesystem::exists(h.folder.path() / "YEAR.CFG.bad"));
+    EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG"), "2026");
+  }
+}
+
+TEST(StartUpTest, ReadOnlyFolderReachesTheMenuAndAWriteGoesBackToIt) {
+  Harness h("03-02-2026");
+  write_bytes(h.folder.path() / "YEAR.CFG", "1990");
+  write_records(h.folder.path() / "1990.GLF", {make_round(1, 1, std::vector<int>(18, 4))});
+  const ReadOnlyMount read_only(h.folder.path());
+  if (!read_only.mounted()) GTEST_SKIP() << "no right to mount a read-only folder";
+
+  std::vector<std::string> boxes;
+  h.console.on_read_key = [&](const ScreenGrid&) { boxes.push_back(h.text(13, 25, 31)); };
+  int round_seen = -1;
+  MenuActions actions;
+  actions.view_scores = [&](Program& p) {
+    reopen_year_file(p);
+    read_record(p, 1);
+    round_seen = p.current.round_number;
+  };
+  h.keys("x");  // the welcome box
+  h.console.on_pause = [&](int pause) {
+    if (pause == 1) h.keys("v");
+    if (pause == 2) h.keys("s1995\rx");  // a year switch writes YEAR.CFG; x answers the box
+    if (pause == 4) h.keys("q");
+  };
+  run_score_keeper(h.program, actions);
+  EXPECT_EQ(round_seen, 1);
+  EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "   **  DISK IS READ-ONLY  **   "), 1);
+  EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "   **  DISK IS NOT READY **    "), 0);
+  EXPECT_EQ(h.program.year_in_use, "1990");
+  EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG"), "1990");
 }
 
 }  // namespace

@@ -1,19 +1,29 @@
 #include "data/data_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <functional>
+#include <vector>
 
 #include "data/course_table.h"
 #include "data/round_record.h"
+#include "data/stop_request.h"
 #include "tests/support/harness.h"
+#include "tests/support/read_only_mount.h"
 
 namespace zelko {
 namespace {
 
 using testing::file_bytes;
+using testing::make_round;
+using testing::ReadOnlyMount;
 using testing::TempFolder;
 using testing::write_bytes;
+using testing::write_records;
 
 TEST(CourseTableTest, HoldsTheStoredSums) {
   const CourseTable table = load_course_table();
@@ -180,6 +190,93 @@ TEST(FailureMappingTest, ErrorNumbersMapToKinds) {
       {ENAMETOOLONG, FailureKind::OtherFailure},
   };
   for (const auto& [error, kind] : cases) EXPECT_EQ(failure_kind_for_errno(error), kind) << error;
+}
+
+Failure failure_of(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const Failure& failure) {
+    return failure;
+  }
+  ADD_FAILURE() << "no failure";
+  return Failure(FailureKind::OtherFailure);
+}
+
+TEST(ReadOnlyMediumTest, YearFilesAreReadAndEveryWriteIsRefusedAsReadOnly) {
+  TempFolder folder;
+  const auto year_file = folder.path() / "1990.GLF";
+  const auto year_config = folder.path() / "YEAR.CFG";
+  write_records(year_file, {make_round(1, 1, std::vector<int>(18, 4))});
+  write_bytes(year_config, "1990");
+  const std::string before = file_bytes(year_file);
+  const ReadOnlyMount read_only(folder.path());
+  if (!read_only.mounted()) GTEST_SKIP() << "no right to mount a read-only folder";
+
+  EXPECT_EQ(read_year_text(year_config), "1990");
+  ScoreFile file;
+  file.open(year_file);
+  EXPECT_TRUE(file.is_read_only());
+  EXPECT_EQ(file.record_count(), 1);
+  EXPECT_EQ(file.read(1).round_number, 1);
+
+  RoundRecord round = make_round(2, 0, std::vector<int>(18, 5));
+  EXPECT_EQ(failure_of([&] { file.append(round); }).kind(), FailureKind::ReadOnlyDisk);
+  EXPECT_EQ(failure_of([&] { file.write(1, round); }).kind(), FailureKind::ReadOnlyDisk);
+  EXPECT_EQ(failure_of([&] { write_year_text(year_config, "1995"); }).kind(),
+            FailureKind::ReadOnlyDisk);
+  EXPECT_EQ(failure_of([&] { ScoreFile().open(folder.path() / "1991.GLF"); }).kind(),
+            FailureKind::FileNotFound);
+  EXPECT_EQ(read_year_text(folder.path() / "MISSING.CFG"), "");
+  EXPECT_EQ(file_bytes(year_file), before);
+  EXPECT_EQ(file_bytes(year_config), "1990");
+}
+
+TEST(DamagedYearConfigTest, BytesAreKeptInACopy) {
+  TempFolder folder;
+  const auto damaged = folder.path() / "YEAR.CFG";
+  const auto copy = folder.path() / "YEAR.CFG.bad";
+  const std::string bytes = std::string("19\0x and more\n") + std::string(5000, '#');
+  write_bytes(damaged, bytes);
+  write_bytes(copy, "an older copy");
+  EXPECT_TRUE(keep_copy_of_file(damaged, copy));
+  EXPECT_EQ(file_bytes(copy), bytes);
+  EXPECT_EQ(file_bytes(damaged), bytes);
+
+  write_bytes(damaged, "");
+  EXPECT_FALSE(keep_copy_of_file(damaged, copy));  // no bytes to keep: the copy stays
+  EXPECT_FALSE(keep_copy_of_file(folder.path() / "MISSING", copy));
+  EXPECT_EQ(file_bytes(copy), bytes);
+}
+
+TEST(LongYearFileTest, RecordsBeyondTheLargestRoundNumberAreNotCounted) {
+  TempFolder folder;
+  const auto path = folder.path() / "1990.GLF";
+  write_records(path, {make_round(1, 1, std::vector<int>(18, 4))});
+  // A sparse file of 40,000 records: no disk space, and only the first holds a round.
+  ASSERT_EQ(::truncate(path.c_str(), 40000 * static_cast<off_t>(RoundRecord::kSize)), 0);
+  ScoreFile file;
+  file.open(path);
+  EXPECT_EQ(file.record_count(), 32767);
+  EXPECT_EQ(file.read(1).round_number, 1);
+  RoundRecord round = make_round(2, 0, std::vector<int>(18, 5));
+  EXPECT_EQ(failure_of([&] { file.append(round); }).kind(), FailureKind::OtherFailure);
+}
+
+TEST(LongYearFileTest, AStopRequestEndsAScanAtTheNextRecord) {
+  TempFolder folder;
+  const auto path = folder.path() / "1990.GLF";
+  write_records(path, {make_round(1, 1, std::vector<int>(18, 4))});
+  ScoreFile file;
+  file.open(path);
+  request_stop(SIGINT);
+  try {
+    file.read(1);
+    ADD_FAILURE() << "the read went on";
+  } catch (const ProgramInterrupted& interrupted) {
+    EXPECT_EQ(interrupted.signal_number, SIGINT);
+  }
+  clear_stop_request();
+  EXPECT_EQ(file.read(1).round_number, 1);
 }
 
 }  // namespace

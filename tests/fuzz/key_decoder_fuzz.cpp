@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   zelko::KeyDecoder decoder;
   std::vector<zelko::Key> keys;
-  for (std::size_t at = 0; at < bytes.size(); at += piece) decoder.feed(bytes.substr(at, piece), keys);
+  for (std::size_t at = 0; at < bytes.size(); at += piece)
+    decoder.feed(bytes.substr(at, piece), keys);
   decoder.take_held(keys);
   if (decoder.holds_bytes()) std::abort();
   for (const zelko::Key key : keys) {

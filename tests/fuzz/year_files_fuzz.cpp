@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zelko::ScoreFile year_file;
   year_file.open(file.path());
   const long count = year_file.record_count();
-  if (count != static_cast<long>(size / zelko::RoundRecord::kSize)) std::abort();
+  const auto whole_records = static_cast<long>(size / zelko::RoundRecord::kSize);
+  if (count != std::min(whole_records, zelko::kLargestRoundNumber)) std::abort();
   for (long n = 1; n <= count + 1; ++n) {
     const zelko::RoundRecord record = year_file.read(n);
     // A record read back is the bytes of the file, field for field.

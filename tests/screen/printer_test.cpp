@@ -1,5 +1,6 @@
 #include "screen/printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <thread>
 
+#include "data/stop_request.h"
 #include "tests/doubles/capture_printer.h"
 #include "tests/support/file_size_limit.h"
 
@@ -222,6 +224,49 @@ TEST_F(DevicePrinterTest, FullDeviceIsOutOfPaper) {
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.kind(), FailureKind::PaperOut);
   }
+}
+
+// The kind of stop a send ended with: the signal number of a stop request, or -1 for a
+// printer failure.
+int how_send_ends(DevicePrinter& printer, const std::string& bytes) {
+  try {
+    printer.send(bytes);
+  } catch (const ProgramInterrupted& interrupted) {
+    return interrupted.signal_number;
+  } catch (const Failure&) {
+    return -1;
+  }
+  return 0;
+}
+
+TEST_F(DevicePrinterTest, AStopRequestEndsTheWaitForAFifoReader) {
+  const auto path = folder / "LPT1.PRN";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  DevicePrinter printer(path, std::chrono::seconds(30));
+  std::thread stopper([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    request_stop(SIGINT);
+  });
+  EXPECT_EQ(how_send_ends(printer, "x"), SIGINT);  // not PRINTER NOT ON after the wait
+  stopper.join();
+  clear_stop_request();
+}
+
+TEST_F(DevicePrinterTest, AStopRequestEndsTheWaitForAPrinterThatTakesNoMore) {
+  const auto path = folder / "LPT1.PRN";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  // A spooler that opened the FIFO and stopped reading: the pipe fills and stays full.
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  DevicePrinter printer(path);
+  std::thread stopper([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    request_stop(SIGTERM);
+  });
+  EXPECT_EQ(how_send_ends(printer, std::string(1 << 20, 'x')), SIGTERM);
+  stopper.join();
+  clear_stop_request();
+  ::close(reader);
 }
 
 }  // namespace
