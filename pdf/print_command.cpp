@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "data/failure.h"
+#include "data/stop_request.h"
 
 extern char** environ;
 
@@ -126,6 +127,7 @@ bool feed(int fd, std::string_view input, Clock::time_point deadline) {
     }
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;  // it stopped reading
+    throw_if_stop_requested();
     pollfd ready{fd, POLLOUT, 0};
     const int wait = std::min(milliseconds_left(deadline), 50);
     if (wait == 0) return false;
@@ -142,6 +144,7 @@ int wait_for_exit(pid_t pid, Clock::time_point deadline) {
     if (ended == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     if (ended < 0 && errno != EINTR) return 128;
     if (Clock::now() >= deadline) return -1;
+    throw_if_stop_requested();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
@@ -161,9 +164,16 @@ void run_print_command(const std::string& command, std::string_view input,
   Pipe pipe;
   const pid_t pid = start_command(command, pipe);
   pipe.close_read();
-  const bool fed = feed(pipe.write_end(), input, deadline);
-  pipe.close_write();  // the end of the input
-  const int status = fed ? wait_for_exit(pid, deadline) : -1;
+  bool fed = false;
+  int status = -1;
+  try {
+    fed = feed(pipe.write_end(), input, deadline);
+    pipe.close_write();  // the end of the input
+    if (fed) status = wait_for_exit(pid, deadline);
+  } catch (const ProgramInterrupted&) {
+    stop_command(pid);  // the program ends: so does the printout it was sending
+    throw;
+  }
   if (status < 0) stop_command(pid);
   if (!fed) not_printed("the print command did not take the whole printout in time");
   if (status < 0) not_printed("the print command did not end in time");

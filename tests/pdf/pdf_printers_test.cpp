@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
+#include <thread>
 #include <vector>
 
+#include "data/stop_request.h"
 #include "pdf/printer_pdf.h"
 #include "pdf/printer_target.h"
 #include "tests/doubles/fixed_clock.h"
@@ -154,6 +157,21 @@ TEST(CommandPrinter, CommandThatDoesNotEndInTimeIsStoppedAndIsAPrinterThatIsOff)
     EXPECT_EQ(failure.kind(), FailureKind::PrinterOff);
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(CommandPrinter, StopRequestWhileTheCommandRunsEndsTheWaitAtOnce) {
+  FixedClock clock;
+  CommandPrinter printer("sleep 30", kLetterPaper, clock, "zelkoprg");
+  PrinterPort port(printer);
+  const auto start = std::chrono::steady_clock::now();
+  std::thread ctrl_c([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    request_stop(SIGINT);
+  });
+  EXPECT_THROW(print_card(port), ProgramInterrupted);
+  ctrl_c.join();
+  clear_stop_request();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST(PrinterTarget, PaperSettingNamesTheSheet) {
