@@ -65,7 +65,9 @@ class PartFile {
         writing_failed(written < 0 ? errno : ENOSPC, "the printout cannot be written");
       bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (::fchmod(fd_, 0644) != 0 || ::fsync(fd_) != 0)
+    const mode_t mask = ::umask(0);  // made as any new file of the program would be
+    ::umask(mask);
+    if (::fchmod(fd_, 0644 & ~mask) != 0 || ::fsync(fd_) != 0)
       writing_failed(errno, "the printout cannot be written");
     if (close_file() != 0) writing_failed(errno, "the printout cannot be written");
   }
