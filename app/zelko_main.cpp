@@ -23,9 +23,14 @@ using zelko::cli::RunCommand;
 
 std::vector<CommandEntry> command_table() {
   return {
-      zelko::cli::export_command(),   zelko::cli::import_command(),  zelko::cli::check_command(),
-      zelko::cli::undelete_command(), zelko::cli::courses_command(), zelko::cli::stats_command(),
-      zelko::cli::handicap_command(),
+      zelko::cli::export_command(),    // cli/export.cpp
+      zelko::cli::import_command(),    // cli/import.cpp
+      zelko::cli::check_command(),     // cli/check.cpp
+      zelko::cli::undelete_command(),  // cli/undelete.cpp
+      zelko::cli::courses_command(),   // cli/courses.cpp
+      zelko::cli::pdf_command(),       // cli/pdf.cpp
+      zelko::cli::stats_command(),     // cli/stats.cpp
+      zelko::cli::handicap_command(),  // cli/handicap.cpp
   };
 }
 

@@ -10,6 +10,7 @@ CommandEntry import_command();
 CommandEntry check_command();
 CommandEntry undelete_command();
 CommandEntry courses_command();
+CommandEntry pdf_command();
 CommandEntry stats_command();
 CommandEntry handicap_command();
 

@@ -133,8 +133,10 @@ std::string csv_field(std::string_view text) {
 }
 
 std::string guard_formula(std::string_view text) {
-  if (!text.empty() && starts_formula(text[0])) return "'" + std::string(text);
-  return std::string(text);
+  std::string guarded;
+  if (!text.empty() && starts_formula(text[0])) guarded = "'";
+  guarded.append(text);
+  return guarded;
 }
 
 std::string_view unguard_formula(std::string_view text) {

@@ -28,7 +28,7 @@ std::string lower_case(std::string_view text) {
 
 // A text of the file in quotes for an error line: control characters shown as escapes, so that
 // each error stays one line, and a long text cut short.
-std::string quoted(std::string_view text) {
+std::string shown_text(std::string_view text) {
   constexpr std::size_t kLongest = 40;
   std::string shown = "\"";
   for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
@@ -138,7 +138,7 @@ class RowChecker {
 
     const std::string date = normal_date(trimmed(field(columns_.date)));
     if (date.empty())
-      problems.push_back("date " + quoted(field(columns_.date)) +
+      problems.push_back("date " + shown_text(field(columns_.date)) +
                          " is not a date as mm-dd-yyyy or yyyy-mm-dd");
     round.year = year_of(trimmed(field(columns_.year)), date, problems);
     if (!date.empty() && !round.year.empty() && date.substr(6) != round.year)
@@ -148,7 +148,8 @@ class RowChecker {
     const std::string_view course_text = trimmed(unguard_formula(field(columns_.course)));
     const int course = find_course(courses_, cp437(course_text));
     if (course == 0)
-      problems.push_back("course " + quoted(course_text) + " is not one of the configured courses");
+      problems.push_back("course " + shown_text(course_text) +
+                         " is not one of the configured courses");
     else
       round.record.set_course_name(courses_.name(course));
 
@@ -156,7 +157,7 @@ class RowChecker {
       const std::string_view text = field(columns_.holes[static_cast<std::size_t>(hole - 1)]);
       const std::optional<int> score = whole_number(text);
       if (!score || *score < 1 || *score > 99)
-        problems.push_back(hole_column(hole) + " " + quoted(text) +
+        problems.push_back(hole_column(hole) + " " + shown_text(text) +
                            " is not a whole number from 1 to 99");
       else
         round.record.holes[static_cast<std::size_t>(hole - 1)] = static_cast<std::int16_t>(*score);
@@ -172,7 +173,7 @@ class RowChecker {
                       std::vector<std::string>& problems) const {
     if (!text.empty()) {
       if (text.size() == 4 && is_four_digit_year(text)) return std::string(text);
-      problems.push_back("year " + quoted(text) + " is not a year of four digits");
+      problems.push_back("year " + shown_text(text) + " is not a year of four digits");
       return {};
     }
     if (!default_year_.empty()) return default_year_;
@@ -199,7 +200,7 @@ class RowChecker {
     if (text.empty()) return;
     const std::optional<int> value = whole_number(text);
     if (value == sum) return;
-    problems.push_back(std::string(name) + " " + quoted(text) + " is not the sum of " + holes +
+    problems.push_back(std::string(name) + " " + shown_text(text) + " is not the sum of " + holes +
                        ", " + std::to_string(sum));
   }
 
@@ -207,7 +208,7 @@ class RowChecker {
     const std::string value = lower_case(trimmed(text));
     if (value == "yes" || value == "true") return true;
     if (value.empty() || value == "no" || value == "false") return false;
-    problems.push_back("deleted " + quoted(text) + " is not yes or no");
+    problems.push_back("deleted " + shown_text(text) + " is not yes or no");
     return false;
   }
 
@@ -263,7 +264,7 @@ ImportCheck check_import(std::string_view csv, std::string_view file, const Cour
     const Columns columns(header.fields);
     const RoundColumns round_columns(columns);
     for (const std::string& name : columns.duplicates())
-      error(header.line, "column " + name + " comes twice in the header");
+      error(header.line, "column " + shown_text(name) + " comes twice in the header");
     const std::vector<std::string> missing = round_columns.missing();
     if (!missing.empty()) {
       std::string names;

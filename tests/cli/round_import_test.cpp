@@ -59,7 +59,7 @@ TEST(RoundImportTest, EveryErrorIsNamedWithItsLine) {
         "hole_17, hole_18"}},
       {"a column twice",
        kHeader + ",date\r\n" + row + ",x\r\n",
-       {"r.csv:1: column date comes twice in the header"}},
+       {"r.csv:1: column \"date\" comes twice in the header"}},
       {"bad numbers",
        kHeader + "\r\n04-01-1990,Maple Hollow,4,5,x,4,3,0,4,5,4,5,3,4,4,4,5,3,4,100\r\n",
        {"r.csv:2: hole_3 \"x\" is not a whole number from 1 to 99",

@@ -1,0 +1,83 @@
+// zelko pdf: a printer stream file (the line printer's bytes) rendered as a PDF, every
+// printout in it.
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "data/config.h"
+#include "pdf/printer_pdf.h"
+
+namespace zelko::cli {
+namespace {
+
+struct PdfOptions {
+  std::string stream;  // empty: LPT1.PRN of the folder
+  std::filesystem::path output;
+};
+
+// The bytes of the stream file. LPT1.PRN may be a link to a printer device or a FIFO read by
+// a spooler: reading one of those would wait for ever, so only a regular file is taken.
+std::string read_stream(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) {
+    if (errno == ENOENT) throw CommandError(Outcome::InputMissing, file.string() + " not found");
+    throw CommandError(Outcome::IoError,
+                       file.string() + " cannot be read: " + std::strerror(errno));
+  }
+  if (!S_ISREG(info.st_mode))
+    throw CommandError(Outcome::BadInput,
+                       file.string() +
+                           " is not a regular file (a printer device or a FIFO?); "
+                           "give a file that holds printer output");
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad())
+    throw CommandError(Outcome::IoError,
+                       file.string() + " cannot be read: " + std::strerror(errno));
+  return bytes;
+}
+
+PdfDate now() {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+Outcome run_pdf(const PdfOptions& options, const CommandContext& context) {
+  const std::filesystem::path stream =
+      options.stream.empty() ? context.folder / "LPT1.PRN" : std::filesystem::path(options.stream);
+  const Config config = load_config(context.folder);
+  const std::string bytes = read_stream(stream);
+  const PaperSize paper = config.paper == Paper::A4 ? kA4Paper : kLetterPaper;
+  const PdfInfo info{stream.filename().string(), "zelko " ZELKO_VERSION, now()};
+  write_output(context, options.output, printer_stream_pdf(bytes, paper, info));
+  return Outcome::Done;
+}
+
+}  // namespace
+
+CommandEntry pdf_command() {
+  return {"pdf", "render a printer output file as a PDF, every printout in it",
+          [](CLI::App& command) {
+            auto options = std::make_shared<PdfOptions>();
+            command.add_option("FILE", options->stream,
+                               "the printer output (default: LPT1.PRN of the data folder)");
+            command.add_option("-o,--output", options->output, "the PDF file to write")
+                ->required()
+                ->type_name("OUT.pdf");
+            return [options](const CommandContext& context) { return run_pdf(*options, context); };
+          }};
+}
+
+}  // namespace zelko::cli

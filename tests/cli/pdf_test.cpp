@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "tests/cli/cli_fixture.h"
+#include "tests/cli/zelko_run.h"
+
+namespace zelko::testing {
+namespace {
+
+std::string pdf_text(const std::filesystem::path& pdf) {
+  const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  std::string text;
+  char buffer[4096];
+  for (std::size_t got; pipe && (got = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+    text.append(buffer, got);
+  return text;
+}
+
+TEST(PdfTest, RendersTheFoldersPrinterFileWithEveryPrintout) {
+  CliFolder folder;
+  write_bytes(folder.path() / "LPT1.PRN",
+              "ROUND ONE SCORECARD\r\n\x0c"
+              "YEAR TO DATE REPORT\r\n\x0c");
+  const auto pdf = folder.path() / "out.pdf";
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "pdf", "-o", pdf.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(file_bytes(pdf).substr(0, 5), "%PDF-");
+  const std::string text = pdf_text(pdf);
+  EXPECT_NE(text.find("ROUND ONE SCORECARD"), std::string::npos) << text;
+  EXPECT_NE(text.find("YEAR TO DATE REPORT"), std::string::npos) << text;
+}
+
+TEST(PdfTest, MissingFileFifoAndNoOutputAreRefused) {
+  CliFolder folder;
+  const auto out = (folder.path() / "out.pdf").string();
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "pdf", "-o", out}).status, 66);
+  ASSERT_EQ(::mkfifo((folder.path() / "LPT1.PRN").c_str(), 0600), 0);
+  const ZelkoRun fifo = run_zelko({"-C", folder.dir(), "pdf", "-o", out});  // never waits
+  EXPECT_EQ(fifo.status, 65);
+  EXPECT_NE(fifo.err.find("not a regular file"), std::string::npos);
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "pdf"}).status, 64);
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+}  // namespace
+}  // namespace zelko::testing

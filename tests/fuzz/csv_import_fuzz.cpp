@@ -1,0 +1,59 @@
+// Any bytes as a CSV file for zelko import: read as CSV and checked as rounds. Whatever the
+// bytes, the check ends with rounds or with error lines, and what it takes is sound.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "cli/csv.h"
+#include "cli/round_import.h"
+#include "data/course_table.h"
+#include "data/data_files.h"
+
+namespace {
+
+// Fields written back as CSV read the same again.
+void check_csv_round_trip(const zelko::cli::CsvText& text) {
+  if (!text.errors.empty()) return;
+  std::string again;
+  for (const zelko::cli::CsvRecord& record : text.records) {
+    for (std::size_t i = 0; i < record.fields.size(); ++i)
+      again += (i > 0 ? "," : "") + zelko::cli::csv_field(record.fields[i]);
+    again += "\r\n";
+  }
+  const zelko::cli::CsvText reread = zelko::cli::parse_csv(again);
+  if (!reread.errors.empty() || reread.records.size() != text.records.size()) std::abort();
+  for (std::size_t i = 0; i < text.records.size(); ++i)
+    if (reread.records[i].fields != text.records[i].fields) std::abort();
+}
+
+void check_rounds(const zelko::cli::ImportCheck& result, const zelko::CourseTable& courses) {
+  if (!result.errors.empty()) {
+    for (const std::string& line : result.errors)
+      if (line.find('\n') != std::string::npos || line.find('\r') != std::string::npos)
+        std::abort();  // one line per error
+    return;
+  }
+  for (const zelko::cli::ImportedRound& round : result.rounds) {
+    if (round.year.size() != 4 || !zelko::is_four_digit_year(round.year)) std::abort();
+    if (zelko::find_course(courses, round.record.course_text()) == 0) std::abort();
+    int sum = 0;
+    for (const std::int16_t score : round.record.holes) {
+      if (score < 1 || score > 99) std::abort();
+      sum += score;
+    }
+    if (round.record.total != sum) std::abort();
+    if (zelko::cli::normal_date(round.record.date_text()) != round.record.date_text()) std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  check_csv_round_trip(zelko::cli::parse_csv(bytes));
+  static const zelko::CourseTable courses = zelko::load_course_table();
+  check_rounds(zelko::cli::check_import(bytes, "fuzz.csv", courses, ""), courses);
+  return 0;
+}
