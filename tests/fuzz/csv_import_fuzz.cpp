@@ -16,7 +16,7 @@ namespace {
 // Fields written back as CSV read the same again.
 void check_csv_round_trip(const zelko::cli::CsvText& text) {
   if (!text.errors.empty()) return;
-  std::string again;
+  std::string again = "\xEF\xBB\xBF";  // one byte order mark is dropped on reading
   for (const zelko::cli::CsvRecord& record : text.records) {
     for (std::size_t i = 0; i < record.fields.size(); ++i)
       again += (i > 0 ? "," : "") + zelko::cli::csv_field(record.fields[i]);
