@@ -67,6 +67,8 @@ Outcome outcome_of(zelko::FolderProblem problem) {
       return Outcome::BadInput;
     case zelko::FolderProblem::Locked:
       return Outcome::Locked;
+    case zelko::FolderProblem::CannotCreate:
+      return Outcome::CannotWriteOutput;
     case zelko::FolderProblem::ReadFailed:
     case zelko::FolderProblem::WriteFailed:
       return Outcome::IoError;

@@ -175,7 +175,8 @@ YearFileScan scan_year_file(const fs::path& folder, const std::string& year) {
 LockedYearFile::Descriptor::Descriptor(const fs::path& path)
     : fd(open_file(path, O_RDWR | O_CREAT)) {
   if (fd < 0)
-    system_failure(FolderProblem::WriteFailed, path.filename().string() + " cannot be opened");
+    system_failure(FolderProblem::CannotCreate,
+                   path.filename().string() + " cannot be opened for writing");
 }
 
 LockedYearFile::Descriptor::~Descriptor() {

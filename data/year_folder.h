@@ -22,11 +22,12 @@ constexpr std::chrono::milliseconds kLockLimit{5000};
 
 // Why an operation on the year files of a data folder could not be done.
 enum class FolderProblem {
-  Missing,      // a folder, YEAR.CFG or a year file that is not there
-  BadData,      // content that is not what the file should hold
-  Locked,       // another program kept the lock longer than the limit
-  ReadFailed,   // the system refused a read
-  WriteFailed,  // the system refused a write or a sync
+  Missing,       // a folder, YEAR.CFG or a year file that is not there
+  BadData,       // content that is not what the file should hold
+  Locked,        // another program kept the lock longer than the limit
+  CannotCreate,  // a year file that cannot be opened (or created) for writing
+  ReadFailed,    // the system refused a read
+  WriteFailed,   // the system refused a write or a sync
 };
 
 class FolderError : public std::runtime_error {

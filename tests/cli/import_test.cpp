@@ -94,6 +94,16 @@ TEST(ImportTest, AnyErrorAndNothingIsWrittenWithTheFirstTwentyErrorsListed) {
             66);
 }
 
+TEST(ImportTest, YearFileThatCannotBeOpenedForWritingIsStatus73) {
+  CliFolder folder;
+  std::filesystem::create_directory(folder.year_file("1990"));
+  const auto csv = folder.path() / "new.csv";
+  write_bytes(csv, kHeader + row("04-02-1990", "Cedar Ridge", 5));
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 73);
+  EXPECT_EQ(run.out, "");
+}
+
 class HeldLock {
  public:
   explicit HeldLock(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDWR)) {

@@ -108,6 +108,13 @@ TEST(LockedYearFileTest, WaitsForTheKeepersLockAndGivesUpAfterTheLimit) {
   EXPECT_EQ(read_records(path).size(), 1u);
 }
 
+TEST(LockedYearFileTest, FolderThatCannotTakeTheFileIsNamed) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "1990.GLF");
+  EXPECT_EQ(problem_of([&] { LockedYearFile(folder.path(), "1990"); }),
+            FolderProblem::CannotCreate);
+}
+
 TEST(LockedYearFileTest, RewritesOnlyRecordsThatExistAndNeverPassTheLargestRoundNumber) {
   TempFolder folder;
   const auto path = folder.path() / "1990.GLF";
