@@ -19,12 +19,20 @@ namespace fs = std::filesystem;
   throw FolderError(problem, what + ": " + std::strerror(errno));
 }
 
-int open_file(const fs::path& path, int flags) {
+UniqueFd open_file(const fs::path& path, int flags) {
   int fd;
   do {
     fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
-  return fd;
+  return UniqueFd(fd);
+}
+
+UniqueFd open_for_writing(const fs::path& path) {
+  UniqueFd file = open_file(path, O_RDWR | O_CREAT);
+  if (!file.is_open())
+    system_failure(FolderProblem::CannotCreate,
+                   path.filename().string() + " cannot be opened for writing");
+  return file;
 }
 
 // Reads up to `size` bytes at `offset`; fewer only at the end of the file.
@@ -103,22 +111,15 @@ std::string year_file_name(std::string_view year) {
 }
 
 std::string year_in_use(const fs::path& folder) {
-  const int fd = open_file(folder / "YEAR.CFG", O_RDONLY);
-  if (fd < 0) {
+  const UniqueFd file = open_file(folder / "YEAR.CFG", O_RDONLY);
+  if (!file.is_open()) {
     if (errno == ENOENT)
       throw FolderError(FolderProblem::Missing, "no YEAR.CFG in " + folder.string() +
                                                     ": name a year with --year or use --all");
     system_failure(FolderProblem::ReadFailed, "YEAR.CFG cannot be read");
   }
   char text[4];
-  std::size_t got = 0;
-  try {
-    got = read_at(fd, text, sizeof text, 0, "YEAR.CFG");
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  ::close(fd);
+  const std::size_t got = read_at(file.get(), text, sizeof text, 0, "YEAR.CFG");
   const std::string year(text, got);
   if (!is_four_digit_year(year))
     throw FolderError(FolderProblem::BadData,
@@ -156,36 +157,21 @@ std::vector<std::string> chosen_years(const fs::path& folder, const YearChoice& 
 
 YearFileScan scan_year_file(const fs::path& folder, const std::string& year) {
   const std::string name = year_file_name(year);
-  const int fd = open_file(folder / name, O_RDONLY);
-  if (fd < 0) {
+  const UniqueFd file = open_file(folder / name, O_RDONLY);
+  if (!file.is_open()) {
     if (errno == ENOENT)
       throw FolderError(FolderProblem::Missing, name + " not found in " + folder.string());
     system_failure(FolderProblem::ReadFailed, name + " cannot be opened");
   }
-  try {
-    YearFileScan scan = scan_descriptor(fd, year, name);
-    ::close(fd);
-    return scan;
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-}
-
-LockedYearFile::Descriptor::Descriptor(const fs::path& path)
-    : fd(open_file(path, O_RDWR | O_CREAT)) {
-  if (fd < 0)
-    system_failure(FolderProblem::CannotCreate,
-                   path.filename().string() + " cannot be opened for writing");
-}
-
-LockedYearFile::Descriptor::~Descriptor() {
-  ::close(fd);
+  return scan_descriptor(file.get(), year, name);
 }
 
 LockedYearFile::LockedYearFile(const fs::path& folder, const std::string& year,
                                std::chrono::milliseconds limit)
-    : year_(year), name_(year_file_name(year)), file_(folder / name_), lock_(file_.fd, limit) {
+    : year_(year),
+      name_(year_file_name(year)),
+      file_(open_for_writing(folder / name_)),
+      lock_(file_.get(), limit) {
   if (!lock_.locked())
     throw FolderError(FolderProblem::Locked,
                       name_ + " is locked by another program (a running zelkoprg?) for more than " +
@@ -193,11 +179,11 @@ LockedYearFile::LockedYearFile(const fs::path& folder, const std::string& year,
 }
 
 YearFileScan LockedYearFile::scan() const {
-  return scan_descriptor(file_.fd, year_, name_);
+  return scan_descriptor(file_.get(), year_, name_);
 }
 
 long LockedYearFile::append(std::vector<RoundRecord>& records) {
-  const long first = whole_records(file_size(file_.fd, name_)) + 1;
+  const long first = whole_records(file_size(file_.get(), name_)) + 1;
   const long last = first + static_cast<long>(records.size()) - 1;
   if (last > kMaxRounds)
     throw FolderError(FolderProblem::BadData, name_ + " would pass " + std::to_string(kMaxRounds) +
@@ -213,16 +199,16 @@ long LockedYearFile::append(std::vector<RoundRecord>& records) {
     ++n;
   }
   if (!bytes.empty())
-    write_at(file_.fd, bytes.data(), bytes.size(),
+    write_at(file_.get(), bytes.data(), bytes.size(),
              static_cast<off_t>(first - 1) * static_cast<off_t>(RoundRecord::kSize), name_);
   return first;
 }
 
 void LockedYearFile::rewrite(long n, const RoundRecord& record) {
-  if (n < 1 || n > whole_records(file_size(file_.fd, name_)))
+  if (n < 1 || n > whole_records(file_size(file_.get(), name_)))
     throw FolderError(FolderProblem::BadData, name_ + " has no record " + std::to_string(n));
   const RecordBytes encoded = encode_record(record);
-  write_at(file_.fd, reinterpret_cast<const char*>(encoded.data()), encoded.size(),
+  write_at(file_.get(), reinterpret_cast<const char*>(encoded.data()), encoded.size(),
            static_cast<off_t>(n - 1) * static_cast<off_t>(RoundRecord::kSize), name_);
 }
 

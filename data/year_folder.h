@@ -10,6 +10,7 @@
 
 #include "data/file_lock.h"
 #include "data/round_record.h"
+#include "data/unique_fd.h"
 
 namespace zelko {
 
@@ -93,18 +94,9 @@ class LockedYearFile {
   void rewrite(long n, const RoundRecord& record);
 
  private:
-  class Descriptor {
-   public:
-    explicit Descriptor(const std::filesystem::path& path);
-    ~Descriptor();
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd;
-  };
-
   std::string year_;
   std::string name_;
-  Descriptor file_;
+  UniqueFd file_;
   FileLock lock_;
 };
 
