@@ -82,17 +82,21 @@ std::string scored_heading(bool with_index) {
          (with_index ? "  Index" : "") + "\n";
 }
 
+// Built in place: --history writes one for every round of the folder.
 std::string scored_line(const stats::ScoredRound& scored, bool with_index) {
   std::string line = scored.counted && !with_index ? "  *  " : "     ";
-  line += left_in(utf8(scored.round->date.view()), 12) +
-          left_in(utf8(scored.round->course.view()), 21) +
-          right_in(std::to_string(scored.adjusted_gross), 8) +
-          right_in(tenths_text(scored.differential_tenths), 14);
+  line.reserve(80);
+  append_left_in(line, utf8(scored.round->date.view()), 12);
+  append_left_in(line, utf8(scored.round->course.view()), 21);
+  append_right_in(line, std::to_string(scored.adjusted_gross), 8);
+  append_right_in(line, tenths_text(scored.differential_tenths), 14);
   if (with_index)
-    line += right_in(scored.index_after_tenths ? index_text(*scored.index_after_tenths) : "-", 7);
+    append_right_in(line, scored.index_after_tenths ? index_text(*scored.index_after_tenths) : "-",
+                    7);
   else if (scored.reduction_tenths != 0)
     line += "  counts " + tenths_text(scored.counting_tenths()) + " (exceptional scores)";
-  return line + "\n";
+  line += '\n';
+  return line;
 }
 
 std::string record_text(const stats::HandicapEstimate& estimate) {
@@ -142,30 +146,33 @@ std::string excluded_text(const stats::HandicapEstimate& estimate) {
   return text;
 }
 
-std::string history_text(const CommandContext& context, const stats::HandicapEstimate& estimate) {
-  if (estimate.scored.empty()) return "";
-  std::string text = "Index after each round, in date order:\n" + scored_heading(true);
+void write_history(ChunkedOutput& out, const CommandContext& context,
+                   const stats::HandicapEstimate& estimate) {
+  const std::vector<stats::ScoredRound>& scored = estimate.scored;
+  if (scored.empty()) return;
+  out << "Index after each round, in date order:\n" << scored_heading(true);
+  for (const stats::ScoredRound& round : scored) out << scored_line(round, true);
+  // Only the newest rounds can fit; the chart takes no more columns than it has room for.
+  const std::size_t from = scored.size() > kChartWidth ? scored.size() - kChartWidth : 0;
   std::vector<stats::ChartColumn> columns;
-  for (const stats::ScoredRound& scored : estimate.scored) {
-    text += scored_line(scored, true);
+  for (std::size_t i = from; i < scored.size(); ++i) {
     stats::ChartColumn column;
-    if (scored.index_after_tenths) column.bar = *scored.index_after_tenths / 10.0;
+    if (scored[i].index_after_tenths) column.bar = *scored[i].index_after_tenths / 10.0;
     columns.push_back(column);
   }
-  const stats::Chart chart = stats::bar_chart(columns, {80, 10, 1});
+  const stats::Chart chart = stats::bar_chart(columns, {kChartWidth, 10, 1});
   if (!chart.rows.empty()) {
-    text += "\nThe index after each round (a plus index below 0):\n" + chart_text(context, chart);
-    if (chart.first_shown > 0)
-      text += "The last " + std::to_string(chart.shown) + " of " + std::to_string(columns.size()) +
-              " rounds\n";
+    out << "\nThe index after each round (a plus index below 0):\n" << chart_text(context, chart);
+    if (from + chart.first_shown > 0)
+      out << "The last " + std::to_string(chart.shown) + " of " + std::to_string(scored.size()) +
+                 " rounds\n";
   }
-  return text + "\n";
+  out << "\n";
 }
 
-std::string report_text(const CommandContext& context, const HandicapReport& report, bool history) {
+std::string report_text(const HandicapReport& report) {
   const stats::HandicapEstimate& estimate = report.estimate;
-  std::string text = history ? history_text(context, estimate) : "";
-  text += index_line(estimate);
+  std::string text = index_line(estimate);
   text += std::string(kEstimateNote) + "\n";
   if (estimate.scored.empty()) text += std::string(kKeysNeeded) + "\n";
   text += derivation_text(estimate);
@@ -199,7 +206,7 @@ nlohmann::ordered_json scored_json(const stats::ScoredRound& scored) {
   return json;
 }
 
-nlohmann::ordered_json report_json(const HandicapReport& report, bool history) {
+nlohmann::ordered_json report_json(const HandicapReport& report) {
   const stats::HandicapEstimate& estimate = report.estimate;
   nlohmann::ordered_json json;
   json["estimate"] = kEstimateNote;
@@ -232,12 +239,16 @@ nlohmann::ordered_json report_json(const HandicapReport& report, bool history) {
     entry["reason"] = stats::exclusion_text(excluded.reason);
     json["excluded"].push_back(entry);
   }
-  if (history) {
-    json["history"] = nlohmann::ordered_json::array();
-    for (const stats::ScoredRound& scored : estimate.scored)
-      json["history"].push_back(scored_json(scored));
-  }
   return json;
+}
+
+void write_report_json(ChunkedOutput& out, const HandicapReport& report, bool history) {
+  begin_json(out, report_json(report));
+  const std::vector<stats::ScoredRound>& scored = report.estimate.scored;
+  if (history)
+    json_array(out, "history", scored.size(),
+               [&](std::size_t i) { return scored_json(scored[i]); });
+  end_json(out);
 }
 
 Outcome run_handicap(const HandicapOptions& options, const CommandContext& context) {
@@ -247,12 +258,14 @@ Outcome run_handicap(const HandicapOptions& options, const CommandContext& conte
   report.rounds = played_rounds(context.folder, chosen_years(context.folder, YearChoice{{}, true}),
                                 config.courses);
   report.estimate = stats::estimate_handicap(report.rounds, report.courses);
-  const std::string text =
-      options.json ? report_json(report, options.history)
-                             .dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
-                         "\n"
-                   : report_text(context, report, options.history);
-  write_output(context, {}, text);
+  ChunkedOutput out(context);
+  if (options.json) {
+    write_report_json(out, report, options.history);
+  } else {
+    if (options.history) write_history(out, context, report.estimate);
+    out << report_text(report);
+  }
+  out.flush();
   return Outcome::Done;
 }
 

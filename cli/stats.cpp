@@ -150,23 +150,27 @@ std::string holes_text(const stats::RatedCourse& course, const stats::CourseHole
 }
 
 std::string trend_text(const CommandContext& context, const stats::Trend& trend) {
+  // Only the newest rounds can fit; the chart takes no more columns than it has room for.
+  const std::size_t from =
+      trend.points.size() > kChartWidth ? trend.points.size() - kChartWidth : 0;
   std::vector<stats::ChartColumn> columns;
-  for (const stats::TrendPoint& point : trend.points) {
+  for (std::size_t i = from; i < trend.points.size(); ++i) {
+    const stats::TrendPoint& point = trend.points[i];
     stats::ChartColumn column{static_cast<double>(point.round->total), std::nullopt};
-    if (point.moving_average_hundredths)
-      column.line = static_cast<double>(*point.moving_average_hundredths) / 100.0;
+    if (point.moving_average_hundredths) column.line = *point.moving_average_hundredths / 100.0;
     columns.push_back(column);
   }
-  const stats::Chart chart = stats::bar_chart(columns, {80, 10, 0});
+  const stats::Chart chart = stats::bar_chart(columns, {kChartWidth, 10, 0});
   if (chart.rows.empty()) return "";
   std::string text = "\nTrend: the total of each round in date order; " +
                      std::string(stats::kLineMark) + " five-round average\n";
   text += chart_text(context, chart);
-  const stats::PlayedRound& first = *trend.points[chart.first_shown].round;
+  const std::size_t first_shown = from + chart.first_shown;
+  const stats::PlayedRound& first = *trend.points[first_shown].round;
   const stats::PlayedRound& last = *trend.points.back().round;
-  text += (chart.first_shown > 0 ? "The last " + std::to_string(chart.shown) + " of " +
-                                       std::to_string(trend.points.size()) + " rounds"
-                                 : std::to_string(chart.shown) + " rounds") +
+  text += (first_shown > 0 ? "The last " + std::to_string(chart.shown) + " of " +
+                                 std::to_string(trend.points.size()) + " rounds"
+                           : std::to_string(chart.shown) + " rounds") +
           ", " + utf8(first.date.view()) + " to " + utf8(last.date.view()) + "\n";
   return text;
 }
@@ -262,16 +266,25 @@ nlohmann::ordered_json report_json(const StatsReport& report) {
     json["hardest"] = hole_or_null(report.holes->hardest);
     json["easiest"] = hole_or_null(report.holes->easiest);
   }
-  json["trend"] = nlohmann::ordered_json::array();
-  for (const stats::TrendPoint& point : report.trend.points) {
-    nlohmann::ordered_json entry = round_json(*point.round);
-    entry["moving_average"] = scaled_json(point.moving_average_hundredths, 2);
-    json["trend"].push_back(entry);
-  }
-  json["undated"] = nlohmann::ordered_json::array();
-  for (const stats::PlayedRound* round : report.trend.undated)
-    json["undated"].push_back(round_json(*round));
   return json;
+}
+
+// The members, then the trend and the undated rounds, which may hold every round of many
+// seasons, one element at a time.
+void write_report_json(ChunkedOutput& out, const StatsReport& report) {
+  begin_json(out, report_json(report));
+  const stats::Trend& trend = report.trend;
+  json_array(out, "trend", trend.points.size(), [&](std::size_t i) {
+    const stats::TrendPoint& point = trend.points[i];
+    nlohmann::ordered_json entry = round_json(*point.round);
+    entry["moving_average"] = point.moving_average_hundredths
+                                  ? nlohmann::ordered_json(*point.moving_average_hundredths / 100.0)
+                                  : nullptr;
+    return entry;
+  });
+  json_array(out, "undated", trend.undated.size(),
+             [&](std::size_t i) { return round_json(*trend.undated[i]); });
+  end_json(out);
 }
 
 Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
@@ -286,11 +299,12 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   report.season = stats::season_stats(report.rounds, report.courses);
   report.trend = stats::season_trend(report.rounds);
   if (report.course) report.holes = stats::course_holes(report.rounds, *report.course);
-  const std::string text =
-      options.json
-          ? report_json(report).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"
-          : report_text(context, report);
-  write_output(context, {}, text);
+  ChunkedOutput out(context);
+  if (options.json)
+    write_report_json(out, report);
+  else
+    out << report_text(context, report);
+  out.flush();
   return Outcome::Done;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/stats_support.h"
 
+#include "cli/output.h"
 #include "data/cp437.h"
 #include "data/year_folder.h"
 
@@ -12,7 +13,7 @@ std::string_view without_trailing_blanks(std::string_view text) {
 
 stats::PlayedRound played_round(const RoundRecord& record, int year, const CourseTable& table) {
   stats::PlayedRound round;
-  round.year = year;
+  round.year = static_cast<std::int16_t>(year);
   round.round_number = record.round_number;
   const std::string date = record.date_text();
   round.date = without_trailing_blanks(date);
@@ -25,6 +26,19 @@ stats::PlayedRound played_round(const RoundRecord& record, int year, const Cours
   round.back = record.back_total;
   round.total = record.total;
   return round;
+}
+
+// The records of the years' files as they are now: room for every round at once, as many
+// seasons of rounds are held together.
+std::size_t record_count_of(const std::filesystem::path& folder,
+                            const std::vector<std::string>& years) {
+  std::uintmax_t records = 0;
+  for (const std::string& year : years) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(folder / year_file_name(year), error);
+    if (!error) records += std::min<std::uintmax_t>(size / RoundRecord::kSize, kMaxRounds);
+  }
+  return static_cast<std::size_t>(records);
 }
 
 bool is_bar_cell(std::string_view cell) {
@@ -84,10 +98,10 @@ std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folde
                                               const std::vector<std::string>& years,
                                               const CourseTable& table) {
   std::vector<stats::PlayedRound> rounds;
+  rounds.reserve(record_count_of(folder, years));
   for (const std::string& year : years) {
     const YearFileScan scan = scan_year_file(folder, year);
     const int year_number = std::stoi(year);
-    rounds.reserve(rounds.size() + scan.records.size());
     for (const RoundRecord& record : scan.records)
       if (record.holds_round()) rounds.push_back(played_round(record, year_number, table));
   }
@@ -98,13 +112,25 @@ std::string utf8(std::string_view cp437) {
   return cp437_to_utf8(cp437);
 }
 
+void append_left_in(std::string& line, std::string_view text, std::size_t width) {
+  const std::size_t length = stats::display_width(text);
+  line += text;
+  if (length < width) line.append(width - length, ' ');
+}
+
+void append_right_in(std::string& line, std::string_view text, std::size_t width) {
+  const std::size_t length = stats::display_width(text);
+  if (length < width) line.append(width - length, ' ');
+  line += text;
+}
+
 std::string left_in(std::string_view text, std::size_t width) {
-  const std::size_t length = stats::display_width(std::string(text));
+  const std::size_t length = stats::display_width(text);
   return std::string(text) + std::string(length < width ? width - length : 0, ' ');
 }
 
 std::string right_in(std::string_view text, std::size_t width) {
-  const std::size_t length = stats::display_width(std::string(text));
+  const std::size_t length = stats::display_width(text);
   return std::string(length < width ? width - length : 0, ' ') + std::string(text);
 }
 
@@ -114,6 +140,37 @@ std::string chart_text(const CommandContext& context, const stats::Chart& chart)
     text += (context.colour ? coloured_row(row) : row) + "\n";
   text += chart.axis + "\n";
   return text;
+}
+
+ChunkedOutput& ChunkedOutput::operator<<(std::string_view text) {
+  buffer_ += text;
+  if (buffer_.size() >= kChunk) flush();
+  return *this;
+}
+
+void ChunkedOutput::flush() {
+  write_output(context_, {}, buffer_);
+  buffer_.clear();
+}
+
+void begin_json(ChunkedOutput& out, const nlohmann::ordered_json& members) {
+  std::string text = members.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  text.erase(text.rfind('}'));  // the object stays open for its arrays
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  out << text;
+}
+
+void json_array(ChunkedOutput& out, std::string_view key, std::size_t count,
+                const std::function<nlohmann::ordered_json(std::size_t)>& element) {
+  out << ",\n  " << nlohmann::json(std::string(key)).dump() << ": [";
+  for (std::size_t i = 0; i < count; ++i)
+    out << (i ? ",\n    " : "\n    ")
+        << element(i).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  out << (count ? "\n  ]" : "]");
+}
+
+void end_json(ChunkedOutput& out) {
+  out << "\n}\n";
 }
 
 std::string round_text(const stats::PlayedRound& round) {

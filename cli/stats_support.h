@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +32,36 @@ std::string utf8(std::string_view cp437);
 // A text padded with blanks to a width (in characters, UTF-8) on the right or the left.
 std::string left_in(std::string_view text, std::size_t width);
 std::string right_in(std::string_view text, std::size_t width);
+// The same, added to a line.
+void append_left_in(std::string& line, std::string_view text, std::size_t width);
+void append_right_in(std::string& line, std::string_view text, std::size_t width);
+
+// The width of the charts: the terminal's 80 columns.
+constexpr int kChartWidth = 80;
 
 // The chart's rows and axis as lines, its bars and line coloured when colour is on.
 std::string chart_text(const CommandContext& context, const stats::Chart& chart);
+
+// Standard output written in pieces, so that a table of every round of many seasons never
+// stands whole in memory. What is left is written by flush().
+class ChunkedOutput {
+ public:
+  explicit ChunkedOutput(const CommandContext& context) : context_(context) {}
+  ChunkedOutput& operator<<(std::string_view text);
+  void flush();
+
+ private:
+  static constexpr std::size_t kChunk = 1 << 16;
+  const CommandContext& context_;
+  std::string buffer_;
+};
+
+// One JSON object: its members as given (indented), then arrays written one element a line,
+// then its end. The members must not be empty.
+void begin_json(ChunkedOutput& out, const nlohmann::ordered_json& members);
+void json_array(ChunkedOutput& out, std::string_view key, std::size_t count,
+                const std::function<nlohmann::ordered_json(std::size_t)>& element);
+void end_json(ChunkedOutput& out);
 
 // "1990 round 7 (04-01-1990, Maple Hollow)".
 std::string round_text(const stats::PlayedRound& round);

@@ -118,7 +118,7 @@ Chart bar_chart(const std::vector<ChartColumn>& columns, const ChartLayout& layo
   return chart;
 }
 
-std::size_t display_width(const std::string& text) {
+std::size_t display_width(std::string_view text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }));

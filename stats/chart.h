@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelko::stats {
@@ -34,6 +35,6 @@ inline constexpr const char* kLineMark = "─";
 Chart bar_chart(const std::vector<ChartColumn>& columns, const ChartLayout& layout);
 
 // The number of characters of a UTF-8 text, for measuring chart lines.
-std::size_t display_width(const std::string& text);
+std::size_t display_width(std::string_view text);
 
 }  // namespace zelko::stats

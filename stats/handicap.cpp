@@ -75,16 +75,65 @@ std::size_t record_start(const std::vector<ScoredRound>& scored) {
   return scored.size() > kRecordSize ? scored.size() - kRecordSize : 0;
 }
 
-std::vector<int> record_differentials(const std::vector<ScoredRound>& scored) {
-  std::vector<int> values;
-  for (std::size_t i = record_start(scored); i < scored.size(); ++i)
-    values.push_back(scored[i].counting_tenths());
-  return values;
+// The lowest `used` values of at most 20 averaged, with the adjustment, to the nearest tenth.
+template <class Values>
+std::optional<int> index_of_record(const Values& values, std::size_t count) {
+  const std::optional<CountRule> rule = count_rule(static_cast<int>(count));
+  if (!rule) return std::nullopt;
+  std::array<int, kRecordSize> lowest{};
+  std::copy_n(values.begin(), count, lowest.begin());
+  const auto used = static_cast<std::ptrdiff_t>(rule->used);
+  std::sort(lowest.begin(), lowest.begin() + static_cast<std::ptrdiff_t>(count));
+  const long long sum = std::accumulate(lowest.begin(), lowest.begin() + used, 0LL);
+  return static_cast<int>(divide_half_up(sum, rule->used)) + rule->adjustment_tenths;
 }
+
+// The counting differentials of the record (the most recent 20), kept in rising order as
+// rounds come and go, so each new index costs a few steps rather than a sort.
+class SortedRecord {
+ public:
+  // After scored.back() has been added; `reduced` when an exceptional score has just
+  // changed every differential of the record.
+  void update(const std::vector<ScoredRound>& scored, bool reduced) {
+    const std::size_t start = record_start(scored);
+    if (reduced) {
+      size_ = 0;
+      for (std::size_t i = start; i < scored.size(); ++i) insert(scored[i].counting_tenths());
+      return;
+    }
+    if (start > 0) remove(scored[start - 1].counting_tenths());
+    insert(scored.back().counting_tenths());
+  }
+
+  std::optional<int> index() const {
+    const std::optional<CountRule> rule = count_rule(static_cast<int>(size_));
+    if (!rule) return std::nullopt;
+    const long long sum = std::accumulate(values_.begin(), values_.begin() + rule->used, 0LL);
+    return static_cast<int>(divide_half_up(sum, rule->used)) + rule->adjustment_tenths;
+  }
+
+ private:
+  void insert(int value) {
+    const auto end = values_.begin() + static_cast<std::ptrdiff_t>(size_);
+    const auto at = std::upper_bound(values_.begin(), end, value);
+    std::move_backward(at, end, end + 1);
+    *at = value;
+    ++size_;
+  }
+  void remove(int value) {
+    const auto end = values_.begin() + static_cast<std::ptrdiff_t>(size_);
+    const auto at = std::lower_bound(values_.begin(), end, value);
+    std::move(at + 1, end, at);
+    --size_;
+  }
+
+  std::array<int, kRecordSize + 1> values_{};
+  std::size_t size_ = 0;
+};
 
 void take_exceptional_reduction(std::vector<ScoredRound>& scored, int reduction) {
   for (std::size_t i = record_start(scored); i < scored.size(); ++i)
-    scored[i].reduction_tenths += reduction;
+    scored[i].reduction_tenths = static_cast<std::int16_t>(scored[i].reduction_tenths + reduction);
 }
 
 ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
@@ -92,16 +141,20 @@ ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   const int rating = rating_tenths(*course.rating);
   ScoredRound scored;
   scored.round = candidate.round;
-  scored.day = candidate.day;
-  scored.index_before_tenths = index;
+  scored.day = static_cast<std::int32_t>(candidate.day);
+  if (index) scored.index_before_tenths = static_cast<std::int16_t>(*index);
   std::optional<std::array<int, kHoles>> strokes;
   if (index) {
-    scored.course_handicap = course_handicap(*index, *course.slope, rating, course.par_total());
-    strokes = strokes_received(*scored.course_handicap, *course.stroke_index);
+    const int handicap = course_handicap(*index, *course.slope, rating, course.par_total());
+    scored.course_handicap = static_cast<std::int16_t>(handicap);
+    strokes = strokes_received(handicap, *course.stroke_index);
   }
-  scored.adjusted_gross = adjusted_gross_score(candidate.round->holes, course.par, strokes);
+  // Every hole is at least 1 and capped, and the rating and slope are in their ranges, so
+  // the figures stay far inside 16 bits.
+  const int adjusted = adjusted_gross_score(candidate.round->holes, course.par, strokes);
+  scored.adjusted_gross = static_cast<std::int16_t>(adjusted);
   scored.differential_tenths =
-      score_differential_tenths(scored.adjusted_gross, rating, *course.slope);
+      static_cast<std::int16_t>(score_differential_tenths(adjusted, rating, *course.slope));
   return scored;
 }
 
@@ -213,13 +266,10 @@ std::optional<CountRule> count_rule(int differentials) {
 }
 
 std::optional<int> calculated_index(const std::vector<int>& differentials_tenths) {
-  std::vector<int> lowest = differentials_tenths;
-  if (lowest.size() > kRecordSize) lowest.erase(lowest.begin(), lowest.end() - kRecordSize);
-  const std::optional<CountRule> rule = count_rule(static_cast<int>(lowest.size()));
-  if (!rule) return std::nullopt;
-  std::sort(lowest.begin(), lowest.end());
-  const long long sum = std::accumulate(lowest.begin(), lowest.begin() + rule->used, 0LL);
-  return static_cast<int>(divide_half_up(sum, rule->used)) + rule->adjustment_tenths;
+  const std::size_t count = std::min<std::size_t>(differentials_tenths.size(), kRecordSize);
+  const std::vector<int> recent(differentials_tenths.end() - static_cast<std::ptrdiff_t>(count),
+                                differentials_tenths.end());
+  return index_of_record(recent, count);
 }
 
 int index_in_force(int calculated_tenths, std::optional<int> low_index_tenths) {
@@ -263,7 +313,9 @@ HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
   const std::vector<Candidate> candidates =
       rounds_that_may_count(rounds, courses, estimate.excluded);
   std::vector<ScoredRound>& scored = estimate.scored;
+  scored.reserve(candidates.size());
   LowIndexWindow window;
+  SortedRecord record;
   std::optional<int> index;
   for (const Candidate& candidate : candidates) {
     if (index && !candidate.course->stroke_index) {
@@ -271,10 +323,11 @@ HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
       continue;
     }
     scored.push_back(score_round(candidate, index));
-    if (index)
-      take_exceptional_reduction(
-          scored, exceptional_reduction_tenths(*index, scored.back().differential_tenths));
-    if (const std::optional<int> calculated = calculated_index(record_differentials(scored))) {
+    const int reduction =
+        index ? exceptional_reduction_tenths(*index, scored.back().differential_tenths) : 0;
+    if (reduction != 0) take_exceptional_reduction(scored, reduction);
+    record.update(scored, reduction != 0);
+    if (const std::optional<int> calculated = record.index()) {
       std::optional<int> low;
       if (scored.size() >= kRecordSize)
         low = window.low_before(scored, scored.size() - 1, candidate.day);
@@ -282,7 +335,7 @@ HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
       estimate.calculated_tenths = calculated;
       index = index_in_force(*calculated, low);
     }
-    scored.back().index_after_tenths = index;
+    if (index) scored.back().index_after_tenths = static_cast<std::int16_t>(*index);
   }
   estimate.index_tenths = index;
   mark_counted(scored);

@@ -73,15 +73,16 @@ struct ExcludedRound {
   Exclusion reason = Exclusion::DateNotMmDdYyyy;
 };
 
+// Held compactly: a record of many thousand rounds is kept whole for the history.
 struct ScoredRound {
   const PlayedRound* round = nullptr;
-  long day = 0;
-  std::optional<int> index_before_tenths;  // in force when it was played
-  std::optional<int> course_handicap;      // with that index
-  int adjusted_gross = 0;
-  int differential_tenths = 0;
-  int reduction_tenths = 0;  // exceptional-score reductions it has taken
-  std::optional<int> index_after_tenths;
+  std::int32_t day = 0;
+  std::int16_t adjusted_gross = 0;
+  std::int16_t differential_tenths = 0;
+  std::int16_t reduction_tenths = 0;                // exceptional-score reductions it has taken
+  std::optional<std::int16_t> index_before_tenths;  // in force when it was played
+  std::optional<std::int16_t> course_handicap;      // with that index
+  std::optional<std::int16_t> index_after_tenths;
   bool counted = false;  // one of the lowest that make the present index
 
   int counting_tenths() const { return differential_tenths - reduction_tenths; }

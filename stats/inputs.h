@@ -45,8 +45,8 @@ class ShortText {
 
 // One undeleted round as read from a year file.
 struct PlayedRound {
-  int year = 0;  // of the year file it comes from
-  int round_number = 0;
+  std::int16_t year = 0;  // of the year file it comes from
+  std::int16_t round_number = 0;
   ShortText<10> date;    // as stored, normally mm-dd-yyyy
   ShortText<20> course;  // without padding blanks
   std::array<std::int16_t, kHoles> holes{};

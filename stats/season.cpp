@@ -184,7 +184,8 @@ Trend season_trend(const std::vector<PlayedRound>& rounds) {
     if (i >= kMovingAverageRounds) window_sum -= placed[i - kMovingAverageRounds].round->total;
     TrendPoint point{placed[i].round, std::nullopt};
     if (i + 1 >= kMovingAverageRounds)
-      point.moving_average_hundredths = average_hundredths(window_sum, kMovingAverageRounds);
+      point.moving_average_hundredths =
+          static_cast<int>(*average_hundredths(window_sum, kMovingAverageRounds));
     trend.points.push_back(point);
   }
   return trend;

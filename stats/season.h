@@ -89,7 +89,7 @@ std::vector<PlayedRound> rounds_at(const std::vector<PlayedRound>& rounds,
 
 struct TrendPoint {
   const PlayedRound* round = nullptr;
-  std::optional<long long> moving_average_hundredths;  // of this and the four before
+  std::optional<int> moving_average_hundredths;  // of this and the four before
 };
 
 struct Trend {

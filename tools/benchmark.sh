@@ -2,8 +2,9 @@
 # Builds an optimised copy of the programs and prints the benchmark figures: the main menu in
 # a real terminal (CPU use, marquee steps per second, bytes per step) and the time to list
 # one course of a 100,000-record year file, the time to render a 100-page report to PDF and
-# the size of a scorecard's PDF, and zelko's export, import and check of a 32,767-round year
-# file. Figures only; nothing here passes or fails.
+# the size of a scorecard's PDF, zelko's export, import and check of a 32,767-round year file,
+# and zelko stats --all and zelko handicap --history over ten year files of 32,767 rounds each.
+# Figures only; nothing here passes or fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/setup.sh"
@@ -11,7 +12,7 @@ zelko_install_packages
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELKO_TESTS=OFF > /dev/null
 cmake --build "$build" -j "$(nproc)" --target zelkoprg bench_list bench_pdf zelko \
-  make_bench_year > /dev/null
+  make_bench_year make_bench_years > /dev/null
 echo "== main menu, 10 s in tmux at 80 x 25 =="
 "$root/tools/bench_menu.sh" "$build/app/zelkoprg" 10
 echo "== listing one course of a 100,000-record year file =="
@@ -20,3 +21,12 @@ echo "== printer output rendered to PDF =="
 "$build/tools/bench_pdf"
 echo "== zelko on a year file of 32,767 rounds =="
 "$root/tools/bench_zelko.sh" "$build/app/zelko" "$build/tools/make_bench_year"
+echo "== zelko stats --all and zelko handicap --history, ten years of 32,767 rounds each =="
+stats_folder="$build/bench-stats"
+rm -rf "$stats_folder"
+"$build/tools/make_bench_years" "$stats_folder"
+for command in "stats --all" "handicap --history"; do
+  # shellcheck disable=SC2086
+  /usr/bin/time -f "zelko $command: %e s elapsed, %M KB max RSS (targets: under 0.2 s, 64 MB)" \
+    "$build/app/zelko" -C "$stats_folder" $command > /dev/null
+done

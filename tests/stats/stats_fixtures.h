@@ -37,8 +37,8 @@ inline PlayedRound round_of(std::string_view course, std::string_view date,
                             const std::array<int, kHoles>& holes, int round_number = 1,
                             int year = 1990) {
   PlayedRound round;
-  round.year = year;
-  round.round_number = round_number;
+  round.year = static_cast<std::int16_t>(year);
+  round.round_number = static_cast<std::int16_t>(round_number);
   round.course = course;
   round.date = date;
   int front = 0;
