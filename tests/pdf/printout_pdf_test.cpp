@@ -25,7 +25,7 @@ std::string at(int line, int column, char strike, const std::string& text) {
 }
 
 std::filesystem::path write_pdf(const TempFolder& folder, const std::string& pdf) {
-  const auto path = folder.path() / "printout.pdf";
+  auto path = folder.path() / "printout.pdf";
   write_bytes(path, pdf);
   return path;
 }
