@@ -36,6 +36,15 @@ std::optional<Config> checked_config(const std::filesystem::path& folder, std::o
   }
 }
 
+// The status after writing to standard output: 0, or 74 when the text did not get there
+// (a full disk, a closed pipe), so that a cut --print-config is never taken as a success.
+int written_status(const ProgramUsage& usage, std::ostream& out, std::ostream& err) {
+  out.flush();
+  if (out) return EX_OK;
+  err << usage.name << ": cannot write to standard output\n";
+  return EX_IOERR;
+}
+
 }  // namespace
 
 StartDecision decide_start(const ProgramUsage& usage, int argc, const char* const* argv,
@@ -56,17 +65,17 @@ StartDecision decide_start(const ProgramUsage& usage, int argc, const char* cons
   }
   if (help) {
     write_usage(usage, out);
-    return {EX_OK, {}};
+    return {written_status(usage, out, err), {}};
   }
   if (version) {
     out << usage.name << ' ' << ZELKO_VERSION << '\n';
-    return {EX_OK, {}};
+    return {written_status(usage, out, err), {}};
   }
   std::optional<Config> config = checked_config(folder, err);
   if (!config) return {EX_CONFIG, {}};
   if (print_config) {
     out << config_toml(*config);
-    return {EX_OK, {}};
+    return {written_status(usage, out, err), {}};
   }
   return {std::nullopt, std::move(*config)};
 }

@@ -26,7 +26,8 @@ struct StartDecision {
 // Reads the command line and the data folder's zelko.toml before the terminal is touched.
 // Help, version and the printed configuration go to `out`; errors and the usage after a
 // wrong argument go to `err`. Exit statuses: 0, 64 for a wrong argument, 78 for a bad
-// zelko.toml (one "zelko.toml:LINE:COLUMN: ..." line per error).
+// zelko.toml (one "zelko.toml:LINE:COLUMN: ..." line per error), 74 when standard output
+// cannot be written.
 StartDecision decide_start(const ProgramUsage& usage, int argc, const char* const* argv,
                            const std::filesystem::path& folder, std::ostream& out,
                            std::ostream& err);

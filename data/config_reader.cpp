@@ -18,6 +18,109 @@
 namespace zelko {
 namespace {
 
+// ---- characters that toml++ cannot judge ---------------------------------------------
+// toml++ 3.3 reaches a branch it marks unreachable (undefined behaviour) when it asks
+// whether a character from U+00A1 to U+0499, U+2C5E to U+3057 (but U+3000) or U+FB26 to
+// U+FEFE is a blank; it asks that of every character of a key and of some characters of multi-line
+// texts. Before parsing, each such character is moved to the private-use plane 15
+// (U+F0000 + its code), where toml++ treats it exactly as the original in every place (not
+// a blank, not a control, allowed in texts and comments, one column wide); every text read
+// from the parsed file is moved back.
+constexpr char32_t kShift = 0xF0000;
+
+bool toml_cannot_judge(char32_t ch) {
+  return (ch >= 0xA1 && ch <= 0x499) || (ch >= 0x2C5E && ch <= 0x3057 && ch != 0x3000) ||
+         (ch >= 0xFB26 && ch <= 0xFEFE);
+}
+
+bool is_shifted(char32_t ch) {
+  return ch >= kShift && toml_cannot_judge(ch - kShift);
+}
+
+// The well-formed UTF-8 character at the front of `bytes` and its length, or length 0.
+std::size_t decode_strict(std::string_view bytes, char32_t& out) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  const auto continues = [&](std::size_t count) {
+    if (bytes.size() < count + 1) return false;
+    for (std::size_t at = 1; at <= count; ++at)
+      if ((byte(at) & 0xC0) != 0x80) return false;
+    return true;
+  };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) {
+    out = lead;
+    return 1;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF && continues(1)) {
+    out = (char32_t(lead & 0x1F) << 6) | (byte(1) & 0x3F);
+    return 2;
+  }
+  if (lead >= 0xE0 && lead <= 0xEF && continues(2)) {
+    out = (char32_t(lead & 0x0F) << 12) | (char32_t(byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    return out >= 0x800 && (out < 0xD800 || out > 0xDFFF) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4 && continues(3)) {
+    out = (char32_t(lead & 0x07) << 18) | (char32_t(byte(1) & 0x3F) << 12) |
+          (char32_t(byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+    return out >= 0x10000 && out <= 0x10FFFF ? 4 : 0;
+  }
+  return 0;
+}
+
+// `text` with each character that `pick` chooses replaced by `replacement(character)`;
+// bytes that are not well-formed UTF-8 are kept for toml++ to report.
+template <class Pick, class Replace>
+std::string replaced_characters(std::string_view text, Pick pick, Replace replacement) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    char32_t ch = 0;
+    std::size_t used = decode_strict(text, ch);
+    if (used == 0) {
+      used = 1;
+      out += text.front();
+    } else if (pick(ch)) {
+      out += utf8_encode(replacement(ch));
+    } else {
+      out.append(text.substr(0, used));
+    }
+    text.remove_prefix(used);
+  }
+  return out;
+}
+
+std::string shifted_for_toml(std::string_view text) {
+  return replaced_characters(text, toml_cannot_judge, [](char32_t ch) { return ch + kShift; });
+}
+
+// A text from the parsed file with its characters as the golfer wrote them.
+std::string unshifted(std::string_view text) {
+  return replaced_characters(text, is_shifted, [](char32_t ch) { return ch - kShift; });
+}
+
+// A message as one line that a terminal shows as it stands: control characters (a line
+// end, an escape that would start a terminal command, the C1 controls) written as \uXXXX.
+std::string printable(std::string_view message) {
+  std::string out;
+  while (!message.empty()) {
+    char32_t ch = 0;
+    std::size_t used = decode_strict(message, ch);
+    if (used == 0) {
+      used = 1;
+      ch = 0xFFFD;
+    }
+    if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F) || ch == 0xFFFD) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(ch));
+      out += escape;
+    } else {
+      out.append(message.substr(0, used));
+    }
+    message.remove_prefix(used);
+  }
+  return out;
+}
+
 struct ConfigProblem {
   long line;
   long column;
@@ -26,6 +129,9 @@ struct ConfigProblem {
 
 class Problems {
  public:
+  void add(long line, long column, std::string message) {
+    list_.push_back({line, column, std::move(message)});
+  }
   void add(const toml::source_region& where, std::string message) {
     list_.push_back({static_cast<long>(where.begin.line), static_cast<long>(where.begin.column),
                      std::move(message)});
@@ -38,7 +144,7 @@ class Problems {
     });
     std::vector<std::string> lines;
     for (const ConfigProblem& problem : list_)
-      lines.push_back(config_error_line(problem.line, problem.column, problem.message));
+      lines.push_back(config_error_line(problem.line, problem.column, printable(problem.message)));
     throw ConfigError(std::move(lines));
   }
 
@@ -97,7 +203,8 @@ std::optional<std::string> cp437_name(const toml::node& node, std::string_view k
                                     kind_of(node));
     return std::nullopt;
   }
-  std::string_view utf8 = text->get();
+  const std::string golfer_text = unshifted(text->get());
+  std::string_view utf8 = golfer_text;
   std::string codes;
   bool usable = true;
   while (!utf8.empty()) {
@@ -210,7 +317,7 @@ std::optional<double> rating(const toml::node& node, Problems& problems) {
 
 void unknown_key(const toml::key& key, std::string_view where, std::string_view allowed,
                  Problems& problems) {
-  problems.add(key.source(), "unknown key \"" + std::string(key.str()) + "\"" + std::string(where) +
+  problems.add(key.source(), "unknown key \"" + unshifted(key.str()) + "\"" + std::string(where) +
                                  "; allowed: " + std::string(allowed));
 }
 
@@ -302,33 +409,42 @@ std::vector<CourseDefinition> courses(const toml::node& node, Problems& problems
   return definitions;
 }
 
+void read_paper(const toml::node& node, Config& config, Problems& problems) {
+  const auto* text = node.as_string();
+  if (text && (text->get() == "letter" || text->get() == "a4")) {
+    config.paper = text->get() == "a4" ? Paper::A4 : Paper::Letter;
+    return;
+  }
+  problems.add(node.source(), "paper must be \"letter\" or \"a4\", found " +
+                                  (text ? "\"" + unshifted(text->get()) + "\"" : kind_of(node)));
+}
+
+void read_printer(const toml::node& node, Config& config, Problems& problems) {
+  const auto* text = node.as_string();
+  const std::string printer = text ? unshifted(text->get()) : std::string();
+  const bool has_control = std::any_of(printer.begin(), printer.end(), [](char ch) {
+    const auto code = static_cast<unsigned char>(ch);
+    return code < 0x20 || code == 0x7F;
+  });
+  if (text && !printer.empty() && !has_control) {
+    config.printer = printer;
+    return;
+  }
+  problems.add(node.source(),
+               "printer must be a non-empty text without control characters, found " +
+                   (text ? std::string(printer.empty() ? "an empty text" : "control characters")
+                         : std::string(kind_of(node))));
+}
+
 void read_root(const toml::table& root, Config& config, Problems& problems) {
   for (const auto& [key, node] : root) {
     const std::string_view name = key.str();
     if (name == "golfer") {
       if (auto text = cp437_name(node, "golfer", problems)) config.golfer = *text;
     } else if (name == "paper") {
-      const auto* text = node.as_string();
-      if (text && (text->get() == "letter" || text->get() == "a4"))
-        config.paper = text->get() == "a4" ? Paper::A4 : Paper::Letter;
-      else
-        problems.add(node.source(), "paper must be \"letter\" or \"a4\", found " +
-                                        (text ? "\"" + text->get() + "\"" : kind_of(node)));
+      read_paper(node, config, problems);
     } else if (name == "printer") {
-      const auto* text = node.as_string();
-      const bool has_control =
-          text && std::any_of(text->get().begin(), text->get().end(), [](char ch) {
-            const auto code = static_cast<unsigned char>(ch);
-            return code < 0x20 || code == 0x7F;
-          });
-      if (text && !text->get().empty() && !has_control)
-        config.printer = text->get();
-      else
-        problems.add(
-            node.source(),
-            "printer must be a non-empty text without control characters, found " +
-                (text ? std::string(text->get().empty() ? "an empty text" : "control characters")
-                      : std::string(kind_of(node))));
+      read_printer(node, config, problems);
     } else if (name == "course") {
       std::vector<CourseDefinition> definitions = courses(node, problems);
       if (!definitions.empty()) {
@@ -341,15 +457,47 @@ void read_root(const toml::table& root, Config& config, Problems& problems) {
   }
 }
 
+// Where in the text byte `offset` stands, as a line and a column of characters.
+std::pair<long, long> line_and_column(std::string_view text, std::size_t offset) {
+  long line = 1, column = 1;
+  for (std::size_t at = 0; at < offset; ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte == '\n') {
+      ++line;
+      column = 1;
+    } else if ((byte & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+// Characters of the plane-15 private-use range that the shift uses cannot be told apart
+// from shifted ones; they are not characters a golfer's file holds.
+void refuse_shift_range(std::string_view text, Problems& problems) {
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t ch = 0;
+    const std::size_t used = decode_strict(text.substr(at), ch);
+    if (used != 0 && is_shifted(ch)) {
+      const auto [line, column] = line_and_column(text, at);
+      problems.add(line, column,
+                   "the private-use character " + unicode_label(ch) + " is not allowed");
+    }
+    at += used == 0 ? 1 : used;
+  }
+}
+
 }  // namespace
 
 Config parse_config(std::string_view text) {
   Problems problems;
+  refuse_shift_range(text, problems);
+  if (!problems.empty()) problems.raise();
   toml::table root;
   try {
-    root = toml::parse(text, kConfigFileName);
+    root = toml::parse(shifted_for_toml(text), kConfigFileName);
   } catch (const toml::parse_error& error) {
-    problems.add(error.source(), "TOML syntax: " + std::string(error.description()));
+    problems.add(error.source(), "TOML syntax: " + unshifted(error.description()));
     problems.raise();
   }
   Config config;

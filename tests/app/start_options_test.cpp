@@ -90,6 +90,15 @@ TEST_F(StartOptionsTest, BadConfigurationGivesItsErrorLinesAndStatus78) {
   EXPECT_EQ(start(kIntro, {}, folder.path()).status, 78);
 }
 
+TEST_F(StartOptionsTest, PrintConfigThatCannotBeWrittenIsAFailure) {
+  std::ostringstream out, err;
+  out.setstate(std::ios::badbit);  // as std::cout is once a write to a full disk failed
+  const char* args[] = {"zelkoprg", "--print-config"};
+  const StartDecision decision = decide_start(kKeeper, 2, args, folder.path(), out, err);
+  EXPECT_EQ(decision.exit_status, 74);
+  EXPECT_EQ(err.str(), "zelkoprg: cannot write to standard output\n");
+}
+
 struct WrongArguments {
   const ProgramUsage* usage;
   std::vector<const char*> args;

@@ -183,6 +183,40 @@ TEST(ConfigTest, TomlSyntaxErrorSaysWhere) {
   EXPECT_NE(errors[0].find("TOML syntax"), std::string::npos) << errors[0];
 }
 
+// Characters such as those from U+00A1 to U+0499 in keys and after a line-ending backslash are ones
+// the TOML library cannot judge by itself; they read like any other character.
+TEST(ConfigTest, AccentedCharactersAnywhereReadAsWritten) {
+  EXPECT_EQ(errors_of("\"Zoë\" = 1\n"),
+            std::vector<std::string>{"zelko.toml:1:1: unknown key \"Zoë\"; allowed: golfer, "
+                                     "paper, printer, course"});
+  EXPECT_EQ(parse_config("golfer = \"\"\"\\\n   éa\"\"\"\n").golfer,
+            "\x82"
+            "a");
+  EXPECT_EQ(parse_config("printer = \"Ünterdrucker \u3000\"  # Größe\n").printer,
+            "Ünterdrucker \u3000");
+  for (const char* key : {"\"\u3001\" = 1\n", "\"\uFEC0\" = 1\n", "\"\u0499\" = 1\n"})
+    EXPECT_EQ(errors_of(key).size(), 1u) << key;
+  const std::vector<std::string> bare = errors_of("golfer = é\n");
+  ASSERT_EQ(bare.size(), 1u);
+  EXPECT_EQ(bare[0].rfind("zelko.toml:1:10: TOML syntax: ", 0), 0u) << bare[0];
+  EXPECT_EQ(bare[0].find("\U000F00E9"), std::string::npos) << bare[0];
+}
+
+TEST(ConfigTest, ControlCharactersOfTheFileAreNotWrittenToTheTerminal) {
+  EXPECT_EQ(errors_of("\"\\u001B[2J\" = 1\n"),
+            std::vector<std::string>{"zelko.toml:1:1: unknown key \"\\u001B[2J\"; allowed: "
+                                     "golfer, paper, printer, course"});
+  const std::vector<std::string> errors = errors_of("golfer = n\n0");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
+}
+
+TEST(ConfigTest, PrivateUseCharactersOfPlaneFifteenAreRefused) {
+  EXPECT_EQ(errors_of("golfer = \"Ann\"\nprinter = \"x\U000F00E9\"\n"),
+            std::vector<std::string>{
+                "zelko.toml:2:13: the private-use character U+F00E9 is not allowed"});
+}
+
 TEST(ConfigTest, ReportsEveryErrorInFileOrder) {
   const std::vector<std::string> errors = errors_of(
       "golfer = 1\n" + course_text("Maple Hollow", kPar, kYards, "slope = 1\nrating = 1.0\n") +
