@@ -77,8 +77,7 @@ Outcome outcome_of(zelko::FolderProblem problem) {
 }
 
 bool colour_wanted() {
-  const char* no_colour = std::getenv("NO_COLOR");
-  return ::isatty(STDOUT_FILENO) == 1 && (no_colour == nullptr || *no_colour == '\0');
+  return ::isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr;
 }
 
 int fail(Outcome outcome, const std::string& message) {

@@ -88,8 +88,8 @@ FileReport check_file(const YearFileScan& scan, const CourseTable& courses) {
   return report;
 }
 
-std::string problem_count(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " problem" : " problems");
+std::string count_of(std::size_t count, const char* thing) {
+  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
 std::string text_report(const std::vector<FileReport>& reports, std::size_t problems, long records,
@@ -101,9 +101,9 @@ std::string text_report(const std::vector<FileReport>& reports, std::size_t prob
               (problem.record > 0 ? " record " + std::to_string(problem.record) : "") + ": " +
               problem.text + "\n";
   const std::string verdict = problems == 0 ? good_text(context, "no problems")
-                                            : alert_text(context, problem_count(problems));
-  text += std::to_string(reports.size()) + (reports.size() == 1 ? " file, " : " files, ") +
-          std::to_string(records) + " records checked: " + verdict + "\n";
+                                            : alert_text(context, count_of(problems, "problem"));
+  text += count_of(reports.size(), "file") + ", " +
+          count_of(static_cast<std::size_t>(records), "record") + " checked: " + verdict + "\n";
   return text;
 }
 

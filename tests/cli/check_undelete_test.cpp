@@ -59,6 +59,17 @@ TEST(CheckTest, SoundFilesPassWithStatusZero) {
   EXPECT_EQ(run.out, "2 files, 2 records checked: no problems\n");
 }
 
+TEST(CheckTest, VerdictInColourOnlyOnATerminalWithoutNoColor) {
+  CliFolder folder;
+  folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
+  const ZelkoRun coloured = run_zelko_on_terminal({"-C", folder.dir(), "check"}, false);
+  EXPECT_EQ(coloured.status, 0);
+  // the terminal turns each LF into CR LF
+  EXPECT_EQ(coloured.out, "1 file, 1 record checked: \x1b[1;32mno problems\x1b[0m\r\n");
+  const ZelkoRun plain = run_zelko_on_terminal({"-C", folder.dir(), "check"}, true);
+  EXPECT_EQ(plain.out, "1 file, 1 record checked: no problems\r\n");
+}
+
 class UndeleteTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,9 +1,11 @@
 #include "tests/cli/zelko_run.h"
 
 #include <fcntl.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <stdexcept>
 
@@ -11,16 +13,60 @@
 
 namespace zelko::testing {
 
+namespace {
+
+std::vector<char*> argv_of(std::string& program, std::vector<std::string>& args) {
+  std::vector<char*> argv{program.data()};
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+int exit_status_of(pid_t child) {
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+ZelkoRun run_zelko_on_terminal(const std::vector<std::string>& args, bool no_color) {
+  std::string program = ZELKO_PATH;
+  std::vector<std::string> copies(args);
+  const std::vector<char*> argv = argv_of(program, copies);
+  int terminal = -1;
+  const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child < 0) throw std::runtime_error("forkpty failed");
+  if (child == 0) {
+    if (no_color)
+      ::setenv("NO_COLOR", "", 1);
+    else
+      ::unsetenv("NO_COLOR");
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ZelkoRun run;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(terminal, buffer, sizeof buffer)) != 0;) {
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      break;  // EIO once the program has ended and closed its side
+    }
+    run.out.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(terminal);
+  run.status = exit_status_of(child);
+  return run;
+}
+
 ZelkoRun run_zelko(const std::vector<std::string>& args) {
   TempFolder capture;
   const std::string out_path = (capture.path() / "out").string();
   const std::string err_path = (capture.path() / "err").string();
-  std::vector<char*> argv;
   std::string program = ZELKO_PATH;
-  argv.push_back(program.data());
   std::vector<std::string> copies(args);
-  for (std::string& arg : copies) argv.push_back(arg.data());
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = argv_of(program, copies);
 
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -34,11 +80,8 @@ ZelkoRun run_zelko(const std::vector<std::string>& args) {
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-  }
   ZelkoRun run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.status = exit_status_of(child);
   run.out = file_bytes(out_path);
   run.err = file_bytes(err_path);
   return run;

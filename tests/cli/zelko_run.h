@@ -15,4 +15,8 @@ struct ZelkoRun {
 // Runs zelko with these arguments (no shell in between), standard input empty.
 ZelkoRun run_zelko(const std::vector<std::string>& args);
 
+// Runs zelko with standard output and standard error on a terminal (a pseudo-terminal), with
+// NO_COLOR set or not; `out` is all the terminal got.
+ZelkoRun run_zelko_on_terminal(const std::vector<std::string>& args, bool no_color);
+
 }  // namespace zelko::testing
