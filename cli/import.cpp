@@ -145,6 +145,10 @@ Outcome run_import(const ImportOptions& options, const CommandContext& context) 
     throw CommandError(Outcome::BadInput, std::to_string(check.errors.size()) + " errors in " +
                                               options.file + "; nothing written");
   }
+  if (check.rounds.empty()) {
+    context.err << "zelko: no rounds in " << options.file << "; nothing written\n";
+    return Outcome::Done;
+  }
   std::map<std::string, std::vector<const ImportedRound*>> years;
   for (const ImportedRound& round : check.rounds) years[round.year].push_back(&round);
   if (options.dry_run)

@@ -92,6 +92,11 @@ TEST(ImportTest, AnyErrorAndNothingIsWrittenWithTheFirstTwentyErrorsListed) {
   EXPECT_EQ(run.err, expected);
   EXPECT_EQ(run_zelko({"-C", folder.dir(), "import", (folder.path() / "none.csv").string()}).status,
             66);
+  write_bytes(csv, kHeader);
+  const ZelkoRun header_only = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(header_only.status, 0);
+  EXPECT_EQ(header_only.err, "zelko: no rounds in " + csv.string() + "; nothing written\n");
+  EXPECT_EQ(file_bytes(folder.year_file("1990")), before);
 }
 
 TEST(ImportTest, YearFileThatCannotBeOpenedForWritingIsStatus73) {
