@@ -66,15 +66,14 @@ std::string derivation_text(const stats::HandicapEstimate& estimate) {
   std::string text = "The average of the lowest " + std::to_string(rule.used) + " of the " +
                      std::to_string(in_record) + " most recent differentials";
   if (rule.adjustment_tenths != 0) text += ", " + tenths_text(rule.adjustment_tenths);
-  text += ": " + tenths_text(*estimate.calculated_tenths);
-  if (*estimate.index_tenths != *estimate.calculated_tenths) {
-    if (estimate.low_index_tenths &&
-        *estimate.calculated_tenths - *estimate.low_index_tenths > stats::kSoftCapTenths)
-      text += ", capped against the low index " + index_text(*estimate.low_index_tenths) +
-              " of the 365 days before the last round";
-    if (*estimate.index_tenths == stats::kIndexLimitTenths) text += ", at most 54.0";
-  }
-  return text + ".\n";
+  text += ": " + tenths_text(*estimate.calculated_tenths) + ".\n";
+  if (*estimate.index_tenths == *estimate.calculated_tenths) return text;
+  if (estimate.low_index_tenths &&
+      *estimate.calculated_tenths - *estimate.low_index_tenths > stats::kSoftCapTenths)
+    text += "Capped against the low index " + index_text(*estimate.low_index_tenths) +
+            ", the lowest of the 365 days before the last round.\n";
+  if (*estimate.index_tenths == stats::kIndexLimitTenths) text += "At most 54.0.\n";
+  return text;
 }
 
 std::string scored_heading(bool with_index) {
@@ -174,7 +173,10 @@ std::string report_text(const HandicapReport& report) {
   const stats::HandicapEstimate& estimate = report.estimate;
   std::string text = index_line(estimate);
   text += std::string(kEstimateNote) + "\n";
-  if (estimate.scored.empty()) text += std::string(kKeysNeeded) + "\n";
+  if (report.rounds.empty())
+    text += "No rounds in the year files of this folder.\n";
+  else if (estimate.scored.empty())
+    text += std::string(kKeysNeeded) + "\n";
   text += derivation_text(estimate);
   text += record_text(estimate);
   text += course_handicaps_text(report);
@@ -215,7 +217,7 @@ nlohmann::ordered_json report_json(const HandicapReport& report) {
       estimate.index_tenths ? nlohmann::ordered_json(index_text(*estimate.index_tenths)) : nullptr;
   json["calculated"] = tenths_json(estimate.calculated_tenths);
   json["low_index"] = tenths_json(estimate.low_index_tenths);
-  if (estimate.scored.empty()) json["message"] = kKeysNeeded;
+  if (!report.rounds.empty() && estimate.scored.empty()) json["message"] = kKeysNeeded;
   json["differentials"] = nlohmann::ordered_json::array();
   for (std::size_t i = record_start(estimate); i < estimate.scored.size(); ++i) {
     nlohmann::ordered_json entry = scored_json(estimate.scored[i]);
@@ -255,8 +257,8 @@ Outcome run_handicap(const HandicapOptions& options, const CommandContext& conte
   const Config config = load_config(context.folder);
   HandicapReport report;
   report.courses = rated_courses(config.courses);
-  report.rounds = played_rounds(context.folder, chosen_years(context.folder, YearChoice{{}, true}),
-                                config.courses);
+  // Every year file there is; a folder without one simply has no rounds.
+  report.rounds = played_rounds(context.folder, years_in_folder(context.folder), config.courses);
   report.estimate = stats::estimate_handicap(report.rounds, report.courses);
   ChunkedOutput out(context);
   if (options.json) {

@@ -18,7 +18,7 @@ using stats::scaled_text;
 
 struct StatsOptions {
   YearChoice years;
-  std::string course;
+  std::optional<std::string> course;
   bool json = false;
 };
 
@@ -292,8 +292,8 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   StatsReport report;
   report.years = chosen_years(context.folder, options.years);
   report.courses = rated_courses(config.courses);
-  if (!options.course.empty())
-    report.course = chosen_course(options.course, config.courses, report.courses);
+  if (options.course)
+    report.course = chosen_course(*options.course, config.courses, report.courses);
   report.rounds = played_rounds(context.folder, report.years, config.courses);
   if (report.course) report.rounds = stats::rounds_at(report.rounds, *report.course);
   report.season = stats::season_stats(report.rounds, report.courses);

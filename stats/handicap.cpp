@@ -302,7 +302,7 @@ std::string exclusion_text(Exclusion reason) {
     case Exclusion::HoleNotPlayed:
       return "a hole has no score";
     case Exclusion::NoStrokeIndex:
-      return "the course has no stroke index (net double bogey needs it once there is an index)";
+      return "the course has no stroke index (needed once there is an index)";
   }
   return "";
 }

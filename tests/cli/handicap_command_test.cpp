@@ -140,5 +140,13 @@ TEST(HandicapCommandUnratedTest, WithoutRatingsItSaysWhichKeysToAdd) {
     EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
 }
 
+TEST(HandicapCommandUnratedTest, AFolderWithoutYearFilesHasNoRounds) {
+  TempFolder folder;
+  const ZelkoRun run = run_zelko({"-C", folder.path().string(), "handicap"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, std::string("No estimated Handicap Index.\n") + kEstimateNote +
+                         "\nNo rounds in the year files of this folder.\n");
+}
+
 }  // namespace
 }  // namespace zelko::testing
