@@ -4,11 +4,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "data/failure.h"
@@ -29,14 +31,13 @@ class Pipe {
     if (::pipe2(ends_, O_CLOEXEC) != 0) not_printed("no pipe for the print command");
   }
   ~Pipe() {
-    close_read();
+    close_end(0);
     close_write();
   }
   Pipe(const Pipe&) = delete;
   Pipe& operator=(const Pipe&) = delete;
   int read_end() const { return ends_[0]; }
   int write_end() const { return ends_[1]; }
-  void close_read() { close_end(0); }
   void close_write() { close_end(1); }
 
  private:
@@ -84,38 +85,48 @@ int milliseconds_left(Clock::time_point deadline) {
   return static_cast<int>(std::max<long long>(0, left.count()));
 }
 
-// SIGPIPE held back while writing to the command, so a command that stops reading gives a
-// write error here instead of ending the program.
-class SigpipeHeld {
+// The started command, killed with all it started unless it has ended when this goes.
+class RunningCommand {
  public:
-  SigpipeHeld() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    sigset_t pending;
-    sigpending(&pending);
-    was_pending_ = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &pipe_, &saved_);
+  explicit RunningCommand(pid_t pid) : pid_(pid) {}
+  ~RunningCommand() {
+    if (status_) return;
+    ::kill(-pid_, SIGKILL);
+    while (!status_) reap(0);
   }
-  ~SigpipeHeld() {
-    if (!was_pending_) {
-      const timespec no_wait{0, 0};
-      while (sigtimedwait(&pipe_, nullptr, &no_wait) == SIGPIPE) {
-      }
+  RunningCommand(const RunningCommand&) = delete;
+  RunningCommand& operator=(const RunningCommand&) = delete;
+
+  bool has_ended() {
+    if (!status_) reap(WNOHANG);
+    return status_.has_value();
+  }
+  // False when it has not ended by the deadline.
+  bool wait_until(Clock::time_point deadline) {
+    while (!has_ended()) {
+      if (Clock::now() >= deadline) return false;
+      throw_if_stop_requested();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+    return true;
   }
-  SigpipeHeld(const SigpipeHeld&) = delete;
-  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+  int exit_status() const { return status_.value_or(-1); }
 
  private:
-  sigset_t pipe_;
-  sigset_t saved_;
-  bool was_pending_ = false;
+  void reap(int options) {
+    int status = 0;
+    const pid_t ended = ::waitpid(pid_, &status, options);
+    if (ended == pid_) status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    if (ended < 0 && errno != EINTR) status_ = 128;
+  }
+
+  pid_t pid_;
+  std::optional<int> status_;
 };
 
-// True when all of `input` went into the pipe before the deadline.
-bool feed(int fd, std::string_view input, Clock::time_point deadline) {
-  SigpipeHeld held;
+// True when all of `input` went into the pipe before the deadline and while the command
+// still ran.
+bool feed(int fd, std::string_view input, Clock::time_point deadline, RunningCommand& command) {
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) return false;
   while (!input.empty()) {
     const ssize_t written = ::write(fd, input.data(), input.size());
@@ -124,8 +135,9 @@ bool feed(int fd, std::string_view input, Clock::time_point deadline) {
       continue;
     }
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;  // it stopped reading
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
     throw_if_stop_requested();
+    if (command.has_ended()) return false;
     pollfd ready{fd, POLLOUT, 0};
     const int wait = std::min(milliseconds_left(deadline), 50);
     if (wait == 0) return false;
@@ -134,24 +146,10 @@ bool feed(int fd, std::string_view input, Clock::time_point deadline) {
   return true;
 }
 
-// The command's exit status, or -1 when it has not ended by the deadline.
-int wait_for_exit(pid_t pid, Clock::time_point deadline) {
-  for (;;) {
-    int status = 0;
-    const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-    if (ended == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    if (ended < 0 && errno != EINTR) return 128;
-    if (Clock::now() >= deadline) return -1;
-    throw_if_stop_requested();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
-
-void stop_command(pid_t pid) {
-  ::kill(-pid, SIGKILL);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+// The bytes still in the pipe: what the command did not read.
+int unread_bytes(int read_end) {
+  int count = 0;
+  return ::ioctl(read_end, FIONREAD, &count) == 0 ? count : 0;
 }
 
 }  // namespace
@@ -159,23 +157,16 @@ void stop_command(pid_t pid) {
 void run_print_command(const std::string& command, std::string_view input,
                        std::chrono::milliseconds time_limit) {
   const auto deadline = Clock::now() + time_limit;
+  // The read end stays open here as well, so that what the command leaves unread is still
+  // in the pipe to be counted when it has ended.
   Pipe pipe;
-  const pid_t pid = start_command(command, pipe);
-  pipe.close_read();
-  bool fed = false;
-  int status = -1;
-  try {
-    fed = feed(pipe.write_end(), input, deadline);
-    pipe.close_write();  // the end of the input
-    if (fed) status = wait_for_exit(pid, deadline);
-  } catch (const ProgramInterrupted&) {
-    stop_command(pid);  // the program ends: so does the printout it was sending
-    throw;
-  }
-  if (status < 0) stop_command(pid);
-  if (!fed) not_printed("the print command did not take the whole printout in time");
-  if (status < 0) not_printed("the print command did not end in time");
-  if (status != 0) not_printed("the print command failed");
+  RunningCommand running(start_command(command, pipe));
+  const bool fed = feed(pipe.write_end(), input, deadline, running);
+  pipe.close_write();  // the end of the input
+  if (!running.wait_until(deadline)) not_printed("the print command did not end in time");
+  if (!fed || unread_bytes(pipe.read_end()) > 0)
+    not_printed("the print command did not take the whole printout");
+  if (running.exit_status() != 0) not_printed("the print command failed");
 }
 
 }  // namespace zelko

@@ -8,8 +8,8 @@ namespace zelko {
 
 // Runs `command` with /bin/sh -c, its standard input the `input` bytes and its output
 // thrown away, in a process group of its own. Throws a Failure of kind PrinterOff when the
-// command cannot start, exits other than with status 0, or has not read all of the input
-// and ended within `time_limit` (it is then killed). A stop request (Ctrl-C) while it
+// command cannot start, exits other than with status 0, ends without reading all of the
+// input, or has not ended within `time_limit` (it is then killed). A stop request (Ctrl-C) while it
 // runs kills it and ends the wait with ProgramInterrupted.
 void run_print_command(const std::string& command, std::string_view input,
                        std::chrono::milliseconds time_limit);

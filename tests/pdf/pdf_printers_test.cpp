@@ -159,6 +159,20 @@ TEST(CommandPrinter, CommandThatDoesNotEndInTimeIsStoppedAndIsAPrinterThatIsOff)
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+TEST(CommandPrinter, CommandThatEndsWithoutTakingTheWholePdfIsAPrinterThatIsOff) {
+  FixedClock clock;
+  for (const char* command : {"true", "head -c 10 > /dev/null", ""}) {
+    CommandPrinter printer(command, kLetterPaper, clock, "zelkoprg");
+    PrinterPort port(printer);
+    try {
+      print_card(port);
+      ADD_FAILURE() << "\"" << command << "\" was taken as a printer";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.kind(), FailureKind::PrinterOff) << command;
+    }
+  }
+}
+
 TEST(CommandPrinter, StopRequestWhileTheCommandRunsEndsTheWaitAtOnce) {
   FixedClock clock;
   CommandPrinter printer("sleep 30", kLetterPaper, clock, "zelkoprg");
