@@ -110,21 +110,35 @@ std::string record_text(const stats::HandicapEstimate& estimate) {
   return text;
 }
 
+struct CourseHandicap {
+  const stats::RatedCourse* course;
+  int rating_tenths;
+  int handicap;
+};
+
+// At the present index, for each course with a rating and slope; none without an index.
+std::vector<CourseHandicap> course_handicaps(const HandicapReport& report) {
+  std::vector<CourseHandicap> handicaps;
+  if (!report.estimate.index_tenths) return handicaps;
+  for (const stats::RatedCourse& course : report.courses) {
+    if (!course.has_rating_and_slope()) continue;
+    const int rating = stats::rating_tenths(*course.rating);
+    handicaps.push_back({&course, rating,
+                         stats::course_handicap(*report.estimate.index_tenths, *course.slope,
+                                                rating, course.par_total())});
+  }
+  return handicaps;
+}
+
 std::string course_handicaps_text(const HandicapReport& report) {
   if (!report.estimate.index_tenths) return "";
   std::string text = "\nCourse handicaps at " + index_text(*report.estimate.index_tenths) + ":\n";
-  bool any = false;
-  for (const stats::RatedCourse& course : report.courses) {
-    if (!course.has_rating_and_slope()) continue;
-    any = true;
-    const int handicap =
-        stats::course_handicap(*report.estimate.index_tenths, *course.slope,
-                               stats::rating_tenths(*course.rating), course.par_total());
-    text += "  " + left_in(utf8(course.name), 21) + "rating " +
-            tenths_text(stats::rating_tenths(*course.rating)) + ", slope " +
-            std::to_string(*course.slope) + ":" + right_in(std::to_string(handicap), 5) + "\n";
-  }
-  if (!any) text += "  none: no course has a rating and slope\n";
+  const std::vector<CourseHandicap> handicaps = course_handicaps(report);
+  for (const CourseHandicap& entry : handicaps)
+    text += "  " + left_in(utf8(entry.course->name), 21) + "rating " +
+            tenths_text(entry.rating_tenths) + ", slope " + std::to_string(*entry.course->slope) +
+            ":" + right_in(std::to_string(entry.handicap), 5) + "\n";
+  if (handicaps.empty()) text += "  none: no course has a rating and slope\n";
   return text;
 }
 
@@ -184,6 +198,12 @@ std::string report_text(const HandicapReport& report) {
   return text;
 }
 
+std::string one_line(std::string text) {
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
+
 nlohmann::ordered_json tenths_json(const std::optional<int>& tenths) {
   if (!tenths) return nullptr;
   return *tenths / 10.0;
@@ -217,7 +237,7 @@ nlohmann::ordered_json report_json(const HandicapReport& report) {
       estimate.index_tenths ? nlohmann::ordered_json(index_text(*estimate.index_tenths)) : nullptr;
   json["calculated"] = tenths_json(estimate.calculated_tenths);
   json["low_index"] = tenths_json(estimate.low_index_tenths);
-  if (!report.rounds.empty() && estimate.scored.empty()) json["message"] = kKeysNeeded;
+  if (!report.rounds.empty() && estimate.scored.empty()) json["message"] = one_line(kKeysNeeded);
   json["differentials"] = nlohmann::ordered_json::array();
   for (std::size_t i = record_start(estimate); i < estimate.scored.size(); ++i) {
     nlohmann::ordered_json entry = scored_json(estimate.scored[i]);
@@ -225,16 +245,11 @@ nlohmann::ordered_json report_json(const HandicapReport& report) {
     json["differentials"].push_back(entry);
   }
   json["course_handicaps"] = nlohmann::ordered_json::array();
-  for (const stats::RatedCourse& course : report.courses) {
-    if (!course.has_rating_and_slope() || !estimate.index_tenths) continue;
-    const int rating = stats::rating_tenths(*course.rating);
-    json["course_handicaps"].push_back(
-        {{"course", utf8(course.name)},
-         {"rating", rating / 10.0},
-         {"slope", *course.slope},
-         {"course_handicap", stats::course_handicap(*estimate.index_tenths, *course.slope, rating,
-                                                    course.par_total())}});
-  }
+  for (const CourseHandicap& entry : course_handicaps(report))
+    json["course_handicaps"].push_back({{"course", utf8(entry.course->name)},
+                                        {"rating", entry.rating_tenths / 10.0},
+                                        {"slope", *entry.course->slope},
+                                        {"course_handicap", entry.handicap}});
   json["excluded"] = nlohmann::ordered_json::array();
   for (const stats::ExcludedRound& excluded : estimate.excluded) {
     nlohmann::ordered_json entry = round_json(*excluded.round);

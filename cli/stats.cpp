@@ -221,6 +221,49 @@ nlohmann::ordered_json round_json(const stats::PlayedRound& round) {
           {"total", round.total}};
 }
 
+template <class Value>
+nlohmann::ordered_json value_or_null(const std::optional<Value>& value) {
+  return value ? nlohmann::ordered_json(*value) : nullptr;
+}
+
+nlohmann::ordered_json courses_json(const std::vector<stats::CourseSummary>& courses) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::array();
+  for (const stats::CourseSummary& course : courses)
+    json.push_back({{"name", utf8(course.name)},
+                    {"configured", course.configured},
+                    {"rounds", course.rounds},
+                    {"average", scaled_json(course.average_hundredths, 2)},
+                    {"best", value_or_null(course.best)}});
+  return json;
+}
+
+// Keyed by the kind's name with underscores: "eagle_or_better", ..., "triple_or_worse".
+nlohmann::ordered_json against_par_json(const stats::ScoringAgainstPar& scoring) {
+  nlohmann::ordered_json json;
+  json["holes"] = scoring.holes;
+  for (int k = 0; k < stats::kScoreKinds; ++k) {
+    const auto kind = static_cast<stats::ScoreKind>(k);
+    std::string key = stats::score_kind_name(kind);
+    for (char& c : key)
+      if (c == ' ') c = '_';
+    json[key] = {{"count", scoring.count(kind)},
+                 {"percent", scaled_json(scoring.percent_tenths(kind), 1)}};
+  }
+  return json;
+}
+
+void add_holes_json(nlohmann::ordered_json& json, const stats::CourseHoles& holes) {
+  json["holes"] = nlohmann::ordered_json::array();
+  for (const stats::HoleFigures& hole : holes.holes)
+    json["holes"].push_back({{"hole", hole.hole},
+                             {"par", hole.par},
+                             {"played", hole.played},
+                             {"average", scaled_json(hole.average_hundredths, 2)},
+                             {"over_par", scaled_json(hole.over_par_hundredths, 2)}});
+  json["hardest"] = value_or_null(holes.hardest);
+  json["easiest"] = value_or_null(holes.easiest);
+}
+
 nlohmann::ordered_json report_json(const StatsReport& report) {
   const stats::SeasonStats& season = report.season;
   nlohmann::ordered_json json;
@@ -230,42 +273,12 @@ nlohmann::ordered_json report_json(const StatsReport& report) {
   json["average"] = scaled_json(season.average_hundredths, 2);
   json["best"] = mention_json(season.best);
   json["worst"] = mention_json(season.worst);
-  json["courses"] = nlohmann::ordered_json::array();
-  for (const stats::CourseSummary& course : season.courses)
-    json["courses"].push_back(
-        {{"name", utf8(course.name)},
-         {"configured", course.configured},
-         {"rounds", course.rounds},
-         {"average", scaled_json(course.average_hundredths, 2)},
-         {"best", course.best ? nlohmann::ordered_json(*course.best) : nullptr}});
-  nlohmann::ordered_json scoring;
-  scoring["holes"] = season.scoring.holes;
-  for (int k = 0; k < stats::kScoreKinds; ++k) {
-    const auto kind = static_cast<stats::ScoreKind>(k);
-    std::string key = stats::score_kind_name(kind);
-    for (char& c : key)
-      if (c == ' ') c = '_';
-    scoring[key] = {{"count", season.scoring.count(kind)},
-                    {"percent", scaled_json(season.scoring.percent_tenths(kind), 1)}};
-  }
-  json["against_par"] = scoring;
+  json["courses"] = courses_json(season.courses);
+  json["against_par"] = against_par_json(season.scoring);
   json["rounds_without_par"] = season.rounds_without_par;
   for (const stats::ParAverage& average : season.par_averages)
     json["par_averages"][std::to_string(average.par)] = scaled_json(average.average_hundredths, 2);
-  if (report.holes) {
-    json["holes"] = nlohmann::ordered_json::array();
-    for (const stats::HoleFigures& hole : report.holes->holes)
-      json["holes"].push_back({{"hole", hole.hole},
-                               {"par", hole.par},
-                               {"played", hole.played},
-                               {"average", scaled_json(hole.average_hundredths, 2)},
-                               {"over_par", scaled_json(hole.over_par_hundredths, 2)}});
-    auto hole_or_null = [](const std::optional<int>& hole) {
-      return hole ? nlohmann::ordered_json(*hole) : nullptr;
-    };
-    json["hardest"] = hole_or_null(report.holes->hardest);
-    json["easiest"] = hole_or_null(report.holes->easiest);
-  }
+  if (report.holes) add_holes_json(json, *report.holes);
   return json;
 }
 
