@@ -18,7 +18,8 @@ void write_usage(const ProgramUsage& usage, std::ostream& out) {
          "  YEAR.CFG     the year in use\n"
          "  <year>.GLF   the rounds of one year\n"
          "  zelko.toml   optional: the golfer, paper, printer and 1 to 5 courses\n"
-         "  LPT1.PRN     where printouts go, unless zelko.toml names another printer\n\n"
+         "  LPT1.PRN     where printouts go, unless zelko.toml names another printer\n"
+         "  printouts/   the PDF printouts, when zelko.toml sets printer = \"pdf\"\n\n"
          "Options:\n";
   if (usage.offers_print_config)
     out << "  --print-config  print the configuration in use as a complete zelko.toml\n";
@@ -53,9 +54,11 @@ StartDecision decide_start(const ProgramUsage& usage, int argc, const char* cons
   CLI::App app{std::string(usage.purpose), std::string(usage.name)};
   app.set_help_flag();
   bool help = false, version = false, print_config = false;
-  app.add_flag("--help", help);
-  app.add_flag("--version", version);
-  if (usage.offers_print_config) app.add_flag("--print-config", print_config);
+  // Flags only: "--help=0" and the like are wrong arguments, not a way to switch one off.
+  app.add_flag("--help", help)->disable_flag_override();
+  app.add_flag("--version", version)->disable_flag_override();
+  if (usage.offers_print_config)
+    app.add_flag("--print-config", print_config)->disable_flag_override();
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
             &kKeeper, {"--colour"}, "zelkoprg: The following argument was not expected: --colour"},
         WrongArguments{
             &kKeeper, {"1995"}, "zelkoprg: The following argument was not expected: 1995"},
+        WrongArguments{
+            &kKeeper, {"--help=0"}, "zelkoprg: help was given a disallowed flag override"},
         WrongArguments{&kIntro,
                        {"--print-config"},
                        "zelkoinf: The following argument was not expected: --print-config"}));
