@@ -75,16 +75,12 @@ std::size_t record_start(const std::vector<ScoredRound>& scored) {
   return scored.size() > kRecordSize ? scored.size() - kRecordSize : 0;
 }
 
-// The lowest `used` values of at most 20 averaged, with the adjustment, to the nearest tenth.
-template <class Values>
-std::optional<int> index_of_record(const Values& values, std::size_t count) {
+// The index of a record of `count` differentials (at most 20) in rising order: the average
+// of the lowest the count table uses, with its adjustment, to the nearest tenth.
+std::optional<int> index_of_sorted(const int* rising, std::size_t count) {
   const std::optional<CountRule> rule = count_rule(static_cast<int>(count));
   if (!rule) return std::nullopt;
-  std::array<int, kRecordSize> lowest{};
-  std::copy_n(values.begin(), count, lowest.begin());
-  const auto used = static_cast<std::ptrdiff_t>(rule->used);
-  std::sort(lowest.begin(), lowest.begin() + static_cast<std::ptrdiff_t>(count));
-  const long long sum = std::accumulate(lowest.begin(), lowest.begin() + used, 0LL);
+  const long long sum = std::accumulate(rising, rising + rule->used, 0LL);
   return static_cast<int>(divide_half_up(sum, rule->used)) + rule->adjustment_tenths;
 }
 
@@ -105,12 +101,7 @@ class SortedRecord {
     insert(scored.back().counting_tenths());
   }
 
-  std::optional<int> index() const {
-    const std::optional<CountRule> rule = count_rule(static_cast<int>(size_));
-    if (!rule) return std::nullopt;
-    const long long sum = std::accumulate(values_.begin(), values_.begin() + rule->used, 0LL);
-    return static_cast<int>(divide_half_up(sum, rule->used)) + rule->adjustment_tenths;
-  }
+  std::optional<int> index() const { return index_of_sorted(values_.data(), size_); }
 
  private:
   void insert(int value) {
@@ -267,9 +258,10 @@ std::optional<CountRule> count_rule(int differentials) {
 
 std::optional<int> calculated_index(const std::vector<int>& differentials_tenths) {
   const std::size_t count = std::min<std::size_t>(differentials_tenths.size(), kRecordSize);
-  const std::vector<int> recent(differentials_tenths.end() - static_cast<std::ptrdiff_t>(count),
-                                differentials_tenths.end());
-  return index_of_record(recent, count);
+  std::vector<int> rising(differentials_tenths.end() - static_cast<std::ptrdiff_t>(count),
+                          differentials_tenths.end());
+  std::sort(rising.begin(), rising.end());
+  return index_of_sorted(rising.data(), count);
 }
 
 int index_in_force(int calculated_tenths, std::optional<int> low_index_tenths) {

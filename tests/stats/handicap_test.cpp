@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/stats/stats_fixtures.h"
 
 namespace zelko::stats::testing {
@@ -22,6 +24,8 @@ TEST(ScoreDifferential, NearestTenthWithNegativesTowardZeroOnTheHalf) {
       {71, 720, 140, -8},   // 113 x -1.0 / 140 = -0.81
       {68, 701, 120, -20},  // 113 x -2.1 / 120 = -1.98
       {70, 724, 130, -21},  // 113 x -2.4 / 130 = -2.09
+      {76, 700, 120, 57},   // 113 x 6.0 / 120 = 5.65, half-way: up
+      {64, 700, 120, -56},  // 113 x -6.0 / 120 = -5.65, half-way: toward zero
   };
   for (const Case& c : cases)
     EXPECT_EQ(score_differential_tenths(c.adjusted_gross, c.rating_tenths, c.slope),
@@ -283,6 +287,29 @@ TEST(HandicapReplay, WorkedExampleOfTheSoftAndHardCap) {
         << round;
   EXPECT_EQ(estimate.low_index_tenths, 100);
   EXPECT_EQ(estimate.index_tenths, 150);
+}
+
+// The record is kept sorted round by round; at the end it must give what the count table
+// gives from scratch, also after many exceptional scores.
+TEST(HandicapReplay, TheRecordKeptRoundByRoundMatchesTheCountTable) {
+  const std::vector<RatedCourse> courses{rated_course("Flatland", kMaplePar, 72.0, 113)};
+  std::vector<PlayedRound> rounds;
+  unsigned seed = 13;
+  for (int n = 1; n <= 300; ++n) {
+    std::array<int, kHoles> holes = kMaplePar;
+    for (int& strokes : holes) {
+      seed = seed * 1103515245u + 12345u;
+      strokes += n % 25 == 0 ? -1 : static_cast<int>((seed >> 16) % 5);  // now and then a 54
+    }
+    rounds.push_back(round_of("Flatland", date_of_day(n), holes, n, 2024));
+  }
+  const HandicapEstimate estimate = estimate_handicap(rounds, courses);
+  ASSERT_EQ(estimate.scored.size(), 300u);
+  std::vector<int> record;
+  for (std::size_t i = 280; i < 300; ++i) record.push_back(estimate.scored[i].counting_tenths());
+  EXPECT_EQ(estimate.calculated_tenths, calculated_index(record));
+  EXPECT_TRUE(std::any_of(estimate.scored.begin(), estimate.scored.end(),
+                          [](const ScoredRound& round) { return round.reduction_tenths >= 20; }));
 }
 
 TEST(HandicapReplay, IndexNeverAbove54) {
