@@ -102,6 +102,17 @@ TEST_F(StatsCommandTest, TextShowsTheSeasonWithAChartThatFits80Columns) {
   EXPECT_EQ(chart_rows, 10);
 }
 
+TEST_F(StatsCommandTest, TheChartIsInColourOnATerminalWithoutNoColor) {
+  const ZelkoRun coloured = run_zelko_on_terminal({"-C", folder.dir(), "stats"}, false);
+  EXPECT_EQ(coloured.status, 0);
+  EXPECT_NE(coloured.out.find("\x1b[36m█"), std::string::npos) << coloured.out;
+  EXPECT_NE(coloured.out.find("\x1b[1;33m─"), std::string::npos) << coloured.out;
+  const ZelkoRun plain = run_zelko_on_terminal({"-C", folder.dir(), "stats"}, true);
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_NE(plain.out.find("█"), std::string::npos) << plain.out;
+  EXPECT_EQ(plain.out.find("\x1b"), std::string::npos) << plain.out;
+}
+
 TEST_F(StatsCommandTest, OneCourseByNameOrNumberWithItsHoles) {
   for (const char* course : {"maple hollow", "1"}) {
     const ZelkoRun run = stats({"--course", course});
