@@ -34,12 +34,15 @@ struct CourseDefinition {
 // sums are stored values, never recomputed (course 1's back nine is 3374 yards as
 // stored); a configured course's sums are the sums of its holes.
 struct CourseTable {
+  static constexpr std::size_t kHoleSlots = std::size_t{kCourses} * kHoles;
+  static constexpr std::size_t kSumSlots = std::size_t{kCourses} * 3;
+
   int count = kCourses;
   std::array<std::string, kCourses> names;  // 20 characters each, blank padded
-  std::array<float, kCourses * kHoles> par{};
-  std::array<float, kCourses * 3> par_sums{};
-  std::array<float, kCourses * kHoles> yards{};
-  std::array<float, kCourses * 3> yard_sums{};
+  std::array<float, kHoleSlots> par{};
+  std::array<float, kSumSlots> par_sums{};
+  std::array<float, kHoleSlots> yards{};
+  std::array<float, kSumSlots> yard_sums{};
   std::array<std::optional<StrokeIndex>, kCourses> stroke_indexes;
   std::array<std::optional<double>, kCourses> ratings;
   std::array<std::optional<int>, kCourses> slopes;
