@@ -57,7 +57,7 @@ std::string coloured_row(const std::string& row) {
     text += wanted.empty() ? "\x1b[0m" : "\x1b[" + std::string(wanted) + "m";
     colour = wanted;
   };
-  const std::size_t axis = row.find_first_of("\xe2");  // the scale ends at its box character
+  const std::size_t axis = row.find('\xe2');  // the scale ends at its box character
   text += row.substr(0, axis + 3);
   for (std::size_t i = axis + 3; i < row.size();) {
     std::size_t length = 1;

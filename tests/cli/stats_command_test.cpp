@@ -92,7 +92,7 @@ TEST_F(StatsCommandTest, TextShowsTheSeasonWithAChartThatFits80Columns) {
         "Fox Creek Links *          1    90.00    90\n", "Par                       47   66.2%\n",
         "Average on par 3: 3.44, par 4: 4.33, par 5: 5.31\n", "  1990 round 4, date \"SPRING\"\n"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
-  EXPECT_EQ(run.out.find("\x1b"), std::string::npos) << "no colour without a terminal";
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << "no colour without a terminal";
   std::istringstream lines(run.out);
   int chart_rows = 0;
   for (std::string line; std::getline(lines, line);) {
@@ -110,7 +110,7 @@ TEST_F(StatsCommandTest, TheChartIsInColourOnATerminalWithoutNoColor) {
   const ZelkoRun plain = run_zelko_on_terminal({"-C", folder.dir(), "stats"}, true);
   EXPECT_EQ(plain.status, 0);
   EXPECT_NE(plain.out.find("█"), std::string::npos) << plain.out;
-  EXPECT_EQ(plain.out.find("\x1b"), std::string::npos) << plain.out;
+  EXPECT_EQ(plain.out.find('\x1b'), std::string::npos) << plain.out;
 }
 
 TEST_F(StatsCommandTest, OneCourseByNameOrNumberWithItsHoles) {
@@ -142,7 +142,7 @@ TEST_F(StatsCommandTest, AnUnknownCourseIsAUsageError) {
 TEST_F(StatsCommandTest, YearsChosenByYearOrAll) {
   folder.write_year("1991", {make_round(2, 1, kCedar, "05-05-1991")});
   const auto rounds_of = [&](std::vector<std::string> args) {
-    args.push_back("--json");
+    args.emplace_back("--json");
     const ZelkoRun run = stats(args);
     EXPECT_EQ(run.status, 0) << run.err;
     return nlohmann::json::parse(run.out)["rounds"].get<int>();
