@@ -71,12 +71,13 @@ TEST(InstalledSystem, ProgramsRunFromTheStagingFolderAndManFindsEveryPage) {
   }
   EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/zelko-golfer/README.md"));
 
-  // man, given only the installed tree, finds each page in its section.
+  // man, given only the installed tree, finds each page in its section (the path on standard
+  // output; its warnings, such as an unset locale, left out).
   const fs::path man_tree = prefix / "share/man";
   for (const ManPage& page : kManPages) {
     SCOPED_TRACE(page.name);
     const CommandResult found = run_command("man -M " + shell_quote(man_tree.string()) + " -w " +
-                                            page.section + " " + shell_quote(page.name) + " 2>&1");
+                                            page.section + " " + shell_quote(page.name));
     EXPECT_EQ(found.status, 0) << found.output;
     EXPECT_EQ(fs::path(found.output.substr(0, found.output.find('\n'))).parent_path(),
               man_tree / (std::string("man") + page.section))
