@@ -113,8 +113,8 @@ struct RoundColumns {
 
   std::vector<std::string> missing() const {
     std::vector<std::string> names;
-    if (!date) names.push_back("date");
-    if (!course) names.push_back("course");
+    if (!date) names.emplace_back("date");
+    if (!course) names.emplace_back("course");
     for (int hole = 1; hole <= kHoles; ++hole)
       if (!holes[static_cast<std::size_t>(hole - 1)]) names.push_back(hole_column(hole));
     return names;
@@ -243,7 +243,7 @@ std::string normal_date(std::string_view text) {
   date[3] = static_cast<char>('0' + *day / 10);
   date[4] = static_cast<char>('0' + *day % 10);
   for (int i = 3, y = *year; i >= 0; --i, y /= 10)
-    date[static_cast<std::size_t>(6 + i)] = static_cast<char>('0' + y % 10);
+    date[6 + static_cast<std::size_t>(i)] = static_cast<char>('0' + y % 10);
   return date;
 }
 

@@ -53,7 +53,7 @@ std::string ask_year(Program& program) {
     screen.put_line(" or ? ) ");
     screen.move_to(3, 63);
     screen.set_colour(4, 7);
-    const std::string entry = screen.read_entry(" ");
+    std::string entry = screen.read_entry(" ");
     if (is_acceptable_year_entry(entry)) return entry;
     show_refusal(screen);
   }

@@ -47,7 +47,7 @@ FailureKind file_failure_kind(int error) {
 }
 
 off_t record_offset(long n) {
-  return static_cast<off_t>(n - 1) * RoundRecord::kSize;
+  return static_cast<off_t>(n - 1) * static_cast<off_t>(RoundRecord::kSize);
 }
 
 void write_fully(int fd, const void* data, std::size_t size, off_t offset) {

@@ -120,7 +120,7 @@ std::string year_in_use(const fs::path& folder) {
   }
   char text[4];
   const std::size_t got = read_at(file.get(), text, sizeof text, 0, "YEAR.CFG");
-  const std::string year(text, got);
+  std::string year(text, got);
   if (!is_four_digit_year(year))
     throw FolderError(FolderProblem::BadData,
                       "YEAR.CFG holds \"" + year + "\", not a year of four digits");

@@ -29,9 +29,9 @@ class ScreenGrid {
 
  private:
   static std::size_t index(int row, int col) {
-    return static_cast<std::size_t>((row - 1) * kColumns + (col - 1));
+    return static_cast<std::size_t>(row - 1) * kColumns + static_cast<std::size_t>(col - 1);
   }
-  std::array<Cell, kRows * kColumns> cells_{};
+  std::array<Cell, static_cast<std::size_t>(kRows* kColumns)> cells_{};
 };
 
 struct CursorState {

@@ -173,10 +173,17 @@ std::array<wchar_t, 256> make_glyph_table() {
   return glyphs;
 }
 
+// Whether tigetstr gave a capability's text: it answers (char*)-1 for a name that is no
+// string capability and a null pointer for one the terminal lacks.
+bool is_capability_text(const char* text) {
+  return text != nullptr &&
+         text != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // The terminfo text of a capability, or empty when the terminal has none.
 std::string capability(const char* name) {
   const char* text = tigetstr(name);
-  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return {};
+  if (!is_capability_text(text)) return {};
   return text;
 }
 
@@ -317,14 +324,12 @@ void TerminalConsole::State::turn_off_flow_control() {
 void TerminalConsole::State::draw_on_the_normal_screen() {
   char* enter_alternate = tigetstr("smcup");
   char* leave_alternate = tigetstr("rmcup");
-  if (leave_alternate == nullptr || leave_alternate == reinterpret_cast<char*>(-1)) return;
+  if (!is_capability_text(leave_alternate)) return;
   doupdate();
   const std::string leave = leave_alternate;
   [[maybe_unused]] const ssize_t ignored = write(STDOUT_FILENO, leave.data(), leave.size());
   leave_alternate[0] = '\0';
-  if (enter_alternate != nullptr && enter_alternate != reinterpret_cast<char*>(-1)) {
-    enter_alternate[0] = '\0';
-  }
+  if (is_capability_text(enter_alternate)) enter_alternate[0] = '\0';
   clearok(curscr, TRUE);
 }
 

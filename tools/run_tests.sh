@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: in a normal build and under AddressSanitizer
-# with UndefinedBehaviorSanitizer.
+# with UndefinedBehaviorSanitizer; then the static analysis (clang-format, clang-tidy,
+# cppcheck: tools/analyse.sh), which fails on any finding.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/setup.sh"
@@ -20,3 +21,5 @@ run_suite "$root/build-test"
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite "$root/build-asan" -DZELKO_SANITIZE=ON
+echo "== static analysis =="
+"$root/tools/analyse.sh" "$root/build-test"

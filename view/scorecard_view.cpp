@@ -148,7 +148,8 @@ void draw_nine_scores(Program& program, const Nine& nine, int course) {
   put_hole_figures(screen, nine, score_row(nine), [&](int hole) { return round.hole(hole); });
   for (int position = 1; position <= 9; ++position) {
     const int hole = nine.first_hole + position - 1;
-    const double difference = round.hole(hole) - program.courses.hole_par(course, hole);
+    const float difference =
+        static_cast<float>(round.hole(hole)) - program.courses.hole_par(course, hole);
     screen.set_colour(difference_colour(difference), 7);
     screen.put_number_at(difference_row(nine), hole_column(position), difference);
   }

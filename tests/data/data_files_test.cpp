@@ -235,7 +235,7 @@ TEST(DamagedYearConfigTest, BytesAreKeptInACopy) {
   TempFolder folder;
   const auto damaged = folder.path() / "YEAR.CFG";
   const auto copy = folder.path() / "YEAR.CFG.bad";
-  const std::string bytes = std::string("19\0x and more\n") + std::string(5000, '#');
+  const std::string bytes = std::string("19\0x and more\n", 14) + std::string(5000, '#');
   write_bytes(damaged, bytes);
   write_bytes(copy, "an older copy");
   EXPECT_TRUE(keep_copy_of_file(damaged, copy));

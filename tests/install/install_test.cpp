@@ -24,6 +24,7 @@ struct CommandResult {
 // what it wrote to standard output (and standard error, where the line sends it there).
 CommandResult run_command(const std::string& command) {
   CommandResult result;
+  // NOLINTNEXTLINE(cert-env33-c): the test's own command line
   FILE* pipe = popen((command + " </dev/null").c_str(), "r");
   if (pipe == nullptr) return result;
   char buffer[4096];

@@ -207,6 +207,7 @@ TEST_F(DevicePrinterTest, LineCutShortByAFullFileIsFinishedWithoutRepeatingIt) {
     testing::FileSizeLimit limit(6 + 48);  // room for "card" CR LF and 48 underscores
     handler.on_failure = [&] { limit.lift(); };
     port.lp_line(rule);
+    handler.on_failure = nullptr;  // the limit goes here
   }
   EXPECT_EQ(handler.calls, 1);
   std::ifstream in(path, std::ios::binary);

@@ -114,6 +114,7 @@ std::string file_bytes(const std::filesystem::path& path) {
 
 void write_bytes(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  // cppcheck-suppress invalidLifetime ; bytes is the caller's, alive for the whole call
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 

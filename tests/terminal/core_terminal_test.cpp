@@ -1,8 +1,8 @@
 // The built score keeper in a real terminal (tmux): start, main menu, year switch, goodbye,
 // and the terminal given back on every way out.
 #include <gtest/gtest.h>
-#include <signal.h>
 
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <thread>

@@ -2,8 +2,8 @@
 // sequences in pieces, Ctrl-S and Ctrl-\, a window too small, an input that ends and a
 // terminal that cannot place the cursor.
 #include <gtest/gtest.h>
-#include <signal.h>
 
+#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>

@@ -33,7 +33,7 @@ ProcessResult run_process(const std::vector<std::string>& args) {
     dup2(pipe_ends[1], STDERR_FILENO);
     close(pipe_ends[0]);
     close(pipe_ends[1]);
-    freopen("/dev/null", "r", stdin);
+    if (freopen("/dev/null", "r", stdin) == nullptr) _exit(127);
     std::vector<char*> argv;
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
