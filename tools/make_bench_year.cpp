@@ -22,7 +22,7 @@ RoundRecord bench_round(const CourseTable& courses, long n) {
   int front = 0;
   int back = 0;
   for (int h = 0; h < 18; ++h) {
-    const auto score = static_cast<std::int16_t>((n * 7 + h * 3) % 5 + 3);
+    const auto score = static_cast<std::int16_t>((n * 7 + static_cast<long>(h) * 3) % 5 + 3);
     round.holes[static_cast<std::size_t>(h)] = score;
     (h < 9 ? front : back) += score;
   }

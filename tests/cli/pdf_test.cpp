@@ -12,6 +12,7 @@ namespace {
 
 std::string pdf_text(const std::filesystem::path& pdf) {
   const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
+  // NOLINTNEXTLINE(cert-env33-c): the test's own command line
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
   std::string text;
   char buffer[4096];
