@@ -14,6 +14,10 @@ Program::Program(TextScreen& screen_in, PrinterPort& printer_in, const Clock& cl
   printer.set_failure_handler(&recovery);
 }
 
+Program::~Program() {
+  if (printer.failure_handler() == &recovery) printer.set_failure_handler(nullptr);
+}
+
 void use_config(Program& program, Config config) {
   program.config = std::move(config);
   program.owner_name = program.config.golfer;

@@ -22,6 +22,9 @@ namespace zelko {
 struct Program {
   Program(TextScreen& screen, PrinterPort& printer, const Clock& clock,
           std::filesystem::path folder);
+  // Takes its error recovery out of the printer again, so no printer that outlives the
+  // program is left with a handler that is gone.
+  ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 

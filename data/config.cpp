@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "data/cp437.h"
+#include "data/unique_fd.h"
 
 namespace zelko {
 namespace {
@@ -30,33 +31,30 @@ std::string joined_lines(const std::vector<std::string>& lines) {
 // The file's bytes, or nullopt when the folder has no zelko.toml. A FIFO or device is
 // refused rather than read, so that start-up never waits on it.
 std::optional<std::string> read_config_bytes(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
+  const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.is_open()) {
     const int error = errno;
     struct stat link {};
     if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) return std::nullopt;
     refuse_unreadable(std::strerror(error));
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
     const bool directory = S_ISDIR(info.st_mode);
-    ::close(fd);
     refuse_unreadable(directory ? std::strerror(EISDIR) : "not a regular file");
   }
   std::string bytes;
   char buffer[8192];
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
       const int error = errno;
-      ::close(fd);
       refuse_unreadable(std::strerror(error));
     }
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  ::close(fd);
   return bytes;
 }
 

@@ -114,25 +114,13 @@ int open_for_reading_at_least(const std::filesystem::path& path, bool& read_only
   return fd;
 }
 
-class OpenFile {
- public:
-  explicit OpenFile(const std::filesystem::path& path) : fd_(open_read_write(path)) {}
-  ~OpenFile() { ::close(fd_); }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 void ScoreFile::open(const std::filesystem::path& path) {
   close();
   const int fd = open_for_reading_at_least(path, read_only_);
   if (fd < 0) file_failure("file cannot be opened");
-  fd_ = fd;
+  fd_.reset(fd);
   try {
     record_count_ = count_records();
   } catch (...) {
@@ -142,14 +130,13 @@ void ScoreFile::open(const std::filesystem::path& path) {
 }
 
 void ScoreFile::close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  fd_.reset();
   record_count_ = 0;
   read_only_ = false;
 }
 
 void ScoreFile::require_open() const {
-  if (fd_ < 0) throw Failure(FailureKind::OtherFailure, "year data file is not open");
+  if (!fd_.is_open()) throw Failure(FailureKind::OtherFailure, "year data file is not open");
 }
 
 void ScoreFile::require_writable() const {
@@ -159,7 +146,7 @@ void ScoreFile::require_writable() const {
 
 long ScoreFile::count_records() const {
   struct stat info {};
-  if (::fstat(fd_, &info) != 0) file_failure("file cannot be sized");
+  if (::fstat(fd_.get(), &info) != 0) file_failure("file cannot be sized");
   // Records past the largest round number can hold no round: no scan goes beyond it.
   const off_t whole_records = info.st_size / static_cast<off_t>(RoundRecord::kSize);
   return static_cast<long>(std::min<off_t>(whole_records, kLargestRoundNumber));
@@ -170,14 +157,14 @@ RoundRecord ScoreFile::read(long n) const {
   require_open();
   RecordBytes bytes{};
   // The bytes of an incomplete last record are no record: it reads as zeros.
-  if (n >= 1 && read_fully(fd_, bytes.data(), bytes.size(), record_offset(n)) < bytes.size())
+  if (n >= 1 && read_fully(fd_.get(), bytes.data(), bytes.size(), record_offset(n)) < bytes.size())
     bytes.fill(0);
   return decode_record(bytes);
 }
 
 void ScoreFile::write_at(long n, const RoundRecord& record) {
   const RecordBytes bytes = encode_record(record);
-  write_fully(fd_, bytes.data(), bytes.size(), record_offset(n));
+  write_fully(fd_.get(), bytes.data(), bytes.size(), record_offset(n));
 }
 
 void ScoreFile::write(long n, const RoundRecord& record) {
@@ -190,7 +177,7 @@ void ScoreFile::write(long n, const RoundRecord& record) {
 
 long ScoreFile::append(RoundRecord& record) {
   require_writable();
-  FileLock lock(fd_);
+  FileLock lock(fd_.get());
   const long n = count_records() + 1;
   if (n > kLargestRoundNumber)
     throw Failure(FailureKind::OtherFailure, "round number beyond the record field");
@@ -227,8 +214,8 @@ bool keep_copy_of_file(const std::filesystem::path& file, const std::filesystem:
 void write_year_text(const std::filesystem::path& path, std::string_view text) {
   std::string year(text.substr(0, 4));
   year.resize(4, ' ');
-  OpenFile file(path);
-  write_fully(file.fd(), year.data(), year.size(), 0);
+  const UniqueFd file(open_read_write(path));
+  write_fully(file.get(), year.data(), year.size(), 0);
 }
 
 bool is_four_digit_year(std::string_view text) {

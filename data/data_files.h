@@ -6,6 +6,7 @@
 
 #include "data/failure.h"
 #include "data/round_record.h"
+#include "data/unique_fd.h"
 
 namespace zelko {
 
@@ -30,7 +31,7 @@ class ScoreFile {
   // for reading only: reads work, writes fail with ReadOnlyDisk.
   void open(const std::filesystem::path& path);
   void close();
-  bool is_open() const { return fd_ >= 0; }
+  bool is_open() const { return fd_.is_open(); }
   bool is_read_only() const { return read_only_; }
 
   long record_count() const { return record_count_; }
@@ -51,7 +52,7 @@ class ScoreFile {
   long count_records() const;
   void write_at(long n, const RoundRecord& record);
 
-  int fd_ = -1;
+  UniqueFd fd_;
   long record_count_ = 0;
   bool read_only_ = false;
 };

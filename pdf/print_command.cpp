@@ -15,6 +15,7 @@
 
 #include "data/failure.h"
 #include "data/stop_request.h"
+#include "screen/printer.h"
 
 namespace zelko {
 namespace {
@@ -127,6 +128,7 @@ class RunningCommand {
 // True when all of `input` went into the pipe before the deadline and while the command
 // still ran.
 bool feed(int fd, std::string_view input, Clock::time_point deadline, RunningCommand& command) {
+  const SigpipeHeldBack held_back;  // a command that ended early: EPIPE, not the program's end
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) return false;
   while (!input.empty()) {
     const ssize_t written = ::write(fd, input.data(), input.size());

@@ -157,6 +157,8 @@ void wait_until_writable(int fd) {
 }
 
 void write_all(int fd, std::string_view bytes, std::size_t& delivered) {
+  // A spooler that closes its FIFO gives a write error, not the end of the program.
+  const SigpipeHeldBack held_back;
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written > 0) {
@@ -173,27 +175,44 @@ void write_all(int fd, std::string_view bytes, std::size_t& delivered) {
 
 }  // namespace
 
-DevicePrinter::DevicePrinter(std::filesystem::path path, std::chrono::milliseconds reader_wait)
-    : path_(std::move(path)), reader_wait_(reader_wait) {
-  // A spooler that closes its FIFO must give a write error, not end the program.
-  std::signal(SIGPIPE, SIG_IGN);
+SigpipeHeldBack::SigpipeHeldBack() {
+  sigset_t pipe_signal;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  sigset_t pending;
+  was_pending_ = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+  pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous_mask_);
 }
+
+SigpipeHeldBack::~SigpipeHeldBack() {
+  if (!was_pending_) {  // one raised by our writes: take it before it is let through
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    const timespec no_wait{};
+    while (sigtimedwait(&pipe_signal, nullptr, &no_wait) == SIGPIPE) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &previous_mask_, nullptr);
+}
+
+DevicePrinter::DevicePrinter(std::filesystem::path path, std::chrono::milliseconds reader_wait)
+    : path_(std::move(path)), reader_wait_(reader_wait) {}
 
 DevicePrinter::~DevicePrinter() {
   close();
 }
 
 void DevicePrinter::close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  fd_.reset();
 }
 
 void DevicePrinter::send(std::string_view bytes, std::size_t& delivered) {
   if (bytes.find('\x0c') != std::string_view::npos) page_ended_ = true;
   try {
-    if (fd_ < 0) fd_ = open_printer(path_, reader_wait_);
-    check_status(fd_);
-    write_all(fd_, bytes, delivered);
+    if (!fd_.is_open()) fd_.reset(open_printer(path_, reader_wait_));
+    check_status(fd_.get());
+    write_all(fd_.get(), bytes, delivered);
   } catch (...) {
     close();  // the rest of the operation is sent on a fresh open
     throw;

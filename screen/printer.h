@@ -1,12 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "data/failure.h"
+#include "data/unique_fd.h"
 
 namespace zelko {
 
@@ -54,6 +56,7 @@ class PrinterPort {
 
   explicit PrinterPort(PrinterSink& sink) : sink_(sink) {}
   void set_failure_handler(FailureHandler* handler) { handler_ = handler; }
+  FailureHandler* failure_handler() const { return handler_; }
 
   void lp_text(std::string_view text);
   void lp_line(std::string_view text = {});
@@ -104,8 +107,23 @@ class DevicePrinter : public PrinterSink {
 
   std::filesystem::path path_;
   std::chrono::milliseconds reader_wait_;
-  int fd_ = -1;
+  UniqueFd fd_;
   bool page_ended_ = false;  // a form feed was sent: close once the operation is complete
+};
+
+// While it lives, a SIGPIPE raised by a write of this thread to a pipe or FIFO whose reader
+// has gone is held back and then taken, so the write fails with EPIPE instead of ending
+// the program; the program's own handling of the signal stays as it is.
+class SigpipeHeldBack {
+ public:
+  SigpipeHeldBack();
+  ~SigpipeHeldBack();
+  SigpipeHeldBack(const SigpipeHeldBack&) = delete;
+  SigpipeHeldBack& operator=(const SigpipeHeldBack&) = delete;
+
+ private:
+  sigset_t previous_mask_{};
+  bool was_pending_ = false;
 };
 
 }  // namespace zelko

@@ -150,5 +150,20 @@ TEST(ErrorRecoveryTest, OverflowInAnActionIsAnUnspecifiedError) {
   EXPECT_EQ(line, "   **  UNSPECIFIED ERROR **    ");
 }
 
+TEST(ErrorRecoveryTest, APrinterThatOutlivesTheProgramKeepsNoHandlerOfIt) {
+  CapturePrinter sink;
+  PrinterPort printer(sink);
+  {
+    HeadlessConsole console;
+    TextScreen screen(console);
+    FixedClock clock;
+    const Program program(screen, printer, clock, std::filesystem::temp_directory_path());
+    EXPECT_EQ(printer.failure_handler(), &program.recovery);
+  }
+  EXPECT_EQ(printer.failure_handler(), nullptr);
+  sink.fail_next(FailureKind::PrinterOff);
+  EXPECT_THROW(printer.lp_line("x"), Failure);  // to the caller, not to a recovery gone
+}
+
 }  // namespace
 }  // namespace zelko

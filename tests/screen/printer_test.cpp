@@ -270,5 +270,27 @@ TEST_F(DevicePrinterTest, AStopRequestEndsTheWaitForAPrinterThatTakesNoMore) {
   ::close(reader);
 }
 
+TEST_F(DevicePrinterTest, ASpoolerThatGoesAwayIsAPrinterThatIsOffAndSigpipeStaysAsItWas) {
+  struct sigaction before {};
+  struct sigaction as_default {};
+  as_default.sa_handler = SIG_DFL;
+  ASSERT_EQ(::sigaction(SIGPIPE, &as_default, &before), 0);
+  const auto path = folder / "LPT1.PRN";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  DevicePrinter printer(path);
+  printer.send("first line\r\n");
+  ::close(reader);  // the spooler ends: the next write meets a pipe without a reader
+  EXPECT_EQ(how_send_ends(printer, "second line\r\n"), -1);  // and the test lives on
+  struct sigaction now {};
+  ASSERT_EQ(::sigaction(SIGPIPE, nullptr, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  sigset_t pending;
+  ASSERT_EQ(::sigpending(&pending), 0);
+  EXPECT_EQ(::sigismember(&pending, SIGPIPE), 0);
+  ::sigaction(SIGPIPE, &before, nullptr);
+}
+
 }  // namespace
 }  // namespace zelko
