@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "data/cp437.h"
+#include "screen/colour_pairs.h"
 #include "screen/terminal_keys.h"
 #include "screen/window_message.h"
 
@@ -33,18 +34,6 @@ namespace zelko {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-// The PC colour numbers 0-7 in the terminal's (ANSI) colour order.
-constexpr std::array<short, 8> kAnsiOfPc = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                            COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-// How the sixteen foregrounds and eight backgrounds reach the terminal.
-enum class ColourMode {
-  kSixteen,      // 16 or more colours: bright foregrounds as colours 8-15
-  kEightBold,    // 8 colours: bright foregrounds as bold on colour n-8
-  kEightShared,  // 8 colours but only 64 pairs: grey on black uses the default pair 0
-  kMonochrome,   // no colours: backgrounds as reverse video, bright as bold
-};
 
 // --- Signals -----------------------------------------------------------------------------
 // Everything the signal handlers touch is here, at namespace level, and only async-safe
@@ -221,8 +210,6 @@ struct TerminalConsole::State {
   void place_cursor(const CursorState& cursor);
   void set_cursor_visibility(int visibility);
   void set_up_colours();
-  short colour_pair(const Cell& cell) const;
-  attr_t attributes(const Cell& cell) const;
   void build_emergency_reset();
   void draw_on_the_normal_screen();
 
@@ -347,59 +334,18 @@ void TerminalConsole::State::build_emergency_reset() {
 void TerminalConsole::State::set_up_colours() {
   colour_mode = ColourMode::kMonochrome;
   if (!has_colors() || start_color() == ERR) return;
-  if (COLORS >= 16 && COLOR_PAIRS > 16 * 8) {
-    colour_mode = ColourMode::kSixteen;
-  } else if (COLORS >= 8 && COLOR_PAIRS > 8 * 8) {
-    colour_mode = ColourMode::kEightBold;
-  } else if (COLORS >= 8 && COLOR_PAIRS == 8 * 8) {
-    colour_mode = ColourMode::kEightShared;
-  } else {
-    return;
-  }
+  colour_mode = colour_mode_for(COLORS, COLOR_PAIRS);
+  if (colour_mode == ColourMode::kMonochrome) return;
   // Every cell of the grid names its pair; leaving pair 0 as the terminal's own colours
   // keeps the reset that ends each update short (and the size message in plain colours).
   if (colour_mode != ColourMode::kEightShared) use_default_colors();
-  const int foregrounds = colour_mode == ColourMode::kSixteen ? 16 : 8;
-  for (int fg = 0; fg < foregrounds; ++fg) {
+  for (int fg = 0; fg < foregrounds_with_pairs(colour_mode); ++fg) {
     for (int bg = 0; bg < 8; ++bg) {
-      const Cell cell{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg), false};
-      const short pair = colour_pair(cell);
-      if (pair == 0) continue;  // the terminal's default pair, already grey on black
-      const short base = kAnsiOfPc[static_cast<std::size_t>(fg % 8)];
-      const short foreground = fg >= 8 ? static_cast<short>(base + 8) : base;
-      init_pair(pair, foreground, kAnsiOfPc[bg]);
+      const CellColours colours = cell_colours(colour_mode, fg, bg);
+      if (colours.pair == 0) continue;  // the terminal's default pair, already grey on black
+      init_pair(colours.pair, colours.foreground, colours.background);
     }
   }
-}
-
-short TerminalConsole::State::colour_pair(const Cell& cell) const {
-  const int fg = cell.fg & 15;
-  const int bg = cell.bg & 7;
-  switch (colour_mode) {
-    case ColourMode::kSixteen:
-      return static_cast<short>(1 + fg * 8 + bg);
-    case ColourMode::kEightBold:
-      return static_cast<short>(1 + (fg % 8) * 8 + bg);
-    case ColourMode::kEightShared: {
-      // 64 pairs and pair 0 fixed: light grey on black takes pair 0, black on black its slot.
-      const int slot = (fg % 8) * 8 + bg;
-      constexpr int kGreyOnBlack = 7 * 8;
-      if (slot == kGreyOnBlack) return 0;
-      return static_cast<short>(slot == 0 ? kGreyOnBlack : slot);
-    }
-    case ColourMode::kMonochrome:
-      break;
-  }
-  return 0;
-}
-
-attr_t TerminalConsole::State::attributes(const Cell& cell) const {
-  attr_t attrs = A_NORMAL;
-  if (cell.blink) attrs |= A_BLINK;
-  const bool bright = (cell.fg & 15) >= 8;
-  if (bright && colour_mode != ColourMode::kSixteen) attrs |= A_BOLD;
-  if (colour_mode == ColourMode::kMonochrome && (cell.bg & 7) != 0) attrs |= A_REVERSE;
-  return attrs;
 }
 
 // --- Output ------------------------------------------------------------------------------
@@ -434,7 +380,12 @@ void TerminalConsole::State::show(const ScreenGrid& grid, const CursorState& cur
 void TerminalConsole::State::draw_cell(int row, int col, const Cell& cell) {
   const wchar_t text[2] = {glyphs[cell.code], L'\0'};
   cchar_t character;
-  setcchar(&character, text, attributes(cell), colour_pair(cell), nullptr);
+  const CellColours colours = cell_colours(colour_mode, cell.fg, cell.bg);
+  attr_t attributes = A_NORMAL;
+  if (cell.blink) attributes |= A_BLINK;
+  if (colours.bold) attributes |= A_BOLD;
+  if (colours.reverse) attributes |= A_REVERSE;
+  setcchar(&character, text, attributes, colours.pair, nullptr);
   // The n-form neither moves the cursor nor wraps, so the last cell of the screen is safe.
   mvwadd_wchnstr(stdscr, row - 1, col - 1, &character, 1);
 }
