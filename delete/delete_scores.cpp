@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/numbers.h"
+#include "screen/choices.h"
 
 namespace zelko {
 
@@ -96,10 +97,6 @@ void show_end_of_records(TextScreen& screen) {
   screen.put_text("  END OF RECORDS !!   ");
 }
 
-bool is_return_entry(const std::string& entry) {
-  return entry.size() == 1 && (entry[0] == 'R' || entry[0] == 'r');
-}
-
 // The round to delete, or nothing when the golfer typed R to go back to the main menu.
 std::optional<long> read_round_to_delete(Program& program) {
   TextScreen& screen = program.screen;
@@ -122,15 +119,12 @@ std::optional<long> read_round_to_delete(Program& program) {
 }
 
 bool asks_for_another(TextScreen& screen) {
-  for (;;) {
-    screen.move_to(1, 1);
-    screen.set_colour(15, 1);
-    screen.put_line(" Delete another (Y/N) ?                                                   ");
-    const Key key = screen.wait_key();
-    if (key.is('Y')) return true;
-    if (key.is('N')) return false;
-    screen.beep();
-  }
+  return ask_for_choice(screen, "YN", [&] {
+           screen.move_to(1, 1);
+           screen.set_colour(15, 1);
+           screen.put_line(
+               " Delete another (Y/N) ?                                                   ");
+         }) == 'Y';
 }
 
 // One pass: the screen, the list, the entry and the deletion. Returns false when the
@@ -163,15 +157,9 @@ PageAnswer delete_page_prompt(Program& program) {
   screen.put_line("(N)");
   screen.move_to(23, 60);
   screen.put_line("(D)");
-  for (;;) {
-    const Key key = screen.wait_key();
-    if (key.is('N')) {
-      blacken_list_area(screen);
-      return PageAnswer::NextPage;
-    }
-    if (key.is('D')) return PageAnswer::DeleteScore;
-    screen.beep();
-  }
+  if (wait_for_choice(screen, "ND") == 'D') return PageAnswer::DeleteScore;
+  blacken_list_area(screen);
+  return PageAnswer::NextPage;
 }
 
 void delete_round(Program& program, long n) {

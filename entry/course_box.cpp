@@ -41,6 +41,13 @@ std::string course_choice_prompt(const CourseTable& courses) {
   return " Choose ( 1 - " + std::to_string(courses.course_count()) + " ) or (R) ";
 }
 
+std::string course_keys(const CourseTable& courses) {
+  std::string keys;
+  for (int course = 1; course <= courses.course_count(); ++course)
+    keys += static_cast<char>('0' + course);
+  return keys;
+}
+
 int course_of_key(const CourseTable& courses, Key key) {
   for (int course = 1; course <= courses.course_count(); ++course)
     if (key.is(static_cast<char>('0' + course))) return course;

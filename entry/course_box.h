@@ -17,5 +17,7 @@ std::string course_choice_prompt(const CourseTable& courses);
 
 // The course a key chooses: the digit 1 to the course count, or 0 for any other key.
 int course_of_key(const CourseTable& courses, Key key);
+// The keys that choose a course: the digits 1 to the number of courses.
+std::string course_keys(const CourseTable& courses);
 
 }  // namespace zelko

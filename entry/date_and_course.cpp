@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/course_box.h"
+#include "screen/choices.h"
 
 namespace zelko {
 
@@ -37,10 +38,6 @@ void draw_date_prompt(TextScreen& screen, const std::string& year) {
   screen.put_line("<CR>");
 }
 
-bool is_return_entry(const std::string& entry) {
-  return entry == "R" || entry == "r";
-}
-
 }  // namespace
 
 void draw_return_hint(TextScreen& screen) {
@@ -73,19 +70,16 @@ Reply ask_date_played(Program& program) {
 Reply choose_course(Program& program) {
   TextScreen& screen = program.screen;
   program.selected_course = 0;
-  for (;;) {
+  const char choice = ask_for_choice(screen, course_keys(program.courses) + 'R', [&] {
     screen.move_to(13, 32);
     screen.set_colour(14, 4);
     screen.put_line(course_choice_prompt(program.courses));
-    const Key key = screen.wait_key();
-    if (const int course = course_of_key(program.courses, key); course != 0) {
-      program.current.set_course_name(program.courses.name(course));
-      program.selected_course = course;
-      return Reply::GoOn;
-    }
-    if (key.is('R')) return Reply::Return;
-    screen.beep();
-  }
+  });
+  if (choice == 'R') return Reply::Return;
+  const int course = choice - '0';
+  program.current.set_course_name(program.courses.name(course));
+  program.selected_course = course;
+  return Reply::GoOn;
 }
 
 }  // namespace zelko

@@ -4,6 +4,7 @@
 
 #include "data/numbers.h"
 #include "entry/date_and_course.h"
+#include "screen/choices.h"
 
 namespace zelko {
 
@@ -74,10 +75,6 @@ bool is_correction_pass(const HoleEntry& entry) {
   return entry.correction_answer == 'Y';
 }
 
-bool is_return_entry(const std::string& text) {
-  return text == "R" || text == "r";
-}
-
 // A new entry shorter than the one it replaces would leave the old one's last characters
 // on the screen, showing a score that does not count; they are blanked.
 void blank_left_over_echo(TextScreen& screen, const NineLayout& nine, int hole,
@@ -128,15 +125,11 @@ void show_nine_total(TextScreen& screen, const HoleEntry& entry, const NineLayou
 
 // Y or N, asked again after the bell for any other key.
 char ask_for_corrections(TextScreen& screen) {
-  for (;;) {
+  return ask_for_choice(screen, "YN", [&] {
     screen.move_to(20, 22);
     screen.set_colour(15, 0);
     screen.put_line(" Do you wish to make corrections (Y/N) ? ");
-    const Key key = screen.wait_key();
-    if (key.is('Y')) return 'Y';
-    if (key.is('N')) return 'N';
-    screen.beep();
-  }
+  });
 }
 
 void wipe_question_rows(TextScreen& screen) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/printed_scorecard.h"
+#include "screen/choices.h"
 #include "screen/drawing.h"
 
 namespace zelko {
@@ -32,16 +33,10 @@ void draw_follow_up_bar(TextScreen& screen, RoundDecision decision) {
 
 RoundDecision confirm_round(Program& program) {
   TextScreen& screen = program.screen;
-  for (;;) {
-    draw_enter_abort_bar(screen);
-    const Key key = screen.wait_key();
-    if (key.is('E')) {
-      write_round(program);
-      return RoundDecision::Entered;
-    }
-    if (key.is('A')) return RoundDecision::Aborted;
-    screen.beep();
-  }
+  if (ask_for_choice(screen, "EA", [&] { draw_enter_abort_bar(screen); }) == 'A')
+    return RoundDecision::Aborted;
+  write_round(program);
+  return RoundDecision::Entered;
 }
 
 void write_round(Program& program) {
@@ -50,19 +45,16 @@ void write_round(Program& program) {
 
 FollowUp after_round_menu(Program& program, RoundDecision decision) {
   TextScreen& screen = program.screen;
+  const std::string_view offered = decision == RoundDecision::Entered ? "EPR" : "ER";
   for (;;) {
-    draw_follow_up_bar(screen, decision);
-    const Key key = screen.wait_key();
-    if (key.is('E')) {
+    const char choice =
+        ask_for_choice(screen, offered, [&] { draw_follow_up_bar(screen, decision); });
+    if (choice == 'E') {
       reopen_year_file(program);
       return FollowUp::EnterAnother;
     }
-    if (key.is('P') && decision == RoundDecision::Entered) {
-      print_scorecard(program, program.current.round_number, program.selected_course);
-      continue;
-    }
-    if (key.is('R')) return FollowUp::Return;
-    screen.beep();
+    if (choice == 'R') return FollowUp::Return;
+    print_scorecard(program, program.current.round_number, program.selected_course);
   }
 }
 

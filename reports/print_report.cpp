@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/choices.h"
 #include "screen/drawing.h"
 
 namespace zelko {
@@ -62,16 +63,12 @@ void print_one_copy(Program& program) {
 
 // The bar after a copy: true for another copy, false to return.
 bool wants_another_copy(TextScreen& screen) {
-  for (;;) {
-    draw_command_bar(
-        screen, 25,
-        " (P)rint another copy                                   (R)eturn to MAIN MENU ", 15, 4, 14,
-        {2, 57});
-    const Key key = screen.wait_key();
-    if (key.is('P')) return true;
-    if (key.is('R')) return false;
-    screen.beep();
-  }
+  return ask_for_choice(screen, "PR", [&] {
+           draw_command_bar(
+               screen, 25,
+               " (P)rint another copy                                   (R)eturn to MAIN MENU ", 15,
+               4, 14, {2, 57});
+         }) == 'P';
 }
 
 void print_tabbed_line(PrinterPort& printer, int col, std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "reports/print_report.h"
 #include "reports/screen_report.h"
+#include "screen/choices.h"
 #include "screen/drawing.h"
 
 namespace zelko {
@@ -55,20 +56,9 @@ void report_menu(Program& program) {
     return;
   }
   draw_menu_block(screen);
-  for (;;) {
-    draw_menu_texts(screen);
-    const Key key = screen.wait_key();
-    if (key.is('S')) {
-      screen_report(program);
-      return;
-    }
-    if (key.is('P')) {
-      print_report(program);
-      return;
-    }
-    if (key.is('R')) return;
-    screen.beep();
-  }
+  const char choice = ask_for_choice(screen, "SPR", [&] { draw_menu_texts(screen); });
+  if (choice == 'S') screen_report(program);
+  if (choice == 'P') print_report(program);
 }
 
 }  // namespace zelko

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/choices.h"
 #include "screen/drawing.h"
 
 namespace zelko {
@@ -141,15 +142,9 @@ bool view_more_prompt(Program& program) {
   draw_command_bar(
       screen, 25, " (V)iew more scores                                      (R)eturn to Main Menu ",
       15, 4, 14, {2, 58});
-  for (;;) {
-    const Key key = screen.wait_key();
-    if (key.is('R')) return false;
-    if (key.is('V')) {
-      blacken_lower_screen(screen);
-      return true;
-    }
-    screen.beep();
-  }
+  if (wait_for_choice(screen, "RV") == 'R') return false;
+  blacken_lower_screen(screen);
+  return true;
 }
 
 void show_summary_page(Program& program, const YearTotals& totals) {

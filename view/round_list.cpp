@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry/course_box.h"
+#include "screen/choices.h"
 
 namespace zelko {
 
@@ -86,13 +87,7 @@ void draw_display_more_prompt(TextScreen& screen) {
 // After a full screen: true to go on with the next screen (Y), false to end the list (N).
 bool wants_more(TextScreen& screen) {
   screen.beep();
-  for (;;) {
-    draw_display_more_prompt(screen);
-    const Key key = screen.wait_key();
-    if (key.is('Y')) return true;
-    if (key.is('N')) return false;
-    screen.beep();
-  }
+  return ask_for_choice(screen, "YN", [&] { draw_display_more_prompt(screen); }) == 'Y';
 }
 
 void draw_end_of_records(TextScreen& screen) {
@@ -132,16 +127,11 @@ bool is_round_of_list(const RoundRecord& record, std::string_view course_name) {
 bool choose_view_course(Program& program) {
   TextScreen& screen = program.screen;
   program.selected_course = 0;
-  for (;;) {
-    draw_course_prompt(screen, program.courses);
-    const Key key = screen.wait_key();
-    if (const int course = course_of_key(program.courses, key); course != 0) {
-      program.selected_course = course;
-      return true;
-    }
-    if (key.is('R')) return false;
-    screen.beep();
-  }
+  const char choice = ask_for_choice(screen, course_keys(program.courses) + 'R',
+                                     [&] { draw_course_prompt(screen, program.courses); });
+  if (choice == 'R') return false;
+  program.selected_course = choice - '0';
+  return true;
 }
 
 long draw_round_list(Program& program) {

@@ -5,6 +5,7 @@
 
 #include "data/numbers.h"
 #include "entry/printed_scorecard.h"
+#include "screen/choices.h"
 #include "screen/drawing.h"
 #include "view/round_list.h"
 
@@ -174,14 +175,10 @@ void draw_scorecard_bar(TextScreen& screen) {
 DetailOutcome run_scorecard_bar(Program& program, long round_number, int selected_course) {
   TextScreen& screen = program.screen;
   for (;;) {
-    draw_scorecard_bar(screen);
-    const Key key = screen.wait_key();
-    if (key.is('V')) return DetailOutcome::list_again;
-    if (key.is('R')) return DetailOutcome::return_to_menu;
-    if (key.is('P'))
-      print_scorecard(program, round_number, selected_course);
-    else
-      screen.beep();
+    const char choice = ask_for_choice(screen, "VRP", [&] { draw_scorecard_bar(screen); });
+    if (choice == 'V') return DetailOutcome::list_again;
+    if (choice == 'R') return DetailOutcome::return_to_menu;
+    print_scorecard(program, round_number, selected_course);
   }
 }
 
@@ -226,23 +223,17 @@ void draw_scorecard(Program& program, long round_number, int course) {
 
 DetailOutcome offer_detail(Program& program, int selected_course, long highest_listed) {
   TextScreen& screen = program.screen;
-  for (;;) {
-    draw_list_bar(screen, highest_listed);
-    const Key key = screen.wait_key();
-    if (key.is('V')) {
-      if (!can_view_a_round(highest_listed)) {
-        screen.beep();
-        return DetailOutcome::return_to_menu;
-      }
-      const std::optional<long> round_number =
-          ask_round_to_view(program, selected_course, highest_listed);
-      if (!round_number) return DetailOutcome::list_again;
-      draw_scorecard(program, *round_number, selected_course);
-      return run_scorecard_bar(program, *round_number, selected_course);
-    }
-    if (key.is('R')) return DetailOutcome::return_to_menu;
+  const char choice = ask_for_choice(screen, "VR", [&] { draw_list_bar(screen, highest_listed); });
+  if (choice == 'R') return DetailOutcome::return_to_menu;
+  if (!can_view_a_round(highest_listed)) {
     screen.beep();
+    return DetailOutcome::return_to_menu;
   }
+  const std::optional<long> round_number =
+      ask_round_to_view(program, selected_course, highest_listed);
+  if (!round_number) return DetailOutcome::list_again;
+  draw_scorecard(program, *round_number, selected_course);
+  return run_scorecard_bar(program, *round_number, selected_course);
 }
 
 }  // namespace zelko
