@@ -71,7 +71,11 @@ long record_count(const Program& program) {
 }
 
 void read_record(Program& program, long n) {
-  program.current = program.recovery.attempt([&] { return program.year_file.read(n); });
+  program.current = read_record_copy(program, n);
+}
+
+RoundRecord read_record_copy(Program& program, long n) {
+  return program.recovery.attempt([&] { return program.year_file.read(n); });
 }
 
 void write_record(Program& program, long n) {

@@ -63,7 +63,21 @@ void close_year_file(Program& program);
 // Closes and opens the year data file, so that its present content is seen.
 void reopen_year_file(Program& program);
 long record_count(const Program& program);
+// Reads record n into the current record.
 void read_record(Program& program, long n);
+// Record n as the file holds it, read through the error recovery; the current record is
+// left as it was.
+RoundRecord read_record_copy(Program& program, long n);
+// The record loops of the lists and reports: visits records 1 to the record count in order,
+// each a record of the scan's own (the current record is not touched); `visit` returns false
+// to end the scan there.
+template <class Visit>
+void scan_records(Program& program, Visit&& visit) {
+  const long count = record_count(program);
+  for (long n = 1; n <= count; ++n) {
+    if (!visit(read_record_copy(program, n))) return;
+  }
+}
 void write_record(Program& program, long n);
 // Writes the current record as a new round at the end of the file, numbering it from the
 // file as it is at that moment; returns the round number.

@@ -77,18 +77,17 @@ struct ListPosition {
 // prompt.
 void list_rounds(Program& program) {
   ListPosition at;
-  const long count = record_count(program);
-  for (long n = 1; n <= count; ++n) {
-    read_record(program, n);
-    if (program.current.round_number <= 0) continue;
-    draw_round_line(program.screen, program.current, at.row, at.list_column);
+  scan_records(program, [&](const RoundRecord& record) {
+    if (record.round_number <= 0) return true;
+    draw_round_line(program.screen, record, at.row, at.list_column);
     ++at.row;
     if (at.row > kLastRightBlockRow && at.list_column == kRightBlock) {
-      if (delete_page_prompt(program) == PageAnswer::DeleteScore) return;
+      if (delete_page_prompt(program) == PageAnswer::DeleteScore) return false;
       at = ListPosition{};
     }
     if (at.row > kLastListRow) at = ListPosition{kFirstListRow, kRightBlock};
-  }
+    return true;
+  });
 }
 
 void show_end_of_records(TextScreen& screen) {

@@ -42,19 +42,18 @@ void print_one_copy(Program& program) {
   reset_year_totals(totals);
   reopen_year_file(program);
   print_page_header(program);
-  const long count = record_count(program);
-  for (long n = 1; n <= count; ++n) {
-    read_record(program, n);
-    if (program.current.holds_round()) {
-      print_round_line(program.printer, program.current);
-      count_round(totals, program.current, program.courses);
+  scan_records(program, [&](const RoundRecord& record) {
+    if (record.holds_round()) {
+      print_round_line(program.printer, record);
+      count_round(totals, record, program.courses);
       if (totals.rounds_counted % kRoundsPerPage == 0) {
         program.printer.lp_form_feed();
         print_page_header(program);
       }
     }
     ++totals.records_scanned;
-  }
+    return true;
+  });
   show_print_totals(program, totals);
   program.printer.lp_form_feed();
   print_summary_page(program, totals);

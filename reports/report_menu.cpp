@@ -39,12 +39,12 @@ void draw_menu_texts(TextScreen& screen) {
 }  // namespace
 
 bool has_undeleted_round(Program& program) {
-  const long count = record_count(program);
-  for (long n = 1; n <= count; ++n) {
-    read_record(program, n);
-    if (program.current.holds_round()) return true;
-  }
-  return false;
+  bool found = false;
+  scan_records(program, [&](const RoundRecord& record) {
+    found = record.holds_round();
+    return !found;
+  });
+  return found;
 }
 
 void report_menu(Program& program) {

@@ -120,20 +120,22 @@ void screen_report(Program& program) {
   int list_row = kFirstListRow;
   reopen_year_file(program);
   draw_report_heading(program);
-  const long count = record_count(program);
-  for (long n = 1; n <= count; ++n) {
-    read_record(program, n);
-    if (program.current.holds_round()) {
-      show_round_line(program.screen, list_row, program.current);
-      count_round(totals, program.current, program.courses);
+  bool returned = false;  // R at a "View more" bar: no summary
+  scan_records(program, [&](const RoundRecord& record) {
+    if (record.holds_round()) {
+      show_round_line(program.screen, list_row, record);
+      count_round(totals, record, program.courses);
       ++list_row;
     }
     ++totals.records_scanned;
     if (list_row > kLastListRow) {
-      if (!view_more_prompt(program)) return;
+      returned = !view_more_prompt(program);
+      if (returned) return false;
       list_row = kFirstListRow;
     }
-  }
+    return true;
+  });
+  if (returned) return;
   show_summary_page(program, totals);
 }
 

@@ -99,21 +99,20 @@ void draw_end_of_records(TextScreen& screen) {
 // Lists the rounds of the course from record 1; returns the last round number shown.
 long list_rounds(Program& program) {
   const std::string& course_name = program.courses.name(program.selected_course);
-  const long count = record_count(program);
   long highest_listed = 0;
   ListCell at;
-  for (long n = 1; n <= count; ++n) {
-    read_record(program, n);
-    if (!is_round_of_list(program.current, course_name)) continue;
-    draw_round(program.screen, program.current, at);
-    highest_listed = program.current.round_number;
+  scan_records(program, [&](const RoundRecord& record) {
+    if (!is_round_of_list(record, course_name)) return true;
+    draw_round(program.screen, record, at);
+    highest_listed = record.round_number;
     at.advance();
     if (at.screen_full()) {
-      if (!wants_more(program.screen)) break;
+      if (!wants_more(program.screen)) return false;
       blank_list_area(program.screen);
       at = ListCell{};
     }
-  }
+    return true;
+  });
   return highest_listed;
 }
 
