@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 
 #include "data/cp437.h"
 #include "screen/colour_pairs.h"
+#include "screen/line_drawing.h"
 #include "screen/terminal_keys.h"
 #include "screen/window_message.h"
 
@@ -141,25 +143,100 @@ bool locale_is_utf8() {
   return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 }
 
-// Wide characters need a UTF-8 character type; only LC_CTYPE is taken from the
-// environment, so numbers keep their C form everywhere else in the program.
-void choose_utf8_character_type() {
-  std::setlocale(LC_CTYPE, "");
-  if (locale_is_utf8()) return;
-  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
-    if (std::setlocale(LC_CTYPE, name) != nullptr && locale_is_utf8()) return;
-  }
+bool locale_is_plain_c() {
+  const char* name = std::setlocale(LC_CTYPE, nullptr);
+  return name != nullptr && (std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0);
 }
 
-// The character shown for each code page 437 code; one column wide, never a control code.
-std::array<wchar_t, 256> make_glyph_table() {
-  std::array<wchar_t, 256> glyphs{};
+// The character type of the terminal, and so how the screen's characters reach it; only
+// LC_CTYPE is taken from the environment, so numbers keep their C form everywhere else.
+// A UTF-8 locale shows every character as itself. The plain C locale says nothing about
+// the terminal, so a UTF-8 character type is taken when the system has one. Any other
+// locale names the terminal's own character set: its characters are shown as they are
+// and the box, shade and block characters through the terminal's line-drawing set.
+// Returns whether the character type is UTF-8.
+bool choose_character_type() {
+  std::setlocale(LC_CTYPE, "");
+  if (locale_is_utf8()) return true;
+  if (!locale_is_plain_c()) return false;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, name) != nullptr && locale_is_utf8()) return true;
+  }
+  std::setlocale(LC_CTYPE, "C");
+  return false;
+}
+
+// Whether the locale's character set holds the character.
+bool locale_can_show(wchar_t ch) {
+  std::mbstate_t state{};
+  std::array<char, MB_LEN_MAX> bytes{};
+  return std::wcrtomb(bytes.data(), ch, &state) != static_cast<std::size_t>(-1);
+}
+
+// How the screen shows each code page 437 code: its character (one column wide, never a
+// control code), or the terminal's line-drawing character that stands in for it.
+struct Glyphs {
+  std::array<wchar_t, 256> characters{};
+  std::array<LineDrawing, 256> line_drawings{};
+};
+
+Glyphs make_glyph_table(bool utf8) {
+  Glyphs glyphs;
   for (int code = 0; code < 256; ++code) {
-    const auto glyph = static_cast<wchar_t>(cp437_to_unicode(static_cast<std::uint8_t>(code)));
+    const char32_t unicode = cp437_to_unicode(static_cast<std::uint8_t>(code));
+    const auto glyph = static_cast<wchar_t>(unicode);
+    const auto at = static_cast<std::size_t>(code);
     const bool one_column = glyph >= L' ' && wcwidth(glyph) == 1;
-    glyphs[static_cast<std::size_t>(code)] = one_column ? glyph : L'?';
+    glyphs.characters[at] = one_column ? glyph : L'?';
+    if (!utf8 && !(one_column && locale_can_show(glyph))) {
+      glyphs.characters[at] = L'?';
+      glyphs.line_drawings[at] = line_drawing_for(unicode);
+    }
   }
   return glyphs;
+}
+
+// The character of each byte 128 to 255 in a locale of one byte a character.
+KeyDecoder::UpperHalf locale_upper_half() {
+  KeyDecoder::UpperHalf upper_half{};
+  for (int byte = 0x80; byte <= 0xff; ++byte) {
+    const wint_t ch = btowc(byte);
+    upper_half[static_cast<std::size_t>(byte - 0x80)] = ch == WEOF ? 0 : static_cast<char32_t>(ch);
+  }
+  return upper_half;
+}
+
+// The terminal's line-drawing character, as ncurses offers it for the locale. Double lines
+// are drawn single: terminals' line-drawing sets have no double ones (ncurses would fall
+// back to + - |).
+const cchar_t* line_drawing_character(LineDrawing drawing) {
+  switch (drawing) {
+    case LineDrawing::kDoubleUpperLeft:
+    case LineDrawing::kUpperLeft:
+      return WACS_ULCORNER;
+    case LineDrawing::kDoubleUpperRight:
+    case LineDrawing::kUpperRight:
+      return WACS_URCORNER;
+    case LineDrawing::kDoubleLowerLeft:
+    case LineDrawing::kLowerLeft:
+      return WACS_LLCORNER;
+    case LineDrawing::kDoubleLowerRight:
+    case LineDrawing::kLowerRight:
+      return WACS_LRCORNER;
+    case LineDrawing::kDoubleHorizontal:
+    case LineDrawing::kHorizontal:
+      return WACS_HLINE;
+    case LineDrawing::kDoubleVertical:
+    case LineDrawing::kVertical:
+      return WACS_VLINE;
+    case LineDrawing::kShade:
+      return WACS_CKBOARD;
+    case LineDrawing::kBlock:
+      return WACS_BLOCK;
+    case LineDrawing::kNone:
+      break;
+  }
+  return nullptr;
 }
 
 // Whether tigetstr gave a capability's text: it answers (char*)-1 for a name that is no
@@ -184,7 +261,7 @@ struct TerminalConsole::State {
   SCREEN* terminal = nullptr;
   bool active = false;
   ColourMode colour_mode = ColourMode::kMonochrome;
-  std::array<wchar_t, 256> glyphs{};
+  Glyphs glyphs;
 
   ScreenGrid wanted;  // the grid the program last presented
   CursorState wanted_cursor;
@@ -242,8 +319,9 @@ void restore_at_exit() {
 
 void TerminalConsole::State::start() {
   if (g_live_console != nullptr) throw std::logic_error("the terminal is already in use");
-  choose_utf8_character_type();
-  glyphs = make_glyph_table();
+  const bool utf8 = choose_character_type();
+  glyphs = make_glyph_table(utf8);
+  if (!utf8) decoder.use_single_byte_characters(locale_upper_half());
   open_wake_pipe();
   g_have_saved_termios = tcgetattr(STDIN_FILENO, &g_saved_termios) == 0;
 
@@ -378,7 +456,7 @@ void TerminalConsole::State::show(const ScreenGrid& grid, const CursorState& cur
 }
 
 void TerminalConsole::State::draw_cell(int row, int col, const Cell& cell) {
-  const wchar_t text[2] = {glyphs[cell.code], L'\0'};
+  const wchar_t text[2] = {glyphs.characters[cell.code], L'\0'};
   cchar_t character;
   const CellColours colours = cell_colours(colour_mode, cell.fg, cell.bg);
   attr_t attributes = A_NORMAL;
@@ -386,6 +464,13 @@ void TerminalConsole::State::draw_cell(int row, int col, const Cell& cell) {
   if (colours.bold) attributes |= A_BOLD;
   if (colours.reverse) attributes |= A_REVERSE;
   setcchar(&character, text, attributes, colours.pair, nullptr);
+  if (const cchar_t* drawn = line_drawing_character(glyphs.line_drawings[cell.code])) {
+    std::array<wchar_t, CCHARW_MAX> drawn_text{};
+    attr_t drawn_attributes = A_NORMAL;
+    short drawn_pair = 0;
+    getcchar(drawn, drawn_text.data(), &drawn_attributes, &drawn_pair, nullptr);
+    setcchar(&character, drawn_text.data(), drawn_attributes | attributes, colours.pair, nullptr);
+  }
   // The n-form neither moves the cursor nor wraps, so the last cell of the screen is safe.
   mvwadd_wchnstr(stdscr, row - 1, col - 1, &character, 1);
 }

@@ -53,8 +53,15 @@ std::size_t utf8_length(unsigned char lead) {
   return 0;
 }
 
-Character decode_character(std::string_view bytes) {
+using UpperHalf = KeyDecoder::UpperHalf;
+
+Character decode_character(std::string_view bytes, const UpperHalf* upper_half) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (upper_half != nullptr && lead >= 0x80) {
+    const char32_t ch = (*upper_half)[lead - 0x80U];
+    if (ch == 0) return {Character::Status::kMalformed};
+    return {Character::Status::kWhole, 1, ch};
+  }
   const std::size_t length = utf8_length(lead);
   if (length == 0) return {Character::Status::kMalformed};
   if (length == 1) return {Character::Status::kWhole, 1, lead};
@@ -68,8 +75,8 @@ Character decode_character(std::string_view bytes) {
   return {Character::Status::kWhole, length, value};
 }
 
-Step typed_character(std::string_view bytes) {
-  const Character c = decode_character(bytes);
+Step typed_character(std::string_view bytes, const UpperHalf* upper_half) {
+  const Character c = decode_character(bytes, upper_half);
   switch (c.status) {
     case Character::Status::kPartial:
       return kNeedMore;
@@ -82,8 +89,8 @@ Step typed_character(std::string_view bytes) {
 }
 
 // Escape followed by a character: Alt with that character.
-Step alt_character(std::string_view bytes) {
-  const Character c = decode_character(bytes.substr(1));
+Step alt_character(std::string_view bytes, const UpperHalf* upper_half) {
+  const Character c = decode_character(bytes.substr(1), upper_half);
   switch (c.status) {
     case Character::Status::kPartial:
       return kNeedMore;
@@ -156,7 +163,7 @@ Step single_shift_sequence(std::string_view bytes) {
   return {final_at + 1, sequence_key::kFunction};
 }
 
-Step escape_sequence(std::string_view bytes) {
+Step escape_sequence(std::string_view bytes, const UpperHalf* upper_half) {
   if (bytes.size() < 2) return kNeedMore;
   switch (bytes[1]) {
     case '[':
@@ -166,13 +173,13 @@ Step escape_sequence(std::string_view bytes) {
     case kEscape:
       return {1, Key(Key::kEscape)};
     default:
-      return alt_character(bytes);
+      return alt_character(bytes, upper_half);
   }
 }
 
-Step decode_front(std::string_view bytes) {
-  if (bytes[0] == kEscape) return escape_sequence(bytes);
-  return typed_character(bytes);
+Step decode_front(std::string_view bytes, const UpperHalf* upper_half) {
+  if (bytes[0] == kEscape) return escape_sequence(bytes, upper_half);
+  return typed_character(bytes, upper_half);
 }
 
 }  // namespace
@@ -189,6 +196,7 @@ Key key_for_typed_character(char32_t ch) {
 }
 
 void KeyDecoder::feed(std::string_view bytes, std::vector<Key>& keys) {
+  const UpperHalf* upper_half = upper_half_ ? &*upper_half_ : nullptr;
   held_ += bytes;
   std::size_t at = 0;
   while (at < held_.size()) {
@@ -204,14 +212,14 @@ void KeyDecoder::feed(std::string_view bytes, std::vector<Key>& keys) {
     }
     const std::string_view front = std::string_view(held_).substr(at);
     if (front.size() > kLongestSequence && front[0] == kEscape) {
-      const Step step = decode_front(front.substr(0, kLongestSequence));
+      const Step step = decode_front(front.substr(0, kLongestSequence), upper_half);
       if (step.used == 0) {  // no key is this long: the sequence is dropped
         skipping_sequence_ = true;
         at += kLongestSequence;
         continue;
       }
     }
-    const Step step = decode_front(front);
+    const Step step = decode_front(front, upper_half);
     if (step.used == 0) break;
     if (!step.key.empty()) keys.push_back(step.key);
     at += step.used;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +53,14 @@ class KeyDecoder {
   // Alt with it, and a longer unfinished sequence or character is dropped.
   void take_held(std::vector<Key>& keys);
 
+  // For a terminal whose character set has one byte a character instead of UTF-8: the
+  // character of each byte 128 to 255 (0 for a byte that is none).
+  using UpperHalf = std::array<char32_t, 128>;
+  void use_single_byte_characters(const UpperHalf& upper_half) { upper_half_ = upper_half; }
+
  private:
   std::string held_;
+  std::optional<UpperHalf> upper_half_;
   bool skipping_sequence_ = false;
 };
 

@@ -145,5 +145,16 @@ TEST(KeyDecoder, NoSequenceKeyEqualsAnOfferedCharacter) {
   }
 }
 
+TEST(KeyDecoder, ATerminalOfOneByteACharacterSendsItsOwnCharacters) {
+  KeyDecoder::UpperHalf latin1{};
+  for (char32_t byte = 0x80; byte <= 0xff; ++byte) latin1[byte - 0x80] = byte;
+  latin1[0x80 - 0x80] = 0;  // a byte that is no character there
+  KeyDecoder decoder;
+  decoder.use_single_byte_characters(latin1);
+  std::vector<Key> keys;
+  decoder.feed("\xe9\x80\x1b\xe9q", keys);  // e acute, nothing, Alt with e acute, q
+  EXPECT_EQ(keys, (std::vector<Key>{Key(130), sequence_key::alt(130), ch('q')}));
+}
+
 }  // namespace
 }  // namespace zelko

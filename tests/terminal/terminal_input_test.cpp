@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -135,6 +137,38 @@ TEST_F(TerminalInput, ATerminalThatCannotPlaceTheCursorIsRefused) {
   EXPECT_EQ(session.wait_exit(5s), 1);
   EXPECT_TRUE(session.wait_for("zelkoprg: cannot use this terminal (TERM=dumb cannot place"));
   EXPECT_EQ(file_bytes(folder.path() / "YEAR.CFG"), "1990");
+}
+
+// A locale of its own character set, made for the test (nothing is installed).
+std::optional<std::filesystem::path> make_latin1_locale(const std::filesystem::path& folder) {
+  const std::filesystem::path locales = folder / "locales";
+  std::filesystem::create_directories(locales);
+  const std::string command = "localedef -i en_US -f ISO-8859-1 " +
+                              shell_quote((locales / "en_US.ISO-8859-1").string()) +
+                              " >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return std::nullopt;
+  return locales;
+}
+
+TEST_F(TerminalInput, AnotherCharacterSetGetsFramesFromTheTerminalsLineDrawingSet) {
+  TempFolder locale_folder;
+  const auto locales = make_latin1_locale(locale_folder.path());
+  if (!locales) GTEST_SKIP() << "no localedef for an ISO-8859-1 locale";
+  TmuxSession session(
+      "LOCPATH=" + shell_quote(locales->string()) + " LC_ALL=en_US.ISO-8859-1 exec " + kProgram,
+      folder.path());
+  ASSERT_TRUE(reach_main_menu(session));
+  session.send_text("s");
+  ASSERT_TRUE(session.wait_for_at(2, 42, kYearPrompt));
+  // tmux's capture shows a cell of the line-drawing set as its letter there (l the upper
+  // left corner, q a line, x a side, j the lower right corner) after SO, the shift to it.
+  EXPECT_EQ(session.text_at(1, 41, 3), "lqq");
+  EXPECT_EQ(session.text_at(3, 41, 1), "x");
+  EXPECT_EQ(session.text_at(5, 72, 1), "j");
+  EXPECT_NE(session.capture_with_attributes().find("\x0elqqqqqqqqqq"), std::string::npos);
+  EXPECT_EQ(session.text_at(2, 42, static_cast<int>(kYearPrompt.size())), kYearPrompt);
+  session.send_text("1995\r");
+  ASSERT_TRUE(session.wait_for_at(19, 1, " File in use   : 1995 "));
 }
 
 }  // namespace
