@@ -146,6 +146,7 @@ std::optional<std::filesystem::path> make_latin1_locale(const std::filesystem::p
   const std::string command = "localedef -i en_US -f ISO-8859-1 " +
                               shell_quote((locales / "en_US.ISO-8859-1").string()) +
                               " >/dev/null 2>&1";
+  // NOLINTNEXTLINE(cert-env33-c): the test's own command line
   if (std::system(command.c_str()) != 0) return std::nullopt;
   return locales;
 }
