@@ -102,6 +102,8 @@ constexpr std::chrono::milliseconds kAnswerTimeout{5000};
 }
 
 FailureKind kind_of_write_error(int error) {
+  // The printer file in a folder on a read-only medium: no retry can make it writable.
+  if (error == EROFS) return FailureKind::ReadOnlyDisk;
   return error == ENOSPC || error == EDQUOT ? FailureKind::PaperOut : FailureKind::PrinterOff;
 }
 

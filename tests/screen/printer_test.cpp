@@ -14,6 +14,7 @@
 #include "data/stop_request.h"
 #include "tests/doubles/capture_printer.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/read_only_mount.h"
 
 namespace zelko {
 namespace {
@@ -290,6 +291,18 @@ TEST_F(DevicePrinterTest, ASpoolerThatGoesAwayIsAPrinterThatIsOffAndSigpipeStays
   ASSERT_EQ(::sigpending(&pending), 0);
   EXPECT_EQ(::sigismember(&pending, SIGPIPE), 0);
   ::sigaction(SIGPIPE, &before, nullptr);
+}
+
+TEST_F(DevicePrinterTest, ThePrinterFileOnAReadOnlyMediumIsNoPrinterThatIsOff) {
+  const testing::ReadOnlyMount read_only(folder);
+  if (!read_only.mounted()) GTEST_SKIP() << "no right to mount a read-only folder";
+  DevicePrinter printer(folder / "LPT1.PRN");
+  try {
+    printer.send("x\r\n");
+    ADD_FAILURE() << "the printer file was written";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.kind(), FailureKind::ReadOnlyDisk);  // to the menu, not retried forever
+  }
 }
 
 }  // namespace
