@@ -7,6 +7,7 @@
 
 #include "data/data_files.h"
 #include "data/failure.h"
+#include "data/stop_request.h"
 
 namespace zelko {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 FileLock::FileLock(int fd) : fd_(fd) {
   while (::flock(fd_, LOCK_EX) != 0) {
     if (errno != EINTR) lock_failure();
+    throw_if_stop_requested();  // Ctrl-C while another program holds the lock
   }
   locked_ = true;
 }

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "data/course_table.h"
@@ -277,6 +280,35 @@ TEST(LongYearFileTest, AStopRequestEndsAScanAtTheNextRecord) {
   }
   clear_stop_request();
   EXPECT_EQ(file.read(1).round_number, 1);
+}
+
+extern "C" void on_test_wake(int) {}
+
+TEST(LongYearFileTest, AStopRequestEndsTheWaitForTheLockOfAnotherProgram) {
+  TempFolder folder;
+  const auto path = folder.path() / "1990.GLF";
+  write_records(path, {make_round(1, 1, std::vector<int>(18, 4))});
+  const int other = ::open(path.c_str(), O_RDWR);  // another program holds the lock
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  struct sigaction wake {};
+  wake.sa_handler = on_test_wake;  // without SA_RESTART, as the terminal's stop signals
+  struct sigaction before {};
+  ASSERT_EQ(::sigaction(SIGUSR1, &wake, &before), 0);
+  ScoreFile file;
+  file.open(path);
+  const pthread_t waiter = ::pthread_self();
+  std::thread stopper([waiter] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    request_stop(SIGINT);
+    ::pthread_kill(waiter, SIGUSR1);  // the signal that set the request wakes the wait
+  });
+  RoundRecord round = make_round(2, 0, std::vector<int>(18, 5));
+  EXPECT_THROW(file.append(round), ProgramInterrupted);
+  stopper.join();
+  clear_stop_request();
+  ::sigaction(SIGUSR1, &before, nullptr);
+  ::close(other);
+  EXPECT_EQ(file.record_count(), 1);
 }
 
 }  // namespace
