@@ -37,6 +37,11 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// Reads of the terminal (256 bytes each) taken at most before the keys go to the program.
+constexpr int kMostReadsAtOnce = 16;
+// Keys kept waiting at most; later ones are dropped until the program has taken some.
+constexpr std::size_t kLongestTypeAhead = 1024;
+
 // --- Signals -----------------------------------------------------------------------------
 // Everything the signal handlers touch is here, at namespace level, and only async-safe
 // calls are made from them.
@@ -559,18 +564,21 @@ bool TerminalConsole::State::read_terminal_bytes(std::vector<Key>& keys) {
 
 // Moves every key the terminal has ready into the type-ahead queue, without waiting. Keys
 // that come while the window is too small to show the screen are dropped: the golfer
-// cannot see what they would do.
+// cannot see what they would do. An input that never stops (`yes | zelkoprg`) is read a
+// few kilobytes at a time, and keys beyond a full type-ahead queue are dropped, so the
+// program goes on and its memory stays bounded.
 void TerminalConsole::State::take_pending_input() {
   if (g_window_changed != 0) follow_window_size();
   std::vector<Key> keys;
-  while (read_terminal_bytes(keys)) {
+  for (int reads = 0; reads < kMostReadsAtOnce && read_terminal_bytes(keys); ++reads) {
   }
   if (held_bytes_expire && SteadyClock::now() >= *held_bytes_expire) {
     decoder.take_held(keys);
     held_bytes_expire.reset();
   }
   if (window_too_small()) return;
-  typed_ahead.insert(typed_ahead.end(), keys.begin(), keys.end());
+  for (const Key key : keys)
+    if (typed_ahead.size() < kLongestTypeAhead) typed_ahead.push_back(key);
 }
 
 // Sleeps on the keyboard and the wake pipe until a key is queued, a stop signal came or

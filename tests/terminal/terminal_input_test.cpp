@@ -172,5 +172,11 @@ TEST_F(TerminalInput, AnotherCharacterSetGetsFramesFromTheTerminalsLineDrawingSe
   ASSERT_TRUE(session.wait_for_at(19, 1, " File in use   : 1995 "));
 }
 
+TEST_F(TerminalInput, AnInputThatNeverStopsIsTakenAKeyAtATime) {
+  TmuxSession session("yes q | exec " + kProgram, folder.path());
+  EXPECT_EQ(session.wait_exit(15s), 0);  // q answers the welcome box, then quits
+  EXPECT_TRUE(session.wait_for(" Goodbye ! and Good Golfing ! "));
+}
+
 }  // namespace
 }  // namespace zelko::testing
