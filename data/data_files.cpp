@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "data/file_io.h"
 #include "data/file_lock.h"
 #include "data/stop_request.h"
 #include "data/unique_fd.h"
@@ -51,50 +52,26 @@ off_t record_offset(long n) {
 }
 
 void write_fully(int fd, const void* data, std::size_t size, off_t offset) {
-  const auto* bytes = static_cast<const char*>(data);
-  while (size > 0) {
-    const ssize_t written = ::pwrite(fd, bytes, size, offset);
-    if (written < 0) {
-      if (errno == EINTR) continue;
+  switch (write_synced(fd, data, size, offset)) {
+    case WriteEnd::Synced:
+      return;
+    case WriteEnd::WriteFailed:
       file_failure("write failed");
-    }
-    if (written == 0) {
-      errno = ENOSPC;
+    case WriteEnd::NoProgress:
       file_failure("write made no progress");
-    }
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-    offset += written;
+    case WriteEnd::SyncFailed:
+      file_failure("write could not reach the disk");
   }
-  if (::fdatasync(fd) != 0) file_failure("write could not reach the disk");
 }
 
 std::size_t read_fully(int fd, void* data, std::size_t size, off_t offset) {
-  auto* bytes = static_cast<char*>(data);
-  std::size_t total = 0;
-  while (total < size) {
-    const ssize_t got =
-        ::pread(fd, bytes + total, size - total, offset + static_cast<off_t>(total));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      file_failure("read failed");
-    }
-    if (got == 0) break;
-    total += static_cast<std::size_t>(got);
-  }
-  return total;
+  const std::optional<std::size_t> got = read_up_to(fd, data, size, offset);
+  if (!got) file_failure("read failed");
+  return *got;
 }
 
 // The most bytes keep_copy_of_file keeps of a damaged file.
 constexpr off_t kLongestCopy = 1 << 20;
-
-int open_file(const std::filesystem::path& path, int flags) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
 
 int open_read_write(const std::filesystem::path& path) {
   const int fd = open_file(path, O_RDWR | O_CREAT);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "data/data_files.h"
+#include "data/file_io.h"
 
 namespace zelko {
 namespace {
@@ -19,16 +20,8 @@ namespace fs = std::filesystem;
   throw FolderError(problem, what + ": " + std::strerror(errno));
 }
 
-UniqueFd open_file(const fs::path& path, int flags) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  } while (fd < 0 && errno == EINTR);
-  return UniqueFd(fd);
-}
-
 UniqueFd open_for_writing(const fs::path& path) {
-  UniqueFd file = open_file(path, O_RDWR | O_CREAT);
+  UniqueFd file(open_file(path, O_RDWR | O_CREAT));
   if (!file.is_open())
     system_failure(FolderProblem::CannotCreate,
                    path.filename().string() + " cannot be opened for writing");
@@ -37,36 +30,17 @@ UniqueFd open_for_writing(const fs::path& path) {
 
 // Reads up to `size` bytes at `offset`; fewer only at the end of the file.
 std::size_t read_at(int fd, char* bytes, std::size_t size, off_t offset, const std::string& name) {
-  std::size_t total = 0;
-  while (total < size) {
-    const ssize_t got =
-        ::pread(fd, bytes + total, size - total, offset + static_cast<off_t>(total));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      system_failure(FolderProblem::ReadFailed, name + " cannot be read");
-    }
-    if (got == 0) break;
-    total += static_cast<std::size_t>(got);
-  }
-  return total;
+  const std::optional<std::size_t> got = read_up_to(fd, bytes, size, offset);
+  if (!got) system_failure(FolderProblem::ReadFailed, name + " cannot be read");
+  return *got;
 }
 
 void write_at(int fd, const char* bytes, std::size_t size, off_t offset, const std::string& name) {
-  while (size > 0) {
-    const ssize_t written = ::pwrite(fd, bytes, size, offset);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      system_failure(FolderProblem::WriteFailed, name + " cannot be written");
-    }
-    if (written == 0) {
-      errno = ENOSPC;
-      system_failure(FolderProblem::WriteFailed, name + " cannot be written");
-    }
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-    offset += written;
-  }
-  if (::fdatasync(fd) != 0) system_failure(FolderProblem::WriteFailed, name + " cannot be synced");
+  const WriteEnd end = write_synced(fd, bytes, size, offset);
+  if (end == WriteEnd::SyncFailed)
+    system_failure(FolderProblem::WriteFailed, name + " cannot be synced");
+  if (end != WriteEnd::Synced)
+    system_failure(FolderProblem::WriteFailed, name + " cannot be written");
 }
 
 std::uintmax_t file_size(int fd, const std::string& name) {
@@ -111,7 +85,7 @@ std::string year_file_name(std::string_view year) {
 }
 
 std::string year_in_use(const fs::path& folder) {
-  const UniqueFd file = open_file(folder / "YEAR.CFG", O_RDONLY);
+  const UniqueFd file(open_file(folder / "YEAR.CFG", O_RDONLY));
   if (!file.is_open()) {
     if (errno == ENOENT)
       throw FolderError(FolderProblem::Missing, "no YEAR.CFG in " + folder.string() +
@@ -157,7 +131,7 @@ std::vector<std::string> chosen_years(const fs::path& folder, const YearChoice& 
 
 YearFileScan scan_year_file(const fs::path& folder, const std::string& year) {
   const std::string name = year_file_name(year);
-  const UniqueFd file = open_file(folder / name, O_RDONLY);
+  const UniqueFd file(open_file(folder / name, O_RDONLY));
   if (!file.is_open()) {
     if (errno == ENOENT)
       throw FolderError(FolderProblem::Missing, name + " not found in " + folder.string());
