@@ -5,33 +5,25 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
+#include <vector>
 
-#include "data/course_table.h"
-#include "data/round_record.h"
 #include "data/year_folder.h"
+#include "tools/generated_rounds.h"
 
 namespace {
 
 using namespace zelko;
+using namespace zelko::tools;
 
 RoundRecord bench_round(const CourseTable& courses, long n) {
-  RoundRecord round;
-  round.set_course_name(courses.name(static_cast<int>(n % 5) + 1));
-  round.round_number = static_cast<std::int16_t>(n);
-  int front = 0;
-  int back = 0;
-  for (int h = 0; h < 18; ++h) {
-    const auto score = static_cast<std::int16_t>((n * 7 + static_cast<long>(h) * 3) % 5 + 3);
-    round.holes[static_cast<std::size_t>(h)] = score;
-    (h < 9 ? front : back) += score;
-  }
-  round.front_total = static_cast<std::int16_t>(front);
-  round.back_total = static_cast<std::int16_t>(back);
-  round.total = static_cast<std::int16_t>(front + back);
+  HoleScores holes;
+  for (int h = 0; h < kHoles; ++h)
+    holes[static_cast<std::size_t>(h)] =
+        static_cast<int>((n * 7 + static_cast<long>(h) * 3) % 5 + 3);
   char date[16];
   std::snprintf(date, sizeof date, "%02ld-%02ld-1991", n % 12 + 1, n % 28 + 1);
-  round.set_date_played(date);
+  RoundRecord round = scored_round(courses, static_cast<int>(n % 5) + 1, holes, date);
+  round.round_number = static_cast<std::int16_t>(n);
   return round;
 }
 
@@ -46,12 +38,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "YEAR.CFG", std::ios::binary) << "1991";
   const CourseTable courses = load_course_table();
-  std::string bytes;
-  for (long n = 1; n <= kMaxRounds; ++n) {
-    const RecordBytes encoded = encode_record(bench_round(courses, n));
-    bytes.append(encoded.begin(), encoded.end());
-  }
-  std::ofstream(folder / "1991.GLF", std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::vector<RoundRecord> rounds;
+  for (long n = 1; n <= kMaxRounds; ++n) rounds.push_back(bench_round(courses, n));
+  write_year_file(folder / "1991.GLF", rounds);
   return 0;
 }

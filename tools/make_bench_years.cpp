@@ -7,32 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "data/course_table.h"
-#include "data/round_record.h"
+#include "tools/generated_rounds.h"
 
 namespace {
 
 using namespace zelko;
+using namespace zelko::tools;
 
 constexpr int kFirstYear = 2015;
 constexpr int kYears = 10;
 constexpr int kRoundsPerYear = 32767;
 
-class Dice {
- public:
-  int roll(int sides) {
-    state_ = state_ * 1103515245u + 12345u;
-    return static_cast<int>((state_ >> 16) % static_cast<unsigned>(sides));
-  }
-
- private:
-  unsigned state_ = 2015;
-};
-
-int strokes_over_par(Dice& dice) {
-  static const int kSpread[] = {-1, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3, 4};
-  return kSpread[dice.roll(static_cast<int>(std::size(kSpread)))];
-}
+// Strokes over par on one hole.
+constexpr int kSpread[] = {-1, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3, 4};
 
 std::string numbers(const std::vector<int>& values) {
   std::string text;
@@ -79,20 +66,9 @@ std::string date_of(int index, int year) {
 
 RoundRecord bench_round(const CourseTable& courses, int index, int year, Dice& dice) {
   const int course = index % kCourses + 1;
-  RoundRecord record;
-  record.set_course_name(courses.name(course));
+  RoundRecord record = scored_round(courses, course, par_plus_drawn(courses, course, dice, kSpread),
+                                    date_of(index, year));
   record.round_number = static_cast<std::int16_t>(index + 1);
-  int front = 0;
-  int back = 0;
-  for (int hole = 1; hole <= kHoles; ++hole) {
-    const int score = static_cast<int>(courses.hole_par(course, hole)) + strokes_over_par(dice);
-    record.holes[static_cast<std::size_t>(hole - 1)] = static_cast<std::int16_t>(score);
-    (hole <= 9 ? front : back) += score;
-  }
-  record.front_total = static_cast<std::int16_t>(front);
-  record.back_total = static_cast<std::int16_t>(back);
-  record.total = static_cast<std::int16_t>(front + back);
-  record.set_date_played(date_of(index, year));
   return record;
 }
 
@@ -108,15 +84,12 @@ int main(int argc, char** argv) {
   const CourseTable courses = load_course_table();
   std::ofstream(folder / "zelko.toml") << config_text(courses);
   std::ofstream(folder / "YEAR.CFG", std::ios::binary) << kFirstYear + kYears - 1;
-  Dice dice;
+  Dice dice(2015);
   for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
-    std::ofstream file(folder / (std::to_string(year) + ".GLF"), std::ios::binary);
-    for (int index = 0; index < kRoundsPerYear; ++index) {
-      const RecordBytes bytes = encode_record(bench_round(courses, index, year, dice));
-      file.write(reinterpret_cast<const char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()));
-    }
-    if (!file) {
+    std::vector<RoundRecord> rounds;
+    for (int index = 0; index < kRoundsPerYear; ++index)
+      rounds.push_back(bench_round(courses, index, year, dice));
+    if (!write_year_file(folder / (std::to_string(year) + ".GLF"), rounds)) {
       std::fprintf(stderr, "make_bench_years: cannot write the year files in %s\n", argv[1]);
       return 74;
     }

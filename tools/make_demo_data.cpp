@@ -5,54 +5,27 @@
 #include <filesystem>
 #include <string>
 
-#include "data/course_table.h"
 #include "data/data_files.h"
-#include "data/round_record.h"
+#include "tools/generated_rounds.h"
 
 namespace {
 
 using namespace zelko;
-
-// A small fixed pseudo-random sequence, so the demo is the same on every machine.
-class Dice {
- public:
-  int roll(int sides) {
-    state_ = state_ * 1103515245u + 12345u;
-    return static_cast<int>((state_ >> 16) % static_cast<unsigned>(sides));
-  }
-
- private:
-  unsigned state_ = 1990;
-};
+using namespace zelko::tools;
 
 // Strokes over par on one hole: mostly bogeys and pars, now and then a birdie or a double.
-int strokes_over_par(Dice& dice) {
-  static const int kSpread[] = {-1, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3};
-  return kSpread[dice.roll(static_cast<int>(std::size(kSpread)))];
-}
+constexpr int kSpread[] = {-1, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3};
 
 RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
   const int course = index % kCourses + 1;
-  RoundRecord record;
-  record.set_course_name(courses.name(course));
-  int front = 0;
-  int back = 0;
-  for (int hole = 1; hole <= kHoles; ++hole) {
-    const int score = static_cast<int>(courses.hole_par(course, hole)) + strokes_over_par(dice);
-    record.holes[static_cast<std::size_t>(hole - 1)] = static_cast<std::int16_t>(score);
-    (hole <= 9 ? front : back) += score;
-  }
-  record.front_total = static_cast<std::int16_t>(front);
-  record.back_total = static_cast<std::int16_t>(back);
-  record.total = static_cast<std::int16_t>(front + back);
+  const HoleScores holes = par_plus_drawn(courses, course, dice, kSpread);
   // two rounds a week from the start of April
   const int day_of_season = index * 7 / 2;
   const int month = 4 + day_of_season / 30;
   const int day = day_of_season % 30 + 1;
   char date[32];
   std::snprintf(date, sizeof date, "%02d-%02d-1990", month, day);
-  record.set_date_played(date);
-  return record;
+  return scored_round(courses, course, holes, date);
 }
 
 }  // namespace
@@ -71,7 +44,7 @@ int main(int argc, char** argv) {
     const CourseTable courses = load_course_table();
     ScoreFile file;
     file.open(data_file);
-    Dice dice;
+    Dice dice(1990);
     for (int index = 0; index < 30; ++index) {
       RoundRecord round = demo_round(courses, index, dice);
       file.append(round);

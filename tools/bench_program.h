@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "core/program.h"
+#include "tests/doubles/capture_printer.h"
+#include "tests/doubles/fixed_clock.h"
+#include "tests/doubles/headless_console.h"
+
+// What the benchmarks of the score keeper's actions share: a program on a headless console
+// in a folder of their own, and the timing.
+namespace zelko::tools {
+
+using Timer = std::chrono::steady_clock;
+
+double seconds_since(Timer::time_point start);
+
+// Runs `bench` in a new temporary folder and removes the folder afterwards, also when `bench`
+// throws (the exception is passed on).
+void in_temp_folder(const std::function<void(const std::filesystem::path&)>& bench);
+
+// The score keeper in `folder` with 1991 as the year in use and its year file open (made
+// empty when missing).
+struct BenchProgram {
+  explicit BenchProgram(const std::filesystem::path& folder);
+  HeadlessConsole console;
+  TextScreen screen{console};
+  CapturePrinter sink;
+  PrinterPort printer{sink};
+  FixedClock clock;
+  Program program;
+};
+
+}  // namespace zelko::tools

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "data/course_table.h"
+#include "data/round_record.h"
+
+// Rounds made up for the demo folder and the benchmarks, and the year files holding them.
+namespace zelko::tools {
+
+// A small fixed pseudo-random sequence, so generated data is the same on every machine.
+class Dice {
+ public:
+  explicit Dice(unsigned seed) : state_(seed) {}
+  int roll(int sides) {
+    state_ = state_ * 1103515245u + 12345u;
+    return static_cast<int>((state_ >> 16) % static_cast<unsigned>(sides));
+  }
+
+ private:
+  unsigned state_;
+};
+
+using HoleScores = std::array<int, kHoles>;
+
+HoleScores same_score_every_hole(int score);
+
+// Each hole's par at `course` plus strokes over par drawn from `spread`, one roll a hole
+// from hole 1 to hole 18.
+HoleScores par_plus_drawn(const CourseTable& courses, int course, Dice& dice,
+                          std::span<const int> spread);
+
+// A round at `course` with these hole scores and their front, back and full totals; the round
+// number is left 0 for the caller (or ScoreFile::append) to give.
+RoundRecord scored_round(const CourseTable& courses, int course, const HoleScores& holes,
+                         std::string_view date);
+
+// Writes the records as the whole of a year file, replacing what it held; false when the
+// file cannot be written.
+bool write_year_file(const std::filesystem::path& path, const std::vector<RoundRecord>& records);
+
+}  // namespace zelko::tools
