@@ -343,7 +343,7 @@ void TerminalConsole::State::start() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
+  keypad(stdscr, TRUE);  // the keypad transmit mode; the keys themselves go to KeyDecoder
   nodelay(stdscr, TRUE);
   typeahead(-1);  // always finish an update, keys pending or not
   turn_off_flow_control();
