@@ -22,9 +22,7 @@ TEST(DeleteTerminal, DeletesTheTypedRoundAndReturnsToTheMenu) {
   expected[74 + 21] = 0;
 
   TmuxSession session(shell_quote(ZELKOPRG_PATH), folder.path());
-  ASSERT_TRUE(session.wait_for("Your program is ready to"));
-  session.send_text(" ");
-  ASSERT_TRUE(session.wait_for("File in use   : 1990"));
+  ASSERT_TRUE(pass_welcome_screen(session, "1990"));
 
   session.send_text("d");
   ASSERT_TRUE(session.wait_for_at(1, 1, " Delete which ROUND ? "));

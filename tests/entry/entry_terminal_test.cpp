@@ -23,9 +23,7 @@ TEST(EntryTerminal, EntersARoundAndWritesItToTheYearFile) {
   const std::filesystem::path year_file = folder.path() / "1990.GLF";
 
   TmuxSession session(shell_quote(ZELKOPRG_PATH), folder.path());
-  ASSERT_TRUE(session.wait_for("Your program is ready to"));
-  session.send_text(" ");
-  ASSERT_TRUE(session.wait_for("File in use   : 1990"));
+  ASSERT_TRUE(pass_welcome_screen(session, "1990"));
 
   session.send_text("e");
   ASSERT_TRUE(session.wait_for_at(3, 1, " Enter date played (##-##-1990) or <CR>"));

@@ -38,9 +38,7 @@ TEST(PdfTerminal, ScorecardAndReportBecomeReadablePdfFilesInPrintouts) {
                 {make_round(1, 1, std::vector<int>(18, 4), "05-01-1990")});
 
   TmuxSession session(shell_quote(ZELKOPRG_PATH), folder.path());
-  ASSERT_TRUE(session.wait_for("Your program is ready to"));
-  session.send_text(" ");
-  ASSERT_TRUE(session.wait_for("File in use   : 1990"));
+  ASSERT_TRUE(pass_welcome_screen(session, "1990"));
   session.send_text("v");
   ASSERT_TRUE(session.wait_for_at(9, 18, " Choose ( 1 - 5 ) or (R) "));
   session.send_text("1");

@@ -22,9 +22,7 @@ TEST(ReportsTerminal, ScreenReportThroughTheSummaryAndBackToTheMenu) {
   const std::string before = file_bytes(folder.path() / "1990.GLF");
 
   TmuxSession session(shell_quote(ZELKOPRG_PATH), folder.path());
-  ASSERT_TRUE(session.wait_for("Your program is ready to"));
-  session.send_text(" ");
-  ASSERT_TRUE(session.wait_for("File in use   : 1990"));
+  ASSERT_TRUE(pass_welcome_screen(session, "1990"));
 
   session.send_text("p");
   ASSERT_TRUE(session.wait_for_at(2, 28, "Generate report on :"));

@@ -302,4 +302,10 @@ std::string TmuxSession::dump() const {
   return framed + rule;
 }
 
+bool pass_welcome_screen(TmuxSession& session, std::string_view year) {
+  if (!session.wait_for("Your program is ready to")) return false;
+  session.send_text(" ");
+  return session.wait_for("File in use   : " + std::string(year));
+}
+
 }  // namespace zelko::testing

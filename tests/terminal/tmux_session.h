@@ -92,4 +92,8 @@ class TmuxSession {
 // Quotes a text for /bin/sh ('...' with embedded quotes escaped).
 std::string shell_quote(std::string_view text);
 
+// Waits for zelkoprg's welcome screen, leaves it with a space and waits for the main menu
+// naming `year` as the file in use; false (with a test failure) when either does not show.
+bool pass_welcome_screen(TmuxSession& session, std::string_view year);
+
 }  // namespace zelko::testing
