@@ -9,6 +9,7 @@
 #include "pdf/printer_pdf.h"
 #include "reports/print_report.h"
 #include "tests/pdf/poppler.h"
+#include "tests/reports/report_fixtures.h"
 #include "tests/support/harness.h"
 
 namespace zelko::testing {
@@ -120,21 +121,9 @@ std::string round_line(const std::string& course, const std::string& date, int f
 
 TEST(PrintoutPdf, YearToDateReportIsAPageOfRoundsAndASummaryPage) {
   Harness h;
-  h.use_year("1991");
-  RoundRecord removed = make_round(2, 3, {}, "05-10-1991");
-  removed.round_number = 0;
-  std::vector<RoundRecord> records = {make_round(1, 1, {}, "05-01-1991"),
-                                      make_round(2, 2, {}, "05-08-1991"), removed,
-                                      make_round(1, 4, {}, "05-15-1991")};
-  const int fronts[] = {40, 45, 30, 38};
-  const int backs[] = {42, 44, 30, 40};
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    records[i].front_total = static_cast<std::int16_t>(fronts[i]);
-    records[i].back_total = static_cast<std::int16_t>(backs[i]);
-    records[i].total = static_cast<std::int16_t>(fronts[i] + backs[i]);
-  }
-  write_records(h.year_file(), records);
-  reopen_year_file(h.program);
+  use_records(
+      h, {round_of(1, 1, 40, 42, "05-01-1991"), round_of(2, 2, 45, 44, "05-08-1991"),
+          deleted(round_of(2, 3, 30, 30, "05-10-1991")), round_of(1, 4, 38, 40, "05-15-1991")});
   h.keys("xR");
   print_report(h.program);
   TempFolder folder;
