@@ -147,17 +147,17 @@ Outcome run_check(const CheckOptions& options, const CommandContext& context) {
   return problems == 0 ? Outcome::Done : Outcome::ProblemsFound;
 }
 
+void add_check_options(CLI::App& command, CheckOptions& options) {
+  add_year_options(command, options.years);
+  command.add_flag("--json", options.json, "the report as JSON");
+}
+
 }  // namespace
 
 CommandEntry check_command() {
-  return {"check", "report every record that breaks the rules of a year file; change nothing",
-          [](CLI::App& command) {
-            auto options = std::make_shared<CheckOptions>();
-            add_year_options(command, options->years);
-            command.add_flag("--json", options->json, "the report as JSON");
-            return
-                [options](const CommandContext& context) { return run_check(*options, context); };
-          }};
+  return command_with_options(
+      "check", "report every record that breaks the rules of a year file; change nothing",
+      add_check_options, run_check);
 }
 
 }  // namespace zelko::cli

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -54,5 +55,20 @@ struct CommandEntry {
   std::string summary;
   std::function<RunCommand(CLI::App&)> define;
 };
+
+// The entry of a command whose options are gathered in one `Options` value: `add_options`
+// adds them to the subcommand, and `run` is given them once the command line has filled them
+// in. The value is shared by the two, so it lives until the command has run.
+template <class Options>
+CommandEntry command_with_options(std::string name, std::string summary,
+                                  void (*add_options)(CLI::App&, Options&),
+                                  Outcome (*run)(const Options&, const CommandContext&)) {
+  return {std::move(name), std::move(summary), [add_options, run](CLI::App& command) {
+            auto options = std::make_shared<Options>();
+            add_options(command, *options);
+            return RunCommand(
+                [options, run](const CommandContext& context) { return run(*options, context); });
+          }};
+}
 
 }  // namespace zelko::cli

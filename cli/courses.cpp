@@ -75,16 +75,16 @@ Outcome run_courses(const CoursesOptions& options, const CommandContext& context
   return Outcome::Done;
 }
 
+void add_courses_options(CLI::App& command, CoursesOptions& options) {
+  command.add_flag("--toml", options.toml, "as a complete zelko.toml");
+}
+
 }  // namespace
 
 CommandEntry courses_command() {
-  return {"courses", "show the configured courses, or write them as a zelko.toml",
-          [](CLI::App& command) {
-            auto options = std::make_shared<CoursesOptions>();
-            command.add_flag("--toml", options->toml, "as a complete zelko.toml");
-            return
-                [options](const CommandContext& context) { return run_courses(*options, context); };
-          }};
+  return command_with_options("courses",
+                              "show the configured courses, or write them as a zelko.toml",
+                              add_courses_options, run_courses);
 }
 
 }  // namespace zelko::cli

@@ -102,24 +102,21 @@ Outcome run_export(const ExportOptions& options, const CommandContext& context) 
   return Outcome::Done;
 }
 
+void add_export_options(CLI::App& command, ExportOptions& options) {
+  command.add_option("--format", options.format, "csv (the default) or json")
+      ->check(CLI::IsMember({"csv", "json"}));
+  add_year_options(command, options.years);
+  command.add_flag("--deleted", options.deleted,
+                   "the deleted rounds too, marked in a column `deleted`");
+  command.add_option("-o,--output", options.output, "the file to write (default: standard output)")
+      ->type_name("FILE");
+}
+
 }  // namespace
 
 CommandEntry export_command() {
-  return {"export", "write the rounds as CSV (a spreadsheet) or JSON", [](CLI::App& command) {
-            auto options = std::make_shared<ExportOptions>();
-            command.add_option("--format", options->format, "csv (the default) or json")
-                ->check(CLI::IsMember({"csv", "json"}));
-            add_year_options(command, options->years);
-            command.add_flag("--deleted", options->deleted,
-                             "the deleted rounds too, marked in a column `deleted`");
-            command
-                .add_option("-o,--output", options->output,
-                            "the file to write (default: "
-                            "standard output)")
-                ->type_name("FILE");
-            return
-                [options](const CommandContext& context) { return run_export(*options, context); };
-          }};
+  return command_with_options("export", "write the rounds as CSV (a spreadsheet) or JSON",
+                              add_export_options, run_export);
 }
 
 }  // namespace zelko::cli

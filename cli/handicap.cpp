@@ -286,20 +286,19 @@ Outcome run_handicap(const HandicapOptions& options, const CommandContext& conte
   return Outcome::Done;
 }
 
+void add_handicap_options(CLI::App& command, HandicapOptions& options) {
+  command.add_flag("--history", options.history,
+                   "the index after every round, as a table and a chart");
+  command.add_flag("--json", options.json, "the figures as one JSON object");
+}
+
 }  // namespace
 
 CommandEntry handicap_command() {
-  return {"handicap",
-          "an estimated World Handicap System index from every year file (not an official one)",
-          [](CLI::App& command) {
-            auto options = std::make_shared<HandicapOptions>();
-            command.add_flag("--history", options->history,
-                             "the index after every round, as a table and a chart");
-            command.add_flag("--json", options->json, "the figures as one JSON object");
-            return [options](const CommandContext& context) {
-              return run_handicap(*options, context);
-            };
-          }};
+  return command_with_options(
+      "handicap",
+      "an estimated World Handicap System index from every year file (not an official one)",
+      add_handicap_options, run_handicap);
 }
 
 }  // namespace zelko::cli

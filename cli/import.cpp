@@ -158,22 +158,22 @@ Outcome run_import(const ImportOptions& options, const CommandContext& context) 
   return Outcome::Done;
 }
 
+void add_import_options(CLI::App& command, ImportOptions& options) {
+  command.add_option("FILE", options.file, "the CSV file, with a header row")->required();
+  add_single_year_option(command, options.year,
+                         "the year of rows without a year column (default: the "
+                         "year of the date)");
+  command.add_flag("--dry-run", options.dry_run, "check and report, write nothing");
+  command.add_flag("--allow-duplicates", options.allow_duplicates,
+                   "add rounds equal to one already in the year file");
+}
+
 }  // namespace
 
 CommandEntry import_command() {
-  return {
+  return command_with_options(
       "import", "append rounds from a CSV file, checked whole before anything is written",
-      [](CLI::App& command) {
-        auto options = std::make_shared<ImportOptions>();
-        command.add_option("FILE", options->file, "the CSV file, with a header row")->required();
-        add_single_year_option(command, options->year,
-                               "the year of rows without a year column (default: the "
-                               "year of the date)");
-        command.add_flag("--dry-run", options->dry_run, "check and report, write nothing");
-        command.add_flag("--allow-duplicates", options->allow_duplicates,
-                         "add rounds equal to one already in the year file");
-        return [options](const CommandContext& context) { return run_import(*options, context); };
-      }};
+      add_import_options, run_import);
 }
 
 }  // namespace zelko::cli

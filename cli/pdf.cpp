@@ -65,19 +65,19 @@ Outcome run_pdf(const PdfOptions& options, const CommandContext& context) {
   return Outcome::Done;
 }
 
+void add_pdf_options(CLI::App& command, PdfOptions& options) {
+  command.add_option("FILE", options.stream,
+                     "the printer output (default: LPT1.PRN of the data folder)");
+  command.add_option("-o,--output", options.output, "the PDF file to write")
+      ->required()
+      ->type_name("OUT.pdf");
+}
+
 }  // namespace
 
 CommandEntry pdf_command() {
-  return {"pdf", "render a printer output file as a PDF, every printout in it",
-          [](CLI::App& command) {
-            auto options = std::make_shared<PdfOptions>();
-            command.add_option("FILE", options->stream,
-                               "the printer output (default: LPT1.PRN of the data folder)");
-            command.add_option("-o,--output", options->output, "the PDF file to write")
-                ->required()
-                ->type_name("OUT.pdf");
-            return [options](const CommandContext& context) { return run_pdf(*options, context); };
-          }};
+  return command_with_options("pdf", "render a printer output file as a PDF, every printout in it",
+                              add_pdf_options, run_pdf);
 }
 
 }  // namespace zelko::cli

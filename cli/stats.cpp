@@ -321,21 +321,21 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   return Outcome::Done;
 }
 
+void add_stats_options(CLI::App& command, StatsOptions& options) {
+  add_year_options(command, options.years);
+  command
+      .add_option("--course", options.course,
+                  "one course, by its number or name: every hole's figures too")
+      ->type_name("N|NAME");
+  command.add_flag("--json", options.json, "the figures as one JSON object");
+}
+
 }  // namespace
 
 CommandEntry stats_command() {
-  return {"stats", "the season at a glance: averages, scoring against par and the trend",
-          [](CLI::App& command) {
-            auto options = std::make_shared<StatsOptions>();
-            add_year_options(command, options->years);
-            command
-                .add_option("--course", options->course,
-                            "one course, by its number or name: every hole's figures too")
-                ->type_name("N|NAME");
-            command.add_flag("--json", options->json, "the figures as one JSON object");
-            return
-                [options](const CommandContext& context) { return run_stats(*options, context); };
-          }};
+  return command_with_options("stats",
+                              "the season at a glance: averages, scoring against par and the trend",
+                              add_stats_options, run_stats);
 }
 
 }  // namespace zelko::cli

@@ -46,17 +46,17 @@ Outcome run_undelete(const UndeleteOptions& options, const CommandContext& conte
   return Outcome::Done;
 }
 
+void add_undelete_options(CLI::App& command, UndeleteOptions& options) {
+  command.add_option("ROUND", options.round, "the number of the deleted round")->required();
+  add_single_year_option(command, options.year,
+                         "the year of the round (default: the year in YEAR.CFG)");
+}
+
 }  // namespace
 
 CommandEntry undelete_command() {
-  return {
-      "undelete", "give a deleted round its round number back", [](CLI::App& command) {
-        auto options = std::make_shared<UndeleteOptions>();
-        command.add_option("ROUND", options->round, "the number of the deleted round")->required();
-        add_single_year_option(command, options->year,
-                               "the year of the round (default: the year in YEAR.CFG)");
-        return [options](const CommandContext& context) { return run_undelete(*options, context); };
-      }};
+  return command_with_options("undelete", "give a deleted round its round number back",
+                              add_undelete_options, run_undelete);
 }
 
 }  // namespace zelko::cli
