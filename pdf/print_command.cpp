@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <optional>
 #include <thread>
 
 #include "data/failure.h"
@@ -91,16 +90,16 @@ class RunningCommand {
  public:
   explicit RunningCommand(pid_t pid) : pid_(pid) {}
   ~RunningCommand() {
-    if (status_) return;
+    if (ended_) return;
     ::kill(-pid_, SIGKILL);
-    while (!status_) reap(0);
+    while (!ended_) reap(0);
   }
   RunningCommand(const RunningCommand&) = delete;
   RunningCommand& operator=(const RunningCommand&) = delete;
 
   bool has_ended() {
-    if (!status_) reap(WNOHANG);
-    return status_.has_value();
+    if (!ended_) reap(WNOHANG);
+    return ended_;
   }
   // False when it has not ended by the deadline.
   bool wait_until(Clock::time_point deadline) {
@@ -111,18 +110,25 @@ class RunningCommand {
     }
     return true;
   }
-  int exit_status() const { return status_.value_or(-1); }
+  int exit_status() const { return ended_ ? status_ : -1; }
 
  private:
   void reap(int options) {
     int status = 0;
     const pid_t ended = ::waitpid(pid_, &status, options);
-    if (ended == pid_) status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-    if (ended < 0 && errno != EINTR) status_ = 128;
+    if (ended == pid_) end_with(WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+    if (ended < 0 && errno != EINTR) end_with(128);
+  }
+  void end_with(int status) {
+    status_ = status;
+    ended_ = true;
   }
 
+  // A plain flag and status rather than std::optional<int>: GCC 12 at -O2 warns falsely
+  // that the optional's value may be used uninitialised.
   pid_t pid_;
-  std::optional<int> status_;
+  bool ended_ = false;
+  int status_ = -1;
 };
 
 // True when all of `input` went into the pipe before the deadline and while the command
