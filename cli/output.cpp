@@ -4,14 +4,13 @@
 #include <cstring>
 #include <fstream>
 
-#include "data/data_files.h"
+#include "data/year_folder.h"
 
 namespace zelko::cli {
 namespace {
 
 bool is_data_file_name(const std::string& name) {
-  const bool year_file = name.size() == 8 && is_four_digit_year(name) && name.substr(4) == ".GLF";
-  return year_file || name == "YEAR.CFG";
+  return names_a_year_file(name) || name == "YEAR.CFG";
 }
 
 std::string coloured(const CommandContext& context, std::string_view code, std::string_view text) {

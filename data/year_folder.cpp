@@ -74,11 +74,11 @@ YearFileScan scan_descriptor(int fd, const std::string& year, const std::string&
   return scan;
 }
 
+}  // namespace
+
 bool names_a_year_file(const std::string& name) {
   return name.size() == 8 && is_four_digit_year(name) && name.compare(4, 4, ".GLF") == 0;
 }
-
-}  // namespace
 
 std::string year_file_name(std::string_view year) {
   return std::string(year) + ".GLF";

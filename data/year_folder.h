@@ -43,6 +43,8 @@ class FolderError : public std::runtime_error {
 
 // "1990" gives "1990.GLF".
 std::string year_file_name(std::string_view year);
+// Whether a file name is that of a year file: four digits and ".GLF".
+bool names_a_year_file(const std::string& name);
 
 // Which years a command works on: the ones named, every NNNN.GLF of the folder, or (neither
 // given) the year in YEAR.CFG.
