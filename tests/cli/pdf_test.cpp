@@ -1,24 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdio>
-#include <memory>
-
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
+#include "tests/pdf/poppler.h"
 
 namespace zelko::testing {
 namespace {
 
 std::string pdf_text(const std::filesystem::path& pdf) {
-  const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
-  // NOLINTNEXTLINE(cert-env33-c): the test's own command line
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-  std::string text;
-  char buffer[4096];
-  for (std::size_t got; pipe && (got = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-    text.append(buffer, got);
-  return text;
+  return poppler("pdftotext", {"-layout", pdf.string(), "-"});
 }
 
 TEST(PdfTest, RendersTheFoldersPrinterFileWithEveryPrintout) {
