@@ -7,10 +7,6 @@
 namespace zelko::cli {
 namespace {
 
-std::string_view without_trailing_blanks(std::string_view text) {
-  return stats::trim_trailing_blanks(text);
-}
-
 stats::PlayedRound played_round(const RoundRecord& record, int year, const CourseTable& table) {
   stats::PlayedRound round;
   round.year = static_cast<std::int16_t>(year);

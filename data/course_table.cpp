@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "data/round_record.h"
+
 namespace zelko {
 namespace {
 
@@ -56,11 +58,6 @@ unsigned char folded(char ch) {
   for (const auto& [lower, upper] : kCasePairs)
     if (code == upper) return lower;
   return code;
-}
-
-std::string_view without_trailing_blanks(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
 void store_course(CourseTable& table, int course, const CourseDefinition& definition) {

@@ -37,6 +37,11 @@ void RoundRecord::set_date_played(std::string_view text) {
   fill_field(date_played, text);
 }
 
+std::string_view without_trailing_blanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
 RecordBytes encode_record(const RoundRecord& record) {
   RecordBytes bytes{};
   std::copy(record.course_name.begin(), record.course_name.end(), bytes.begin());

@@ -36,6 +36,9 @@ struct RoundRecord {
 
 using RecordBytes = std::array<unsigned char, RoundRecord::kSize>;
 
+// A field's text without the blanks that fill it on the right.
+std::string_view without_trailing_blanks(std::string_view text);
+
 RecordBytes encode_record(const RoundRecord& record);
 RoundRecord decode_record(const RecordBytes& bytes);
 
