@@ -43,16 +43,6 @@ struct ManPage {
 const ManPage kManPages[] = {
     {"zelkoprg", "1"}, {"zelkoinf", "1"}, {"zelko", "1"}, {"zelko.toml", "5"}};
 
-// Whether any process runs the program file `program`.
-bool some_process_runs(const fs::path& program) {
-  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
-    std::error_code error;
-    const fs::path exe = fs::read_symlink(entry.path() / "exe", error);
-    if (!error && exe == program) return true;
-  }
-  return false;
-}
-
 TEST(InstalledSystem, ProgramsRunFromTheStagingFolderAndManFindsEveryPage) {
   TempFolder temp;
   const fs::path prefix = temp.path() / "staging";

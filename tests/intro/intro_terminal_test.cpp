@@ -30,16 +30,6 @@ void make_runnable(const fs::path& file) {
   fs::permissions(file, fs::perms::owner_exec, fs::perm_options::add);
 }
 
-// Whether any process runs the program file `program`.
-bool some_process_runs(const fs::path& program) {
-  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
-    std::error_code error;
-    const fs::path exe = fs::read_symlink(entry.path() / "exe", error);
-    if (!error && exe == program) return true;
-  }
-  return false;
-}
-
 bool wait_for_file(const fs::path& file) {
   for (int i = 0; i < 100; ++i) {
     if (fs::exists(file)) return true;

@@ -75,4 +75,7 @@ std::vector<RoundRecord> read_records(const std::filesystem::path& path);
 std::string file_bytes(const std::filesystem::path& path);
 void write_bytes(const std::filesystem::path& path, std::string_view bytes);
 
+// Whether any process runs the program file `program`.
+bool some_process_runs(const std::filesystem::path& program);
+
 }  // namespace zelko::testing
