@@ -48,7 +48,7 @@ stats::RatedCourse chosen_course(const std::string& wanted, const CourseTable& t
   int number = 0;
   if (!wanted.empty() && wanted.find_first_not_of("0123456789") == std::string::npos) {
     if (wanted.size() <= 2) number = std::stoi(wanted);
-    if (number < 1 || number > table.course_count()) number = 0;
+    if (!table.has_course(number)) number = 0;
   } else {
     number = find_course(table, wanted);
   }

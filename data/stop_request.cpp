@@ -17,10 +17,6 @@ void request_stop(int signal_number) noexcept {
   g_stop_signal.compare_exchange_strong(none, signal_number);
 }
 
-int requested_stop_signal() noexcept {
-  return g_stop_signal;
-}
-
 void clear_stop_request() noexcept {
   g_stop_signal = 0;
 }

@@ -13,7 +13,6 @@ struct ProgramInterrupted {
 // The stop request, set by the terminal layer's signal handlers and asked by every wait
 // and every long scan, so a stop is noticed within kStopCheckInterval.
 void request_stop(int signal_number) noexcept;  // async-signal-safe
-int requested_stop_signal() noexcept;           // 0 while no stop was asked for
 void clear_stop_request() noexcept;
 void throw_if_stop_requested();
 
