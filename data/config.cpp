@@ -101,6 +101,22 @@ void write_course(std::ostringstream& out, const CourseDefinition& course) {
   if (course.stroke_index) out << "stroke_index = " << number_list(*course.stroke_index) << '\n';
   if (course.rating) out << "rating = " << rating_text(*course.rating) << '\n';
   if (course.slope) out << "slope = " << *course.slope << '\n';
+  for (const TeeDefinition& tee : course.tees) {
+    out << "\n[[course.tee]]\n";
+    out << "name = " << quoted(cp437_to_utf8(tee.name)) << '\n';
+    out << "rating = " << rating_text(tee.rating) << '\n';
+    out << "slope = " << tee.slope << '\n';
+    if (tee.yards) out << "yards = " << number_list(*tee.yards) << '\n';
+  }
+}
+
+std::string details_list(const std::vector<Detail>& details) {
+  std::string out = "[";
+  for (const Detail detail : details) {
+    if (out.size() > 1) out += ", ";
+    out += quoted(detail_name(detail));
+  }
+  return out + "]";
 }
 
 }  // namespace
@@ -125,13 +141,18 @@ Config load_config(const std::filesystem::path& folder) {
 
 std::string config_toml(const Config& config) {
   std::ostringstream out;
-  out << "# zelko.toml: the golfer, the printer and the courses of this data folder.\n";
+  out << "# zelko.toml: the golfer, printer, hole details and courses of this data folder.\n";
   out << "golfer = " << quoted(cp437_to_utf8(config.golfer)) << "  # 1 to 20 characters\n";
   out << "paper = " << quoted(paper_name(config.paper)) << "  # \"letter\" or \"a4\"\n";
   out << "printer = " << quoted(config.printer) << "  # where printouts go\n";
+  out << "# what the keeper asks after the strokes, in this order: any of \"putts\",\n"
+         "# \"fairways\", \"penalties\", \"bunkers\"\n";
+  out << "details = " << details_list(config.details) << '\n';
   out << "\n# 1 to 5 courses in menu order, names unique; par 3 to 6 and yards 1 to 999 for\n"
          "# each of the 18 holes; optional: stroke_index (each of 1 to 18 once), rating\n"
-         "# (40.0 to 90.0, one decimal), slope (55 to 155).\n";
+         "# (40.0 to 90.0, one decimal), slope (55 to 155), and 1 to 5 [[course.tee]]\n"
+         "# tables, each with a name unique within the course, rating, slope and optionally\n"
+         "# yards (default the course's).\n";
   for (int course = 1; course <= config.courses.course_count(); ++course)
     write_course(out, course_definition(config.courses, course));
   return out.str();

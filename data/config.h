@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/course_table.h"
+#include "data/round_details.h"
 
 namespace zelko {
 
@@ -25,6 +26,7 @@ struct Config {
   std::string printer = "LPT1.PRN";  // non-empty; a file name is relative to the data folder
   CourseTable courses = load_course_table();
   bool courses_configured = false;  // false: the five built-in courses
+  std::vector<Detail> details;      // what the keeper asks after the strokes, in this order
 
   bool operator==(const Config&) const = default;
 };

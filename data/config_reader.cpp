@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -321,6 +322,98 @@ void unknown_key(const toml::key& key, std::string_view where, std::string_view 
                                  "; allowed: " + std::string(allowed));
 }
 
+// Reports each required key that a table lacks, as "<owner> has no <what>"; whether none is
+// missing.
+bool has_required(const toml::table& table, const std::string& owner,
+                  std::initializer_list<std::pair<const char*, const char*>> keys,
+                  Problems& problems) {
+  bool complete = true;
+  for (const auto& [key, what] : keys) {
+    if (table.contains(key)) continue;
+    problems.add(table.source(), owner + " has no " + key + " (" + what + ")");
+    complete = false;
+  }
+  return complete;
+}
+
+// One [[course.tee]] table of a course; nullopt after reporting what is wrong with it.
+std::optional<TeeDefinition> tee(const toml::table& table, const std::string& owner,
+                                 Problems& problems) {
+  TeeDefinition definition;
+  bool usable = true;
+  for (const auto& [key, node] : table) {
+    const std::string_view name = key.str();
+    if (name == "name") {
+      const std::optional<std::string> text = cp437_name(node, "name", problems);
+      definition.name = text.value_or("");
+      usable = usable && text.has_value();
+    } else if (name == "rating") {
+      const std::optional<double> value = rating(node, problems);
+      definition.rating = value.value_or(0);
+      usable = usable && value.has_value();
+    } else if (name == "slope") {
+      const std::optional<int> value = whole_number(node, "slope", 55, 155, problems);
+      definition.slope = value.value_or(0);
+      usable = usable && value.has_value();
+    } else if (name == "yards") {
+      definition.yards = hole_list(node, "yards", 1, 999, problems);
+      usable = usable && definition.yards.has_value();
+    } else {
+      unknown_key(key, " in [[course.tee]]", "name, rating, slope, yards", problems);
+      usable = false;
+    }
+  }
+  const bool complete = has_required(table, owner,
+                                     {{"name", "1 to 20 characters"},
+                                      {"rating", "a number 40.0 to 90.0 with one decimal"},
+                                      {"slope", "a whole number 55 to 155"}},
+                                     problems);
+  if (!usable || !complete) return std::nullopt;
+  return definition;
+}
+
+// The [[course.tee]] tables of course `number`, 1 to kMostTees of them with names that
+// differ; nullopt after reporting what is wrong.
+std::optional<std::vector<TeeDefinition>> tees(const toml::node& node, int number,
+                                               Problems& problems) {
+  const auto* list = node.as_array();
+  if (list == nullptr || !list->is_array_of_tables() || list->empty() ||
+      list->size() > static_cast<std::size_t>(kMostTees)) {
+    const std::string what = list && list->is_array_of_tables()
+                                 ? std::to_string(list->size()) + " tees"
+                                 : std::string(kind_of(node));
+    problems.add(node.source(), "tee must be 1 to 5 [[course.tee]] tables, found " + what);
+    return std::nullopt;
+  }
+  std::vector<TeeDefinition> definitions;
+  bool usable = true;
+  for (std::size_t at = 0; at < list->size(); ++at) {
+    const toml::table& table = *list->get(at)->as_table();
+    const std::string owner = "course " + std::to_string(number) + " tee " + std::to_string(at + 1);
+    std::optional<TeeDefinition> definition = tee(table, owner, problems);
+    if (!definition) {
+      usable = false;
+      definitions.emplace_back();  // keeps the tee numbers of later tees
+      continue;
+    }
+    for (std::size_t earlier = 0; earlier < definitions.size(); ++earlier) {
+      if (definitions[earlier].name.empty() ||
+          !same_course_name(definitions[earlier].name, definition->name))
+        continue;
+      problems.add(table.get("name")->source(),
+                   "tee name \"" + cp437_to_utf8(definition->name) + "\" of course " +
+                       std::to_string(number) + " is given twice (also tee " +
+                       std::to_string(earlier + 1) +
+                       "); names must differ, compared without case and trailing blanks");
+      usable = false;
+      break;
+    }
+    definitions.push_back(std::move(*definition));
+  }
+  if (!usable) return std::nullopt;
+  return definitions;
+}
+
 // One [[course]] table; nullopt after reporting what is wrong with it.
 std::optional<CourseDefinition> course(const toml::table& table, int number, Problems& problems) {
   CourseDefinition definition;
@@ -355,8 +448,13 @@ std::optional<CourseDefinition> course(const toml::table& table, int number, Pro
     } else if (name == "slope") {
       definition.slope = whole_number(node, "slope", 55, 155, problems);
       usable = usable && definition.slope.has_value();
+    } else if (name == "tee") {
+      std::optional<std::vector<TeeDefinition>> tee_list = tees(node, number, problems);
+      definition.tees = tee_list.value_or(std::vector<TeeDefinition>{});
+      usable = usable && tee_list.has_value();
     } else {
-      unknown_key(key, " in [[course]]", "name, par, yards, stroke_index, rating, slope", problems);
+      unknown_key(key, " in [[course]]", "name, par, yards, stroke_index, rating, slope, tee",
+                  problems);
       usable = false;
     }
   }
@@ -436,6 +534,36 @@ void read_printer(const toml::node& node, Config& config, Problems& problems) {
                          : std::string(kind_of(node))));
 }
 
+// details = [...]: each of the four details at most once, in the order the keeper asks them.
+void read_details(const toml::node& node, Config& config, Problems& problems) {
+  constexpr const char* kAllowed = "\"putts\", \"fairways\", \"penalties\" or \"bunkers\"";
+  const auto* list = node.as_array();
+  if (list == nullptr) {
+    problems.add(node.source(), std::string("details must be a list of ") + kAllowed +
+                                    ", each at most once, found " + kind_of(node));
+    return;
+  }
+  std::vector<Detail> details;
+  bool usable = true;
+  for (const toml::node& item : *list) {
+    const auto* text = item.as_string();
+    const std::optional<Detail> detail = text ? detail_named(text->get()) : std::nullopt;
+    if (!detail) {
+      problems.add(item.source(),
+                   std::string("details must list ") + kAllowed + ", found " +
+                       (text ? "\"" + unshifted(text->get()) + "\"" : std::string(kind_of(item))));
+      usable = false;
+    } else if (std::find(details.begin(), details.end(), *detail) != details.end()) {
+      problems.add(item.source(), std::string("details: \"") + detail_name(*detail) +
+                                      "\" is given twice; each detail at most once");
+      usable = false;
+    } else {
+      details.push_back(*detail);
+    }
+  }
+  if (usable) config.details = std::move(details);
+}
+
 void read_root(const toml::table& root, Config& config, Problems& problems) {
   for (const auto& [key, node] : root) {
     const std::string_view name = key.str();
@@ -445,6 +573,8 @@ void read_root(const toml::table& root, Config& config, Problems& problems) {
       read_paper(node, config, problems);
     } else if (name == "printer") {
       read_printer(node, config, problems);
+    } else if (name == "details") {
+      read_details(node, config, problems);
     } else if (name == "course") {
       std::vector<CourseDefinition> definitions = courses(node, problems);
       if (!definitions.empty()) {
@@ -452,7 +582,7 @@ void read_root(const toml::table& root, Config& config, Problems& problems) {
         config.courses_configured = true;
       }
     } else {
-      unknown_key(key, "", "golfer, paper, printer, course", problems);
+      unknown_key(key, "", "golfer, paper, printer, details, course", problems);
     }
   }
 }

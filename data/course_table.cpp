@@ -82,6 +82,15 @@ void store_course(CourseTable& table, int course, const CourseDefinition& defini
   table.stroke_indexes.at(slot) = definition.stroke_index;
   table.ratings.at(slot) = definition.rating;
   table.slopes.at(slot) = definition.slope;
+  table.tee_tables.at(slot) = definition.tees;
+}
+
+HoleYards course_yards(const CourseTable& table, int course) {
+  HoleYards yards{};
+  for (int hole = 1; hole <= kHoles; ++hole)
+    yards.at(static_cast<std::size_t>(hole - 1)) =
+        static_cast<int>(std::lround(table.hole_yards(course, hole)));
+  return yards;
 }
 
 }  // namespace
@@ -101,6 +110,9 @@ CourseTable load_course_table() {
 CourseTable make_course_table(const std::vector<CourseDefinition>& courses) {
   if (courses.empty() || courses.size() > static_cast<std::size_t>(kCourses))
     throw std::invalid_argument("a course table holds 1 to 5 courses");
+  for (const CourseDefinition& course : courses)
+    if (course.tees.size() > static_cast<std::size_t>(kMostTees))
+      throw std::invalid_argument("a course has at most 5 tees");
   CourseTable table;
   table.count = static_cast<int>(courses.size());
   for (int course = 1; course <= table.count; ++course)
@@ -114,12 +126,23 @@ CourseDefinition course_definition(const CourseTable& table, int course) {
   for (int hole = 1; hole <= kHoles; ++hole) {
     const auto at = static_cast<std::size_t>(hole - 1);
     definition.par.at(at) = static_cast<int>(std::lround(table.hole_par(course, hole)));
-    definition.yards.at(at) = static_cast<int>(std::lround(table.hole_yards(course, hole)));
   }
+  definition.yards = course_yards(table, course);
   definition.stroke_index = table.stroke_index(course);
   definition.rating = table.rating(course);
   definition.slope = table.slope(course);
+  definition.tees = table.tee_definitions(course);
   return definition;
+}
+
+std::vector<Tee> course_tees(const CourseTable& table, int course) {
+  const HoleYards yards = course_yards(table, course);
+  const std::vector<TeeDefinition>& definitions = table.tee_definitions(course);
+  if (definitions.empty()) return {Tee{"", table.rating(course), table.slope(course), yards}};
+  std::vector<Tee> tees;
+  for (const TeeDefinition& tee : definitions)
+    tees.push_back(Tee{tee.name, tee.rating, tee.slope, tee.yards.value_or(yards)});
+  return tees;
 }
 
 std::string padded_course_name(std::string_view name) {

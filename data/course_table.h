@@ -11,21 +11,48 @@ namespace zelko {
 constexpr int kCourses = 5;  // the most courses a table holds (and the built-in count)
 constexpr int kHoles = 18;
 constexpr std::size_t kCourseNameLength = 20;
+constexpr int kMostTees = 5;  // the most tees a course has, as many as a choice box lists
+
+using HoleYards = std::array<int, kHoles>;
 
 // The stroke index of holes 1 to 18: each of 1 to 18 once.
 using StrokeIndex = std::array<int, kHoles>;
 
+// One tee of a course as a golfer describes it: its name (code page 437 text, 1 to 20
+// characters, as written), its course rating and slope, and the yards of each hole from
+// it when they are not the course's.
+struct TeeDefinition {
+  std::string name;
+  double rating = 0;  // 40.0 to 90.0, one decimal
+  int slope = 0;      // 55 to 155
+  std::optional<HoleYards> yards;
+
+  bool operator==(const TeeDefinition&) const = default;
+};
+
 // One course as a golfer describes it: a name (code page 437 text, 1 to 20 characters) and
-// the par and yards of each hole, with the optional handicap figures.
+// the par and yards of each hole, with the optional handicap figures and 0 to 5 tees.
 struct CourseDefinition {
   std::string name;
   std::array<int, kHoles> par{};
-  std::array<int, kHoles> yards{};
+  HoleYards yards{};
   std::optional<StrokeIndex> stroke_index;
   std::optional<double> rating;  // one decimal
   std::optional<int> slope;
+  std::vector<TeeDefinition> tees;  // none: the course's own rating and slope are its one tee
 
   bool operator==(const CourseDefinition&) const = default;
+};
+
+// A tee a round can be played from, with everything filled in: a configured tee, or the
+// one tee of a course without tee tables (no name, the course's rating, slope and yards).
+struct Tee {
+  std::string name;  // empty for a course's own one tee
+  std::optional<double> rating;
+  std::optional<int> slope;
+  HoleYards yards{};
+
+  bool operator==(const Tee&) const = default;
 };
 
 // The courses of the score keeper, 1 to 5 of them, held as four flat rows in their load
@@ -46,6 +73,7 @@ struct CourseTable {
   std::array<std::optional<StrokeIndex>, kCourses> stroke_indexes;
   std::array<std::optional<double>, kCourses> ratings;
   std::array<std::optional<int>, kCourses> slopes;
+  std::array<std::vector<TeeDefinition>, kCourses> tee_tables;  // as configured
 
   // course 1 to 5, hole 1 to 18
   static int hole_index(int course, int hole) { return kHoles * (course - 1) + hole - 1; }
@@ -72,6 +100,10 @@ struct CourseTable {
   std::optional<int> slope(int course) const {
     return slopes.at(static_cast<std::size_t>(course - 1));
   }
+  // The [[course.tee]] tables of the course as configured; empty when it has none.
+  const std::vector<TeeDefinition>& tee_definitions(int course) const {
+    return tee_tables.at(static_cast<std::size_t>(course - 1));
+  }
 
   bool operator==(const CourseTable&) const = default;
 };
@@ -85,6 +117,10 @@ CourseTable make_course_table(const std::vector<CourseDefinition>& courses);
 
 // Course `course` of a table as a definition (name without its trailing blanks).
 CourseDefinition course_definition(const CourseTable& table, int course);
+
+// The tees a round at the course can be played from, 1 to 5, numbered from 1 in this order:
+// the configured tees, or the course's own one tee when it has none configured.
+std::vector<Tee> course_tees(const CourseTable& table, int course);
 
 // A name as a course table and the data files hold it: blank padded (or cut) to 20.
 std::string padded_course_name(std::string_view name);

@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "zelko.toml:1:10: golfer: \"\u2190\" (U+2190) is not allowed in a name: its 8-bit "
                 "code 27 is a printer control code"},
         BadFile{"golfer = \"Ann\"\ncolour = \"red\"\n",
-                "zelko.toml:2:1: unknown key \"colour\"; allowed: golfer, paper, printer, course"},
+                "zelko.toml:2:1: unknown key \"colour\"; allowed: golfer, paper, printer, details, "
+                "course"},
         BadFile{"paper = \"legal\"\n",
                 "zelko.toml:1:9: paper must be \"letter\" or \"a4\", found \"legal\""},
         BadFile{"paper = 4\n",
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "zelko.toml:9:1: course 3 has no name (1 to 20 characters)"},
         BadFile{course_text("Maple Hollow") + "tees = \"white\"\n",
                 "zelko.toml:5:1: unknown key \"tees\" in [[course]]; allowed: name, par, yards, "
-                "stroke_index, rating, slope"},
+                "stroke_index, rating, slope, tee"},
         BadFile{kTwoCourses + course_text("maple hollow  "),
                 "zelko.toml:10:8: course name \"maple hollow  \" is given twice (also course 1); "
                 "names must differ, compared without case and trailing blanks"},
@@ -176,6 +177,124 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{course_text("Maple Hollow", kPar, kYards, "slope = 131.0\n"),
                 "zelko.toml:5:9: slope must be a whole number 55 to 155, found 131"}));
 
+// A [[course.tee]] table of four lines (header, name, rating, slope) and any extra lines.
+std::string tee_text(const std::string& name, const std::string& rating = "70.1",
+                     const std::string& slope = "125", const std::string& extra = "") {
+  return "[[course.tee]]\nname = \"" + name + "\"\nrating = " + rating + "\nslope = " + slope +
+         "\n" + extra;
+}
+
+// The course of course_text on lines 1 to 4, then its tees from line 5.
+std::string course_with_tees(const std::string& tees) {
+  return course_text("Maple Hollow") + tees;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DetailsAndTees, ConfigErrorTest,
+    ::testing::Values(
+        BadFile{"details = \"putts\"\n",
+                "zelko.toml:1:11: details must be a list of \"putts\", \"fairways\", "
+                "\"penalties\" or \"bunkers\", each at most once, found a text"},
+        // details = [ is 11 characters, "putts", 9 more
+        BadFile{"details = [\"putts\", \"drives\"]\n",
+                "zelko.toml:1:21: details must list \"putts\", \"fairways\", \"penalties\" or "
+                "\"bunkers\", found \"drives\""},
+        BadFile{"details = [\"putts\", 3]\n",
+                "zelko.toml:1:21: details must list \"putts\", \"fairways\", \"penalties\" or "
+                "\"bunkers\", found a whole number"},
+        BadFile{"details = [\"Putts\"]\n",
+                "zelko.toml:1:12: details must list \"putts\", \"fairways\", \"penalties\" or "
+                "\"bunkers\", found \"Putts\""},
+        BadFile{"details = [\"putts\", \"bunkers\", \"putts\"]\n",
+                "zelko.toml:1:32: details: \"putts\" is given twice; each detail at most once"},
+        BadFile{course_with_tees("[[course.tee]]\nname = \"White\"\nrating = 70.1\n"),
+                "zelko.toml:5:1: course 1 tee 1 has no slope (a whole number 55 to 155)"},
+        BadFile{
+            course_with_tees(tee_text("White") + "[[course.tee]]\nrating = 70.1\nslope = 120\n"),
+            "zelko.toml:9:1: course 1 tee 2 has no name (1 to 20 characters)"},
+        BadFile{course_with_tees("[[course.tee]]\nname = \"Red\"\nslope = 120\n"),
+                "zelko.toml:5:1: course 1 tee 1 has no rating (a number 40.0 to 90.0 with one "
+                "decimal)"},
+        BadFile{course_with_tees(tee_text("White", "90.1")),
+                "zelko.toml:7:10: rating must be a number 40.0 to 90.0 with one decimal, found "
+                "90.1"},
+        BadFile{course_with_tees(tee_text("White", "70.15")),
+                "zelko.toml:7:10: rating must be a number 40.0 to 90.0 with one decimal, found "
+                "70.15"},
+        BadFile{course_with_tees(tee_text("White", "70.1", "54")),
+                "zelko.toml:8:9: slope must be a whole number 55 to 155, found 54"},
+        BadFile{course_with_tees(tee_text("Championship Blue Tee")),
+                "zelko.toml:6:8: name must be 1 to 20 characters, found 21"},
+        BadFile{course_with_tees(tee_text("")),
+                "zelko.toml:6:8: name must be 1 to 20 characters, found 0"},
+        BadFile{course_with_tees(tee_text("Blue \u20AC")),
+                "zelko.toml:6:8: name: \"\u20AC\" (U+20AC) is not in the 8-bit character set of "
+                "the data files (code page 437)"},
+        BadFile{course_with_tees(tee_text("White", "70.1", "125",
+                                          "yards = [376,505,135,428,183,426,385,520,370]\n")),
+                "zelko.toml:9:9: yards must list 18 holes, found 9 values"},
+        BadFile{course_with_tees(tee_text("White", "70.1", "125",
+                                          "yards = [0" + std::string(kYards).substr(3) + "]\n")),
+                "zelko.toml:9:10: yards of hole 1 must be a whole number 1 to 999, found 0"},
+        BadFile{course_with_tees(tee_text("White", "70.1", "125", "colour = \"white\"\n")),
+                "zelko.toml:9:1: unknown key \"colour\" in [[course.tee]]; allowed: name, "
+                "rating, slope, yards"},
+        BadFile{course_with_tees(tee_text("White") + tee_text("Blue") + tee_text("white  ")),
+                "zelko.toml:14:8: tee name \"white  \" of course 1 is given twice (also tee 1); "
+                "names must differ, compared without case and trailing blanks"},
+        BadFile{course_with_tees(tee_text("A") + tee_text("B") + tee_text("C") + tee_text("D") +
+                                 tee_text("E") + tee_text("F")),
+                "zelko.toml:5:1: tee must be 1 to 5 [[course.tee]] tables, found 6 tees"},
+        BadFile{course_with_tees("tee = \"white\"\n"),
+                "zelko.toml:5:7: tee must be 1 to 5 [[course.tee]] tables, found a text"},
+        // the tees of the second course are numbered by that course
+        BadFile{course_text("Maple Hollow") + course_text("Cedar Ridge") +
+                    tee_text("Gold", "70.1", "156"),
+                "zelko.toml:12:9: slope must be a whole number 55 to 155, found 156"},
+        BadFile{course_text("Maple Hollow") + course_text("Cedar Ridge") +
+                    "[[course.tee]]\nname = \"Gold\"\nrating = 70.1\n",
+                "zelko.toml:9:1: course 2 tee 1 has no slope (a whole number 55 to 155)"}));
+
+TEST(ConfigTest, ReadsDetailsInTheirOrderAndTheTeesOfACourse) {
+  const Config config = parse_config(
+      "details = [\"fairways\", \"putts\", \"bunkers\"]\n" +
+      course_text("Maple Hollow", kPar, kYards, "rating = 71.0\nslope = 120\n") +
+      tee_text("Blue", "72.4", "131",
+               "yards = [400,505,135,428,183,426,385,520,370,549,203,426,382,362,507,156,382,"
+               "430]\n") +
+      tee_text("Red", "68.2", "114") + course_text("Cedar Ridge", kPar, kYards, "slope = 118\n"));
+  EXPECT_EQ(config.details,
+            (std::vector<Detail>{Detail::Fairways, Detail::Putts, Detail::Bunkers}));
+  const std::vector<Tee> first = course_tees(config.courses, 1);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].name, "Blue");
+  EXPECT_EQ(first[0].rating, 72.4);
+  EXPECT_EQ(first[0].slope, 131);
+  EXPECT_EQ(first[0].yards[0], 400);
+  EXPECT_EQ(first[0].yards[17], 430);
+  EXPECT_EQ(first[1].name, "Red");
+  EXPECT_EQ(first[1].rating, 68.2);
+  EXPECT_EQ(first[1].slope, 114);
+  EXPECT_EQ(first[1].yards[0], 376);  // the course's yards
+  EXPECT_EQ(first[1].yards[17], 406);
+  // the course's own rating and slope stay as given
+  EXPECT_EQ(config.courses.rating(1), 71.0);
+  EXPECT_EQ(config.courses.slope(1), 120);
+  // a course without tee tables has one tee without a name: its own rating and slope
+  const std::vector<Tee> second = course_tees(config.courses, 2);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].name, "");
+  EXPECT_EQ(second[0].rating, std::nullopt);
+  EXPECT_EQ(second[0].slope, 118);
+  EXPECT_EQ(second[0].yards[1], 505);
+}
+
+TEST(ConfigTest, WithoutDetailsNothingIsAsked) {
+  EXPECT_TRUE(parse_config("").details.empty());
+  EXPECT_TRUE(parse_config("details = []\n").details.empty());
+  EXPECT_EQ(course_tees(load_course_table(), 4).size(), 1u);
+}
+
 TEST(ConfigTest, TomlSyntaxErrorSaysWhere) {
   const std::vector<std::string> errors = errors_of("golfer = \"Ann\"\npaper = letter\n");
   ASSERT_EQ(errors.size(), 1u);
@@ -188,7 +307,7 @@ TEST(ConfigTest, TomlSyntaxErrorSaysWhere) {
 TEST(ConfigTest, AccentedCharactersAnywhereReadAsWritten) {
   EXPECT_EQ(errors_of("\"Zoë\" = 1\n"),
             std::vector<std::string>{"zelko.toml:1:1: unknown key \"Zoë\"; allowed: golfer, "
-                                     "paper, printer, course"});
+                                     "paper, printer, details, course"});
   EXPECT_EQ(parse_config("golfer = \"\"\"\\\n   éa\"\"\"\n").golfer,
             "\x82"
             "a");
@@ -205,7 +324,7 @@ TEST(ConfigTest, AccentedCharactersAnywhereReadAsWritten) {
 TEST(ConfigTest, ControlCharactersOfTheFileAreNotWrittenToTheTerminal) {
   EXPECT_EQ(errors_of("\"\\u001B[2J\" = 1\n"),
             std::vector<std::string>{"zelko.toml:1:1: unknown key \"\\u001B[2J\"; allowed: "
-                                     "golfer, paper, printer, course"});
+                                     "golfer, paper, printer, details, course"});
   const std::vector<std::string> errors = errors_of("golfer = n\n0");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
@@ -229,7 +348,7 @@ TEST(ConfigTest, ReportsEveryErrorInFileOrder) {
                         "zelko.toml:7:10: rating must be a number 40.0 to 90.0 with one decimal, "
                         "found 1",
                         "zelko.toml:8:1: unknown key \"paper\" in [[course]]; allowed: name, par, "
-                        "yards, stroke_index, rating, slope",
+                        "yards, stroke_index, rating, slope, tee",
                     }));
 }
 
@@ -243,10 +362,15 @@ TEST(ConfigTest, WrittenConfigurationReadsBackTheSame) {
   first.stroke_index = StrokeIndex{7, 3, 17, 1, 15, 5, 11, 9, 13, 8, 18, 2, 12, 14, 4, 16, 10, 6};
   first.rating = 72.1;
   first.slope = 131;
+  first.tees = {
+      TeeDefinition{cp437("Forêt"), 73.5, 140, std::nullopt},
+      TeeDefinition{"White \"Club\"", 70.0, 55, course_definition(load_course_table(), 1).yards}};
   CourseDefinition second = course_definition(load_course_table(), 5);
   second.rating = 68.0;
-  config.courses = make_course_table({first, second});
+  second.tees = {TeeDefinition{"Red", 40.0, 155, std::nullopt}};
+  config.courses = make_course_table({first, second, course_definition(load_course_table(), 2)});
   config.courses_configured = true;
+  config.details = {Detail::Bunkers, Detail::Putts, Detail::Penalties, Detail::Fairways};
 
   EXPECT_EQ(parse_config(config_toml(config)), config);
 }

@@ -1,0 +1,392 @@
+#include "data/details_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "data/data_files.h"
+#include "data/failure.h"
+#include "data/file_io.h"
+
+namespace zelko {
+namespace {
+
+constexpr std::size_t kVersionAt = 20;
+constexpr std::size_t kRecordSizeAt = 22;
+
+constexpr std::size_t kFingerprintAt = 0;
+constexpr std::size_t kStateAt = 8;
+constexpr std::size_t kTeeAt = 9;
+constexpr std::size_t kHolesAt = 16;
+constexpr std::size_t kHoleSize = 4;
+constexpr unsigned char kWritten = 1;
+constexpr unsigned char kNotRecorded = 0xFF;
+
+// The records read at a time by a pass over the whole file.
+constexpr std::size_t kRecordsPerRead = 1024;
+
+std::uint16_t get_uint16(const unsigned char* bytes) {
+  return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+void put_uint16(unsigned char* bytes, std::uint16_t value) {
+  bytes[0] = static_cast<unsigned char>(value & 0xFF);
+  bytes[1] = static_cast<unsigned char>(value >> 8);
+}
+
+off_t record_offset(long n) {
+  return static_cast<off_t>(kDetailsHeaderSize) +
+         static_cast<off_t>(n - 1) * static_cast<off_t>(kDetailsRecordSize);
+}
+
+unsigned char count_byte(HoleCount count) {
+  return count ? *count : kNotRecorded;
+}
+
+HoleCount count_of(unsigned char byte) {
+  return byte == kNotRecorded ? HoleCount{} : HoleCount{byte};
+}
+
+bool all_zero(const DetailsRecordBytes& bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](unsigned char byte) { return byte == 0; });
+}
+
+// A read-only medium cannot be put right by trying again, as for the year files.
+[[noreturn]] void write_failure(const std::filesystem::path& path, const char* what) {
+  const int error = errno;
+  const FailureKind kind =
+      error == EROFS ? FailureKind::ReadOnlyDisk : failure_kind_for_errno(error);
+  throw Failure(kind, path.filename().string() + ": " + what + ": " + std::strerror(error));
+}
+
+void write_synced_or_fail(int fd, const std::filesystem::path& path, const void* data,
+                          std::size_t size, off_t offset) {
+  switch (write_synced(fd, data, size, offset)) {
+    case WriteEnd::Synced:
+      return;
+    case WriteEnd::WriteFailed:
+    case WriteEnd::NoProgress:
+      write_failure(path, "write failed");
+    case WriteEnd::SyncFailed:
+      write_failure(path, "write could not reach the disk");
+  }
+}
+
+// Makes sure the open file has this format's header, writing it into a new file; refuses
+// a file that holds anything else.
+void ensure_header(int fd, const std::filesystem::path& path) {
+  DetailsHeaderBytes bytes{};
+  const std::optional<std::size_t> got = read_up_to(fd, bytes.data(), bytes.size(), 0);
+  if (!got) write_failure(path, "read failed");
+  const DetailsHeaderBytes header = details_header();
+  if (*got == header.size() && !details_header_problem(bytes.data(), *got)) return;
+  const bool start_of_header = std::equal(bytes.begin(), bytes.begin() + *got, header.begin());
+  if (*got < header.size() && start_of_header) {
+    write_synced_or_fail(fd, path, header.data(), header.size(), 0);
+    return;
+  }
+  throw Failure(FailureKind::OtherFailure,
+                path.filename().string() + ": " +
+                    details_header_problem(bytes.data(), *got).value_or("bad header") +
+                    "; it is left as it is");
+}
+
+}  // namespace
+
+std::filesystem::path details_path_beside(const std::filesystem::path& year_file) {
+  std::filesystem::path path = year_file;
+  return path.replace_extension(".GLX");
+}
+
+std::uint64_t round_fingerprint(const RoundRecord& round) {
+  std::uint64_t hash = 0xCBF29CE484222325ULL;
+  const auto add = [&hash](unsigned char byte) {
+    hash ^= byte;
+    hash *= 0x100000001B3ULL;
+  };
+  for (const char ch : round.date_played) add(static_cast<unsigned char>(ch));
+  for (const char ch : round.course_name) add(static_cast<unsigned char>(ch));
+  for (const std::int16_t score : round.holes) {
+    const auto bits = static_cast<std::uint16_t>(score);
+    add(static_cast<unsigned char>(bits & 0xFF));
+    add(static_cast<unsigned char>(bits >> 8));
+  }
+  return hash;
+}
+
+DetailsHeaderBytes details_header() {
+  DetailsHeaderBytes header{};
+  std::copy(kDetailsMagic.begin(), kDetailsMagic.end(), header.begin());
+  put_uint16(header.data() + kVersionAt, kDetailsFormatVersion);
+  put_uint16(header.data() + kRecordSizeAt, static_cast<std::uint16_t>(kDetailsRecordSize));
+  return header;
+}
+
+std::optional<std::string> details_header_problem(const unsigned char* bytes, std::size_t size) {
+  if (size < kDetailsHeaderSize)
+    return "is " + std::to_string(size) + " bytes long, shorter than its " +
+           std::to_string(kDetailsHeaderSize) + "-byte header";
+  if (!std::equal(kDetailsMagic.begin(), kDetailsMagic.end(), bytes,
+                  [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; }))
+    return "does not begin with \"ZELKO hole details\" and a line end: it is not a hole "
+           "details file";
+  const std::uint16_t version = get_uint16(bytes + kVersionAt);
+  if (version != kDetailsFormatVersion)
+    return "has format version " + std::to_string(version) +
+           ", which this program does not read (it reads version " +
+           std::to_string(kDetailsFormatVersion) + ")";
+  const std::uint16_t record_size = get_uint16(bytes + kRecordSizeAt);
+  if (record_size != kDetailsRecordSize)
+    return "gives a record size of " + std::to_string(record_size) + " bytes, not the " +
+           std::to_string(kDetailsRecordSize) + " of its format";
+  return std::nullopt;
+}
+
+DetailsRecordBytes encode_details(const RoundDetails& details, std::uint64_t fingerprint) {
+  if (const std::optional<std::string> problem = details_problem(details))
+    throw std::invalid_argument("details cannot be stored: " + *problem);
+  DetailsRecordBytes bytes{};
+  for (std::size_t at = 0; at < 8; ++at)
+    bytes[kFingerprintAt + at] = static_cast<unsigned char>((fingerprint >> (8 * at)) & 0xFF);
+  bytes[kStateAt] = kWritten;
+  bytes[kTeeAt] = static_cast<unsigned char>(details.tee.value_or(0));
+  for (std::size_t h = 0; h < details.holes.size(); ++h) {
+    const HoleDetails& hole = details.holes[h];
+    unsigned char* at = bytes.data() + kHolesAt + kHoleSize * h;
+    at[0] = count_byte(hole.putts);
+    at[1] = hole.fairway ? static_cast<unsigned char>(*hole.fairway) : kNotRecorded;
+    at[2] = count_byte(hole.penalties);
+    at[3] = count_byte(hole.bunkers);
+  }
+  return bytes;
+}
+
+DecodedDetails decode_details(const DetailsRecordBytes& bytes) {
+  DecodedDetails decoded;
+  if (bytes[kStateAt] != kWritten) {
+    if (!all_zero(bytes)) {
+      decoded.state = DecodedDetails::State::Damaged;
+      decoded.problem = bytes[kStateAt] == 0
+                            ? "is marked as never written but holds other bytes"
+                            : "has the mark " + std::to_string(bytes[kStateAt]) +
+                                  " where a record holds 0 (never written) or 1 (details)";
+    }
+    return decoded;
+  }
+  for (std::size_t at = 0; at < 8; ++at)
+    decoded.fingerprint |= std::uint64_t{bytes[kFingerprintAt + at]} << (8 * at);
+  RoundDetails& details = decoded.details;
+  if (bytes[kTeeAt] != 0) details.tee = bytes[kTeeAt];
+  for (std::size_t h = 0; h < details.holes.size(); ++h) {
+    HoleDetails& hole = details.holes[h];
+    const unsigned char* at = bytes.data() + kHolesAt + kHoleSize * h;
+    hole.putts = count_of(at[0]);
+    if (at[1] != kNotRecorded) hole.fairway = static_cast<Fairway>(at[1]);
+    hole.penalties = count_of(at[2]);
+    hole.bunkers = count_of(at[3]);
+  }
+  if (std::optional<std::string> problem = details_problem(details)) {
+    decoded.state = DecodedDetails::State::Damaged;
+    decoded.problem = "holds " + *problem;
+    decoded.details = {};
+    return decoded;
+  }
+  decoded.state = DecodedDetails::State::Written;
+  return decoded;
+}
+
+DetailsReader::DetailsReader(const std::filesystem::path& path) {
+  // Not blocking, so that a FIFO by that name is refused instead of waited on.
+  UniqueFd file(open_file(path, O_RDONLY | O_NONBLOCK));
+  if (!file.is_open()) {
+    if (errno == ENOENT) return;
+    exists_ = true;
+    file_problem_ = std::string("cannot be opened: ") + std::strerror(errno);
+    return;
+  }
+  exists_ = true;
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    file_problem_ = "is not a plain file";
+    return;
+  }
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  if (size == 0) return;  // created, nothing written yet
+  DetailsHeaderBytes header{};
+  const std::optional<std::size_t> got = read_up_to(file.get(), header.data(), header.size(), 0);
+  if (!got) {
+    file_problem_ = std::string("cannot be read: ") + std::strerror(errno);
+    return;
+  }
+  file_problem_ = details_header_problem(header.data(), *got);
+  if (file_problem_) return;
+  const std::uintmax_t body = size - kDetailsHeaderSize;
+  const std::uintmax_t whole = std::min<std::uintmax_t>(
+      body / kDetailsRecordSize, static_cast<std::uintmax_t>(kLargestRoundNumber));
+  record_count_ = static_cast<long>(whole);
+  trailing_bytes_ = body - whole * kDetailsRecordSize;
+  fd_ = std::move(file);
+}
+
+DetailsLookup DetailsReader::unusable() const {
+  if (!exists_) return {DetailsStatus::NoFile, std::nullopt, {}};
+  if (file_problem_) return {DetailsStatus::BadFile, std::nullopt, *file_problem_};
+  return {DetailsStatus::NotWritten, std::nullopt, {}};
+}
+
+DetailsLookup DetailsReader::judged(const DetailsRecordBytes& bytes,
+                                    const RoundRecord& round) const {
+  DecodedDetails decoded = decode_details(bytes);
+  switch (decoded.state) {
+    case DecodedDetails::State::NotWritten:
+      return {DetailsStatus::NotWritten, std::nullopt, {}};
+    case DecodedDetails::State::Damaged:
+      return {DetailsStatus::BadRecord, std::nullopt, std::move(decoded.problem)};
+    case DecodedDetails::State::Written:
+      break;
+  }
+  if (decoded.fingerprint != round_fingerprint(round))
+    return {DetailsStatus::OtherRound, std::nullopt, {}};
+  return {DetailsStatus::Found, std::move(decoded.details), {}};
+}
+
+DetailsLookup DetailsReader::lookup(long n, const RoundRecord& round) const {
+  if (!fd_.is_open()) return unusable();
+  if (n < 1 || n > record_count_) return {DetailsStatus::NotWritten, std::nullopt, {}};
+  DetailsRecordBytes bytes{};
+  const std::optional<std::size_t> got =
+      read_up_to(fd_.get(), bytes.data(), bytes.size(), record_offset(n));
+  if (!got) return {DetailsStatus::ReadFailed, std::nullopt, std::strerror(errno)};
+  // A file that became shorter since it was opened has no record there any more.
+  if (*got < bytes.size()) return {DetailsStatus::NotWritten, std::nullopt, {}};
+  return judged(bytes, round);
+}
+
+std::vector<DetailsLookup> DetailsReader::lookup_all(const std::vector<RoundRecord>& rounds) const {
+  std::vector<DetailsLookup> lookups;
+  lookups.reserve(rounds.size());
+  if (!fd_.is_open()) {
+    lookups.assign(rounds.size(), unusable());
+    return lookups;
+  }
+  std::vector<unsigned char> chunk(kRecordsPerRead * kDetailsRecordSize);
+  DetailsRecordBytes bytes{};
+  while (lookups.size() < rounds.size()) {
+    const auto first = static_cast<long>(lookups.size()) + 1;
+    const std::optional<std::size_t> got =
+        first <= record_count_
+            ? read_up_to(fd_.get(), chunk.data(), chunk.size(), record_offset(first))
+            : std::optional<std::size_t>{0};
+    if (!got) {
+      lookups.resize(rounds.size(),
+                     {DetailsStatus::ReadFailed, std::nullopt, std::strerror(errno)});
+      break;
+    }
+    const std::size_t whole = *got / kDetailsRecordSize;
+    if (whole == 0) {
+      lookups.resize(rounds.size(), {DetailsStatus::NotWritten, std::nullopt, {}});
+      break;
+    }
+    for (std::size_t at = 0; at < whole && lookups.size() < rounds.size(); ++at) {
+      std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(at * kDetailsRecordSize),
+                  bytes.size(), bytes.begin());
+      lookups.push_back(judged(bytes, rounds[lookups.size()]));
+    }
+  }
+  return lookups;
+}
+
+DetailsLookup read_round_details(const std::filesystem::path& path, long n,
+                                 const RoundRecord& round) {
+  return DetailsReader(path).lookup(n, round);
+}
+
+std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
+                                             const std::vector<RoundRecord>& rounds) {
+  const DetailsReader reader(path);
+  if (!reader.exists()) return {};
+  if (reader.file_problem()) return {{0, *reader.file_problem()}};
+  std::vector<DetailsFault> faults;
+  if (reader.trailing_bytes() != 0)
+    faults.push_back({0, "has " + std::to_string(reader.trailing_bytes()) +
+                             " bytes after its last whole record (record " +
+                             std::to_string(reader.record_count()) + "); a record is " +
+                             std::to_string(kDetailsRecordSize) + " bytes"});
+  // Records beyond the year file's last one are judged against a record of zeros, which
+  // no written record can match.
+  std::vector<RoundRecord> against = rounds;
+  if (against.size() < static_cast<std::size_t>(reader.record_count()))
+    against.resize(static_cast<std::size_t>(reader.record_count()));
+  const std::vector<DetailsLookup> lookups = reader.lookup_all(against);
+  for (std::size_t at = 0; at < lookups.size(); ++at) {
+    const auto record = static_cast<long>(at + 1);
+    const DetailsLookup& lookup = lookups[at];
+    switch (lookup.status) {
+      case DetailsStatus::BadRecord:
+        faults.push_back({record, lookup.problem});
+        break;
+      case DetailsStatus::ReadFailed:
+        faults.push_back({record, "cannot be read: " + lookup.problem});
+        return faults;
+      case DetailsStatus::OtherRound:
+        faults.push_back(
+            {record,
+             at < rounds.size()
+                 ? "holds the details of another round: its fingerprint is not that "
+                   "of round " +
+                       std::to_string(record) + "'s date, course and hole scores"
+                 : "holds details, but the year file has no record " + std::to_string(record)});
+        break;
+      case DetailsStatus::Found:
+      case DetailsStatus::NoFile:
+      case DetailsStatus::NotWritten:
+      case DetailsStatus::BadFile:
+        break;
+    }
+  }
+  return faults;
+}
+
+UniqueFd open_details_for_writing(const std::filesystem::path& path) {
+  UniqueFd file(open_file(path, O_RDWR | O_CREAT | O_NONBLOCK));
+  if (!file.is_open()) write_failure(path, "cannot be opened for writing");
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) write_failure(path, "cannot be sized");
+  if (!S_ISREG(info.st_mode))
+    throw Failure(FailureKind::OtherFailure,
+                  path.filename().string() + ": is not a plain file; it is left as it is");
+  return file;
+}
+
+void write_details(int fd, const std::filesystem::path& path, long first,
+                   const std::vector<RoundRecord>& rounds,
+                   const std::vector<std::optional<RoundDetails>>& details) {
+  if (rounds.size() != details.size())
+    throw std::invalid_argument("each round written needs its details or none");
+  if (rounds.empty()) return;
+  const long last = first + static_cast<long>(rounds.size()) - 1;
+  if (first < 1 || last > kLargestRoundNumber)
+    throw Failure(FailureKind::OtherFailure, "record number out of range");
+  std::vector<unsigned char> bytes;
+  bytes.reserve(rounds.size() * kDetailsRecordSize);
+  for (std::size_t at = 0; at < rounds.size(); ++at) {
+    const DetailsRecordBytes record =
+        details[at] ? encode_details(*details[at], round_fingerprint(rounds[at]))
+                    : DetailsRecordBytes{};
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  ensure_header(fd, path);
+  write_synced_or_fail(fd, path, bytes.data(), bytes.size(), record_offset(first));
+}
+
+void write_round_details(const std::filesystem::path& path, long n, const RoundRecord& round,
+                         const RoundDetails& details) {
+  const UniqueFd file = open_details_for_writing(path);
+  write_details(file.get(), path, n, {round}, {details});
+}
+
+}  // namespace zelko

@@ -1,0 +1,175 @@
+#pragma once
+
+// The side file NNNN.GLX beside the year file NNNN.GLF: the hole details of its rounds,
+// record n holding the details of round n. The year file's 74-byte records stay as they are;
+// a round without a record here (or with a record of zeros) has no details.
+//
+// All numbers are little-endian. The header, 32 bytes at offset 0:
+//
+// | Offset | Size | Meaning                                                                |
+// |--------|------|------------------------------------------------------------------------|
+// |      0 |   20 | "ZELKO hole details" and CR LF: what the file is                       |
+// |     20 |    2 | format version: 1                                                      |
+// |     22 |    2 | record size: 96                                                        |
+// |     24 |    8 | zero                                                                   |
+//
+// Record n (from 1), 96 bytes at offset 32 + 96 * (n - 1):
+//
+// | Offset | Size | Meaning                                                                |
+// |--------|------|------------------------------------------------------------------------|
+// |      0 |    8 | fingerprint of the round the details belong to (below)                 |
+// |      8 |    1 | 1: the record holds details; 0, and all 96 bytes zero: never written   |
+// |      9 |    1 | tee: its number among the course's tees, 1 to 5; 0 for none           |
+// |     10 |    6 | zero                                                                   |
+// |     16 |   72 | holes 1 to 18, 4 bytes each, hole h at 16 + 4 * (h - 1):               |
+// |        |      |   +0 putts, +1 fairway, +2 penalty strokes, +3 bunker shots            |
+// |     88 |    8 | zero                                                                   |
+//
+// A count is 0 to 9; a fairway is 0 hit, 1 missed left, 2 missed right; 255 in any of the
+// four is "not recorded". Bytes given as zero are written as zero and not read.
+//
+// The fingerprint is the 64-bit FNV-1a hash (offset basis 0xCBF29CE484222325, prime
+// 0x100000001B3) of 66 bytes of the round's year-file record as stored: the date played
+// (10 bytes), the course name (20 bytes), the 18 hole scores (16-bit little-endian, 36
+// bytes). A round changed or replaced since its details were written no longer matches, so
+// its details are never shown against it. The round number and the totals are left out: a
+// deleted round keeps its details, and undeleting it brings them back.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/round_details.h"
+#include "data/round_record.h"
+#include "data/unique_fd.h"
+
+namespace zelko {
+
+inline constexpr std::string_view kDetailsMagic = "ZELKO hole details\r\n";
+inline constexpr std::uint16_t kDetailsFormatVersion = 1;
+inline constexpr std::size_t kDetailsHeaderSize = 32;
+inline constexpr std::size_t kDetailsRecordSize = 96;
+
+using DetailsHeaderBytes = std::array<unsigned char, kDetailsHeaderSize>;
+using DetailsRecordBytes = std::array<unsigned char, kDetailsRecordSize>;
+
+// The side file of a year file: 1990.GLF gives 1990.GLX in the same folder.
+std::filesystem::path details_path_beside(const std::filesystem::path& year_file);
+
+// The fingerprint of a round as its year-file record holds it.
+std::uint64_t round_fingerprint(const RoundRecord& round);
+
+// The header of a side file of this format.
+DetailsHeaderBytes details_header();
+
+// What is wrong with a side file's first bytes (all of them when the file is shorter than
+// the header), or nullopt when they are this format's header.
+std::optional<std::string> details_header_problem(const unsigned char* bytes, std::size_t size);
+
+// The record holding `details` for the round of that fingerprint. Throws
+// std::invalid_argument for details that cannot be stored (see details_problem).
+DetailsRecordBytes encode_details(const RoundDetails& details, std::uint64_t fingerprint);
+
+// One record as its bytes hold it.
+struct DecodedDetails {
+  enum class State { NotWritten, Written, Damaged };
+  State state = State::NotWritten;
+  std::uint64_t fingerprint = 0;  // Written only
+  RoundDetails details;           // Written only
+  std::string problem;            // Damaged only: what no record can hold
+};
+DecodedDetails decode_details(const DetailsRecordBytes& bytes);
+
+// Why a lookup found details for a round, or why it found none.
+enum class DetailsStatus {
+  Found,
+  NoFile,      // the year has no side file
+  NotWritten,  // the round's record was never written: zeros, or beyond the end
+  BadFile,     // the file cannot be used: a header not of this format, not a plain file,
+               // a file the system will not open
+  BadRecord,   // the record holds what no record can (a count above 9, a stray byte)
+  OtherRound,  // the record's fingerprint is not that of the round: not its details
+  ReadFailed,  // the system refused a read
+};
+
+struct DetailsLookup {
+  DetailsStatus status = DetailsStatus::NotWritten;
+  std::optional<RoundDetails> details;  // exactly when status is Found
+  std::string problem;                  // BadFile, BadRecord, ReadFailed: what is wrong
+};
+
+// A side file opened for reading. A missing, unusable or damaged file is never a failure:
+// the rounds are shown all the same, and each lookup says why it has no details.
+class DetailsReader {
+ public:
+  explicit DetailsReader(const std::filesystem::path& path);
+
+  bool exists() const { return exists_; }
+  // What makes the whole file unusable (its header, its kind, a refused open or read);
+  // nullopt for a usable or a missing file.
+  const std::optional<std::string>& file_problem() const { return file_problem_; }
+  // The whole records after the header, and the bytes after the last of them.
+  long record_count() const { return record_count_; }
+  std::uintmax_t trailing_bytes() const { return trailing_bytes_; }
+
+  // The details of round n (from 1), `round` being record n of its year file as stored.
+  DetailsLookup lookup(long n, const RoundRecord& round) const;
+  // The lookup of every round of a year file, rounds[i] being record i + 1, read in one pass.
+  std::vector<DetailsLookup> lookup_all(const std::vector<RoundRecord>& rounds) const;
+
+ private:
+  DetailsLookup unusable() const;
+  DetailsLookup judged(const DetailsRecordBytes& bytes, const RoundRecord& round) const;
+
+  UniqueFd fd_;
+  bool exists_ = false;
+  std::optional<std::string> file_problem_;
+  long record_count_ = 0;
+  std::uintmax_t trailing_bytes_ = 0;
+};
+
+// The details of round n from the side file at `path`, opened for this one lookup.
+DetailsLookup read_round_details(const std::filesystem::path& path, long n,
+                                 const RoundRecord& round);
+
+// One fault of a side file; record 0 is the file as a whole.
+struct DetailsFault {
+  long record = 0;
+  std::string what;
+
+  bool operator==(const DetailsFault&) const = default;
+};
+
+// Every fault of the side file at `path` against its year file's records (rounds[i] being
+// record i + 1), in record order: a file that cannot be used, a size that is not whole
+// records, records holding what no record can, records whose fingerprint is not that of
+// their round, and records with details beyond the year file's last record. A missing file
+// has none: no details is no fault.
+std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
+                                             const std::vector<RoundRecord>& rounds);
+
+// Opens the side file at `path` for reading and writing, creating it empty when missing.
+// Throws Failure.
+UniqueFd open_details_for_writing(const std::filesystem::path& path);
+
+// Writes the records of rounds first, first + 1, ... in the side file open for reading and
+// writing as `fd`: details[i] for rounds[i] (record first + i of the year file, as stored),
+// an empty one as a record never written. The header goes first into a new, empty file
+// (or one holding only the start of a header). The records are one write, then a sync;
+// nothing else of the file changes and it never gets shorter. A file whose header is not
+// this format's is left as it is and refused. `path` names the file in the messages.
+// Throws Failure, or std::invalid_argument for unequal lists or details that cannot be
+// stored.
+void write_details(int fd, const std::filesystem::path& path, long first,
+                   const std::vector<RoundRecord>& rounds,
+                   const std::vector<std::optional<RoundDetails>>& details);
+
+// The details of round n (`round` as its year file holds it) written into the side file at
+// `path`, created with its header when missing.
+void write_round_details(const std::filesystem::path& path, long n, const RoundRecord& round,
+                         const RoundDetails& details);
+
+}  // namespace zelko

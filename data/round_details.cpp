@@ -1,0 +1,79 @@
+#include "data/round_details.h"
+
+namespace zelko {
+namespace {
+
+constexpr std::array<const char*, 3> kFairwayNames = {"hit", "left", "right"};
+constexpr std::array<Fairway, 3> kFairways = {Fairway::Hit, Fairway::Left, Fairway::Right};
+
+std::optional<std::string> count_problem(HoleCount count, const char* what, int hole) {
+  if (!count || *count <= kMostPerHole) return std::nullopt;
+  return std::string(what) + " of hole " + std::to_string(hole) + " is " + std::to_string(*count) +
+         ", allowed 0 to " + std::to_string(kMostPerHole);
+}
+
+}  // namespace
+
+const char* detail_name(Detail detail) {
+  switch (detail) {
+    case Detail::Putts:
+      return "putts";
+    case Detail::Fairways:
+      return "fairways";
+    case Detail::Penalties:
+      return "penalties";
+    case Detail::Bunkers:
+      return "bunkers";
+  }
+  return "putts";
+}
+
+std::optional<Detail> detail_named(std::string_view name) {
+  for (const Detail detail : kAllDetails)
+    if (name == detail_name(detail)) return detail;
+  return std::nullopt;
+}
+
+const char* fairway_name(Fairway fairway) {
+  return kFairwayNames.at(static_cast<std::size_t>(fairway));
+}
+
+std::optional<Fairway> fairway_named(std::string_view name) {
+  for (const Fairway fairway : kFairways)
+    if (name == fairway_name(fairway)) return fairway;
+  return std::nullopt;
+}
+
+bool has_fairway(int par) {
+  return par >= 4;
+}
+
+bool records_anything(const RoundDetails& details) {
+  if (details.tee) return true;
+  for (const HoleDetails& hole : details.holes)
+    if (hole != HoleDetails{}) return true;
+  return false;
+}
+
+std::optional<std::string> details_problem(const RoundDetails& details) {
+  if (details.tee && (*details.tee < 1 || *details.tee > kMostTees))
+    return "tee " + std::to_string(*details.tee) + " is not a tee number, allowed 1 to " +
+           std::to_string(kMostTees);
+  for (int h = 1; h <= kHoles; ++h) {
+    const HoleDetails& hole = details.hole(h);
+    if (hole.fairway && static_cast<std::size_t>(*hole.fairway) >= kFairways.size())
+      return "fairway of hole " + std::to_string(h) + " is not hit, left or right";
+    for (const auto& problem :
+         {count_problem(hole.putts, "putts", h), count_problem(hole.penalties, "penalties", h),
+          count_problem(hole.bunkers, "bunkers", h)})
+      if (problem) return problem;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> green_in_regulation(int strokes, int par, HoleCount putts) {
+  if (strokes <= 0 || !putts) return std::nullopt;
+  return strokes - *putts <= par - 2;
+}
+
+}  // namespace zelko
