@@ -170,10 +170,9 @@ DecodedDetails decode_details(const DetailsRecordBytes& bytes) {
   if (bytes[kStateAt] != kWritten) {
     if (!all_zero(bytes)) {
       decoded.state = DecodedDetails::State::Damaged;
-      decoded.problem = bytes[kStateAt] == 0
-                            ? "is marked as never written but holds other bytes"
-                            : "has the mark " + std::to_string(bytes[kStateAt]) +
-                                  " where a record holds 0 (never written) or 1 (details)";
+      decoded.problem = bytes[kStateAt] == 0 ? "is marked as never written but holds other bytes"
+                                             : "is marked " + std::to_string(bytes[kStateAt]) +
+                                                   " (allowed 0, never written, or 1, details)";
     }
     return decoded;
   }

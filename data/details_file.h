@@ -135,7 +135,9 @@ class DetailsReader {
 DetailsLookup read_round_details(const std::filesystem::path& path, long n,
                                  const RoundRecord& round);
 
-// One fault of a side file; record 0 is the file as a whole.
+// One fault of a side file; record 0 is the file as a whole. `what` is said of the file or
+// of the record: "1990.GLX " or "1990.GLX record 12 " goes before it, as in "1990.GLX record
+// 12 holds putts 11 on hole 6 (allowed 0 to 9)".
 struct DetailsFault {
   long record = 0;
   std::string what;

@@ -8,8 +8,8 @@ constexpr std::array<Fairway, 3> kFairways = {Fairway::Hit, Fairway::Left, Fairw
 
 std::optional<std::string> count_problem(HoleCount count, const char* what, int hole) {
   if (!count || *count <= kMostPerHole) return std::nullopt;
-  return std::string(what) + " of hole " + std::to_string(hole) + " is " + std::to_string(*count) +
-         ", allowed 0 to " + std::to_string(kMostPerHole);
+  return std::string(what) + " " + std::to_string(*count) + " on hole " + std::to_string(hole) +
+         " (allowed 0 to " + std::to_string(kMostPerHole) + ")";
 }
 
 }  // namespace
@@ -57,12 +57,13 @@ bool records_anything(const RoundDetails& details) {
 
 std::optional<std::string> details_problem(const RoundDetails& details) {
   if (details.tee && (*details.tee < 1 || *details.tee > kMostTees))
-    return "tee " + std::to_string(*details.tee) + " is not a tee number, allowed 1 to " +
-           std::to_string(kMostTees);
+    return "tee " + std::to_string(*details.tee) + " (allowed 1 to " + std::to_string(kMostTees) +
+           ")";
   for (int h = 1; h <= kHoles; ++h) {
     const HoleDetails& hole = details.hole(h);
     if (hole.fairway && static_cast<std::size_t>(*hole.fairway) >= kFairways.size())
-      return "fairway of hole " + std::to_string(h) + " is not hit, left or right";
+      return "fairway " + std::to_string(static_cast<int>(*hole.fairway)) + " on hole " +
+             std::to_string(h) + " (allowed hit, left or right)";
     for (const auto& problem :
          {count_problem(hole.putts, "putts", h), count_problem(hole.penalties, "penalties", h),
           count_problem(hole.bunkers, "bunkers", h)})

@@ -63,8 +63,9 @@ bool has_fairway(int par);
 // Whether anything at all is recorded: a tee or a detail of some hole.
 bool records_anything(const RoundDetails& details);
 
-// What makes the details impossible to store (a count above 9, a tee number outside 1 to
-// kMostTees), as "putts of hole 4 is 12, allowed 0 to 9"; nullopt when they can be stored.
+// The first value that makes the details impossible to store (a count above 9, a tee number
+// outside 1 to kMostTees), as "putts 12 on hole 4 (allowed 0 to 9)"; nullopt when they can
+// be stored.
 std::optional<std::string> details_problem(const RoundDetails& details);
 
 // Whether the green of a hole was hit in regulation: reached in par - 2 strokes or fewer,

@@ -76,11 +76,40 @@ TEST_F(StartOptionsTest, PrintConfigWritesTheConfigurationInUse) {
   EXPECT_EQ(result.err, "");
 }
 
+TEST_F(StartOptionsTest, PrintConfigWritesDetailsAndTeesThatReadBackTheSame) {
+  write_bytes(
+      folder.path() / "zelko.toml",
+      "details = [\"penalties\", \"putts\"]\n"
+      "[[course]]\n"
+      "name = \"Home Links\"\n"
+      "par = [4,4,4,4,4,4,4,4,4, 3,3,3,3,3,3,3,3,3]\n"
+      "yards = [400,400,400,400,400,400,400,400,400, 150,150,150,150,150,150,150,150,150]\n"
+      "[[course.tee]]\n"
+      "name = \"Back\"\n"
+      "rating = 66.0\n"
+      "slope = 117\n"
+      "[[course.tee]]\n"
+      "name = \"Front\"\n"
+      "slope = 105\n"
+      "rating = 61.9\n"
+      "yards = [300,300,300,300,300,300,300,300,300, 100,100,100,100,100,100,100,100,100]\n");
+  const Start result = start(kKeeper, {"--print-config"}, folder.path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("details = [\"penalties\", \"putts\"]\n"), std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("\n[[course.tee]]\nname = \"Front\"\nrating = 61.9\nslope = 105\n"
+                            "yards = [300, 300, 300, 300, 300, 300, 300, 300, 300,  100, "),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(parse_config(result.out), load_config(folder.path()));
+}
+
 TEST_F(StartOptionsTest, BadConfigurationGivesItsErrorLinesAndStatus78) {
   write_bytes(folder.path() / "zelko.toml", "paper = \"b5\"\nslope = 1\n");
   const std::string lines =
       "zelko.toml:1:9: paper must be \"letter\" or \"a4\", found \"b5\"\n"
-      "zelko.toml:2:1: unknown key \"slope\"; allowed: golfer, paper, printer, course\n";
+      "zelko.toml:2:1: unknown key \"slope\"; allowed: golfer, paper, printer, details, "
+      "course\n";
   for (const auto& args : {std::vector<const char*>{}, {"--print-config"}}) {
     const Start result = start(kKeeper, args, folder.path());
     EXPECT_EQ(result.status, 78);

@@ -49,5 +49,34 @@ TEST(CoursesTest, ConfiguredCoursesWithIndexRatingAndSlope) {
   EXPECT_EQ(parse_config(toml.out), load_config(folder.path()));
 }
 
+TEST(CoursesTest, TomlHoldsTheDetailsAndTheTeesOfEachCourse) {
+  CliFolder folder;
+  write_bytes(folder.path() / "zelko.toml",
+              "details = [\"bunkers\", \"fairways\", \"putts\", \"penalties\"]\n"
+              "[[course]]\n"
+              "name = \"Home Links\"\n"
+              "par = [4,4,4,4,4,4,4,4,4, 3,3,3,3,3,3,3,3,3]\n"
+              "yards = [400,400,400,400,400,400,400,400,400, 150,150,150,150,150,150,150,150,150]\n"
+              "rating = 68.5\n"
+              "[[course.tee]]\n"
+              "name = \"Étang\"\n"
+              "rating = 70.2\n"
+              "slope = 128\n"
+              "[[course]]\n"
+              "name = \"Town Park\"\n"
+              "par = [3,3,3,3,3,3,3,3,3, 3,3,3,3,3,3,3,3,3]\n"
+              "yards = [90,90,90,90,90,90,90,90,90, 90,90,90,90,90,90,90,90,90]\n");
+  const ZelkoRun toml = run_zelko({"-C", folder.dir(), "courses", "--toml"});
+  EXPECT_EQ(toml.status, 0) << toml.err;
+  EXPECT_NE(toml.out.find("details = [\"bunkers\", \"fairways\", \"putts\", \"penalties\"]\n"),
+            std::string::npos)
+      << toml.out;
+  EXPECT_NE(toml.out.find("rating = 68.5\n\n[[course.tee]]\nname = \"Étang\"\nrating = 70.2\n"
+                          "slope = 128\n\n[[course]]\nname = \"Town Park\"\n"),
+            std::string::npos)
+      << toml.out;
+  EXPECT_EQ(parse_config(toml.out), load_config(folder.path()));
+}
+
 }  // namespace
 }  // namespace zelko::testing
