@@ -250,7 +250,7 @@ DetailsLookup DetailsReader::judged(const DetailsRecordBytes& bytes,
   }
   if (decoded.fingerprint != round_fingerprint(round))
     return {DetailsStatus::OtherRound, std::nullopt, {}};
-  return {DetailsStatus::Found, std::move(decoded.details), {}};
+  return {DetailsStatus::Found, decoded.details, {}};
 }
 
 DetailsLookup DetailsReader::lookup(long n, const RoundRecord& round) const {
