@@ -6,8 +6,11 @@ namespace {
 constexpr std::array<const char*, 3> kFairwayNames = {"hit", "left", "right"};
 constexpr std::array<Fairway, 3> kFairways = {Fairway::Hit, Fairway::Left, Fairway::Right};
 
-std::optional<std::string> count_problem(HoleCount count, const char* what, int hole) {
-  if (!count || *count <= kMostPerHole) return std::nullopt;
+bool count_fits(HoleCount count) {
+  return !count || *count <= kMostPerHole;
+}
+
+std::string count_problem(HoleCount count, const char* what, int hole) {
   return std::string(what) + " " + std::to_string(*count) + " on hole " + std::to_string(hole) +
          " (allowed 0 to " + std::to_string(kMostPerHole) + ")";
 }
@@ -59,15 +62,15 @@ std::optional<std::string> details_problem(const RoundDetails& details) {
   if (details.tee && (*details.tee < 1 || *details.tee > kMostTees))
     return "tee " + std::to_string(*details.tee) + " (allowed 1 to " + std::to_string(kMostTees) +
            ")";
-  for (int h = 1; h <= kHoles; ++h) {
-    const HoleDetails& hole = details.hole(h);
+  int h = 0;
+  for (const HoleDetails& hole : details.holes) {
+    ++h;
     if (hole.fairway && static_cast<std::size_t>(*hole.fairway) >= kFairways.size())
       return "fairway " + std::to_string(static_cast<int>(*hole.fairway)) + " on hole " +
              std::to_string(h) + " (allowed hit, left or right)";
-    for (const auto& problem :
-         {count_problem(hole.putts, "putts", h), count_problem(hole.penalties, "penalties", h),
-          count_problem(hole.bunkers, "bunkers", h)})
-      if (problem) return problem;
+    if (!count_fits(hole.putts)) return count_problem(hole.putts, "putts", h);
+    if (!count_fits(hole.penalties)) return count_problem(hole.penalties, "penalties", h);
+    if (!count_fits(hole.bunkers)) return count_problem(hole.bunkers, "bunkers", h);
   }
   return std::nullopt;
 }
