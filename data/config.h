@@ -52,8 +52,9 @@ Config load_config(const std::filesystem::path& folder);
 Config parse_config(std::string_view text);
 
 // The configuration as a complete zelko.toml (UTF-8, with comments): every key written,
-// the courses in full (the built-in ones when none is configured). parse_config of the
-// text gives the same golfer, paper, printer and course definitions back.
+// the courses in full with their tee tables (the built-in ones when none is configured).
+// parse_config of the text gives the same golfer, paper, printer, details and course
+// definitions back.
 std::string config_toml(const Config& config);
 
 // One error line "zelko.toml:LINE:COLUMN: message".
