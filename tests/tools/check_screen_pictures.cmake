@@ -22,9 +22,8 @@ foreach(picture IN LISTS pictures)
 endforeach()
 if(stale)
   list(JOIN stale ", " names)
-  message(FATAL_ERROR "Not the screens the keeper shows now: ${names} (the screens as they "
-                      "are now are drawn in ${OUT}). Refresh the pictures with the tool that draws them:\n"
-                      "  ${TOOL} ${DOCS}\n"
-                      "and commit them.")
+  message(FATAL_ERROR "Not the screens the keeper shows now: ${names} (the screens as "
+                      "they are now are drawn in ${OUT}). Refresh the pictures with the tool "
+                      "that draws them:\n  ${TOOL} ${DOCS}\nand commit them.")
 endif()
 message(STATUS "the pictures in ${DOCS} are current: ${pictures}")
