@@ -44,9 +44,10 @@ constexpr Picture kPictures[] = {
 // From the last picture back to the main menu, and quit.
 constexpr std::string_view kLeavingKeys = "RQ";
 
-// A picture file that cannot be written.
-struct CannotWrite : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// A picture file that cannot be written. Not a std::exception, so that the keeper's own
+// failure handling, which the picture is taken from inside, never catches it.
+struct CannotWrite {
+  std::string message;
 };
 
 // Plays the pictures' keys into the keeper and keeps each screen as it is shown.
@@ -72,7 +73,7 @@ class PictureTaker {
   void write_picture(const std::filesystem::path& path) const {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << screen_svg(console_.shown());
-    if (!file.flush()) throw CannotWrite("cannot write " + path.string());
+    if (!file.flush()) throw CannotWrite{"cannot write " + path.string()};
   }
 
   ScriptedConsole& console_;
@@ -121,7 +122,7 @@ int main(int argc, char** argv) {
   } catch (const ScriptExhausted&) {
     return 70;  // the console has said where
   } catch (const CannotWrite& error) {
-    std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+    std::fprintf(stderr, "%s: %s\n", argv[0], error.message.c_str());
     return 73;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
