@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace zelko {
 
@@ -18,6 +19,24 @@ class SystemClock : public Clock {
  public:
   std::string date_text() const override;
   std::string time_text() const override;
+};
+
+// A clock that always shows the same moment: for scripted runs (tests, benchmarks, the
+// screen pictures), whose screens must not change with the time they are made at.
+class FixedClock : public Clock {
+ public:
+  explicit FixedClock(std::string date = "06-15-1991", std::string time = "10:30:00")
+      : date_(std::move(date)), time_(std::move(time)) {}
+  std::string date_text() const override { return date_; }
+  std::string time_text() const override { return time_; }
+  void set(std::string date, std::string time) {
+    date_ = std::move(date);
+    time_ = std::move(time);
+  }
+
+ private:
+  std::string date_;
+  std::string time_;
 };
 
 }  // namespace zelko

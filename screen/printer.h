@@ -86,6 +86,22 @@ class PrinterPort {
   int position_ = 1;
 };
 
+// A printer that keeps every byte sent in memory, for the tools that look at or render what
+// was printed without a printer.
+class MemoryPrinter : public PrinterSink {
+ public:
+  using PrinterSink::send;
+  void send(std::string_view bytes, std::size_t& delivered) override {
+    bytes_ += bytes;
+    delivered += bytes.size();
+  }
+  const std::string& bytes() const { return bytes_; }
+  void clear() { bytes_.clear(); }
+
+ private:
+  std::string bytes_;
+};
+
 // The printer file LPT1.PRN: a plain file that every printout is appended to, or, when
 // the name is (or links to) a character device or a FIFO, that printer or spooler. It stays
 // open from the first line of a printout to its last page, so a spooler gets each

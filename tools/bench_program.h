@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "core/program.h"
-#include "tests/doubles/capture_printer.h"
-#include "tests/doubles/fixed_clock.h"
-#include "tests/doubles/headless_console.h"
+#include "screen/clock.h"
+#include "screen/printer.h"
+#include "screen/scripted_console.h"
 
-// What the benchmarks of the score keeper's actions share: a program on a headless console
-// in a folder of their own, and the timing.
+// What the benchmarks of the score keeper's actions share: a program on a scripted console
+// in a folder of their own, and the timing. The screen pictures use the folder too.
 namespace zelko::tools {
 
 using Timer = std::chrono::steady_clock;
@@ -25,9 +25,9 @@ void in_temp_folder(const std::function<void(const std::filesystem::path&)>& ben
 // empty when missing).
 struct BenchProgram {
   explicit BenchProgram(const std::filesystem::path& folder);
-  HeadlessConsole console;
+  ScriptedConsole console;
   TextScreen screen{console};
-  CapturePrinter sink;
+  MemoryPrinter sink;
   PrinterPort printer{sink};
   FixedClock clock;
   Program program;

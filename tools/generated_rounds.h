@@ -43,4 +43,10 @@ RoundRecord scored_round(const CourseTable& courses, int course, const HoleScore
 // file cannot be written.
 bool write_year_file(const std::filesystem::path& path, const std::vector<RoundRecord>& records);
 
+// The demo folder for trying the score keeper: YEAR.CFG with 1990 and a 1990.GLF of thirty
+// plausible rounds at the five built-in courses, two a week from April. The folder is made
+// when missing; files that already exist are left alone, so rounds entered while trying the
+// program are kept. Throws a Failure when a file cannot be written.
+void write_demo_folder(const std::filesystem::path& folder);
+
 }  // namespace zelko::tools

@@ -2,33 +2,10 @@
 // thirty plausible rounds at the five courses. Files that already exist are left alone, so
 // rounds entered while trying the program are kept.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
-#include <string>
 
-#include "data/data_files.h"
 #include "tools/generated_rounds.h"
-
-namespace {
-
-using namespace zelko;
-using namespace zelko::tools;
-
-// Strokes over par on one hole: mostly bogeys and pars, now and then a birdie or a double.
-constexpr int kSpread[] = {-1, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3};
-
-RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
-  const int course = index % kCourses + 1;
-  const HoleScores holes = par_plus_drawn(courses, course, dice, kSpread);
-  // two rounds a week from the start of April
-  const int day_of_season = index * 7 / 2;
-  const int month = 4 + day_of_season / 30;
-  const int day = day_of_season % 30 + 1;
-  char date[32];
-  std::snprintf(date, sizeof date, "%02d-%02d-1990", month, day);
-  return scored_round(courses, course, holes, date);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -36,19 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-    if (!std::filesystem::exists(folder / "YEAR.CFG")) write_year_text(folder / "YEAR.CFG", "1990");
-    const auto data_file = folder / "1990.GLF";
-    if (std::filesystem::exists(data_file)) return 0;
-    const CourseTable courses = load_course_table();
-    ScoreFile file;
-    file.open(data_file);
-    Dice dice(1990);
-    for (int index = 0; index < 30; ++index) {
-      RoundRecord round = demo_round(courses, index, dice);
-      file.append(round);
-    }
+    zelko::tools::write_demo_folder(argv[1]);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", argv[0], error.what());

@@ -154,7 +154,7 @@ TEST(ErrorRecoveryTest, APrinterThatOutlivesTheProgramKeepsNoHandlerOfIt) {
   CapturePrinter sink;
   PrinterPort printer(sink);
   {
-    HeadlessConsole console;
+    ScriptedConsole console;
     TextScreen screen(console);
     FixedClock clock;
     const Program program(screen, printer, clock, std::filesystem::temp_directory_path());

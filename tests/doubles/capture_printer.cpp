@@ -6,22 +6,19 @@ void CapturePrinter::send(std::string_view bytes, std::size_t& delivered) {
   if (failures_left_ > 0) {
     --failures_left_;
     ++failed_sends_;
-    const std::string_view taken = bytes.substr(0, taken_first_);
-    bytes_ += taken;
-    delivered += taken.size();
+    MemoryPrinter::send(bytes.substr(0, taken_first_), delivered);
     throw Failure(failing_kind_);
   }
-  bytes_ += bytes;
-  delivered += bytes.size();
+  MemoryPrinter::send(bytes, delivered);
 }
 
 void CapturePrinter::begin_printout(const PrintoutDescription& description) {
-  printouts_.push_back({description, bytes_.size(), bytes_.size(), false});
+  printouts_.push_back({description, bytes().size(), bytes().size(), false});
 }
 
 void CapturePrinter::end_printout() {
   if (printouts_.empty()) return;
-  printouts_.back().end = bytes_.size();
+  printouts_.back().end = bytes().size();
   printouts_.back().ended = true;
 }
 

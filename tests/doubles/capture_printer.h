@@ -8,11 +8,11 @@
 
 namespace zelko {
 
-// Keeps every byte sent, for tests; can be told to fail the next sends, each after taking
-// `taken_first` bytes of them.
-class CapturePrinter : public PrinterSink {
+// Keeps every byte sent and where each printout begins and ends, for tests; can be told to
+// fail the next sends, each after taking `taken_first` bytes of them.
+class CapturePrinter : public MemoryPrinter {
  public:
-  using PrinterSink::send;
+  using MemoryPrinter::send;
   void send(std::string_view bytes, std::size_t& delivered) override;
   void fail_next(FailureKind kind, int times = 1, std::size_t taken_first = 0) {
     failing_kind_ = kind;
@@ -31,12 +31,9 @@ class CapturePrinter : public PrinterSink {
   };
   const std::vector<Printout>& printouts() const { return printouts_; }
 
-  const std::string& bytes() const { return bytes_; }
-  void clear() { bytes_.clear(); }
   int failed_sends() const { return failed_sends_; }
 
  private:
-  std::string bytes_;
   std::vector<Printout> printouts_;
   FailureKind failing_kind_ = FailureKind::PrinterOff;
   int failures_left_ = 0;

@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets of tests/fuzz with clang (AddressSanitizer, leak checks and
 # UndefinedBehaviorSanitizer) and runs each for ZELKO_FUZZ_SECONDS (30 by default) on a copy
 # of its seed corpus. Fails on a crash, a leak, a sanitizer report or a timeout; the input
-# that caused it is left in build-fuzz/artifacts/<target>/ and shown in hex.
+# that caused it is left in build-fuzz/artifacts/<target>/ and shown in hex. A target with a
+# dictionary tests/fuzz/<target>.dict (the words of its input format) is given it.
 # Usage: tests/fuzz/run_fuzzers.sh [target...]   (no target: all of them)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -26,13 +27,17 @@ for target in "${targets[@]}"; do
   seeds="$root/tests/fuzz/corpus/$target"
   corpus="$build/corpus/$target"  # grows as the fuzzer finds new paths; seeds stay as they are
   artifacts="$build/artifacts/$target"
+  # the words of the target's input format, where it has a dictionary
+  dictionary=()
+  [ -f "$root/tests/fuzz/$target.dict" ] && dictionary=(-dict="$root/tests/fuzz/$target.dict")
   rm -rf "$artifacts"
   mkdir -p "$corpus" "$artifacts"
   echo "== fuzzing $target for ${seconds}s =="
   if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "$seeds" \
+      -print_final_stats=1 -artifact_prefix="$artifacts/" "${dictionary[@]}" \
+      "$corpus" "$seeds" \
       > "$artifacts/log.txt" 2>&1; then
     failed+=("$target")
     tail -n 60 "$artifacts/log.txt"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "data/cp437.h"
-#include "tests/doubles/headless_console.h"
+#include "screen/scripted_console.h"
 
 namespace zelko {
 namespace {
@@ -84,7 +84,7 @@ class IntroductionTest : public ::testing::Test {
     }
   }
 
-  HeadlessConsole console;
+  ScriptedConsole console;
   TextScreen screen{console};
 };
 

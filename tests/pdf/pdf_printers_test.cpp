@@ -11,7 +11,7 @@
 #include "data/stop_request.h"
 #include "pdf/printer_pdf.h"
 #include "pdf/printer_target.h"
-#include "tests/doubles/fixed_clock.h"
+#include "screen/clock.h"
 #include "tests/pdf/poppler.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/harness.h"

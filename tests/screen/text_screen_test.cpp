@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "data/cp437.h"
-#include "tests/doubles/headless_console.h"
+#include "screen/scripted_console.h"
 
 namespace zelko {
 namespace {
 
 class TextScreenTest : public ::testing::Test {
  protected:
-  HeadlessConsole console;
+  ScriptedConsole console;
   TextScreen screen{console};
 };
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/program.h"
+#include "screen/clock.h"
+#include "screen/scripted_console.h"
 #include "tests/doubles/capture_printer.h"
-#include "tests/doubles/fixed_clock.h"
-#include "tests/doubles/headless_console.h"
 
 namespace zelko::testing {
 
@@ -32,7 +32,7 @@ class Harness {
   explicit Harness(std::string date = "06-15-1991", std::string time = "10:30:00");
 
   TempFolder folder;
-  HeadlessConsole console;
+  ScriptedConsole console;
   TextScreen screen{console};
   CapturePrinter printer_sink;
   PrinterPort printer{printer_sink};

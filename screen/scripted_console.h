@@ -15,9 +15,9 @@ struct ScriptExhausted {
   std::string where;
 };
 
-// A console without a terminal: keys come from a script, the grid is kept for checks and
-// time never passes.
-class HeadlessConsole : public Console {
+// A console without a terminal: keys come from a script, the grid shown is kept (for the
+// tests, the benchmarks and the screen pictures) and time never passes.
+class ScriptedConsole : public Console {
  public:
   // Queues each byte of `keys` as one key: '\r' or '\n' is Enter, '\b' Backspace; other
   // bytes are code page 437 codes.

@@ -1,16 +1,16 @@
-#include "tests/doubles/headless_console.h"
+#include "screen/scripted_console.h"
 
 #include <cstdio>
 
 namespace zelko {
 namespace {
 
-// A marquee that polls this often without a key would spin for ever in a test.
+// A marquee that polls this often without a key would spin for ever in a scripted run.
 constexpr int kMostIdlePolls = 100000;
 
 }  // namespace
 
-void HeadlessConsole::type(std::string_view keys) {
+void ScriptedConsole::type(std::string_view keys) {
   for (char c : keys) {
     if (c == '\r' || c == '\n') {
       press(Key(Key::kEnter));
@@ -22,18 +22,18 @@ void HeadlessConsole::type(std::string_view keys) {
   }
 }
 
-void HeadlessConsole::present(const ScreenGrid& grid, const CursorState& cursor) {
+void ScriptedConsole::present(const ScreenGrid& grid, const CursorState& cursor) {
   shown_ = grid;
   cursor_ = cursor;
   ++presents_;
 }
 
-void HeadlessConsole::run_out(const char* where) {
-  std::fprintf(stderr, "headless console: the key script ran out at %s\n", where);
+void ScriptedConsole::run_out(const char* where) {
+  std::fprintf(stderr, "scripted console: the key script ran out at %s\n", where);
   throw ScriptExhausted{where};
 }
 
-Key HeadlessConsole::read_key() {
+Key ScriptedConsole::read_key() {
   if (on_read_key) on_read_key(shown_);
   if (queue_.empty()) run_out("a key read");
   const Key key = queue_.front();
@@ -42,7 +42,7 @@ Key HeadlessConsole::read_key() {
   return key;
 }
 
-Key HeadlessConsole::poll_key() {
+Key ScriptedConsole::poll_key() {
   if (queue_.empty()) {
     if (++idle_polls_ > kMostIdlePolls) run_out("a keyboard poll");
     return Key{};
@@ -53,7 +53,7 @@ Key HeadlessConsole::poll_key() {
   return key;
 }
 
-void HeadlessConsole::wait_for_key(std::chrono::milliseconds limit) {
+void ScriptedConsole::wait_for_key(std::chrono::milliseconds limit) {
   ++pauses_;
   if (on_pause) on_pause(pauses_);
   if (queue_.empty()) paused_time_ += limit;
