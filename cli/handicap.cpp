@@ -3,6 +3,8 @@
 #include "stats/handicap.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
+#include <charconv>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -71,7 +73,7 @@ std::string played_text(const stats::ScoredRound& scored) {
   return utf8(scored.round->date.view()) + " at " + utf8(scored.round->course.view());
 }
 
-std::string cap_name(stats::Cap cap) {
+const char* cap_name(stats::Cap cap) {
   switch (cap) {
     case stats::Cap::Soft:
       return "soft";
@@ -83,7 +85,7 @@ std::string cap_name(stats::Cap cap) {
   return "";
 }
 
-std::string hole_cap_name(stats::HoleCap rule) {
+const char* hole_cap_name(stats::HoleCap rule) {
   return rule == stats::HoleCap::ParPlusFive ? "par + 5" : "net double bogey";
 }
 
@@ -200,22 +202,62 @@ void append_scored_columns(std::string& line, const stats::ScoredRound& scored) 
   append_right_in(line, tenths_text(scored.differential_tenths), 13);
 }
 
-// "cut by net double bogey: hole 5 from 6 to 5, hole 14 from 7 to 6; by par + 5: ...".
-std::string cut_holes_note(const stats::ScoredRound& scored) {
-  const std::vector<stats::CutHole> cut = stats::cut_holes(scored);
-  if (cut.empty()) return "";
-  std::string text = "cut";
-  for (const stats::HoleCap rule : {stats::HoleCap::NetDoubleBogey, stats::HoleCap::ParPlusFive}) {
-    std::string holes;
-    for (const stats::CutHole& hole : cut)
-      if (hole.maximum.rule == rule)
-        holes += (holes.empty() ? "" : ", ") + std::string("hole ") + std::to_string(hole.hole) +
-                 " from " + std::to_string(hole.strokes) + " to " +
-                 std::to_string(hole.maximum.strokes);
-    if (holes.empty()) continue;
-    text += (text == "cut" ? " by " : "; by ") + hole_cap_name(rule) + ": " + holes;
+// A note under a round, indented, broken at blanks into lines of at most 80 columns.
+// Notes are ASCII, a byte a column; --history writes one under most rounds of the folder,
+// so this works in place.
+void append_note(std::string& text, std::string_view note) {
+  const std::size_t room = kLineWidth - kNoteIndent;
+  while (true) {
+    text.append(kNoteIndent, ' ');
+    if (note.size() <= room) break;
+    std::size_t cut = note.rfind(' ', room);
+    if (cut == std::string_view::npos || cut == 0) cut = note.find(' ');
+    if (cut == std::string_view::npos) break;
+    text.append(note.substr(0, cut)).append(1, '\n');
+    note.remove_prefix(cut + 1);
   }
-  return wrapped(text, kNoteIndent);
+  text.append(note).append(1, '\n');
+}
+
+void append_number(std::string& text, int value) {
+  std::array<char, 12> digits{};
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  text.append(digits.data(), result.ptr);
+}
+
+// "cut by net double bogey: hole 5 from 6 to 5, hole 14 from 7 to 6; by par + 5: ...",
+// written straight after the text and broken into lines only when too long.
+void append_cut_holes_note(std::string& text, const stats::ScoredRound& scored) {
+  const stats::CutHoles cut = stats::cut_holes(scored);
+  if (cut.empty()) return;
+  const std::size_t start = text.size();
+  text.append(kNoteIndent, ' ').append("cut");
+  bool first_rule = true;
+  for (const stats::HoleCap rule : {stats::HoleCap::NetDoubleBogey, stats::HoleCap::ParPlusFive}) {
+    bool first = true;
+    for (const stats::CutHole& hole : cut) {
+      if (hole.maximum.rule != rule) continue;
+      if (first)
+        text.append(first_rule ? " by " : "; by ").append(hole_cap_name(rule)).append(": ");
+      else
+        text.append(", ");
+      first = false;
+      first_rule = false;
+      text.append("hole ");
+      append_number(text, hole.hole);
+      text.append(" from ");
+      append_number(text, hole.strokes);
+      text.append(" to ");
+      append_number(text, hole.maximum.strokes);
+    }
+  }
+  if (text.size() - start <= kLineWidth) {
+    text += '\n';
+    return;
+  }
+  const std::string note = text.substr(start + kNoteIndent);
+  text.resize(start);
+  append_note(text, note);
 }
 
 // How many differentials an exceptional score at this place of the scored rounds reduced.
@@ -223,20 +265,22 @@ std::size_t reduced_by_exceptional(std::size_t position) {
   return std::min<std::size_t>(position + 1, stats::kRecordSize);
 }
 
-std::string exceptional_note(const stats::ScoredRound& scored, std::size_t position) {
-  if (scored.exceptional_tenths == 0) return "";
-  return wrapped("exceptional score: " + stats::scaled_text(*scored.hundredths_below, 2) +
-                     " below the index " + index_text(*scored.index_before_tenths) +
-                     " in force, so " + tenths_text(scored.exceptional_tenths) +
-                     " off each of the " +
-                     count_text(static_cast<long long>(reduced_by_exceptional(position)),
-                                "most recent differential") +
-                     " then",
-                 kNoteIndent);
+void append_exceptional_note(std::string& text, const stats::ScoredRound& scored,
+                             std::size_t position) {
+  if (scored.exceptional_tenths == 0) return;
+  append_note(text, "exceptional score: " + stats::scaled_text(*scored.hundredths_below, 2) +
+                        " below the index " + index_text(*scored.index_before_tenths) +
+                        " in force, so " + tenths_text(scored.exceptional_tenths) +
+                        " off each of the " +
+                        count_text(static_cast<long long>(reduced_by_exceptional(position)),
+                                   "most recent differential") +
+                        " then");
 }
 
-std::string notes(const stats::ScoredRound& scored, std::size_t position) {
-  return cut_holes_note(scored) + exceptional_note(scored, position);
+// The notes under a round: the holes cut, an exceptional score.
+void append_notes(std::string& text, const stats::ScoredRound& scored, std::size_t position) {
+  append_cut_holes_note(text, scored);
+  append_exceptional_note(text, scored, position);
 }
 
 std::string record_heading(const stats::HandicapEstimate& estimate) {
@@ -259,7 +303,9 @@ std::string record_text(const stats::HandicapEstimate& estimate) {
     std::string line = scored.counted ? "* " : "  ";
     append_scored_columns(line, scored);
     append_right_in(line, tenths_text(scored.counting_tenths()), 7);
-    text += line + "\n" + notes(scored, i);
+    line += '\n';
+    append_notes(line, scored, i);
+    text += line;
   }
   return text;
 }
@@ -388,9 +434,10 @@ void write_history(ChunkedOutput& out, const CommandContext& context,
     append_scored_columns(line, scored[i]);
     append_right_in(
         line, scored[i].index_after_tenths ? index_text(*scored[i].index_after_tenths) : "-", 6);
-    if (scored[i].cap != stats::Cap::None) line += " " + cap_name(scored[i].cap);
+    if (scored[i].cap != stats::Cap::None) line.append(" ").append(cap_name(scored[i].cap));
     line += '\n';
-    out << line << notes(scored[i], i);
+    append_notes(line, scored[i], i);
+    out << line;
   }
   out << history_chart(context, estimate) << "\n";
 }

@@ -231,14 +231,15 @@ int adjusted_gross_score(const std::array<std::int16_t, kHoles>& holes,
   return total;
 }
 
-std::vector<CutHole> cut_holes(const ScoredRound& scored) {
+CutHoles cut_holes(const ScoredRound& scored) {
   const std::optional<std::array<int, kHoles>> strokes = strokes_of(scored);
-  std::vector<CutHole> cut;
+  CutHoles cut;
   for (std::size_t h = 0; h < kHoles; ++h) {
     const std::optional<int> received = strokes ? std::optional<int>((*strokes)[h]) : std::nullopt;
     const HoleMaximum maximum = maximum_hole_score(scored.course->par[h], received);
     const int played = scored.round->holes[h];
-    if (played > maximum.strokes) cut.push_back({static_cast<int>(h) + 1, played, maximum});
+    if (played > maximum.strokes)
+      cut.holes[cut.count++] = {static_cast<int>(h) + 1, played, maximum};
   }
   return cut;
 }

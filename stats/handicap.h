@@ -133,8 +133,17 @@ struct CutHole {
   HoleMaximum maximum;
 };
 
-// The holes of a scored round that its maximum hole scores cut, in hole order.
-std::vector<CutHole> cut_holes(const ScoredRound& scored);
+// The holes of a scored round that its maximum hole scores cut, in hole order; held in
+// place, as --history asks it of every round.
+struct CutHoles {
+  std::array<CutHole, kHoles> holes{};
+  std::size_t count = 0;
+
+  const CutHole* begin() const { return holes.data(); }
+  const CutHole* end() const { return holes.data() + count; }
+  bool empty() const { return count == 0; }
+};
+CutHoles cut_holes(const ScoredRound& scored);
 
 struct LowIndex {
   int index_tenths = 0;
