@@ -168,10 +168,10 @@ TEST_F(HandicapCommandTest, HistoryShowsTheIndexAfterEveryRoundWithAChartOverTim
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
   // From +1.5 to 5.0 over 10 rows: 0.8 a row from -3.0, so rows end at -2.2 ... 5.0, the
   // middle one at 1.8. The days 04-15-2024 (the first index) to 05-13-2024, a column each.
-  for (const char* text : {" 5.0┤█", " 1.8┤", "+2.2┤█",
-                           "    └┬───────────────────────────┬\n"
-                           "     04-15-2024         05-13-2024\n",
-                           "a column for each day"})
+  const char* const axis =
+      "    └┬───────────────────────────┬\n"
+      "     04-15-2024         05-13-2024\n";
+  for (const char* text : {" 5.0┤█", " 1.8┤", "+2.2┤█", axis, "a column for each day"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
 }
 
