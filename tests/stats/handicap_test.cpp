@@ -428,6 +428,34 @@ TEST(HandicapReplay, WorkedExampleOfTheSoftAndHardCapAndTheLowIndexWindow) {
   EXPECT_EQ(estimate.index_tenths, 200);
 }
 
+// Three rounds of 89 at Flatland (72.0, slope 113): 17.0 each, index 17.0 - 2.0 = 15.0.
+// Then 80 at Downhill (71.1, slope 125; course handicap 15.0 x 125 / 113 - 0.9 = 15.69, to
+// 16, so one over on holes 1 to 8 cuts nothing): 113 x 8.9 / 125 = 8.0456, 8.0 rounded,
+// which is 6.95 below 15.0 unrounded: no reduction, so the lowest of 4, 8.0, less 1.0 gives
+// 7.0 (a reduction would have made it 6.0).
+TEST(HandicapReplay, AnExceptionalScoreIsDecidedByTheUnroundedDifferential) {
+  const std::vector<RatedCourse> courses{rated_course("Flatland", kMaplePar, 72.0, 113),
+                                         rated_course("Downhill", kMaplePar, 71.1, 125)};
+  const std::array<int, kHoles> seventeen_over = par_except(par_plus(kMaplePar, 1), {{1, 4}});
+  const std::array<int, kHoles> eight_over =
+      par_except(kMaplePar, {{1, 5}, {2, 6}, {3, 4}, {4, 5}, {5, 4}, {6, 5}, {7, 5}, {8, 6}});
+  const HandicapEstimate estimate =
+      estimate_handicap({round_of("Flatland", "05-01-2024", seventeen_over, 1, 2024),
+                         round_of("Flatland", "05-02-2024", seventeen_over, 2, 2024),
+                         round_of("Flatland", "05-03-2024", seventeen_over, 3, 2024),
+                         round_of("Downhill", "05-04-2024", eight_over, 4, 2024)},
+                        courses);
+  ASSERT_EQ(estimate.scored.size(), 4u);
+  const ScoredRound& last = estimate.scored[3];
+  EXPECT_EQ(last.index_before_tenths, 150);
+  EXPECT_EQ(last.course_handicap, 16);
+  EXPECT_EQ(last.adjusted_gross, 80);
+  EXPECT_EQ(last.differential_tenths, 80);
+  EXPECT_EQ(last.hundredths_below, 695);
+  EXPECT_EQ(last.exceptional_tenths, 0);
+  EXPECT_EQ(estimate.index_tenths, 70);
+}
+
 // The record is kept sorted round by round; at the end it must give what the count table
 // gives from scratch, also after many exceptional scores.
 TEST(HandicapReplay, TheRecordKeptRoundByRoundMatchesTheCountTable) {
