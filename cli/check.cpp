@@ -83,13 +83,9 @@ FileReport check_file(const YearFileScan& scan, const CourseTable& courses) {
                                       std::to_string(kMaxRounds) +
                                       ", past the largest round number"});
   else if (scan.trailing_bytes > 0)
-    report.problems.push_back(
-        {0, std::to_string(scan.trailing_bytes) + " bytes of an incomplete record at the end"});
+    report.problems.push_back({0, count_text(static_cast<long long>(scan.trailing_bytes), "byte") +
+                                      " of an incomplete record at the end"});
   return report;
-}
-
-std::string count_of(std::size_t count, const char* thing) {
-  return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
 std::string text_report(const std::vector<FileReport>& reports, std::size_t problems, long records,
@@ -100,10 +96,11 @@ std::string text_report(const std::vector<FileReport>& reports, std::size_t prob
       text += report.file +
               (problem.record > 0 ? " record " + std::to_string(problem.record) : "") + ": " +
               problem.text + "\n";
-  const std::string verdict = problems == 0 ? good_text(context, "no problems")
-                                            : alert_text(context, count_of(problems, "problem"));
-  text += count_of(reports.size(), "file") + ", " +
-          count_of(static_cast<std::size_t>(records), "record") + " checked: " + verdict + "\n";
+  const std::string verdict =
+      problems == 0 ? good_text(context, "no problems")
+                    : alert_text(context, count_text(static_cast<long long>(problems), "problem"));
+  text += count_text(static_cast<long long>(reports.size()), "file") + ", " +
+          count_text(records, "record") + " checked: " + verdict + "\n";
   return text;
 }
 

@@ -1,10 +1,11 @@
 // zelko handicap: an estimated World Handicap System index from every year file of the
-// folder, with the differentials behind it.
+// folder, with the differentials behind it and the arithmetic to check it by hand.
 #include "stats/handicap.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
+#include <charconv>
 #include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
@@ -12,11 +13,13 @@
 #include "cli/stats_support.h"
 #include "data/config.h"
 #include "data/year_folder.h"
+#include "stats/play_date.h"
 #include "stats/rounding.h"
 
 namespace zelko::cli {
 namespace {
 
+using stats::course_handicap_text;
 using stats::index_text;
 
 struct HandicapOptions {
@@ -26,13 +29,25 @@ struct HandicapOptions {
 
 const char* const kEstimateNote =
     "An estimate by the World Handicap System rules, not an official Handicap Index.";
+const char* const kConditionsNote =
+    "The playing conditions calculation is taken as 0 for every round.";
 const char* const kKeysNeeded =
     "No round can count yet. Add to each [[course]] of zelko.toml its rating and slope,\n"
     "for example rating = 71.3 and slope = 125, and its stroke_index (the 18 holes'\n"
     "stroke indexes, 1 to 18), which net double bogey needs once there is an index.";
+const char* const kRecordLegend =
+    "Gross and adjusted score, the course handicap used (- before there is an index), "
+    "the score differential, and what it counts as after exceptional-score reductions.";
+const char* const kHistoryLegend =
+    "Gross and adjusted score, the course handicap used (- before there is an index), "
+    "the score differential, and the index after the round; soft or hard: held down by "
+    "that cap against the low index.";
 
 // Rounds a text listing names for each reason that keeps rounds out; the rest it counts.
 constexpr std::size_t kExcludedNamed = 10;
+// The widest scale label of the index chart ("+10.5"), so that its columns are known first.
+constexpr std::size_t kIndexLabelWidth = 5;
+constexpr std::size_t kNoteIndent = 4;
 
 struct HandicapReport {
   std::vector<stats::RatedCourse> courses;
@@ -49,64 +64,249 @@ std::size_t record_start(const stats::HandicapEstimate& estimate) {
   return size > stats::kRecordSize ? size - stats::kRecordSize : 0;
 }
 
+std::size_t record_size(const stats::HandicapEstimate& estimate) {
+  return estimate.scored.size() - record_start(estimate);
+}
+
+// "10-19-2023 at Hillside".
+std::string played_text(const stats::ScoredRound& scored) {
+  return utf8(scored.round->date.view()) + " at " + utf8(scored.round->course.view());
+}
+
+const char* cap_name(stats::Cap cap) {
+  switch (cap) {
+    case stats::Cap::Soft:
+      return "soft";
+    case stats::Cap::Hard:
+      return "hard";
+    case stats::Cap::None:
+      break;
+  }
+  return "";
+}
+
+const char* hole_cap_name(stats::HoleCap rule) {
+  return rule == stats::HoleCap::ParPlusFive ? "par + 5" : "net double bogey";
+}
+
 std::string index_line(const stats::HandicapEstimate& estimate) {
   if (estimate.index_tenths)
     return "Estimated Handicap Index: " + index_text(*estimate.index_tenths) + "\n";
   if (estimate.scored.empty()) return "No estimated Handicap Index.\n";
-  return "No estimated Handicap Index yet: " + std::to_string(estimate.scored.size()) +
-         " score differential" + (estimate.scored.size() == 1 ? "" : "s") + ", " +
+  return "No estimated Handicap Index yet: " +
+         count_text(static_cast<long long>(estimate.scored.size()), "score differential") + ", " +
          std::to_string(stats::kMinDifferentials) + " are needed.\n";
 }
 
-// How the index comes from the record: the lowest used, the adjustment, the caps.
+// The lowest differentials used and the adjustment: the index before any cap.
+std::string average_text(const stats::HandicapEstimate& estimate) {
+  const std::size_t in_record = record_size(estimate);
+  const stats::CountRule rule = *stats::count_rule(static_cast<int>(in_record));
+  std::string text =
+      rule.used == 1
+          ? "The lowest of the " + std::to_string(in_record) + " most recent differentials"
+          : "The average of the lowest " + std::to_string(rule.used) + " of the " +
+                std::to_string(in_record) + " most recent differentials";
+  if (rule.adjustment_tenths != 0)
+    text += ", " + tenths_text(*estimate.calculated_tenths - rule.adjustment_tenths) + ", less " +
+            tenths_text(-rule.adjustment_tenths);
+  text += ": " + tenths_text(*estimate.calculated_tenths);
+  // An average below 0 is a plus index, which golfers write with a plus.
+  if (*estimate.calculated_tenths < 0)
+    text += ", an index of " + index_text(*estimate.calculated_tenths);
+  return wrapped(text + ".");
+}
+
+std::string low_index_text(const stats::HandicapEstimate& estimate) {
+  const stats::LowIndex& low = *estimate.low_index;
+  return wrapped("Low index " + index_text(low.index_tenths) + ", calculated after the round of " +
+                 played_text(estimate.scored[low.after_round]) +
+                 ": the lowest of the indexes calculated from " + stats::date_text(low.first_day) +
+                 " to " + stats::date_text(low.last_day) +
+                 ", the day of the most recent previous round.");
+}
+
+// The caps against the low index, with the arithmetic in signed tenths.
+std::string cap_text(const stats::HandicapEstimate& estimate) {
+  const int calculated = *estimate.calculated_tenths;
+  const int low = estimate.low_index->index_tenths;
+  const stats::CappedIndex& capped = estimate.capped;
+  const int rise = calculated - low;
+  const std::string above = tenths_text(calculated) + " is " + tenths_text(rise) +
+                            " above the low index " + index_text(low);
+  std::string text;
+  if (rise <= 0) {
+    text = "No cap: " + tenths_text(calculated) + " is not above the low index " + index_text(low) +
+           ".";
+  } else if (rise <= stats::kSoftCapTenths) {
+    text = "No cap: " + above + ", not more than 3.0.";
+  } else {
+    const std::string soft = tenths_text(low) + " + 3.0 + " +
+                             tenths_text(capped.soft_tenths - low - stats::kSoftCapTenths) + " = " +
+                             tenths_text(capped.soft_tenths);
+    const std::string halved =
+        "half of the " + tenths_text(rise - stats::kSoftCapTenths) + " beyond 3.0 counts: " + soft;
+    if (capped.cap == stats::Cap::Hard)
+      text = "Hard cap: " + above + "; the soft cap, where " + halved +
+             ", would leave it more than 5.0 above, so it is " + tenths_text(low) +
+             " + 5.0 = " + tenths_text(low + stats::kHardCapTenths) + ".";
+    else if (capped.cap == stats::Cap::Soft)
+      text = "Soft cap: " + above + ", more than 3.0, so only " + halved + ".";
+    else
+      text = "No cap: " + above + "; " + halved + ", which changes nothing.";
+    if (low < 0 || calculated < 0) text += " (A plus index counts below 0 in the sums.)";
+  }
+  return wrapped(text);
+}
+
+// How the index comes from the record: the average, the low index, the caps, the limit.
 std::string derivation_text(const stats::HandicapEstimate& estimate) {
   if (!estimate.index_tenths || !estimate.calculated_tenths) return "";
-  const int in_record = static_cast<int>(estimate.scored.size() - record_start(estimate));
-  const stats::CountRule rule = *stats::count_rule(in_record);
-  std::string text = "The average of the lowest " + std::to_string(rule.used) + " of the " +
-                     std::to_string(in_record) + " most recent differentials";
-  if (rule.adjustment_tenths != 0) text += ", " + tenths_text(rule.adjustment_tenths);
-  text += ": " + tenths_text(*estimate.calculated_tenths) + ".\n";
-  if (*estimate.index_tenths == *estimate.calculated_tenths) return text;
-  if (estimate.low_index_tenths &&
-      *estimate.calculated_tenths - *estimate.low_index_tenths > stats::kSoftCapTenths)
-    text += "Capped against the low index " + index_text(*estimate.low_index_tenths) +
-            ", the lowest of the 365 days before the last round.\n";
-  if (*estimate.index_tenths == stats::kIndexLimitTenths) text += "At most 54.0.\n";
+  std::string text = average_text(estimate);
+  if (estimate.low_index) text += low_index_text(estimate) + cap_text(estimate);
+  if (estimate.capped.limited)
+    text += "At most 54.0: the index is held at " + index_text(stats::kIndexLimitTenths) + ".\n";
   return text;
 }
 
-std::string scored_heading(bool with_index) {
-  return "     " + left_in("Date", 12) + left_in("Course", 21) + "Adjusted  Differential" +
-         (with_index ? "  Index" : "") + "\n";
+std::string next_round_text(const stats::HandicapEstimate& estimate) {
+  const std::size_t in_record = record_size(estimate);
+  if (in_record < static_cast<std::size_t>(stats::kRecordSize))
+    return wrapped("The record holds " +
+                   count_text(static_cast<long long>(in_record), "differential") +
+                   ": the next round adds one, and none drops out before there are 20.");
+  const stats::ScoredRound& oldest = estimate.scored[record_start(estimate)];
+  std::string what = tenths_text(oldest.differential_tenths);
+  if (oldest.reduction_tenths != 0) what += ", counting " + tenths_text(oldest.counting_tenths());
+  what += oldest.counted ? ", counted" : ", not counted";
+  return wrapped(
+      "The next round drops the oldest of the 20 out of the record: the differential of " +
+      played_text(oldest) + " (" + what + ").");
 }
 
-// Built in place: --history writes one for every round of the folder.
-std::string scored_line(const stats::ScoredRound& scored, bool with_index) {
-  std::string line = scored.counted && !with_index ? "  *  " : "     ";
-  line.reserve(80);
-  append_left_in(line, utf8(scored.round->date.view()), 12);
-  append_left_in(line, utf8(scored.round->course.view()), 21);
-  append_right_in(line, std::to_string(scored.adjusted_gross), 8);
-  append_right_in(line, tenths_text(scored.differential_tenths), 14);
-  if (with_index)
-    append_right_in(line, scored.index_after_tenths ? index_text(*scored.index_after_tenths) : "-",
-                    7);
-  else if (scored.reduction_tenths != 0)
-    line += "  counts " + tenths_text(scored.counting_tenths()) + " (exceptional scores)";
-  line += '\n';
+std::string scored_heading(const char* last_columns) {
+  std::string line = left_in("Date", 11) + left_in("Course", 21) +
+                     "Gross Adjusted Handicap Differential" + last_columns + "\n";
   return line;
+}
+
+// The columns the record and the history share: 80 columns with the last ones. Built in
+// place: --history writes one for every round of the folder.
+void append_scored_columns(std::string& line, const stats::ScoredRound& scored) {
+  append_left_in(line, utf8(scored.round->date.view()), 11);
+  append_left_in(line, utf8(scored.round->course.view()), 21);
+  append_right_in(line, std::to_string(scored.gross), 5);
+  append_right_in(line, std::to_string(scored.adjusted_gross), 9);
+  append_right_in(line,
+                  scored.course_handicap ? course_handicap_text(*scored.course_handicap) : "-", 9);
+  append_right_in(line, tenths_text(scored.differential_tenths), 13);
+}
+
+// A note under a round, indented, broken at blanks into lines of at most 80 columns.
+// Notes are ASCII, a byte a column; --history writes one under most rounds of the folder,
+// so this works in place.
+void append_note(std::string& text, std::string_view note) {
+  const std::size_t room = kLineWidth - kNoteIndent;
+  while (true) {
+    text.append(kNoteIndent, ' ');
+    if (note.size() <= room) break;
+    std::size_t cut = note.rfind(' ', room);
+    if (cut == std::string_view::npos || cut == 0) cut = note.find(' ');
+    if (cut == std::string_view::npos) break;
+    text.append(note.substr(0, cut)).append(1, '\n');
+    note.remove_prefix(cut + 1);
+  }
+  text.append(note).append(1, '\n');
+}
+
+void append_number(std::string& text, int value) {
+  std::array<char, 12> digits{};
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  text.append(digits.data(), result.ptr);
+}
+
+// "cut by net double bogey: hole 5 from 6 to 5, hole 14 from 7 to 6; by par + 5: ...",
+// written straight after the text and broken into lines only when too long.
+void append_cut_holes_note(std::string& text, const stats::ScoredRound& scored) {
+  const stats::CutHoles cut = stats::cut_holes(scored);
+  if (cut.empty()) return;
+  const std::size_t start = text.size();
+  text.append(kNoteIndent, ' ').append("cut");
+  bool first_rule = true;
+  for (const stats::HoleCap rule : {stats::HoleCap::NetDoubleBogey, stats::HoleCap::ParPlusFive}) {
+    bool first = true;
+    for (const stats::CutHole& hole : cut) {
+      if (hole.maximum.rule != rule) continue;
+      if (first)
+        text.append(first_rule ? " by " : "; by ").append(hole_cap_name(rule)).append(": ");
+      else
+        text.append(", ");
+      first = false;
+      first_rule = false;
+      text.append("hole ");
+      append_number(text, hole.hole);
+      text.append(" from ");
+      append_number(text, hole.strokes);
+      text.append(" to ");
+      append_number(text, hole.maximum.strokes);
+    }
+  }
+  if (text.size() - start <= kLineWidth) {
+    text += '\n';
+    return;
+  }
+  const std::string note = text.substr(start + kNoteIndent);
+  text.resize(start);
+  append_note(text, note);
+}
+
+// How many differentials an exceptional score at this place of the scored rounds reduced.
+std::size_t reduced_by_exceptional(std::size_t position) {
+  return std::min<std::size_t>(position + 1, stats::kRecordSize);
+}
+
+void append_exceptional_note(std::string& text, const stats::ScoredRound& scored,
+                             std::size_t position) {
+  if (scored.exceptional_tenths == 0) return;
+  append_note(text, "exceptional score: " + stats::scaled_text(*scored.hundredths_below, 2) +
+                        " below the index " + index_text(*scored.index_before_tenths) +
+                        " in force, so " + tenths_text(scored.exceptional_tenths) +
+                        " off each of the " +
+                        count_text(static_cast<long long>(reduced_by_exceptional(position)),
+                                   "most recent differential") +
+                        " then");
+}
+
+// The notes under a round: the holes cut, an exceptional score.
+void append_notes(std::string& text, const stats::ScoredRound& scored, std::size_t position) {
+  append_cut_holes_note(text, scored);
+  append_exceptional_note(text, scored, position);
+}
+
+std::string record_heading(const stats::HandicapEstimate& estimate) {
+  const std::size_t in_record = record_size(estimate);
+  if (in_record == 1) return "\nThe most recent score differential:\n";
+  std::string text = "\nThe " + std::to_string(in_record) + " most recent score differentials";
+  if (estimate.index_tenths) {
+    const int used = stats::count_rule(static_cast<int>(in_record))->used;
+    text += used == 1 ? ", * the one counted" : ", * the " + std::to_string(used) + " counted";
+  }
+  return text + ":\n";
 }
 
 std::string record_text(const stats::HandicapEstimate& estimate) {
   if (estimate.scored.empty()) return "";
-  const std::size_t start = record_start(estimate);
-  std::string text = "\nThe " + std::to_string(estimate.scored.size() - start) +
-                     " most recent score differentials" +
-                     (estimate.index_tenths ? ", * counted:\n" : ":\n");
-  text += scored_heading(false);
-  for (std::size_t i = start; i < estimate.scored.size(); ++i)
-    text += scored_line(estimate.scored[i], false);
+  std::string text =
+      record_heading(estimate) + wrapped(kRecordLegend) + "  " + scored_heading(" Counts");
+  for (std::size_t i = record_start(estimate); i < estimate.scored.size(); ++i) {
+    const stats::ScoredRound& scored = estimate.scored[i];
+    std::string line = scored.counted ? "* " : "  ";
+    append_scored_columns(line, scored);
+    append_right_in(line, tenths_text(scored.counting_tenths()), 7);
+    line += '\n';
+    append_notes(line, scored, i);
+    text += line;
+  }
   return text;
 }
 
@@ -137,7 +337,7 @@ std::string course_handicaps_text(const HandicapReport& report) {
   for (const CourseHandicap& entry : handicaps)
     text += "  " + left_in(utf8(entry.course->name), 21) + "rating " +
             tenths_text(entry.rating_tenths) + ", slope " + std::to_string(*entry.course->slope) +
-            ":" + right_in(std::to_string(entry.handicap), 5) + "\n";
+            ":" + right_in(course_handicap_text(entry.handicap), 5) + "\n";
   if (handicaps.empty()) text += "  none: no course has a rating and slope\n";
   return text;
 }
@@ -149,8 +349,8 @@ std::string excluded_text(const stats::HandicapEstimate& estimate) {
     by_reason[excluded.reason].push_back(excluded.round);
   std::string text = "\nRounds that cannot count:\n";
   for (const auto& [reason, rounds] : by_reason) {
-    text += "  " + stats::exclusion_text(reason) + ": " + std::to_string(rounds.size()) +
-            (rounds.size() == 1 ? " round\n" : " rounds\n");
+    text += "  " + stats::exclusion_text(reason) + ": " +
+            count_text(static_cast<long long>(rounds.size()), "round") + "\n";
     for (std::size_t i = 0; i < rounds.size() && i < kExcludedNamed; ++i)
       text += "    " + round_text(*rounds[i]) + "\n";
     if (rounds.size() > kExcludedNamed)
@@ -159,28 +359,87 @@ std::string excluded_text(const stats::HandicapEstimate& estimate) {
   return text;
 }
 
+// The axis of the index chart with ticks at the first, middle and last column, and under
+// it their dates: the first index, the start of the middle column's days, the last round.
+std::string date_axis(const stats::Chart& chart, const stats::IndexTimeline& timeline) {
+  const std::size_t offset = stats::display_width(chart.axis) - chart.shown;  // labels and └
+  const std::size_t shown = chart.shown;
+  const std::size_t middle = shown / 2;
+  const std::string first = stats::date_text(timeline.first_day);
+  const std::string last = stats::date_text(timeline.last_day);
+  const std::size_t date_width = first.size();
+  const bool with_last = shown >= 2 * date_width + 1;
+  const bool with_middle = shown >= 3 * date_width + 4;
+  std::string axis = chart.axis.substr(0, chart.axis.size() - 3 * shown);  // up to └
+  for (std::size_t column = 0; column < shown; ++column) {
+    const bool tick =
+        column == 0 || (with_last && column == shown - 1) || (with_middle && column == middle);
+    axis += tick ? "┬" : "─";
+  }
+  std::string dates(offset, ' ');
+  dates += first;
+  if (with_middle) {
+    const long middle_day = timeline.first_day + static_cast<long>(chart.first_shown + middle) *
+                                                     timeline.days_per_column;
+    dates.append(offset + middle - date_width / 2 - dates.size(), ' ');
+    dates += stats::date_text(middle_day);
+  }
+  if (with_last) {
+    dates.append(offset + shown - date_width - dates.size(), ' ');
+    dates += last;
+  } else {
+    dates += " to " + last;
+  }
+  return axis + "\n" + dates + "\n";
+}
+
+std::string history_chart(const CommandContext& context, const stats::HandicapEstimate& estimate) {
+  const stats::IndexTimeline timeline =
+      stats::index_timeline(estimate.scored, kChartWidth - 1 - kIndexLabelWidth);
+  std::vector<stats::ChartColumn> columns;
+  for (const stats::TimelineColumn& entry : timeline.columns) {
+    stats::ChartColumn column;
+    if (entry.index_tenths) (entry.played ? column.bar : column.line) = *entry.index_tenths / 10.0;
+    columns.push_back(column);
+  }
+  const stats::Chart chart =
+      stats::bar_chart(columns, {kChartWidth, 10, 1, stats::ScaleLabels::Handicap});
+  if (chart.rows.empty()) return "";
+  const std::string period =
+      timeline.days_per_column == 1
+          ? "a column for each day"
+          : "a column for each " + std::to_string(timeline.days_per_column) + " days";
+  std::string text =
+      "\n" + wrapped("The index over time, " + period +
+                     ": a bar where rounds were played, the index after the last of them; " +
+                     stats::kLineMark +
+                     " the index in force where none was. A plus index stands below 0.0.");
+  stats::Chart drawn = chart;
+  const std::string axis = date_axis(chart, timeline);
+  drawn.axis.clear();
+  std::string rows = chart_text(context, drawn);
+  rows.erase(rows.size() - 1);  // the empty axis line's newline
+  return text + rows + axis;
+}
+
 void write_history(ChunkedOutput& out, const CommandContext& context,
                    const stats::HandicapEstimate& estimate) {
   const std::vector<stats::ScoredRound>& scored = estimate.scored;
   if (scored.empty()) return;
-  out << "Index after each round, in date order:\n" << scored_heading(true);
-  for (const stats::ScoredRound& round : scored) out << scored_line(round, true);
-  // Only the newest rounds can fit; the chart takes no more columns than it has room for.
-  const std::size_t from = scored.size() > kChartWidth ? scored.size() - kChartWidth : 0;
-  std::vector<stats::ChartColumn> columns;
-  for (std::size_t i = from; i < scored.size(); ++i) {
-    stats::ChartColumn column;
-    if (scored[i].index_after_tenths) column.bar = *scored[i].index_after_tenths / 10.0;
-    columns.push_back(column);
+  out << "Index after each round, in date order:\n"
+      << wrapped(kHistoryLegend) << scored_heading(" Index");
+  std::string line;
+  for (std::size_t i = 0; i < scored.size(); ++i) {
+    line.clear();
+    append_scored_columns(line, scored[i]);
+    append_right_in(
+        line, scored[i].index_after_tenths ? index_text(*scored[i].index_after_tenths) : "-", 6);
+    if (scored[i].cap != stats::Cap::None) line.append(" ").append(cap_name(scored[i].cap));
+    line += '\n';
+    append_notes(line, scored[i], i);
+    out << line;
   }
-  const stats::Chart chart = stats::bar_chart(columns, {kChartWidth, 10, 1});
-  if (!chart.rows.empty()) {
-    out << "\nThe index after each round (a plus index below 0):\n" << chart_text(context, chart);
-    if (from + chart.first_shown > 0)
-      out << "The last " + std::to_string(chart.shown) + " of " + std::to_string(scored.size()) +
-                 " rounds\n";
-  }
-  out << "\n";
+  out << history_chart(context, estimate) << "\n";
 }
 
 std::string report_text(const HandicapReport& report) {
@@ -191,7 +450,10 @@ std::string report_text(const HandicapReport& report) {
     text += "No rounds in the year files of this folder.\n";
   else if (estimate.scored.empty())
     text += std::string(kKeysNeeded) + "\n";
+  else
+    text += std::string(kConditionsNote) + "\n";
   text += derivation_text(estimate);
+  if (!estimate.scored.empty()) text += next_round_text(estimate);
   text += record_text(estimate);
   text += course_handicaps_text(report);
   text += excluded_text(estimate);
@@ -209,6 +471,16 @@ nlohmann::ordered_json tenths_json(const std::optional<int>& tenths) {
   return *tenths / 10.0;
 }
 
+nlohmann::ordered_json index_text_json(const std::optional<int>& tenths) {
+  if (!tenths) return nullptr;
+  return index_text(*tenths);
+}
+
+nlohmann::ordered_json cap_json(stats::Cap cap) {
+  if (cap == stats::Cap::None) return nullptr;
+  return cap_name(cap);
+}
+
 nlohmann::ordered_json round_json(const stats::PlayedRound& round) {
   return {{"year", std::to_string(round.year)},
           {"round", round.round_number},
@@ -216,15 +488,72 @@ nlohmann::ordered_json round_json(const stats::PlayedRound& round) {
           {"course", utf8(round.course.view())}};
 }
 
-nlohmann::ordered_json scored_json(const stats::ScoredRound& scored) {
+nlohmann::ordered_json cut_holes_json(const stats::ScoredRound& scored) {
+  nlohmann::ordered_json holes = nlohmann::ordered_json::array();
+  for (const stats::CutHole& hole : stats::cut_holes(scored))
+    holes.push_back({{"hole", hole.hole},
+                     {"strokes", hole.strokes},
+                     {"counts", hole.maximum.strokes},
+                     {"rule", hole_cap_name(hole.maximum.rule)}});
+  return holes;
+}
+
+nlohmann::ordered_json scored_json(const stats::ScoredRound& scored, std::size_t position) {
   nlohmann::ordered_json json = round_json(*scored.round);
+  json["gross"] = scored.gross;
   json["adjusted_gross"] = scored.adjusted_gross;
+  json["cut_holes"] = cut_holes_json(scored);
   json["differential"] = scored.differential_tenths / 10.0;
   json["counts_as"] = scored.counting_tenths() / 10.0;
   json["index_before"] = tenths_json(scored.index_before_tenths);
+  json["index_before_text"] = index_text_json(scored.index_before_tenths);
   json["course_handicap"] =
       scored.course_handicap ? nlohmann::ordered_json(*scored.course_handicap) : nullptr;
+  json["course_handicap_text"] =
+      scored.course_handicap ? nlohmann::ordered_json(course_handicap_text(*scored.course_handicap))
+                             : nullptr;
+  json["exceptional"] = nullptr;
+  if (scored.exceptional_tenths != 0)
+    json["exceptional"] = {{"below_index", *scored.hundredths_below / 100.0},
+                           {"reduction", scored.exceptional_tenths / 10.0},
+                           {"differentials_reduced", reduced_by_exceptional(position)}};
   json["index_after"] = tenths_json(scored.index_after_tenths);
+  json["index_after_text"] = index_text_json(scored.index_after_tenths);
+  json["cap"] = cap_json(scored.cap);
+  return json;
+}
+
+nlohmann::ordered_json calculation_json(const stats::HandicapEstimate& estimate) {
+  if (!estimate.calculated_tenths) return nullptr;
+  const std::size_t in_record = record_size(estimate);
+  const stats::CountRule rule = *stats::count_rule(static_cast<int>(in_record));
+  return {{"differentials", in_record},
+          {"lowest_used", rule.used},
+          {"average", (*estimate.calculated_tenths - rule.adjustment_tenths) / 10.0},
+          {"adjustment", rule.adjustment_tenths / 10.0}};
+}
+
+void add_low_index_json(nlohmann::ordered_json& json, const stats::HandicapEstimate& estimate) {
+  const std::optional<stats::LowIndex>& low = estimate.low_index;
+  json["low_index"] = low ? nlohmann::ordered_json(low->index_tenths / 10.0) : nullptr;
+  json["low_index_text"] = low ? nlohmann::ordered_json(index_text(low->index_tenths)) : nullptr;
+  json["low_index_after"] = low ? round_json(*estimate.scored[low->after_round].round) : nullptr;
+  json["low_index_days"] = low ? nlohmann::ordered_json{{"from", stats::date_text(low->first_day)},
+                                                        {"to", stats::date_text(low->last_day)}}
+                               : nullptr;
+  json["cap"] = cap_json(estimate.capped.cap);
+  json["soft_cap_gives"] =
+      low && estimate.capped.soft_tenths != 0 ? tenths_json(estimate.capped.soft_tenths) : nullptr;
+  json["limited"] = estimate.capped.limited;
+}
+
+nlohmann::ordered_json next_to_drop_json(const stats::HandicapEstimate& estimate) {
+  if (record_size(estimate) < static_cast<std::size_t>(stats::kRecordSize)) return nullptr;
+  const std::size_t oldest = record_start(estimate);
+  nlohmann::ordered_json json = round_json(*estimate.scored[oldest].round);
+  json["differential"] = estimate.scored[oldest].differential_tenths / 10.0;
+  json["counts_as"] = estimate.scored[oldest].counting_tenths() / 10.0;
+  json["counted"] = estimate.scored[oldest].counted;
   return json;
 }
 
@@ -232,24 +561,28 @@ nlohmann::ordered_json report_json(const HandicapReport& report) {
   const stats::HandicapEstimate& estimate = report.estimate;
   nlohmann::ordered_json json;
   json["estimate"] = kEstimateNote;
+  json["playing_conditions"] = 0;
   json["index"] = tenths_json(estimate.index_tenths);
-  json["index_text"] =
-      estimate.index_tenths ? nlohmann::ordered_json(index_text(*estimate.index_tenths)) : nullptr;
+  json["index_text"] = index_text_json(estimate.index_tenths);
   json["calculated"] = tenths_json(estimate.calculated_tenths);
-  json["low_index"] = tenths_json(estimate.low_index_tenths);
+  json["calculation"] = calculation_json(estimate);
+  add_low_index_json(json, estimate);
+  json["next_to_drop"] = next_to_drop_json(estimate);
   if (!report.rounds.empty() && estimate.scored.empty()) json["message"] = one_line(kKeysNeeded);
   json["differentials"] = nlohmann::ordered_json::array();
   for (std::size_t i = record_start(estimate); i < estimate.scored.size(); ++i) {
-    nlohmann::ordered_json entry = scored_json(estimate.scored[i]);
+    nlohmann::ordered_json entry = scored_json(estimate.scored[i], i);
     entry["counted"] = estimate.scored[i].counted;
     json["differentials"].push_back(entry);
   }
   json["course_handicaps"] = nlohmann::ordered_json::array();
   for (const CourseHandicap& entry : course_handicaps(report))
-    json["course_handicaps"].push_back({{"course", utf8(entry.course->name)},
-                                        {"rating", entry.rating_tenths / 10.0},
-                                        {"slope", *entry.course->slope},
-                                        {"course_handicap", entry.handicap}});
+    json["course_handicaps"].push_back(
+        {{"course", utf8(entry.course->name)},
+         {"rating", entry.rating_tenths / 10.0},
+         {"slope", *entry.course->slope},
+         {"course_handicap", entry.handicap},
+         {"course_handicap_text", course_handicap_text(entry.handicap)}});
   json["excluded"] = nlohmann::ordered_json::array();
   for (const stats::ExcludedRound& excluded : estimate.excluded) {
     nlohmann::ordered_json entry = round_json(*excluded.round);
@@ -264,7 +597,7 @@ void write_report_json(ChunkedOutput& out, const HandicapReport& report, bool hi
   const std::vector<stats::ScoredRound>& scored = report.estimate.scored;
   if (history)
     json_array(out, "history", scored.size(),
-               [&](std::size_t i) { return scored_json(scored[i]); });
+               [&](std::size_t i) { return scored_json(scored[i], i); });
   end_json(out);
 }
 
@@ -288,7 +621,7 @@ Outcome run_handicap(const HandicapOptions& options, const CommandContext& conte
 
 void add_handicap_options(CLI::App& command, HandicapOptions& options) {
   command.add_flag("--history", options.history,
-                   "the index after every round, as a table and a chart");
+                   "the index after every round, as a table and a chart over time");
   command.add_flag("--json", options.json, "the figures as one JSON object");
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "cli/round_import.h"
 #include "cli/year_options.h"
 #include "data/config.h"
@@ -48,7 +49,10 @@ void report_errors(const std::vector<std::string>& errors, const CommandContext&
   for (std::size_t i = 0; i < errors.size() && i < kErrorsShown; ++i)
     context.err << errors[i] << '\n';
   if (errors.size() > kErrorsShown)
-    context.err << "... and " << errors.size() - kErrorsShown << " more errors\n";
+    context.err << "... and "
+                << count_text(static_cast<long long>(errors.size() - kErrorsShown), "more error",
+                              "more errors")
+                << "\n";
 }
 
 // The round as the duplicate test compares it: date, course and hole scores.
@@ -88,11 +92,13 @@ YearBatch batch_for(const std::vector<const ImportedRound*>& rounds, const YearF
 std::string summary(const std::string& file_name, long first, const YearBatch& batch,
                     bool dry_run) {
   const long added = static_cast<long>(batch.records.size());
-  std::string line = std::to_string(added) +
-                     (dry_run ? " rounds would be added to " : " rounds added to ") + file_name;
-  if (added > 0)
+  std::string line =
+      count_text(added, "round") + (dry_run ? " would be added to " : " added to ") + file_name;
+  if (added == 1) line += " (round " + std::to_string(first) + ")";
+  if (added > 1)
     line += " (rounds " + std::to_string(first) + " to " + std::to_string(first + added - 1) + ")";
-  return line + ", " + std::to_string(batch.duplicates) + " skipped as duplicates";
+  return line + ", " +
+         count_text(batch.duplicates, "skipped as a duplicate", "skipped as duplicates");
 }
 
 void require_room(const std::string& file_name, long records, const YearBatch& batch) {
@@ -142,8 +148,9 @@ Outcome run_import(const ImportOptions& options, const CommandContext& context) 
   const ImportCheck check = check_import(text, options.file, config.courses, options.year);
   if (!check.errors.empty()) {
     report_errors(check.errors, context);
-    throw CommandError(Outcome::BadInput, std::to_string(check.errors.size()) + " errors in " +
-                                              options.file + "; nothing written");
+    throw CommandError(Outcome::BadInput,
+                       count_text(static_cast<long long>(check.errors.size()), "error") + " in " +
+                           options.file + "; nothing written");
   }
   if (check.rounds.empty()) {
     context.err << "zelko: no rounds in " << options.file << "; nothing written\n";

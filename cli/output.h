@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "cli/command.h"
@@ -16,5 +17,9 @@ void write_output(const CommandContext& context, const std::filesystem::path& fi
 std::string alert_text(const CommandContext& context, std::string_view text);
 std::string good_text(const CommandContext& context, std::string_view text);
 std::string bold_text(const CommandContext& context, std::string_view text);
+
+// A count with its noun in agreement: "1 round", "2 rounds"; `many` for a plural that is
+// not the noun and an s ("1 match", "2 matches").
+std::string count_text(long long count, std::string_view one, std::string_view many = {});
 
 }  // namespace zelko::cli

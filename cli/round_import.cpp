@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/csv.h"
+#include "cli/output.h"
 #include "data/cp437.h"
 #include "data/data_files.h"
 
@@ -277,8 +278,8 @@ ImportCheck check_import(std::string_view csv, std::string_view file, const Cour
       for (std::size_t i = 1; i < text.records.size(); ++i) {
         const CsvRecord& row = text.records[i];
         if (row.fields.size() != header.fields.size()) {
-          error(row.line, std::to_string(row.fields.size()) + " fields where the header has " +
-                              std::to_string(header.fields.size()));
+          error(row.line, count_text(static_cast<long long>(row.fields.size()), "field") +
+                              " where the header has " + std::to_string(header.fields.size()));
           continue;
         }
         problems.clear();

@@ -170,7 +170,7 @@ std::string trend_text(const CommandContext& context, const stats::Trend& trend)
   const stats::PlayedRound& last = *trend.points.back().round;
   text += (first_shown > 0 ? "The last " + std::to_string(chart.shown) + " of " +
                                  std::to_string(trend.points.size()) + " rounds"
-                           : std::to_string(chart.shown) + " rounds") +
+                           : count_text(static_cast<long long>(chart.shown), "round")) +
           ", " + utf8(first.date.view()) + " to " + utf8(last.date.view()) + "\n";
   return text;
 }

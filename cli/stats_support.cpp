@@ -120,6 +120,35 @@ void append_right_in(std::string& line, std::string_view text, std::size_t width
   line += text;
 }
 
+std::string wrapped(std::string_view text, std::size_t indent) {
+  std::string result;
+  std::string line(indent, ' ');
+  std::size_t line_width = indent;
+  bool line_empty = true;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    const std::size_t width = stats::display_width(word);
+    if (!line_empty && line_width + 1 + width > kLineWidth) {
+      result += line + "\n";
+      line.assign(indent, ' ');
+      line_width = indent;
+      line_empty = true;
+    }
+    if (!line_empty) {
+      line += ' ';
+      ++line_width;
+    }
+    line += word;
+    line_width += width;
+    line_empty = false;
+  }
+  return result + line + "\n";
+}
+
 std::string left_in(std::string_view text, std::size_t width) {
   const std::size_t length = stats::display_width(text);
   return std::string(text) + std::string(length < width ? width - length : 0, ' ');

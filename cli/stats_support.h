@@ -36,8 +36,13 @@ std::string right_in(std::string_view text, std::size_t width);
 void append_left_in(std::string& line, std::string_view text, std::size_t width);
 void append_right_in(std::string& line, std::string_view text, std::size_t width);
 
-// The width of the charts: the terminal's 80 columns.
+// The width of the charts and of the text: the terminal's 80 columns.
 constexpr int kChartWidth = 80;
+constexpr std::size_t kLineWidth = 80;
+
+// A paragraph as lines of at most 80 columns, broken at blanks (a word longer than a line
+// stays whole), each beginning with `indent` blanks and ending with a newline.
+std::string wrapped(std::string_view text, std::size_t indent = 0);
 
 // The chart's rows and axis as lines, its bars and line coloured when colour is on.
 std::string chart_text(const CommandContext& context, const stats::Chart& chart);

@@ -16,9 +16,14 @@ struct Scale {
   long long step = 1;  // the value of one row
   int height = 1;
   int decimals = 0;
+  ScaleLabels labels = ScaleLabels::Signed;
 
   long long row_top(int row) const { return low + (row + 1) * step; }
-  std::string label(int row) const { return scaled_text(row_top(row), decimals); }
+  std::string label(int row) const {
+    const long long value = row_top(row);
+    if (labels == ScaleLabels::Handicap && value < 0) return "+" + scaled_text(-value, decimals);
+    return scaled_text(value, decimals);
+  }
 };
 
 long long scaled(double value, int decimals) {
@@ -41,6 +46,7 @@ std::optional<Scale> scale_for(const std::vector<ChartColumn>& columns, std::siz
   Scale scale;
   scale.height = std::max(layout.height, 2);
   scale.decimals = layout.decimals;
+  scale.labels = layout.labels;
   const long long rows_above_lowest = scale.height - 1;
   scale.step = std::max(1LL, (*high - *low + rows_above_lowest - 1) / rows_above_lowest);
   // The top row ends at the highest value; the lowest still fills at least one row.

@@ -13,10 +13,15 @@ struct ChartColumn {
   std::optional<double> line;
 };
 
+// How the scale labels write a value: signed, or as a golfer writes a handicap, a value
+// below 0 with a plus ("+1.5") and one above without a sign.
+enum class ScaleLabels { Signed, Handicap };
+
 struct ChartLayout {
   int width = 80;    // columns the chart may use, labels included
   int height = 10;   // rows of bars
   int decimals = 0;  // of the scale labels
+  ScaleLabels labels = ScaleLabels::Signed;
 };
 
 // A bar chart in plain text: each column one value, bars of the block characters

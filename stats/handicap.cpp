@@ -11,8 +11,11 @@ namespace zelko::stats {
 namespace {
 
 constexpr int kSlopeStandard = 113;
-constexpr int kParPlusCap = 5;
+constexpr int kParPlusFive = 5;
 constexpr int kNetDoubleBogey = 2;
+constexpr int kStrokesForParPlusFive = 4;
+constexpr int kOneOffHundredths = 700;
+constexpr int kTwoOffHundredths = 1000;
 
 struct Candidate {
   long day;
@@ -34,41 +37,33 @@ std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const Ra
   return std::nullopt;
 }
 
-// The lowest index in force over the 365 days before a day: the indexes of the rounds of
-// those days, and the one already in force when they began. The days only move forward,
-// so the window slides over the record once.
+// The low index of each new round, found in one pass: the window of days only moves
+// forward, and it keeps the rising lows of its rounds, oldest first.
 class LowIndexWindow {
  public:
-  std::optional<int> low_before(const std::vector<ScoredRound>& scored, std::size_t upto,
-                                long day) {
-    while (added_ < upto && scored[added_].day < day) add(scored[added_++]);
-    const long first_day = day - kLowIndexDays;
-    while (left_ < added_ && scored[left_].day < first_day) {
-      if (scored[left_].index_after_tenths) carried_ = scored[left_].index_after_tenths;
-      ++left_;
-    }
-    while (!lows_.empty() && lows_.front().day < first_day) lows_.pop_front();
-    std::optional<int> low = carried_;
-    if (!lows_.empty()) low = low ? std::min(*low, lows_.front().index) : lows_.front().index;
-    return low;
+  // For the round just added, scored.back(), from the rounds before it.
+  std::optional<LowIndex> low_for(const std::vector<ScoredRound>& scored) {
+    if (scored.size() < 2) return std::nullopt;
+    const std::size_t previous = scored.size() - 2;
+    while (added_ <= previous) add(scored, added_++);
+    const std::int32_t last_day = scored[previous].day;
+    const std::int32_t first_day = last_day - kLowIndexDays;
+    while (!lows_.empty() && scored[lows_.front()].day < first_day) lows_.pop_front();
+    if (lows_.empty()) return std::nullopt;
+    const std::size_t at = lows_.front();
+    return LowIndex{*scored[at].index_after_tenths, at, first_day, last_day};
   }
 
  private:
-  struct Entry {
-    long day;
-    int index;
-  };
-  void add(const ScoredRound& round) {
-    if (!round.index_after_tenths) return;
-    const int index = *round.index_after_tenths;
-    while (!lows_.empty() && lows_.back().index >= index) lows_.pop_back();
-    lows_.push_back({round.day, index});
+  void add(const std::vector<ScoredRound>& scored, std::size_t at) {
+    const std::optional<std::int16_t>& index = scored[at].index_after_tenths;
+    if (!index) return;
+    while (!lows_.empty() && *scored[lows_.back()].index_after_tenths >= *index) lows_.pop_back();
+    lows_.push_back(at);
   }
 
   std::size_t added_ = 0;
-  std::size_t left_ = 0;
-  std::optional<int> carried_;
-  std::deque<Entry> lows_;  // rising indexes of the window, oldest first
+  std::deque<std::size_t> lows_;  // rounds of rising indexes in the window, oldest first
 };
 
 std::size_t record_start(const std::vector<ScoredRound>& scored) {
@@ -127,25 +122,34 @@ void take_exceptional_reduction(std::vector<ScoredRound>& scored, int reduction)
     scored[i].reduction_tenths = static_cast<std::int16_t>(scored[i].reduction_tenths + reduction);
 }
 
+std::optional<std::array<int, kHoles>> strokes_of(const ScoredRound& scored) {
+  if (!scored.course_handicap || !scored.course->stroke_index) return std::nullopt;
+  return strokes_received(*scored.course_handicap, *scored.course->stroke_index);
+}
+
 ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   const RatedCourse& course = *candidate.course;
   const int rating = rating_tenths(*course.rating);
   ScoredRound scored;
   scored.round = candidate.round;
+  scored.course = candidate.course;
   scored.day = static_cast<std::int32_t>(candidate.day);
-  if (index) scored.index_before_tenths = static_cast<std::int16_t>(*index);
-  std::optional<std::array<int, kHoles>> strokes;
   if (index) {
-    const int handicap = course_handicap(*index, *course.slope, rating, course.par_total());
-    scored.course_handicap = static_cast<std::int16_t>(handicap);
-    strokes = strokes_received(handicap, *course.stroke_index);
+    scored.index_before_tenths = static_cast<std::int16_t>(*index);
+    scored.course_handicap = static_cast<std::int16_t>(
+        course_handicap(*index, *course.slope, rating, course.par_total()));
   }
-  // Every hole is at least 1 and capped, and the rating and slope are in their ranges, so
-  // the figures stay far inside 16 bits.
-  const int adjusted = adjusted_gross_score(candidate.round->holes, course.par, strokes);
+  // Every hole is a score of a round record and capped, and the rating and slope are in
+  // their ranges, so the figures stay far inside 16 bits.
+  const std::array<std::int16_t, kHoles>& holes = candidate.round->holes;
+  scored.gross = static_cast<std::int16_t>(std::accumulate(holes.begin(), holes.end(), 0));
+  const int adjusted = adjusted_gross_score(holes, course.par, strokes_of(scored));
   scored.adjusted_gross = static_cast<std::int16_t>(adjusted);
   scored.differential_tenths =
       static_cast<std::int16_t>(score_differential_tenths(adjusted, rating, *course.slope));
+  if (index)
+    scored.hundredths_below =
+        static_cast<std::int16_t>(hundredths_below_index(*index, adjusted, rating, *course.slope));
   return scored;
 }
 
@@ -210,15 +214,34 @@ std::array<int, kHoles> strokes_received(int course_handicap,
   return received;
 }
 
+HoleMaximum maximum_hole_score(int par, std::optional<int> strokes_received) {
+  if (!strokes_received || *strokes_received >= kStrokesForParPlusFive)
+    return {par + kParPlusFive, HoleCap::ParPlusFive};
+  return {par + kNetDoubleBogey + *strokes_received, HoleCap::NetDoubleBogey};
+}
+
 int adjusted_gross_score(const std::array<std::int16_t, kHoles>& holes,
                          const std::array<int, kHoles>& par,
                          const std::optional<std::array<int, kHoles>>& strokes) {
   int total = 0;
   for (std::size_t h = 0; h < kHoles; ++h) {
-    const int cap = strokes ? par[h] + kNetDoubleBogey + (*strokes)[h] : par[h] + kParPlusCap;
-    total += std::min<int>(holes[h], cap);
+    const std::optional<int> received = strokes ? std::optional<int>((*strokes)[h]) : std::nullopt;
+    total += std::min<int>(holes[h], maximum_hole_score(par[h], received).strokes);
   }
   return total;
+}
+
+CutHoles cut_holes(const ScoredRound& scored) {
+  const std::optional<std::array<int, kHoles>> strokes = strokes_of(scored);
+  CutHoles cut;
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    const std::optional<int> received = strokes ? std::optional<int>((*strokes)[h]) : std::nullopt;
+    const HoleMaximum maximum = maximum_hole_score(scored.course->par[h], received);
+    const int played = scored.round->holes[h];
+    if (played > maximum.strokes)
+      cut.holes[cut.count++] = {static_cast<int>(h) + 1, played, maximum};
+  }
+  return cut;
 }
 
 std::optional<CountRule> count_rule(int differentials) {
@@ -264,22 +287,47 @@ std::optional<int> calculated_index(const std::vector<int>& differentials_tenths
   return index_of_sorted(rising.data(), count);
 }
 
-int index_in_force(int calculated_tenths, std::optional<int> low_index_tenths) {
-  int index = calculated_tenths;
+CappedIndex capped_index(int calculated_tenths, std::optional<int> low_index_tenths) {
+  CappedIndex capped;
+  capped.index_tenths = calculated_tenths;
   if (low_index_tenths) {
-    const int rise = index - *low_index_tenths;
-    if (rise > kSoftCapTenths)
-      index = *low_index_tenths + kSoftCapTenths +
-              static_cast<int>(divide_half_up(rise - kSoftCapTenths, 2));
-    index = std::min(index, *low_index_tenths + kHardCapTenths);
+    const int rise = calculated_tenths - *low_index_tenths;
+    if (rise > kSoftCapTenths) {
+      capped.soft_tenths = *low_index_tenths + kSoftCapTenths +
+                           static_cast<int>(divide_half_up(rise - kSoftCapTenths, 2));
+      // Half of 0.1 rounds back up to 0.1: a soft cap that changes nothing is none.
+      if (capped.soft_tenths < calculated_tenths) {
+        capped.index_tenths = capped.soft_tenths;
+        capped.cap = Cap::Soft;
+      }
+    }
+    if (capped.index_tenths > *low_index_tenths + kHardCapTenths) {
+      capped.index_tenths = *low_index_tenths + kHardCapTenths;
+      capped.cap = Cap::Hard;
+    }
   }
-  return std::min(index, kIndexLimitTenths);
+  if (capped.index_tenths > kIndexLimitTenths) {
+    capped.index_tenths = kIndexLimitTenths;
+    capped.limited = true;
+  }
+  return capped;
 }
 
-int exceptional_reduction_tenths(int index_in_force_tenths, int differential_tenths) {
-  const int below = index_in_force_tenths - differential_tenths;
-  if (below >= 100) return 20;
-  if (below >= 70) return 10;
+int index_in_force(int calculated_tenths, std::optional<int> low_index_tenths) {
+  return capped_index(calculated_tenths, low_index_tenths).index_tenths;
+}
+
+int hundredths_below_index(int index_tenths, int adjusted_gross, int rating_tenths, int slope) {
+  // index - 113 x (10 x adjusted - rating) / (10 x slope), in hundredths, over the slope.
+  const long long numerator =
+      10LL * index_tenths * slope -
+      10LL * kSlopeStandard * (10LL * adjusted_gross - static_cast<long long>(rating_tenths));
+  return static_cast<int>(divide_floor(numerator, slope));
+}
+
+int exceptional_reduction_tenths(int hundredths_below) {
+  if (hundredths_below >= kTwoOffHundredths) return 20;
+  if (hundredths_below >= kOneOffHundredths) return 10;
   return 0;
 }
 
@@ -315,28 +363,65 @@ HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
       continue;
     }
     scored.push_back(score_round(candidate, index));
+    ScoredRound& round = scored.back();
     const int reduction =
-        index ? exceptional_reduction_tenths(*index, scored.back().differential_tenths) : 0;
+        round.hundredths_below ? exceptional_reduction_tenths(*round.hundredths_below) : 0;
+    round.exceptional_tenths = static_cast<std::int16_t>(reduction);
     if (reduction != 0) take_exceptional_reduction(scored, reduction);
     record.update(scored, reduction != 0);
     if (const std::optional<int> calculated = record.index()) {
-      std::optional<int> low;
-      if (scored.size() >= kRecordSize)
-        low = window.low_before(scored, scored.size() - 1, candidate.day);
-      estimate.low_index_tenths = low;
+      std::optional<LowIndex> low;
+      if (scored.size() >= kRecordSize) low = window.low_for(scored);
+      estimate.low_index = low;
       estimate.calculated_tenths = calculated;
-      index = index_in_force(*calculated, low);
+      estimate.capped =
+          capped_index(*calculated, low ? std::optional<int>(low->index_tenths) : std::nullopt);
+      index = estimate.capped.index_tenths;
+      round.cap = estimate.capped.cap;
     }
-    if (index) scored.back().index_after_tenths = static_cast<std::int16_t>(*index);
+    if (index) round.index_after_tenths = static_cast<std::int16_t>(*index);
   }
   estimate.index_tenths = index;
   mark_counted(scored);
   return estimate;
 }
 
+IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t columns) {
+  IndexTimeline timeline;
+  const auto first = std::find_if(scored.begin(), scored.end(), [](const ScoredRound& round) {
+    return round.index_after_tenths.has_value();
+  });
+  if (first == scored.end() || columns == 0) return timeline;
+  timeline.first_day = first->day;
+  timeline.last_day = scored.back().day;
+  const long days = static_cast<long>(timeline.last_day) - timeline.first_day + 1;
+  const long width = static_cast<long>(columns);
+  timeline.days_per_column = static_cast<int>((days + width - 1) / width);
+  timeline.columns.resize(
+      static_cast<std::size_t>((days + timeline.days_per_column - 1) / timeline.days_per_column));
+  for (auto round = first; round != scored.end(); ++round) {
+    if (!round->index_after_tenths) continue;
+    TimelineColumn& column = timeline.columns[static_cast<std::size_t>(
+        (round->day - timeline.first_day) / timeline.days_per_column)];
+    column.index_tenths = *round->index_after_tenths;
+    column.played = true;
+  }
+  std::optional<int> in_force;
+  for (TimelineColumn& column : timeline.columns) {
+    if (column.played) in_force = column.index_tenths;
+    column.index_tenths = in_force;
+  }
+  return timeline;
+}
+
 std::string index_text(int index_tenths) {
   if (index_tenths < 0) return "+" + scaled_text(-index_tenths, 1);
   return scaled_text(index_tenths, 1);
+}
+
+std::string course_handicap_text(int course_handicap) {
+  if (course_handicap < 0) return "+" + std::to_string(-course_handicap);
+  return std::to_string(course_handicap);
 }
 
 }  // namespace zelko::stats

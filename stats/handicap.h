@@ -32,8 +32,22 @@ int course_handicap(int index_tenths, int slope, int rating_tenths, int par);
 std::array<int, kHoles> strokes_received(int course_handicap,
                                          const std::array<int, kHoles>& stroke_index);
 
-// Each hole capped: at par + 5 without strokes (no index yet), else at net double bogey,
-// par + 2 + the strokes received.
+// The most a hole counts for the handicap, and by which rule.
+enum class HoleCap {
+  ParPlusFive,    // before there is an index, or 4 strokes or more received
+  NetDoubleBogey  // par + 2 + the strokes received
+};
+struct HoleMaximum {
+  int strokes = 0;
+  HoleCap rule = HoleCap::ParPlusFive;
+};
+
+// Par + 5 without strokes (no index yet); else net double bogey, except where a course
+// handicap above 54 gives 4 or more strokes on the hole: there par + 5. (Only a course
+// handicap above 54 gives 4 strokes on a hole of 18, so the strokes alone decide.)
+HoleMaximum maximum_hole_score(int par, std::optional<int> strokes_received);
+
+// Every hole capped at its maximum, summed.
 int adjusted_gross_score(const std::array<std::int16_t, kHoles>& holes,
                          const std::array<int, kHoles>& par,
                          const std::optional<std::array<int, kHoles>>& strokes);
@@ -50,13 +64,32 @@ std::optional<CountRule> count_rule(int differentials);
 // exceptional-score reductions) before any cap; nothing with fewer than 3.
 std::optional<int> calculated_index(const std::vector<int>& differentials_tenths);
 
+enum class Cap : std::uint8_t {
+  None,
+  Soft,  // more than 3.0 above the low index: half of what is beyond 3.0 counts
+  Hard   // at most 5.0 above the low index
+};
+
+struct CappedIndex {
+  int index_tenths = 0;
+  Cap cap = Cap::None;
+  int soft_tenths = 0;   // what the soft cap alone gives, when a cap applies
+  bool limited = false;  // held at 54.0
+};
+
 // The index in force from a calculated one: the soft and hard cap against the low index
 // (once there is one), then at most 54.0.
+CappedIndex capped_index(int calculated_tenths, std::optional<int> low_index_tenths);
 int index_in_force(int calculated_tenths, std::optional<int> low_index_tenths);
 
+// How far a score's differential lies below an index, in hundredths, rounded down. The
+// differential is taken unrounded, (113 / slope) x (adjusted gross score - course rating),
+// so that 8.0456 is 6.95 below 15.0, not 7.0.
+int hundredths_below_index(int index_tenths, int adjusted_gross, int rating_tenths, int slope);
+
 // The reduction an exceptional score brings to each of the most recent 20 differentials:
-// 1.0 for 7.0 to 9.9 below the index in force, 2.0 for 10.0 or more.
-int exceptional_reduction_tenths(int index_in_force_tenths, int differential_tenths);
+// 1.0 for 7.00 to 9.99 below the index in force, 2.0 for 10.00 or more.
+int exceptional_reduction_tenths(int hundredths_below);
 
 enum class Exclusion {
   DateNotMmDdYyyy,
@@ -76,32 +109,89 @@ struct ExcludedRound {
 // Held compactly: a record of many thousand rounds is kept whole for the history.
 struct ScoredRound {
   const PlayedRound* round = nullptr;
+  const RatedCourse* course = nullptr;
   std::int32_t day = 0;
+  std::int16_t gross = 0;
   std::int16_t adjusted_gross = 0;
   std::int16_t differential_tenths = 0;
   std::int16_t reduction_tenths = 0;                // exceptional-score reductions it has taken
   std::optional<std::int16_t> index_before_tenths;  // in force when it was played
   std::optional<std::int16_t> course_handicap;      // with that index
+  std::optional<std::int16_t> hundredths_below;     // the differential below that index
+  std::int16_t exceptional_tenths = 0;              // the reduction this score brought
   std::optional<std::int16_t> index_after_tenths;
+  Cap cap = Cap::None;   // of the index after it
   bool counted = false;  // one of the lowest that make the present index
 
   int counting_tenths() const { return differential_tenths - reduction_tenths; }
 };
 
+// A hole that counts less than was played.
+struct CutHole {
+  int hole = 0;  // 1 to 18
+  int strokes = 0;
+  HoleMaximum maximum;
+};
+
+// The holes of a scored round that its maximum hole scores cut, in hole order; held in
+// place, as --history asks it of every round.
+struct CutHoles {
+  std::array<CutHole, kHoles> holes{};
+  std::size_t count = 0;
+
+  const CutHole* begin() const { return holes.data(); }
+  const CutHole* end() const { return holes.data() + count; }
+  bool empty() const { return count == 0; }
+};
+CutHoles cut_holes(const ScoredRound& scored);
+
+struct LowIndex {
+  int index_tenths = 0;
+  std::size_t after_round = 0;  // the scored round it was calculated after
+  std::int32_t first_day = 0;   // of the days looked at
+  std::int32_t last_day = 0;    // the day of the most recent previous round
+};
+
 struct HandicapEstimate {
   std::optional<int> index_tenths;
   std::optional<int> calculated_tenths;  // before the caps and the limit
+  CappedIndex capped;                    // how the index came from the calculated one
   std::vector<ScoredRound> scored;       // date order; the last 20 are the scoring record
   std::vector<ExcludedRound> excluded;
-  std::optional<int> low_index_tenths;  // once the record holds 20 differentials
+  std::optional<LowIndex> low_index;  // once the record holds 20 differentials
 };
 
 // Replays the rounds in date order (rounds of one day in the order given). The estimate
-// points into rounds.
+// points into rounds and courses.
+//
+// Once the record holds 20 differentials, the index calculated after a new round is
+// capped against the low index: the lowest index calculated after a round played in the
+// 365 days before the day of the most recent previous round, or on that day. So a golfer
+// back after a long break is still capped by the lows before it. An index calculated
+// before those days is not carried in, however long it stayed in force; the index in
+// force, calculated after that previous round, is always among them, and is the low
+// index when nothing lower is.
 HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
                                    const std::vector<RatedCourse>& courses);
 
-// "12.3", a plus index "+1.5".
+// The index over time, for a chart with a time axis: the days from the first index to the
+// last round cut into at most `columns` equal periods. A period with rounds holds the
+// index after the last of them; one without holds the index still in force.
+struct TimelineColumn {
+  std::optional<int> index_tenths;
+  bool played = false;
+};
+struct IndexTimeline {
+  std::vector<TimelineColumn> columns;  // none before there is an index
+  std::int32_t first_day = 0;
+  std::int32_t last_day = 0;
+  int days_per_column = 1;
+};
+IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t columns);
+
+// The golfer's form: "12.3", a plus index "+1.5".
 std::string index_text(int index_tenths);
+// The same for a course handicap: "13", a plus handicap "+2".
+std::string course_handicap_text(int course_handicap);
 
 }  // namespace zelko::stats

@@ -32,7 +32,39 @@ long days_from_civil(int year, int month, int day) {
   return static_cast<long>(era) * 146097L + day_of_era - 719468L;
 }
 
+struct CivilDate {
+  int year;
+  int month;
+  int day;
+};
+
+// The proleptic Gregorian date of a day counted from 01-01-1970.
+CivilDate civil_from_days(long days) {
+  const long z = days + 719468L;
+  const long era = (z >= 0 ? z : z - 146096L) / 146097L;
+  const long day_of_era = z - era * 146097L;
+  const long year_of_era =
+      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+  const long day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const long shifted_month = (5 * day_of_year + 2) / 153;  // March is 0
+  const int day = static_cast<int>(day_of_year - (153 * shifted_month + 2) / 5 + 1);
+  const int month = static_cast<int>(shifted_month < 10 ? shifted_month + 3 : shifted_month - 9);
+  const long year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
+  return {static_cast<int>(year), month, day};
+}
+
+std::string two_digits(int value) {
+  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+}
+
 }  // namespace
+
+std::string date_text(long day) {
+  const CivilDate date = civil_from_days(day);
+  std::string year = std::to_string(date.year);
+  if (year.size() < 4) year.insert(0, 4 - year.size(), '0');
+  return two_digits(date.month) + "-" + two_digits(date.day) + "-" + year;
+}
 
 std::optional<long> play_day(std::string_view date) {
   if (date.size() != 10 || date[2] != '-' || date[5] != '-') return std::nullopt;

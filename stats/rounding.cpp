@@ -4,18 +4,15 @@
 #include <cstdlib>
 
 namespace zelko::stats {
-namespace {
 
-long long floor_divide(long long numerator, long long denominator) {
+long long divide_floor(long long numerator, long long denominator) {
   long long quotient = numerator / denominator;
   if ((numerator % denominator != 0) && ((numerator < 0) != (denominator < 0))) --quotient;
   return quotient;
 }
 
-}  // namespace
-
 long long divide_half_up(long long numerator, long long denominator) {
-  return floor_divide(2 * numerator + denominator, 2 * denominator);
+  return divide_floor(2 * numerator + denominator, 2 * denominator);
 }
 
 long long divide_half_away(long long numerator, long long denominator) {

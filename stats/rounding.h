@@ -10,6 +10,8 @@ namespace zelko::stats {
 long long divide_half_up(long long numerator, long long denominator);
 // Halves away from zero: 2.5 gives 3, -2.5 gives -3 (the year report's average).
 long long divide_half_away(long long numerator, long long denominator);
+// Rounded down, toward minus infinity: 2.5 gives 2, -2.5 gives -3.
+long long divide_floor(long long numerator, long long denominator);
 
 // A value held in units of 10^-decimals as text: (8667, 2) gives "86.67", (-15, 1) "-1.5".
 std::string scaled_text(long long value, int decimals);

@@ -53,12 +53,12 @@ TEST(ImportTest, RoundsAlreadyInTheFileAreSkippedUnlessAllowed) {
 
   const ZelkoRun dry = run_zelko({"-C", folder.dir(), "import", csv.string(), "--dry-run"});
   EXPECT_EQ(dry.out,
-            "2 rounds would be added to 1990.GLF (rounds 3 to 4), 1 skipped as duplicates\n");
+            "2 rounds would be added to 1990.GLF (rounds 3 to 4), 1 skipped as a duplicate\n");
   EXPECT_EQ(read_records(folder.year_file("1990")).size(), 2u);
 
   const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "2 rounds added to 1990.GLF (rounds 3 to 4), 1 skipped as duplicates\n");
+  EXPECT_EQ(run.out, "2 rounds added to 1990.GLF (rounds 3 to 4), 1 skipped as a duplicate\n");
   const std::vector<RoundRecord> records = read_records(folder.year_file("1990"));
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[2], even_round(5, 3, 6, "04-05-1990"));
@@ -68,6 +68,12 @@ TEST(ImportTest, RoundsAlreadyInTheFileAreSkippedUnlessAllowed) {
             "0 rounds added to 1990.GLF, 3 skipped as duplicates\n");
   EXPECT_EQ(run_zelko({"-C", folder.dir(), "import", csv.string(), "--allow-duplicates"}).out,
             "3 rounds added to 1990.GLF (rounds 5 to 7), 0 skipped as duplicates\n");
+  // One round: the nouns agree.
+  write_bytes(csv, kHeader + row("04-07-1990", "Willow Bend", 6));
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "import", csv.string()}).out,
+            "1 round added to 1990.GLF (round 8), 0 skipped as duplicates\n");
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "import", csv.string(), "--dry-run"}).out,
+            "0 rounds would be added to 1990.GLF, 1 skipped as a duplicate\n");
 }
 
 TEST(ImportTest, AnyErrorAndNothingIsWrittenWithTheFirstTwentyErrorsListed) {

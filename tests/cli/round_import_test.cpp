@@ -86,10 +86,10 @@ TEST(RoundImportTest, EveryErrorIsNamedWithItsLine) {
        {"r.csv:5: a quoted field is not closed"}},
       {"text after a quote, a stray quote, a short row",
        kHeader + "\r\n\"04-01-1990\"x,Maple Hollow," + kPar + "\r\n04-01-1990,Maple \"Hollow\"," +
-           kPar + "\r\n04-01-1990,Maple Hollow,4,5\r\n",
+           kPar + "\r\n04-01-1990,Maple Hollow,4,5\r\n04-01-1990\r\n",
        {"r.csv:2: text after the closing quote of a field",
         "r.csv:3: a quote inside a field that does not begin with a quote",
-        "r.csv:4: 4 fields where the header has 20"}},
+        "r.csv:4: 4 fields where the header has 20", "r.csv:5: 1 field where the header has 20"}},
       {"a control character is shown, not written",
        kHeader + "\r\n04-01-1990,\"Maple\x1b[2J\"," + kPar + "\r\n",
        {"r.csv:2: course \"Maple\\x1b[2J\" is not one of the configured courses"}},

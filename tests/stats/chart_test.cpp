@@ -41,6 +41,15 @@ TEST(BarChart, ALongSeasonKeepsItsNewestRoundsWithin80Columns) {
   EXPECT_EQ(chart.rows.front(), "150┤" + std::string(75, ' ') + "█");
 }
 
+TEST(BarChart, HandicapLabelsWriteValuesBelowZeroWithAPlus) {
+  // From -2.0 to 1.0 over 3 rows: 1.5 a row from -3.5, rows ending at -2.0, -0.5 and 1.0.
+  // 0.0 is 3.5 above -3.5: 18.7 eighths, to 19: two full rows and 3 eighths.
+  const Chart chart =
+      bar_chart({{-2.0, {}}, {0.0, {}}, {1.0, {}}}, {80, 3, 1, ScaleLabels::Handicap});
+  const std::vector<std::string> expected = {" 1.0┤ ▃█", "+0.5┤ ██", "+2.0┤███"};
+  EXPECT_EQ(chart.rows, expected);
+}
+
 TEST(BarChart, NothingToDraw) {
   EXPECT_TRUE(bar_chart({}, {}).rows.empty());
   EXPECT_TRUE(bar_chart({{}, {}}, {}).rows.empty());

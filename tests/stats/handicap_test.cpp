@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
+#include "stats/play_date.h"
 #include "tests/stats/stats_fixtures.h"
 
 namespace zelko::stats::testing {
@@ -90,6 +92,15 @@ TEST(AdjustedGrossScore, NetDoubleBogeyOrParPlusFive) {
       {"plus two", par_except(kMaplePar, {{5, 5}, {14, 5}, {1, 6}}), -2, 76},
       // 40: three strokes on hole 4 (cap 9), two on hole 1 (cap 8).
       {"forty", par_except(kMaplePar, {{4, 12}, {1, 8}}), 40, 81},
+      // 55 = 3 x 18 + 1: three strokes everywhere and a fourth on stroke index 1 (hole 4).
+      // Net double bogey there would be 4 + 2 + 4 = 10, but a course handicap above 54
+      // with 4 strokes is held at par + 5 = 9: 12 counts 9 (+5). Hole 1 (3 strokes):
+      // 4 + 2 + 3 = 9, so 10 counts 9 (+5). 72 + 5 + 5 = 82 (net double bogey alone: 83).
+      {"fifty-five", par_except(kMaplePar, {{4, 12}, {1, 10}}), 55, 82},
+      // 73 = 4 x 18 + 1: 4 strokes on every hole, 5 on hole 4: par + 5 everywhere. The
+      // par 5 second: 12 counts 10 (+5), where 5 + 2 + 4 = 11 would let 11 count.
+      // 72 + 5 = 77 (net double bogey alone: 78).
+      {"seventy-three", par_except(kMaplePar, {{2, 12}}), 73, 77},
   };
   for (const Case& c : cases) {
     std::array<std::int16_t, kHoles> holes{};
@@ -131,35 +142,125 @@ TEST(IndexInForce, SoftAndHardCapAndTheLimit) {
     int calculated;
     std::optional<int> low;
     int expected;
+    Cap cap;
+    bool limited;
   };
   const Case cases[] = {
-      {125, 100, 125},           // 2.5 above the low index
-      {130, 100, 130},           // exactly 3.0 above
-      {140, 100, 135},           // soft: half of the 1.0 beyond 3.0
-      {145, 100, 138},           // half of 1.5 is 0.75, to 13.8
-      {170, 100, 150},           // soft and hard meet at 5.0
-      {200, 100, 150},           // hard cap
-      {20, -20, 15},             // from a plus low index
-      {200, std::nullopt, 200},  // no low index yet
-      {563, std::nullopt, 540},  // at most 54.0
-      {600, 520, 540},           // capped at 57.0, then 54.0
+      {125, 100, 125, Cap::None, false},           // 2.5 above the low index
+      {130, 100, 130, Cap::None, false},           // exactly 3.0 above
+      {131, 100, 131, Cap::None, false},           // half of 0.1 rounds up to 0.1 again
+      {140, 100, 135, Cap::Soft, false},           // soft: half of the 1.0 beyond 3.0
+      {145, 100, 138, Cap::Soft, false},           // half of 1.5 is 0.75, to 13.8
+      {170, 100, 150, Cap::Soft, false},           // soft and hard meet at 5.0
+      {200, 100, 150, Cap::Hard, false},           // hard cap
+      {20, -20, 15, Cap::Soft, false},             // from a plus low index
+      {200, std::nullopt, 200, Cap::None, false},  // no low index yet
+      {563, std::nullopt, 540, Cap::None, true},   // at most 54.0
+      {600, 520, 540, Cap::Hard, true},            // capped at 57.0, then 54.0
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
+    const CappedIndex capped = capped_index(c.calculated, c.low);
+    EXPECT_EQ(capped.index_tenths, c.expected) << c.calculated;
+    EXPECT_EQ(capped.cap, c.cap) << c.calculated;
+    EXPECT_EQ(capped.limited, c.limited) << c.calculated;
     EXPECT_EQ(index_in_force(c.calculated, c.low), c.expected) << c.calculated;
+  }
 }
 
-TEST(ExceptionalScore, ReductionByHowFarBelowTheIndex) {
-  const std::pair<int, int> cases[] = {
-      {131, 0}, {130, 10}, {101, 10}, {100, 20}, {50, 20}, {250, 0},
+// The differential is taken unrounded: (113 / slope) x (adjusted - rating), against the
+// index in force, in hundredths rounded down.
+TEST(ExceptionalScore, ReductionByHowFarTheUnroundedDifferentialIsBelowTheIndex) {
+  struct Case {
+    int index_tenths;
+    int adjusted_gross;
+    int rating_tenths;
+    int slope;
+    int hundredths_below;
+    int reduction;
   };
-  for (const auto& [differential, reduction] : cases)
-    EXPECT_EQ(exceptional_reduction_tenths(200, differential), reduction) << differential;
+  const Case cases[] = {
+      // Slope 113: the differential is adjusted - rating, exact, against 20.0.
+      {200, 80, 669, 113, 690, 0},    // 13.1: 6.9 below
+      {200, 80, 670, 113, 700, 10},   // 13.0: 7.0 below
+      {200, 80, 699, 113, 990, 10},   // 10.1: 9.9 below
+      {200, 80, 700, 113, 1000, 20},  // 10.0: 10.0 below
+      {200, 80, 750, 113, 1500, 20},  // 5.0
+      {200, 80, 550, 113, -500, 0},   // 25.0: above the index
+      // 113 x (80 - 71.1) / 125 = 1005.7 / 125 = 8.0456, 8.0 rounded; 15.0 - 8.0456 =
+      // 6.9544: not exceptional, although the rounded 8.0 is 7.0 below.
+      {150, 80, 711, 125, 695, 0},
+      // 113 x (77 - 71.2) / 130 = 655.4 / 130 = 5.04154, 5.0 rounded; 15.0 - 5.04154 =
+      // 9.95846: 1.0 off, although the rounded 5.0 is 10.0 below.
+      {150, 77, 712, 130, 995, 10},
+      // 113 x (73 - 72.0) / 140 = 0.80714 above 0.0: -0.80714 rounds down to -0.81.
+      {0, 73, 720, 140, -81, 0},
+      // A plus index +1.5: 113 x (64 - 70.0) / 120 = -5.65, -1.5 + 5.65 = 4.15.
+      {-15, 64, 700, 120, 415, 0},
+      // +1.5 and 61 on 70.0, slope 113: -9.0, 7.5 below.
+      {-15, 61, 700, 113, 750, 10},
+  };
+  for (const Case& c : cases) {
+    const int below =
+        hundredths_below_index(c.index_tenths, c.adjusted_gross, c.rating_tenths, c.slope);
+    EXPECT_EQ(below, c.hundredths_below) << c.adjusted_gross << " " << c.rating_tenths;
+    EXPECT_EQ(exceptional_reduction_tenths(below), c.reduction)
+        << c.adjusted_gross << " " << c.rating_tenths;
+  }
+}
+
+TEST(CutHoles, EachHoleAboveItsMaximumWithTheRule) {
+  const RatedCourse course = rated_course("Hillside", kMaplePar, 70.0, 113);
+  // Hole 3 (par 3, stroke index 11) in 9, hole 4 (par 4, stroke index 1) in 8.
+  const PlayedRound round =
+      round_of("Hillside", "04-01-2024", par_except(kMaplePar, {{3, 9}, {4, 8}}));
+  ScoredRound scored;
+  scored.round = &round;
+  scored.course = &course;
+  auto cut = [&] {
+    std::vector<std::tuple<int, int, int, HoleCap>> holes;
+    for (const CutHole& hole : cut_holes(scored))
+      holes.emplace_back(hole.hole, hole.strokes, hole.maximum.strokes, hole.maximum.rule);
+    return holes;
+  };
+  // No index yet: par + 5, 8 on the par 3; the 8 on the par 4 stays.
+  EXPECT_EQ(cut(),
+            (std::vector<std::tuple<int, int, int, HoleCap>>{{3, 9, 8, HoleCap::ParPlusFive}}));
+  // Course handicap 5: hole 4 receives a stroke (4 + 2 + 1 = 7), hole 3 none (3 + 2 = 5).
+  scored.course_handicap = 5;
+  EXPECT_EQ(cut(), (std::vector<std::tuple<int, int, int, HoleCap>>{
+                       {3, 9, 5, HoleCap::NetDoubleBogey}, {4, 8, 7, HoleCap::NetDoubleBogey}}));
 }
 
 TEST(IndexText, PlusIndexesWithAPlus) {
   EXPECT_EQ(index_text(123), "12.3");
   EXPECT_EQ(index_text(0), "0.0");
   EXPECT_EQ(index_text(-15), "+1.5");
+}
+
+TEST(IndexTimeline, PeriodsOfEqualDaysFromTheFirstIndex) {
+  auto scored_on = [](std::int32_t day, std::optional<std::int16_t> index_after) {
+    ScoredRound round;
+    round.day = day;
+    round.index_after_tenths = index_after;
+    return round;
+  };
+  // Day 10 has no index yet; days 12 to 21 are 10 days, 5 columns of 2: 12-13, 14-15,
+  // 16-17, 18-19, 20-21.
+  const std::vector<ScoredRound> scored{scored_on(10, std::nullopt), scored_on(12, 100),
+                                        scored_on(13, 90), scored_on(21, 80)};
+  const IndexTimeline timeline = index_timeline(scored, 5);
+  EXPECT_EQ(timeline.first_day, 12);
+  EXPECT_EQ(timeline.last_day, 21);
+  EXPECT_EQ(timeline.days_per_column, 2);
+  std::vector<std::pair<std::optional<int>, bool>> columns;
+  for (const TimelineColumn& column : timeline.columns)
+    columns.emplace_back(column.index_tenths, column.played);
+  const std::vector<std::pair<std::optional<int>, bool>> expected{
+      {90, true}, {90, false}, {90, false}, {90, false}, {80, true}};
+  EXPECT_EQ(columns, expected);
+  // Fewer days than columns: a day each.
+  EXPECT_EQ(index_timeline(scored, 74).columns.size(), 10u);
+  EXPECT_TRUE(index_timeline({scored_on(10, std::nullopt)}, 74).columns.empty());
 }
 
 std::string two_digits(int value) {
@@ -254,9 +355,12 @@ TEST(HandicapReplay, WorkedExampleFromTheFirstRoundsToAPlusIndex) {
 }
 
 // Twenty rounds of 10.0 a week apart from 01-07-2024 (indexes 8.0, 9.0, 10.0, 9.0, then
-// 10.0), then rounds of 30.0 that push the index up against the low index of 8.0.
+// 10.0), then rounds of 30.0 that push the index up against the low index of 8.0, the
+// index after round 3 (01-21-2024). Then three rounds after breaks, where the low index is
+// looked for in the 365 days before the previous round (and on its day), and nothing from
+// before those days is carried in.
 // Flatland: par 72, rating 72.0, slope 113, so the course handicap is the index rounded.
-TEST(HandicapReplay, WorkedExampleOfTheSoftAndHardCap) {
+TEST(HandicapReplay, WorkedExampleOfTheSoftAndHardCapAndTheLowIndexWindow) {
   const std::vector<RatedCourse> courses{rated_course("Flatland", kMaplePar, 72.0, 113)};
   // 10 over: one over on holes 1 to 10. 30 over: three over on stroke index 1 to 10,
   // each of which receives a stroke, so net double bogey caps nothing.
@@ -270,23 +374,86 @@ TEST(HandicapReplay, WorkedExampleOfTheSoftAndHardCap) {
     rounds.push_back(round_of("Flatland", date_of_day(6 + 7 * (n - 1)),
                               n <= 20 ? ten_over : thirty_over, n, 2024));
   rounds.push_back(round_of("Flatland", "03-01-2025", thirty_over, 1, 2025));
+  rounds.push_back(round_of("Flatland", "04-01-2026", thirty_over, 1, 2026));
+  rounds.push_back(round_of("Flatland", "05-01-2026", thirty_over, 2, 2026));
 
   const HandicapEstimate estimate = estimate_handicap(rounds, courses);
-  ASSERT_EQ(estimate.scored.size(), 36u);
+  ASSERT_EQ(estimate.scored.size(), 38u);
+  EXPECT_EQ(estimate.scored[2].round->date.view(), "01-21-2024");
+  EXPECT_EQ(estimate.scored[8].round->date.view(), "03-03-2024");
   EXPECT_EQ(estimate.scored[19].round->date.view(), "05-19-2024");
   EXPECT_EQ(estimate.scored[32].round->date.view(), "08-18-2024");
-  const std::pair<int, int> expected[] = {
-      {3, 80},   {4, 90}, {6, 90}, {20, 100}, {32, 100},  // 8 tens of the record stay lowest
-      {33, 118},                                          // 7 tens: 12.5, soft cap 11.0 + 0.75
-      {34, 130},  // 6 tens: 15.0, soft cap 11.0 + 2.0 meets the hard cap
-      {35, 130},  // 5 tens: 17.5, soft 14.3, hard cap 13.0
-      {36, 150},  // 4 tens: 20.0; 8.0 has left the 365 days, the low is now 10.0: 15.0
+  EXPECT_EQ(estimate.scored[34].round->date.view(), "09-01-2024");
+  struct Step {
+    int round;
+    int index;
+    Cap cap;
   };
-  for (const auto& [round, index] : expected)
-    EXPECT_EQ(estimate.scored[static_cast<std::size_t>(round - 1)].index_after_tenths, index)
-        << round;
-  EXPECT_EQ(estimate.low_index_tenths, 100);
-  EXPECT_EQ(estimate.index_tenths, 150);
+  const Step steps[] = {
+      {3, 80, Cap::None},
+      {4, 90, Cap::None},
+      {6, 90, Cap::None},
+      {20, 100, Cap::None},
+      {32, 100, Cap::None},  // 8 tens of the record stay lowest
+      {33, 118, Cap::Soft},  // 7 tens: 12.5, 4.5 above 8.0: 8.0 + 3.0 + 1.5 / 2 (0.8) = 11.8
+      {34, 130, Cap::Soft},  // 6 tens: 15.0, 8.0 + 3.0 + 4.0 / 2 = 13.0, just the hard cap
+      {35, 130, Cap::Hard},  // 5 tens: 17.5, soft 8.0 + 3.0 + 6.5 / 2 (3.3) = 14.3, hard 13.0
+      // 4 tens: 20.0. This round is 405 days after 01-21-2024, but the previous one
+      // (09-01-2024) is 224 days after it: the low is still 8.0. Soft 15.5, hard 13.0.
+      {36, 130, Cap::Hard},
+      // 3 tens: 22.5. 04-01-2026 is 396 days after 03-01-2025: the days looked at are
+      // 03-01-2024 to 03-01-2025, rounds 9 (03-03-2024) to 36, whose lowest index is 10.0
+      // (8.0 of 01-21-2024 is before them). Soft 10.0 + 3.0 + 9.5 / 2 (4.8) = 17.8, hard
+      // 15.0. Counting back from this round itself would find no round at all.
+      {37, 150, Cap::Hard},
+      // 2 tens: 25.0. The days looked at are 04-01-2025 to 04-01-2026: only round 37, so
+      // its 15.0, the index in force, is the low index; the 13.0 in force when those days
+      // began (round 36, 03-01-2025) is not carried in. Soft 15.0 + 3.0 + 7.0 / 2 = 21.5,
+      // hard 20.0 (with 13.0 it would be 18.0).
+      {38, 200, Cap::Hard},
+  };
+  for (const Step& step : steps) {
+    const ScoredRound& scored = estimate.scored[static_cast<std::size_t>(step.round - 1)];
+    EXPECT_EQ(scored.index_after_tenths, step.index) << step.round;
+    EXPECT_EQ(scored.cap, step.cap) << step.round;
+  }
+  ASSERT_TRUE(estimate.low_index);
+  EXPECT_EQ(estimate.low_index->index_tenths, 150);
+  EXPECT_EQ(estimate.low_index->after_round, 36u);
+  EXPECT_EQ(estimate.low_index->first_day, *play_day("04-01-2025"));
+  EXPECT_EQ(estimate.low_index->last_day, *play_day("04-01-2026"));
+  EXPECT_EQ(estimate.calculated_tenths, 250);
+  EXPECT_EQ(estimate.capped.soft_tenths, 215);
+  EXPECT_EQ(estimate.capped.cap, Cap::Hard);
+  EXPECT_EQ(estimate.index_tenths, 200);
+}
+
+// Three rounds of 89 at Flatland (72.0, slope 113): 17.0 each, index 17.0 - 2.0 = 15.0.
+// Then 80 at Downhill (71.1, slope 125; course handicap 15.0 x 125 / 113 - 0.9 = 15.69, to
+// 16, so one over on holes 1 to 8 cuts nothing): 113 x 8.9 / 125 = 8.0456, 8.0 rounded,
+// which is 6.95 below 15.0 unrounded: no reduction, so the lowest of 4, 8.0, less 1.0 gives
+// 7.0 (a reduction would have made it 6.0).
+TEST(HandicapReplay, AnExceptionalScoreIsDecidedByTheUnroundedDifferential) {
+  const std::vector<RatedCourse> courses{rated_course("Flatland", kMaplePar, 72.0, 113),
+                                         rated_course("Downhill", kMaplePar, 71.1, 125)};
+  const std::array<int, kHoles> seventeen_over = par_except(par_plus(kMaplePar, 1), {{1, 4}});
+  const std::array<int, kHoles> eight_over =
+      par_except(kMaplePar, {{1, 5}, {2, 6}, {3, 4}, {4, 5}, {5, 4}, {6, 5}, {7, 5}, {8, 6}});
+  const HandicapEstimate estimate =
+      estimate_handicap({round_of("Flatland", "05-01-2024", seventeen_over, 1, 2024),
+                         round_of("Flatland", "05-02-2024", seventeen_over, 2, 2024),
+                         round_of("Flatland", "05-03-2024", seventeen_over, 3, 2024),
+                         round_of("Downhill", "05-04-2024", eight_over, 4, 2024)},
+                        courses);
+  ASSERT_EQ(estimate.scored.size(), 4u);
+  const ScoredRound& last = estimate.scored[3];
+  EXPECT_EQ(last.index_before_tenths, 150);
+  EXPECT_EQ(last.course_handicap, 16);
+  EXPECT_EQ(last.adjusted_gross, 80);
+  EXPECT_EQ(last.differential_tenths, 80);
+  EXPECT_EQ(last.hundredths_below, 695);
+  EXPECT_EQ(last.exceptional_tenths, 0);
+  EXPECT_EQ(estimate.index_tenths, 70);
 }
 
 // The record is kept sorted round by round; at the end it must give what the count table

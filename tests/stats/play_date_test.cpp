@@ -23,5 +23,13 @@ TEST(PlayDate, DaysCountAcrossMonthsAndLeapYears) {
   EXPECT_EQ(*play_day("12-31-1969"), -1);
 }
 
+TEST(PlayDate, ADayWrittenBackAsItsDate) {
+  for (const char* text : {"01-01-1970", "12-31-1969", "02-29-1996", "03-01-2000", "02-28-2100",
+                           "03-01-2100", "12-31-9999", "01-01-0001", "07-04-1990"})
+    EXPECT_EQ(date_text(*play_day(text)), text) << text;
+  EXPECT_EQ(date_text(0), "01-01-1970");
+  EXPECT_EQ(date_text(365 + 31), "02-01-1971");
+}
+
 }  // namespace
 }  // namespace zelko::stats
