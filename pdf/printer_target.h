@@ -11,9 +11,6 @@
 
 namespace zelko {
 
-// The sheet that a `paper` setting names.
-PaperSize paper_size(Paper paper);
-
 // The printer a `printer` setting names (see printer_choice).
 std::unique_ptr<PrinterSink> make_printer(const std::string& target, PaperSize paper,
                                           const std::filesystem::path& data_folder,
