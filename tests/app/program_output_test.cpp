@@ -22,7 +22,7 @@ struct ProgramRun {
 
 // Runs the program in `folder` with standard output on /dev/full or closed.
 ProgramRun run_with_output(Output output, std::vector<std::string> words,
-                    const std::filesystem::path& folder) {
+                           const std::filesystem::path& folder) {
   TempFolder capture;
   const std::string err_path = (capture.path() / "err").string();
   std::vector<char*> argv;

@@ -413,7 +413,10 @@ TEST(CourseTableTest, NamesMatchWithoutCaseAndTrailingBlanks) {
   EXPECT_TRUE(same_course_name(cp437("Étang"), cp437("éTANG ")));
   EXPECT_FALSE(same_course_name(" Etang", "Etang"));
   // the no-break space (code 255) is a blank
-  EXPECT_EQ(find_course(table, "Fox\xFF" "Creek Links\xFF\xFF"), 3);
+  EXPECT_EQ(find_course(table,
+                        "Fox\xFF"
+                        "Creek Links\xFF\xFF"),
+            3);
   EXPECT_TRUE(same_course_name("Maple", "Maple\xFF"));
 }
 
