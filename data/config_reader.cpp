@@ -1,6 +1,7 @@
 // Reading zelko.toml: the one place that speaks toml++. Every value is checked against
 // what the score keeper can show, print and store; all errors of a file are gathered so
 // that the golfer sees them at once.
+
 // toml++ checks its parser's preconditions with assert() and, in a clang build with NDEBUG,
 // tells the compiler to assume them (__builtin_assume). Some malformed files break them
 // (`golfer=[}`, a table header that starts with a character no key can start with): a debug
