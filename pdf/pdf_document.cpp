@@ -172,10 +172,9 @@ class PdfWriter {
       font_ = font;
       HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(kFontSize * placement.scale));
     }
-    const HPDF_TextWidth width = HPDF_Font_TextWidth(
-        font, reinterpret_cast<const HPDF_BYTE*>(text.data()), static_cast<HPDF_UINT>(text.size()));
-    const double em_per_character =
-        width.numchars > 0 ? width.width / 1000.0 / width.numchars : kColumnWidth / kFontSize;
+    const double em_per_character = font == normal_ || font == bold_
+                                        ? kColumnWidth / kFontSize
+                                        : wide_em_per_character(font, text);
     const double narrowed =
         placement.column_width / (kFontSize * placement.scale * em_per_character);
     if (std::abs(narrowed - narrowed_) > 1e-6) {
@@ -184,6 +183,13 @@ class PdfWriter {
     }
     const double x = placement.left + (column - 1) * placement.column_width;
     HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(y), text.c_str());
+  }
+
+  // How wide a character of the text is in a font of size 1, as the font itself has it.
+  static double wide_em_per_character(HPDF_Font font, const std::string& text) {
+    const HPDF_TextWidth width = HPDF_Font_TextWidth(
+        font, reinterpret_cast<const HPDF_BYTE*>(text.data()), static_cast<HPDF_UINT>(text.size()));
+    return width.numchars > 0 ? width.width / 1000.0 / width.numchars : kColumnWidth / kFontSize;
   }
 
   // The wide font in the strike, loaded the first time; nullptr when it is not installed.
