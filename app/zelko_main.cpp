@@ -119,9 +119,11 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    // --help and --version end the parse as a success
-    if (app.exit(error) == 0) return exit_status(Outcome::Done);
-    return exit_status(Outcome::UsageError);
+    // --help and --version end the parse as a success, once their text is out
+    if (app.exit(error) != 0) return exit_status(Outcome::UsageError);
+    std::cout.flush();
+    if (!std::cout) return fail(Outcome::IoError, "standard output cannot be written");
+    return exit_status(Outcome::Done);
   }
 
   const auto chosen = std::find_if(commands.begin(), commands.end(),

@@ -118,6 +118,9 @@ class CsvReader {
 }  // namespace
 
 CsvText parse_csv(std::string_view text) {
+  // Lines that end in CR alone (as an old Mac wrote them) would read as one long record.
+  if (text.find('\r') != std::string_view::npos && text.find('\n') == std::string_view::npos)
+    return {{}, {{1, "the lines end in CR only; save the file with CR LF or LF line ends"}}};
   return CsvReader(text).read_all();
 }
 

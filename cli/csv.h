@@ -25,7 +25,8 @@ struct CsvText {
 };
 
 // Reads every record; a record with a malformed field is left out and named in `errors`.
-// A UTF-8 byte order mark at the start is skipped.
+// A UTF-8 byte order mark at the start is skipped. A text whose lines end in CR alone is
+// one error and no records.
 CsvText parse_csv(std::string_view text);
 
 // A field as written: in double quotes, its quotes doubled, when it holds a comma, a quote,

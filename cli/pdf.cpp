@@ -13,7 +13,8 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "data/config.h"
-#include "pdf/printer_pdf.h"
+#include "pdf/pdf_document.h"
+#include "pdf/printer_stream.h"
 
 namespace zelko::cli {
 namespace {
@@ -46,6 +47,13 @@ std::string read_stream(const std::filesystem::path& file) {
   return bytes;
 }
 
+// 123456 as "123,456".
+std::string thousands(std::size_t count) {
+  std::string digits = std::to_string(count);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
 PdfDate now() {
   const std::time_t seconds = std::time(nullptr);
   std::tm local{};
@@ -58,10 +66,13 @@ Outcome run_pdf(const PdfOptions& options, const CommandContext& context) {
   const std::filesystem::path stream =
       options.stream.empty() ? context.folder / "LPT1.PRN" : std::filesystem::path(options.stream);
   const Config config = load_config(context.folder);
-  const std::string bytes = read_stream(stream);
-  const PaperSize paper = config.paper == Paper::A4 ? kA4Paper : kLetterPaper;
+  const std::vector<PrintedPage> pages = render_printer_stream(read_stream(stream));
+  if (pages.size() > kMostPdfPages)
+    throw CommandError(Outcome::BadInput, stream.string() + " holds " + thousands(pages.size()) +
+                                              " pages; one PDF is made of at most " +
+                                              thousands(kMostPdfPages) + " pages");
   const PdfInfo info{stream.filename().string(), "zelko " ZELKO_VERSION, now()};
-  write_output(context, options.output, printer_stream_pdf(bytes, paper, info));
+  write_output(context, options.output, pdf_document(pages, paper_size(config.paper), info));
   return Outcome::Done;
 }
 

@@ -1,5 +1,6 @@
 // zelko stats: the season at a glance, from the rounds of the chosen years.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -59,9 +60,49 @@ stats::RatedCourse chosen_course(const std::string& wanted, const CourseTable& t
   return courses[static_cast<std::size_t>(number - 1)];
 }
 
-std::string years_text(const std::vector<std::string>& years) {
-  std::string text;
-  for (std::size_t i = 0; i < years.size(); ++i) text += (i ? ", " : "") + years[i];
+// The years (in order) as items of a list, each run of three or more years in a row as one
+// "1990-1999".
+std::vector<std::string> year_items(const std::vector<std::string>& years) {
+  std::vector<std::string> items;
+  for (std::size_t first = 0; first < years.size();) {
+    std::size_t last = first;
+    while (last + 1 < years.size() && std::stoi(years[last + 1]) == std::stoi(years[last]) + 1)
+      ++last;
+    if (last - first >= 2) {
+      items.push_back(years[first] + "-" + years[last]);
+    } else {
+      for (std::size_t at = first; at <= last; ++at) items.push_back(years[at]);
+    }
+    first = last + 1;
+  }
+  return items;
+}
+
+std::size_t characters_in(std::string_view utf8_text) {
+  return static_cast<std::size_t>(std::count_if(utf8_text.begin(), utf8_text.end(), [](char ch) {
+    return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+  }));
+}
+
+// "ZELKO GOLFER statistics: " and the items separated by ", ", in lines of at most the
+// terminal's 80 columns, the later lines under the first item.
+std::string title_text(const std::vector<std::string>& items) {
+  const std::string head = "ZELKO GOLFER statistics: ";
+  std::string text = head;
+  std::size_t column = head.size();
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    const bool last = at + 1 == items.size();
+    const std::string item = items[at] + (last ? "" : ",");
+    if (at > 0 && column + 1 + characters_in(item) > static_cast<std::size_t>(kChartWidth)) {
+      text += "\n" + std::string(head.size(), ' ');
+      column = head.size();
+    } else if (at > 0) {
+      text += ' ';
+      ++column;
+    }
+    text += item;
+    column += characters_in(item);
+  }
   return text;
 }
 
@@ -81,8 +122,9 @@ std::string mention_text(const char* what, const stats::RoundMention& round) {
 
 std::string summary_text(const StatsReport& report) {
   const stats::SeasonStats& season = report.season;
-  std::string text = "ZELKO GOLFER statistics: " + years_text(report.years);
-  if (report.course) text += ", " + utf8(report.course->name);
+  std::vector<std::string> items = year_items(report.years);
+  if (report.course) items.push_back(utf8(report.course->name));
+  std::string text = title_text(items);
   text += "\n\nRounds " + std::to_string(season.rounds) + ", average " +
           hundredths_text(season.average_hundredths) + "\n";
   if (season.best) text += mention_text("Best ", *season.best);

@@ -121,6 +121,18 @@ std::string details_list(const std::vector<Detail>& details) {
 
 }  // namespace
 
+PrinterChoice printer_choice(std::string_view printer) {
+  constexpr std::string_view kPdf = "pdf";
+  constexpr std::string_view kCommand = "command:";
+  if (printer == kPdf) return {PrinterKind::PdfFiles, {}};
+  if (!printer.starts_with(kCommand)) return {PrinterKind::LinePrinter, std::string(printer)};
+  std::string_view command = printer.substr(kCommand.size());
+  const auto first = command.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {PrinterKind::Command, {}};
+  command = command.substr(first, command.find_last_not_of(" \t") - first + 1);
+  return {PrinterKind::Command, std::string(command)};
+}
+
 const char* paper_name(Paper paper) {
   return paper == Paper::A4 ? "a4" : "letter";
 }

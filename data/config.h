@@ -19,6 +19,17 @@ enum class Paper { Letter, A4 };
 // "letter" or "a4", as zelko.toml spells them.
 const char* paper_name(Paper paper);
 
+// What a `printer` setting names: "pdf" for a PDF file of each printout in printouts/ of
+// the data folder; "command: <shell command>" for each printout's PDF piped to that command;
+// anything else is the path of the line printer (a file, device or FIFO; relative to the
+// data folder), as LPT1.PRN is by default.
+enum class PrinterKind { LinePrinter, PdfFiles, Command };
+struct PrinterChoice {
+  PrinterKind kind = PrinterKind::LinePrinter;
+  std::string where;  // the line printer's path or the command (blanks trimmed); "" for PDF files
+};
+PrinterChoice printer_choice(std::string_view printer);
+
 // What a data folder's zelko.toml sets; every value defaults to the built-in one.
 struct Config {
   std::string golfer = "Ann Putter";  // code page 437 text, 1 to 20 characters

@@ -1,9 +1,21 @@
 // Reading zelko.toml: the one place that speaks toml++. Every value is checked against
 // what the score keeper can show, print and store; all errors of a file are gathered so
 // that the golfer sees them at once.
+
+// toml++ checks its parser's preconditions with assert() and, in a clang build with NDEBUG,
+// tells the compiler to assume them (__builtin_assume). Some malformed files break them
+// (`golfer=[}`, a table header that starts with a character no key can start with): a debug
+// build aborts, an optimised clang build has undefined behaviour. Left unchecked, as in an
+// optimised gcc build, each of those paths ends in the parser's own syntax error, so the
+// checks are left out in every build.
+#pragma push_macro("NDEBUG")
+#undef NDEBUG
+#define TOML_ASSERT(expr) static_cast<void>(0)
 #include <toml++/toml.h>
+#pragma pop_macro("NDEBUG")
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -68,6 +80,13 @@ std::size_t decode_strict(std::string_view bytes, char32_t& out) {
   return 0;
 }
 
+constexpr char32_t kNoBreakSpace = 0xA0;
+
+// C0 and C1 control characters and DEL.
+bool is_control(char32_t ch) {
+  return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+}
+
 // `text` with each character that `pick` chooses replaced by `replacement(character)`;
 // bytes that are not well-formed UTF-8 are kept for toml++ to report.
 template <class Pick, class Replace>
@@ -110,7 +129,7 @@ std::string printable(std::string_view message) {
       used = 1;
       ch = 0xFFFD;
     }
-    if (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F) || ch == 0xFFFD) {
+    if (is_control(ch) || ch == 0xFFFD) {
       char escape[8];
       std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(ch));
       out += escape;
@@ -128,6 +147,9 @@ struct ConfigProblem {
   std::string message;
 };
 
+// The most errors shown of one file: a screenful, then one line that counts the rest.
+constexpr std::size_t kShownProblems = 20;
+
 class Problems {
  public:
   void add(long line, long column, std::string message) {
@@ -144,8 +166,17 @@ class Problems {
       return std::tie(a.line, a.column) < std::tie(b.line, b.column);
     });
     std::vector<std::string> lines;
-    for (const ConfigProblem& problem : list_)
-      lines.push_back(config_error_line(problem.line, problem.column, printable(problem.message)));
+    for (std::size_t at = 0; at < list_.size() && at < kShownProblems; ++at)
+      lines.push_back(
+          config_error_line(list_[at].line, list_[at].column, printable(list_[at].message)));
+    if (list_.size() > kShownProblems) {
+      const ConfigProblem& next = list_[kShownProblems];
+      const std::size_t more = list_.size() - kShownProblems;
+      lines.push_back(config_error_line(next.line, next.column,
+                                        "and " + std::to_string(more) +
+                                            (more == 1 ? " more error" : " more errors") +
+                                            ", the first of them here"));
+    }
     throw ConfigError(std::move(lines));
   }
 
@@ -168,7 +199,7 @@ const char* kind_of(const toml::node& node) {
     case toml::node_type::date_time:
       return "a date or time";
     case toml::node_type::array:
-      return "a list";
+      return node.as_array()->empty() ? "an empty list" : "a list";
     case toml::node_type::table:
       return "a table";
     case toml::node_type::none:
@@ -183,6 +214,10 @@ std::string found(const toml::node& node) {
   if (const auto* real = node.as_floating_point()) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", real->get());
+    // 4.0 reads "4.0", not "4": the point is what makes it no whole number
+    if (std::isfinite(real->get()) &&
+        std::string_view(text).find_first_of(".e") == std::string_view::npos)
+      return std::string(text) + ".0";
     return text;
   }
   return kind_of(node);
@@ -213,9 +248,10 @@ std::optional<std::string> cp437_name(const toml::node& node, std::string_view k
     std::size_t used = utf8_decode(utf8, ch);
     if (used == 0) used = utf8.size();
     utf8.remove_prefix(used);
+    if (ch == kNoBreakSpace) ch = U' ';  // looks like a blank, so it is one
     const int code = unicode_to_cp437(ch);
     const std::string shown = "\"" + utf8_encode(ch) + "\" (" + unicode_label(ch) + ")";
-    if (ch < 0x20 || ch == 0x7F) {
+    if (is_control(ch)) {
       problems.add(node.source(), std::string(key) + ": the control character " +
                                       unicode_label(ch) + " is not allowed in a name");
       usable = false;
@@ -251,8 +287,10 @@ std::optional<int> whole_number(const toml::node& node, const std::string& what,
                                 Problems& problems) {
   const auto* integer = node.as_integer();
   if (integer == nullptr || integer->get() < low || integer->get() > high) {
+    const std::string seen =
+        node.is_floating_point() ? found(node) + ", a number with a decimal point" : found(node);
     problems.add(node.source(), what + " must be a whole number " + std::to_string(low) + " to " +
-                                    std::to_string(high) + ", found " + found(node));
+                                    std::to_string(high) + ", found " + seen);
     return std::nullopt;
   }
   return static_cast<int>(integer->get());
@@ -517,21 +555,57 @@ void read_paper(const toml::node& node, Config& config, Problems& problems) {
                                   (text ? "\"" + unshifted(text->get()) + "\"" : kind_of(node)));
 }
 
+// Whether a well-formed UTF-8 text holds a control character (C0, DEL or C1).
+bool contains_control(std::string_view utf8) {
+  while (!utf8.empty()) {
+    char32_t ch = 0;
+    const std::size_t used = decode_strict(utf8, ch);
+    if (used == 0 || is_control(ch)) return true;
+    utf8.remove_prefix(used);
+  }
+  return false;
+}
+
+// The printer setting that a line printer path seems to misspell ("PDF", " pdf",
+// "Command: lp"), or "" when it looks meant.
+std::string meant_printer(std::string_view path) {
+  std::string plain;
+  for (const char ch : path)
+    if (ch != ' ' && ch != '\t')
+      plain += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (plain == "pdf") return "pdf";
+  if (!plain.starts_with("command:")) return {};
+  const std::string_view command = path.substr(path.find(':') + 1);
+  return "command: " + printer_choice("command:" + std::string(command)).where;
+}
+
 void read_printer(const toml::node& node, Config& config, Problems& problems) {
   const auto* text = node.as_string();
   const std::string printer = text ? unshifted(text->get()) : std::string();
-  const bool has_control = std::any_of(printer.begin(), printer.end(), [](char ch) {
-    const auto code = static_cast<unsigned char>(ch);
-    return code < 0x20 || code == 0x7F;
-  });
-  if (text && !printer.empty() && !has_control) {
-    config.printer = printer;
+  if (text == nullptr || printer.empty() || contains_control(printer)) {
+    problems.add(node.source(),
+                 "printer must be a non-empty text without control characters, found " +
+                     (text ? std::string(printer.empty() ? "an empty text" : "control characters")
+                           : std::string(kind_of(node))));
     return;
   }
-  problems.add(node.source(),
-               "printer must be a non-empty text without control characters, found " +
-                   (text ? std::string(printer.empty() ? "an empty text" : "control characters")
-                         : std::string(kind_of(node))));
+  const PrinterChoice choice = printer_choice(printer);
+  if (choice.kind == PrinterKind::Command && choice.where.empty()) {
+    problems.add(node.source(),
+                 "printer \"" + printer +
+                     "\" names no command: write the shell command after the colon, for example "
+                     "\"command: lp\"");
+    return;
+  }
+  const std::string meant =
+      choice.kind == PrinterKind::LinePrinter ? meant_printer(printer) : std::string();
+  if (!meant.empty()) {
+    problems.add(node.source(), "printer \"" + printer +
+                                    "\" would be a file of that name; did you mean \"" + meant +
+                                    "\"? (for the file, write \"./" + printer + "\")");
+    return;
+  }
+  config.printer = printer;
 }
 
 // details = [...]: each of the four details at most once, in the order the keeper asks them.
@@ -587,41 +661,222 @@ void read_root(const toml::table& root, Config& config, Problems& problems) {
   }
 }
 
-// Where in the text byte `offset` stands, as a line and a column of characters.
-std::pair<long, long> line_and_column(std::string_view text, std::size_t offset) {
-  long line = 1, column = 1;
-  for (std::size_t at = 0; at < offset; ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte == '\n') {
-      ++line;
-      column = 1;
-    } else if ((byte & 0xC0) != 0x80) {
-      ++column;
+// A place in the text as a line and a column of characters, moved forward as the text is
+// read, so that naming any number of places takes one pass over the text.
+class TextPlace {
+ public:
+  void pass(std::string_view bytes) {
+    for (const char ch : bytes) {
+      const auto byte = static_cast<unsigned char>(ch);
+      if (byte == '\n') {
+        ++line_;
+        column_ = 1;
+      } else if ((byte & 0xC0) != 0x80) {
+        ++column_;
+      }
     }
   }
-  return {line, column};
-}
+  long line() const { return line_; }
+  long column() const { return column_; }
+
+ private:
+  long line_ = 1;
+  long column_ = 1;
+};
 
 // Characters of the plane-15 private-use range that the shift uses cannot be told apart
 // from shifted ones; they are not characters a golfer's file holds.
 void refuse_shift_range(std::string_view text, Problems& problems) {
+  TextPlace place;
   for (std::size_t at = 0; at < text.size();) {
     char32_t ch = 0;
     const std::size_t used = decode_strict(text.substr(at), ch);
-    if (used != 0 && is_shifted(ch)) {
-      const auto [line, column] = line_and_column(text, at);
-      problems.add(line, column,
+    if (used != 0 && is_shifted(ch))
+      problems.add(place.line(), place.column(),
                    "the private-use character " + unicode_label(ch) + " is not allowed");
-    }
-    at += used == 0 ? 1 : used;
+    const std::size_t step = used == 0 ? 1 : used;
+    place.pass(text.substr(at, step));
+    at += step;
   }
 }
+
+// ---- nesting ------------------------------------------------------------------------
+// toml++ builds and frees nested tables by recursion, so a file nested hundreds of thousands
+// of levels deep ([a.a.a...] or a.a.a... = 1) overflows the stack. Before parsing, the depth
+// of every key is measured: the parts of the table header it stands under, its own dotted
+// parts, and the lists and inline tables around it. A zelko.toml needs three levels (the
+// list of [[course]] tables, a table, its key); texts and comments are passed over.
+constexpr int kMostNesting = 100;
+
+class NestingCheck {
+ public:
+  explicit NestingCheck(std::string_view text) : text_(text) {}
+
+  // Reports the place where the nesting first goes deeper than kMostNesting, if it does.
+  void run(Problems& problems) {
+    while (at_ < text_.size() && !too_deep_) step();
+    if (too_deep_)
+      problems.add(too_deep_line_, too_deep_column_,
+                   "tables, dotted keys and lists are nested more than " +
+                       std::to_string(kMostNesting) + " levels deep here; zelko.toml needs 3");
+  }
+
+ private:
+  enum class Reading { StatementStart, Header, Key, Value, RestOfLine };
+  struct Open {
+    char bracket;  // '[' a list, '{' an inline table
+    int depth;     // the depth of the key or value it is
+  };
+
+  void step() {
+    const char ch = text_[at_];
+    if (ch == '#') {
+      while (at_ < text_.size() && text_[at_] != '\n') advance(1);
+    } else if (ch == '"' || ch == '\'') {
+      if (reading_ == Reading::StatementStart) start_key(header_depth_);
+      skip_text(ch);
+    } else if (ch == '\n') {
+      if (open_.empty()) reading_ = Reading::StatementStart;
+      advance(1);
+    } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+      advance(1);
+    } else {
+      take(ch);
+      if (!too_deep_) advance(1);
+    }
+  }
+
+  void take(char ch) {
+    switch (reading_) {
+      case Reading::StatementStart:
+        if (ch == '[') {
+          reading_ = Reading::Header;
+          header_dots_ = 0;
+          table_list_ = at_ + 1 < text_.size() && text_[at_ + 1] == '[';
+          reach(header_level());
+        } else {
+          start_key(header_depth_);
+          take(ch);
+        }
+        return;
+      case Reading::Header:
+        if (ch == '.') {
+          ++header_dots_;
+          reach(header_level());
+        } else if (ch == ']') {
+          header_depth_ = header_level();
+          reading_ = Reading::RestOfLine;
+        }
+        return;
+      case Reading::Key:
+        if (ch == '.') {
+          ++key_dots_;
+          reach(key_level());
+        } else if (ch == '=') {
+          value_depth_ = key_level();
+          reading_ = Reading::Value;
+        } else if (ch == '}') {
+          close();
+        }
+        return;
+      case Reading::Value:
+        take_in_value(ch);
+        return;
+      case Reading::RestOfLine:
+        return;
+    }
+  }
+
+  void take_in_value(char ch) {
+    if (ch == '[') {
+      open_.push_back({'[', value_depth_});
+      reach(++value_depth_);
+    } else if (ch == '{') {
+      open_.push_back({'{', value_depth_});
+      start_key(value_depth_);
+    } else if (ch == ',' && !open_.empty()) {
+      if (open_.back().bracket == '{')
+        start_key(open_.back().depth);
+      else
+        value_depth_ = open_.back().depth + 1;
+    } else if (ch == ']' || ch == '}') {
+      close();
+    }
+  }
+
+  void close() {
+    if (!open_.empty()) open_.pop_back();
+    reading_ = open_.empty() ? Reading::RestOfLine : Reading::Value;
+    if (!open_.empty() && open_.back().bracket == '[') value_depth_ = open_.back().depth + 1;
+  }
+
+  void start_key(int base) {
+    reading_ = Reading::Key;
+    key_base_ = base;
+    key_dots_ = 0;
+    reach(key_level());
+  }
+
+  int header_level() const { return 1 + header_dots_ + (table_list_ ? 1 : 0); }
+  int key_level() const { return key_base_ + 1 + key_dots_; }
+
+  void reach(int depth) {
+    if (depth <= kMostNesting || too_deep_) return;
+    too_deep_ = true;
+    too_deep_line_ = place_.line();
+    too_deep_column_ = place_.column();
+  }
+
+  // Passes over a text in quotes ("...", '...', or either tripled over several lines).
+  void skip_text(char quote) {
+    const bool tripled = text_.substr(at_, 3) == std::string(3, quote);
+    advance(tripled ? 3 : 1);
+    while (at_ < text_.size()) {
+      const char ch = text_[at_];
+      if (ch == '\\' && quote == '"') {
+        advance(std::min<std::size_t>(2, text_.size() - at_));
+      } else if (tripled && text_.substr(at_, 3) == std::string(3, quote)) {
+        advance(3);
+        // up to two quotes of the text itself may stand before the closing three
+        for (int extra = 0; extra < 2 && at_ < text_.size() && text_[at_] == quote; ++extra)
+          advance(1);
+        return;
+      } else if (!tripled && (ch == quote || ch == '\n')) {
+        if (ch == quote) advance(1);
+        return;
+      } else {
+        advance(1);
+      }
+    }
+  }
+
+  void advance(std::size_t count) {
+    place_.pass(text_.substr(at_, count));
+    at_ += count;
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  TextPlace place_;
+  Reading reading_ = Reading::StatementStart;
+  int header_depth_ = 0;  // the depth of the table that the last header opened
+  int header_dots_ = 0;
+  bool table_list_ = false;  // the header is [[...]]
+  int key_base_ = 0;
+  int key_dots_ = 0;
+  int value_depth_ = 0;
+  std::vector<Open> open_;
+  bool too_deep_ = false;
+  long too_deep_line_ = 0;
+  long too_deep_column_ = 0;
+};
 
 }  // namespace
 
 Config parse_config(std::string_view text) {
   Problems problems;
   refuse_shift_range(text, problems);
+  if (problems.empty()) NestingCheck(text).run(problems);
   if (!problems.empty()) problems.raise();
   toml::table root;
   try {

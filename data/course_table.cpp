@@ -152,10 +152,18 @@ std::string padded_course_name(std::string_view name) {
 }
 
 bool same_course_name(std::string_view a, std::string_view b) {
-  a = without_trailing_blanks(a);
-  b = without_trailing_blanks(b);
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return folded(x) == folded(y); });
+  // The no-break space (code 255) looks like a blank, so it counts as one.
+  constexpr char kNoBreakSpace = '\xFF';
+  const auto compared = [&](char ch) { return ch == kNoBreakSpace ? ' ' : folded(ch); };
+  const auto trimmed = [&](std::string_view name) {
+    const std::size_t end = name.find_last_not_of(std::string_view(" \xFF", 2));
+    return end == std::string_view::npos ? std::string_view{} : name.substr(0, end + 1);
+  };
+  a = trimmed(a);
+  b = trimmed(b);
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+           return compared(x) == compared(y);
+         });
 }
 
 int find_course(const CourseTable& table, std::string_view name) {

@@ -126,7 +126,8 @@ std::vector<Tee> course_tees(const CourseTable& table, int course);
 std::string padded_course_name(std::string_view name);
 
 // Whether two course names are the same name: compared without case and without trailing
-// blanks (code page 437 text; letters of both cases in the set are folded).
+// blanks (code page 437 text; letters of both cases in the set are folded; the no-break
+// space is a blank).
 bool same_course_name(std::string_view a, std::string_view b);
 
 // The number (1 to the course count) of the course with that name, or 0 for none.

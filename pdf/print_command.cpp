@@ -48,15 +48,17 @@ class Pipe {
   int ends_[2] = {-1, -1};
 };
 
-// The command's standard input from the pipe, its output to /dev/null, every signal as a
-// fresh program has it, and a process group of its own (so a stuck command can be
-// stopped with all it started, and a key typed at the terminal never reaches it).
+// The command's standard input from the pipe, its output to /dev/null, no other file of
+// this program open, every signal as a fresh program has it, and a session of its own:
+// without a controlling terminal it can neither draw on the keeper's screen nor read its
+// keys, and it leads a process group of its own, so that it can be stopped with all it started.
 pid_t start_command(const std::string& command, const Pipe& input) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, input.read_end(), STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t all;
@@ -65,9 +67,8 @@ pid_t start_command(const std::string& command, const Pipe& input) {
   sigemptyset(&none);
   posix_spawnattr_setsigdefault(&attributes, &all);
   posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setpgroup(&attributes, 0);
   posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSID);
   std::string shell = "/bin/sh";
   std::string option = "-c";
   std::string text = command;
@@ -85,13 +86,15 @@ int milliseconds_left(Clock::time_point deadline) {
   return static_cast<int>(std::max<long long>(0, left.count()));
 }
 
-// The started command, killed with all it started unless it has ended when this goes.
+// The started command. Unless it is let go after a whole delivery, it is killed with all it
+// started when this goes, also when its shell has already ended: a child it left behind
+// (`(sleep 15; lp <&3) &`) would otherwise print a printout that was reported as failed.
 class RunningCommand {
  public:
   explicit RunningCommand(pid_t pid) : pid_(pid) {}
   ~RunningCommand() {
-    if (ended_) return;
-    ::kill(-pid_, SIGKILL);
+    if (let_go_) return;
+    ::kill(-pid_, SIGKILL);  // the session's process group: the shell and what it started
     while (!ended_) reap(0);
   }
   RunningCommand(const RunningCommand&) = delete;
@@ -111,6 +114,8 @@ class RunningCommand {
     return true;
   }
   int exit_status() const { return ended_ ? status_ : -1; }
+  // The command took the whole printout and ended well: what it left running is its own.
+  void let_go() { let_go_ = ended_; }
 
  private:
   void reap(int options) {
@@ -128,6 +133,7 @@ class RunningCommand {
   // that the optional's value may be used uninitialised.
   pid_t pid_;
   bool ended_ = false;
+  bool let_go_ = false;
   int status_ = -1;
 };
 
@@ -175,6 +181,7 @@ void run_print_command(const std::string& command, std::string_view input,
   if (!fed || unread_bytes(pipe.read_end()) > 0)
     not_printed("the print command did not take the whole printout");
   if (running.exit_status() != 0) not_printed("the print command failed");
+  running.let_go();
 }
 
 }  // namespace zelko

@@ -13,7 +13,7 @@ constexpr int kColumns = 80;
 constexpr char kEsc = 27;
 
 struct Cell {
-  char ch = 0;  // 0: no ink
+  char32_t ch = 0;  // 0: no ink
   bool bold = false;
 };
 using Line = std::array<Cell, kColumns>;
@@ -78,9 +78,9 @@ class StreamPrinter {
     } else if (byte == kEsc) {
       escape();
     } else if (byte >= 32 && byte < 127) {
-      strike(static_cast<char>(byte));
+      strike(byte);
     } else if (byte >= 128) {
-      strike(latin1_for_cp437(byte));
+      strike(cp437_to_unicode(byte));
     }
   }
 
@@ -145,7 +145,7 @@ class StreamPrinter {
     skip((low + 256 * high) * bytes_per_column);
   }
 
-  void strike(char ch) {
+  void strike(char32_t ch) {
     if (column_ > kColumns) {
       column_ = 1;
       line_feed();
@@ -194,7 +194,13 @@ class StreamPrinter {
         page.runs.push_back({line_number, col, cell.bold, {}});
         run = &page.runs.back();
       }
-      if (run != nullptr) run->text += cell.ch != 0 ? cell.ch : ' ';
+      if (run == nullptr) continue;
+      if (cell.ch == 0)
+        run->text += ' ';
+      else if (cell.ch < 0x80)
+        run->text += static_cast<char>(cell.ch);
+      else
+        run->text += utf8_encode(cell.ch);
     }
     if (run != nullptr) trim_blanks(*run);
   }
@@ -212,12 +218,6 @@ class StreamPrinter {
 };
 
 }  // namespace
-
-char latin1_for_cp437(unsigned char code) {
-  const char32_t ch = cp437_to_unicode(code);
-  if (ch >= 0xA0 && ch <= 0xFF) return static_cast<char>(static_cast<unsigned char>(ch));
-  return '?';
-}
 
 std::vector<PrintedPage> render_printer_stream(std::string_view bytes) {
   return StreamPrinter(bytes).print();

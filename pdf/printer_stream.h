@@ -12,7 +12,7 @@ struct PrintedRun {
   int line = 1;       // from 1 at the top of the page
   int column = 1;     // from 1 to 80
   bool bold = false;  // double strike
-  std::string text;   // Latin-1
+  std::string text;   // UTF-8, one character a column
   bool operator==(const PrintedRun&) const = default;
 };
 
@@ -29,12 +29,9 @@ struct PrintedPage {
 // length starts a new page and a character past column 80 goes to column 1 of the next
 // line. ESC "C" n sets the page length (ESC "C" 0 n: n inches of 6 lines), ESC "G" and
 // ESC "H" turn double strike on and off; other escape sequences are skipped with their
-// parameter bytes. Bytes 128 to 255 are code page 437 characters, printed as their
-// Latin-1 letter or "?"; other control bytes print nothing. A page that is still blank
+// parameter bytes. Bytes 128 to 255 are code page 437 characters (letters, box and block
+// characters, Greek, ...); other control bytes print nothing. A page that is still blank
 // when the bytes end (after a last form feed) is not printed.
 std::vector<PrintedPage> render_printer_stream(std::string_view bytes);
-
-// The Latin-1 character that prints code page 437 code `code` (128 to 255), or '?'.
-char latin1_for_cp437(unsigned char code);
 
 }  // namespace zelko

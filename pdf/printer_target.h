@@ -11,13 +11,7 @@
 
 namespace zelko {
 
-// The sheet that a `paper` setting names.
-PaperSize paper_size(Paper paper);
-
-// The printer a `printer` setting names: "pdf" for a PDF file of each printout in
-// printouts/ of the data folder; "command: <shell command>" for each printout's PDF piped
-// to that command; anything else is the path of the line printer (a file, device or FIFO;
-// relative to the data folder), as LPT1.PRN is by default.
+// The printer a `printer` setting names (see printer_choice).
 std::unique_ptr<PrinterSink> make_printer(const std::string& target, PaperSize paper,
                                           const std::filesystem::path& data_folder,
                                           const Clock& clock, const std::string& creator);

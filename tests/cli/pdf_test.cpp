@@ -26,6 +26,31 @@ TEST(PdfTest, RendersTheFoldersPrinterFileWithEveryPrintout) {
   EXPECT_NE(text.find("YEAR TO DATE REPORT"), std::string::npos) << text;
 }
 
+// One PDF array lists at most 32,767 pages; about forty kept year reports are more.
+TEST(PdfTest, MorePagesThanOnePdfListCanHoldAreOneDocument) {
+  CliFolder folder;
+  std::string stream;
+  for (int page = 1; page <= 32768; ++page) stream += "PAGE " + std::to_string(page) + "\r\n\x0c";
+  write_bytes(folder.path() / "LPT1.PRN", stream);
+  const auto pdf = folder.path() / "out.pdf";
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "pdf", "-o", pdf.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(pdfinfo_field(pdf, "Pages"), "32768");
+  EXPECT_EQ(poppler("pdftotext", {"-f", "32768", "-l", "32768", pdf.string(), "-"}),
+            "PAGE 32768\n\n\f");
+}
+
+TEST(PdfTest, MoreThanAHundredThousandPagesAreRefusedWithTheLimit) {
+  CliFolder folder;
+  write_bytes(folder.path() / "LPT1.PRN", std::string(100001, '\x0c'));
+  const auto pdf = folder.path() / "out.pdf";
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "pdf", "-o", pdf.string()});
+  EXPECT_EQ(run.status, 65);
+  EXPECT_EQ(run.err, "zelko: " + (folder.path() / "LPT1.PRN").string() +
+                         " holds 100,001 pages; one PDF is made of at most 100,000 pages\n");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 TEST(PdfTest, MissingFileFifoAndNoOutputAreRefused) {
   CliFolder folder;
   const auto out = (folder.path() / "out.pdf").string();

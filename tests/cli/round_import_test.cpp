@@ -33,6 +33,13 @@ TEST(CsvTest, FieldsInQuotesHoldCommasQuotesAndLineEnds) {
   EXPECT_EQ(csv_field("plain"), "plain");
 }
 
+TEST(CsvTest, LinesEndingInCarriageReturnOnlyAreOneError) {
+  const ImportCheck result = check(kHeader + "\r04-01-1990,Maple Hollow," + kPar + "\r");
+  EXPECT_EQ(result.errors, std::vector<std::string>{"r.csv:1: the lines end in CR only; save the "
+                                                    "file with CR LF or LF line ends"});
+  EXPECT_TRUE(result.rounds.empty());
+}
+
 TEST(RoundImportTest, TakesColumnsByNameInAnyOrderAndStoresTheRound) {
   const std::string csv = "note," + kHeader + ",total\r\n" + "\"said \"\"well\"\", played\"," +
                           "1990-04-01,  maple HOLLOW ," + kPar + ",72\r\n";

@@ -161,5 +161,24 @@ TEST(StatsCommandEmptyTest, AYearWithoutRoundsHasNoFigures) {
   EXPECT_EQ(run.out, "ZELKO GOLFER statistics: 1990\n\nRounds 0, average -\n");
 }
 
+TEST_F(StatsCommandTest, TheTitleOfManyYearsKeepsWithinEightyColumns) {
+  for (int year = 1992; year <= 2012; year += 2) folder.write_year(std::to_string(year), {});
+  const ZelkoRun run = stats({"--all", "--course", "Maple Hollow"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find("\n\n")),
+            "ZELKO GOLFER statistics: 1990, 1992, 1994, 1996, 1998, 2000, 2002, 2004, 2006,\n" +
+                std::string(25, ' ') + "2008, 2010, 2012, Maple Hollow");
+}
+
+TEST(StatsCommandEmptyTest, YearsInARowAreOneSpanInTheTitle) {
+  CliFolder folder;
+  for (const char* year : {"1990", "1991", "1993", "1994", "1995", "1996", "1998", "1999"})
+    folder.write_year(year, {});
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "stats", "--all"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+            "ZELKO GOLFER statistics: 1990, 1991, 1993-1996, 1998, 1999");
+}
+
 }  // namespace
 }  // namespace zelko::testing

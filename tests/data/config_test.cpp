@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{course_text("Maple Hollow", "4,5,7,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4"),
                 "zelko.toml:3:12: par of hole 3 must be a whole number 3 to 6, found 7"},
         BadFile{course_text("Maple Hollow", "4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4.0"),
-                "zelko.toml:3:42: par of hole 18 must be a whole number 3 to 6, found 4"},
+                "zelko.toml:3:42: par of hole 18 must be a whole number 3 to 6, found 4.0, a "
+                "number with a decimal point"},
         BadFile{course_text("Maple Hollow", "4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4"),
                 "zelko.toml:3:7: par must list 18 holes, found 17 values"},
         BadFile{course_text("Maple Hollow", kPar, "0" + std::string(kYards).substr(3)),
@@ -175,7 +176,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{course_text("Maple Hollow", kPar, kYards, "slope = 156\n"),
                 "zelko.toml:5:9: slope must be a whole number 55 to 155, found 156"},
         BadFile{course_text("Maple Hollow", kPar, kYards, "slope = 131.0\n"),
-                "zelko.toml:5:9: slope must be a whole number 55 to 155, found 131"}));
+                "zelko.toml:5:9: slope must be a whole number 55 to 155, found 131.0, a number "
+                "with a decimal point"},
+        BadFile{"course = []\n",
+                "zelko.toml:1:10: course must be 1 to 5 [[course]] tables, found an empty list"},
+        BadFile{course_text("Maple Hollow", "", kYards),
+                "zelko.toml:3:7: par must list 18 holes, found 0 values"},
+        BadFile{"golfer = \"\u00A0\u00A0\"\n",
+                "zelko.toml:1:10: golfer must not be blank (1 to 20 characters)"},
+        BadFile{"golfer = \"Ann\u0085\"\n",
+                "zelko.toml:1:10: golfer: the control character U+0085 is not allowed in a name"},
+        BadFile{course_text("Maple") + course_text("Maple\u00A0"),
+                "zelko.toml:6:8: course name \"Maple \" is given twice (also course 1); names "
+                "must differ, compared without case and trailing blanks"},
+        BadFile{"printer = \"lp\u009Bx\"\n",
+                "zelko.toml:1:11: printer must be a non-empty text without control characters, "
+                "found control characters"},
+        BadFile{"printer = \"command:\"\n",
+                "zelko.toml:1:11: printer \"command:\" names no command: write the shell "
+                "command after the colon, for example \"command: lp\""},
+        BadFile{"printer = \"command:   \"\n",
+                "zelko.toml:1:11: printer \"command:   \" names no command: write the shell "
+                "command after the colon, for example \"command: lp\""},
+        BadFile{"printer = \"PDF\"\n",
+                "zelko.toml:1:11: printer \"PDF\" would be a file of that name; did you mean "
+                "\"pdf\"? (for the file, write \"./PDF\")"},
+        BadFile{"printer = \" pdf\"\n",
+                "zelko.toml:1:11: printer \" pdf\" would be a file of that name; did you mean "
+                "\"pdf\"? (for the file, write \"./ pdf\")"},
+        BadFile{"printer = \"Command: lp -d office\"\n",
+                "zelko.toml:1:11: printer \"Command: lp -d office\" would be a file of that "
+                "name; did you mean \"command: lp -d office\"? (for the file, write "
+                "\"./Command: lp -d office\")"}));
 
 // A [[course.tee]] table of four lines (header, name, rating, slope) and any extra lines.
 std::string tee_text(const std::string& name, const std::string& rating = "70.1",
@@ -336,6 +368,69 @@ TEST(ConfigTest, PrivateUseCharactersOfPlaneFifteenAreRefused) {
                 "zelko.toml:2:13: the private-use character U+F00E9 is not allowed"});
 }
 
+TEST(ConfigTest, ManyErrorsShowAScreenfulAndCountTheRest) {
+  std::string text = "# ";
+  for (int i = 0; i < 30; ++i) text += "\U000F00E9";
+  const std::vector<std::string> errors = errors_of(text + "\n");
+  ASSERT_EQ(errors.size(), 21u);
+  EXPECT_EQ(errors[0], "zelko.toml:1:3: the private-use character U+F00E9 is not allowed");
+  EXPECT_EQ(errors[19], "zelko.toml:1:22: the private-use character U+F00E9 is not allowed");
+  EXPECT_EQ(errors[20], "zelko.toml:1:23: and 10 more errors, the first of them here");
+}
+
+std::string repeated(const std::string& part, int count, const std::string& between) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += (i ? between : "") + part;
+  return text;
+}
+
+// Nested deeper than the TOML library can build and free (its recursion would overflow the
+// stack), and each refused with one line at the place that goes past 100 levels.
+TEST(ConfigTest, DeepNestingIsRefusedBeforeParsing) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"a table header", "[" + repeated("a", 300000, ".") + "]\n", "1:201"},
+      {"a table list header", "golfer = \"Ann\"\n[[" + repeated("a", 1000, ".") + "]]\n", "2:200"},
+      {"a dotted key", repeated("a", 1000000, ".") + " = 1\n", "1:200"},
+      {"quoted parts", repeated("\"a.b\"", 200, " . ") + " = 1\n", "1:799"},
+      {"a key under a header",
+       "[" + repeated("a", 60, ".") + "]\n" + repeated("b", 60, ".") + " = 1\n", "2:80"},
+      {"inline tables", "a = " + repeated("{b", 150, " = ") + "\n", "1:500"},
+      {"lists and inline tables", "a = " + repeated("[{b = ", 60, "") + "\n", "1:300"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> errors = errors_of(c.text);
+    ASSERT_EQ(errors.size(), 1u) << c.what;
+    EXPECT_EQ(errors[0], "zelko.toml:" + c.error +
+                             ": tables, dotted keys and lists are nested more than 100 levels "
+                             "deep here; zelko.toml needs 3")
+        << c.what;
+  }
+}
+
+TEST(ConfigTest, DotsInTextsCommentsAndNumbersAreNoNesting) {
+  const std::string dots(300, '.');
+  const Config config = parse_config(
+      "# " + dots + "\ngolfer = '''" + dots.substr(0, 19) + "''''\nprinter = \"\"\"\\\n  " + dots +
+      "\"\"\"\n" + course_text("St. Andrews", kPar, kYards, "rating = 72.1 # " + dots + "\n"));
+  EXPECT_EQ(config.golfer, dots.substr(0, 19) + "'");
+  EXPECT_EQ(config.printer, dots);
+  EXPECT_EQ(config.courses.rating(1), 72.1);
+}
+
+// Files on which the TOML library's own checks of its parser fail: a syntax error, no abort.
+TEST(ConfigTest, MalformedFilesThatTheTomlLibraryAssertsOnAreSyntaxErrors) {
+  for (const char* text : {"golfer=[}", "[\xc2\xa1]", "[[[a]]]", "x = [1,}"}) {
+    const std::vector<std::string> errors = errors_of(text);
+    ASSERT_EQ(errors.size(), 1u) << text;
+    EXPECT_EQ(errors[0].rfind("zelko.toml:1:", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("TOML syntax"), std::string::npos) << errors[0];
+  }
+}
+
 TEST(ConfigTest, ReportsEveryErrorInFileOrder) {
   const std::vector<std::string> errors = errors_of(
       "golfer = 1\n" + course_text("Maple Hollow", kPar, kYards, "slope = 1\nrating = 1.0\n") +
@@ -346,7 +441,7 @@ TEST(ConfigTest, ReportsEveryErrorInFileOrder) {
                         "found a whole number",
                         "zelko.toml:6:9: slope must be a whole number 55 to 155, found 1",
                         "zelko.toml:7:10: rating must be a number 40.0 to 90.0 with one decimal, "
-                        "found 1",
+                        "found 1.0",
                         "zelko.toml:8:1: unknown key \"paper\" in [[course]]; allowed: name, par, "
                         "yards, stroke_index, rating, slope, tee",
                     }));
@@ -441,6 +536,12 @@ TEST(CourseTableTest, NamesMatchWithoutCaseAndTrailingBlanks) {
   EXPECT_EQ(find_course(table, "Willow"), 0);
   EXPECT_TRUE(same_course_name(cp437("Étang"), cp437("éTANG ")));
   EXPECT_FALSE(same_course_name(" Etang", "Etang"));
+  // the no-break space (code 255) is a blank
+  EXPECT_EQ(find_course(table,
+                        "Fox\xFF"
+                        "Creek Links\xFF\xFF"),
+            3);
+  EXPECT_TRUE(same_course_name("Maple", "Maple\xFF"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "data/cp437.h"
 #include "data/failure.h"
 #include "pdf/pdf_document.h"
 #include "pdf/printer_stream.h"
@@ -16,12 +17,15 @@ void check_page(const zelko::PrintedPage& page) {
   if (page.length < 1) std::abort();
   for (const zelko::PrintedRun& run : page.runs) {
     if (run.line < 1 || run.column < 1 || run.text.empty()) std::abort();
-    if (run.column + static_cast<int>(run.text.size()) - 1 > 80) std::abort();
     if (run.text.front() == ' ' || run.text.back() == ' ') std::abort();
-    for (char c : run.text) {
-      const auto code = static_cast<unsigned char>(c);
-      if (code < 32 || (code >= 127 && code < 160)) std::abort();  // only what Latin-1 prints
+    int characters = 0;
+    for (std::string_view text = run.text; !text.empty(); ++characters) {
+      char32_t ch = 0;
+      const std::size_t used = zelko::utf8_decode(text, ch);
+      if (used == 0 || ch < 32 || (ch >= 127 && ch < 160)) std::abort();  // printable only
+      text.remove_prefix(used);
     }
+    if (run.column + characters - 1 > 80) std::abort();
   }
 }
 

@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <vector>
 
 #include "data/stop_request.h"
+#include "pdf/print_command.h"
 #include "pdf/printer_pdf.h"
 #include "pdf/printer_target.h"
 #include "screen/clock.h"
@@ -186,6 +188,58 @@ TEST(CommandPrinter, StopRequestWhileTheCommandRunsEndsTheWaitAtOnce) {
   ctrl_c.join();
   clear_stop_request();
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// Whether the process is gone (or a zombie), asked for up to a second.
+bool process_ends(pid_t pid) {
+  for (int tries = 0; tries < 100; ++tries) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pid_text, name, state;
+    if (!(stat >> pid_text >> name >> state) || state == "Z") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Each command leaves a child behind that would deliver the printout five seconds later; on
+// every kind of failure the child is killed with the command.
+TEST(PrintCommand, AFailedCommandLeavesNothingRunningThatCouldPrintLater) {
+  TempFolder folder;
+  const std::string child = shell_quote((folder.path() / "child").string());
+  const std::string late = shell_quote((folder.path() / "late.pdf").string());
+  const struct {
+    const char* what;
+    std::string command;
+    std::chrono::milliseconds time_limit;
+  } cases[] = {
+      {"ends well without taking the input",
+       "exec 3<&0; (sleep 5; cat <&3 > " + late + ") & echo $! > " + child + "; exit 0",
+       std::chrono::milliseconds(5000)},
+      {"ends with status 3",
+       "cat > /dev/null; (sleep 5; touch " + late + ") & echo $! > " + child + "; exit 3",
+       std::chrono::milliseconds(5000)},
+      {"does not end in time",
+       "(sleep 5; touch " + late + ") & echo $! > " + child + "; cat > /dev/null; sleep 30",
+       std::chrono::milliseconds(300)},
+  };
+  for (const auto& c : cases) {
+    try {
+      run_print_command(c.command, std::string(1000, 'x'), c.time_limit);
+      ADD_FAILURE() << c.what << ": taken as printed";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(failure.kind(), FailureKind::PrinterOff) << c.what;
+    }
+    const pid_t left_behind = std::stoi(file_bytes(folder.path() / "child"));
+    EXPECT_TRUE(process_ends(left_behind)) << c.what;
+    if (!process_ends(left_behind)) ::kill(left_behind, SIGKILL);
+  }
+}
+
+// Fields 6 and 7 of /proc/PID/stat: the session and the controlling terminal (0: none).
+TEST(PrintCommand, TheCommandRunsInASessionOfItsOwnWithoutATerminal) {
+  run_print_command(
+      "set -- $(cat /proc/$$/stat); test \"$6\" = $$ && test \"$7\" = 0 && cat > /dev/null",
+      "%PDF-", std::chrono::milliseconds(5000));
 }
 
 TEST(PrinterTarget, PaperSettingNamesTheSheet) {

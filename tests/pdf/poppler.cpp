@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -73,18 +74,34 @@ std::string pdfinfo_field(const std::filesystem::path& pdf, const std::string& f
   return value;
 }
 
+std::vector<PdfWord> pdf_words(const std::filesystem::path& pdf) {
+  const std::string xml = poppler("pdftotext", {"-bbox", pdf.string(), "-"});
+  const std::regex word_element(
+      "<word xMin=\"([0-9.-]+)\" yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" "
+      "yMax=\"([0-9.-]+)\">([^<]*)</word>");
+  std::vector<PdfWord> words;
+  for (std::sregex_iterator it(xml.begin(), xml.end(), word_element), end; it != end; ++it)
+    words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                     std::stod((*it)[4]), unescape_xml((*it)[5])});
+  return words;
+}
+
 std::vector<std::string> printed_lines(const std::filesystem::path& pdf, int page, PaperSize paper,
                                        int page_length) {
   const std::string xml =
       poppler("pdftohtml", {"-xml", "-i", "-stdout", "-zoom", "1", "-f", std::to_string(page), "-l",
                             std::to_string(page), pdf.string()});
-  const double left = (paper.width - 80 * 7.2) / 2;
+  // 10 characters an inch, narrowed where 8 inches and two margins of a quarter inch are
+  // wider than the sheet
+  const double column_width = std::min(7.2, (paper.width - 36) / 80);
+  const double left = (paper.width - 80 * column_width) / 2;
   const double top = (paper.height - page_length * 12.0) / 2;
   std::map<int, LineSeen> lines;
   const std::regex text_element("<text top=\"([0-9.-]+)\" left=\"([0-9.-]+)\"[^>]*>(.*)</text>");
   for (std::sregex_iterator it(xml.begin(), xml.end(), text_element), end; it != end; ++it) {
     const int line = static_cast<int>(std::floor((std::stod((*it)[1]) - top) / 12.0)) + 1;
-    const int column = static_cast<int>(std::lround((std::stod((*it)[2]) - left) / 7.2)) + 1;
+    const int column =
+        static_cast<int>(std::lround((std::stod((*it)[2]) - left) / column_width)) + 1;
     std::string content = (*it)[3];
     const bool bold = content.find("<b>") != std::string::npos;
     content = unescape_xml(std::regex_replace(content, std::regex("<[^>]*>"), ""));

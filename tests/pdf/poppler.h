@@ -15,6 +15,15 @@ std::string poppler(const std::string& tool, const std::vector<std::string>& arg
 // The value of a field of pdfinfo ("Pages", "Title", "Page size"), blanks trimmed.
 std::string pdfinfo_field(const std::filesystem::path& pdf, const std::string& field);
 
+// A word that pdftotext -bbox finds, in points from the top left corner of its sheet.
+struct PdfWord {
+  double left, top, right, bottom;
+  std::string text;
+};
+
+// Every word of every page of the document.
+std::vector<PdfWord> pdf_words(const std::filesystem::path& pdf);
+
 // What a page shows, line by line as the printer's page counts them, read back with
 // pdftohtml -xml: for each line with ink, "LL CC B text" or "LL CC N text" (line and column
 // from 1, two digits; B bold, N normal; the text from its first character to its last at

@@ -73,7 +73,7 @@ const std::vector<StreamCase> kCases = {
      {page({normal(1, 1, "AB")})}},
     {"EightBitNameInCodePage437",
      "Gr\x81n \x9a\x62\x65r Stra\xe1\x65 \xc9",
-     {page({normal(1, 1, "Gr\xfcn \xdc\x62\x65r Stra\xdf\x65 ?")})}},
+     {page({normal(1, 1, "Grün Über Straße ╔")})}},
     {"OtherControlBytesPrintNothing",
      "A\x07\x08\x09\x00\x7f"
      "B"s,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cp437.h"
 #include "entry/printed_scorecard.h"
 #include "pdf/printer_pdf.h"
 #include "reports/print_report.h"
@@ -172,6 +173,84 @@ TEST(PrintoutPdf, YearToDateReportIsAPageOfRoundsAndASummaryPage) {
                 at(49, 5, 'N', "NOTE: Total rounds recorded will not equal Total rounds played"),
                 at(50, 11, 'N', "if you have deleted any rounds in the yearly data file."),
             }));
+}
+
+// Ink on the first and the last line of a page of 66 and in columns 1 and 80, a character
+// beyond Latin-1 among it.
+std::string edge_to_edge_stream() {
+  return std::string(79, 'T') + "\xDB\r\n" + std::string(64, '\n') + "\xB0" + std::string(79, 'B') +
+         "\r\n\x0c";
+}
+
+// Most printers cannot print within a quarter inch (18 points) of an edge of the sheet.
+TEST(PrintoutPdf, EveryWordKeepsAQuarterInchFromEachEdgeOfBothSheets) {
+  Harness card;
+  Harness report;
+  use_records(report, {round_of(1, 1, 40, 42, "05-01-1991"), round_of(2, 2, 45, 44, "05-08-1991")});
+  report.keys("xR");
+  print_report(report.program);
+  const std::vector<std::pair<std::string, std::string>> printouts = {
+      {"scorecard", scorecard_stream(card)},
+      {"report", report.printer_sink.bytes()},
+      {"edge to edge", edge_to_edge_stream()}};
+  TempFolder folder;
+  for (const PaperSize paper : {kLetterPaper, kA4Paper}) {
+    for (const auto& [what, stream] : printouts) {
+      const auto pdf = write_pdf(folder, printer_stream_pdf(stream, paper, kCardInfo));
+      const std::vector<PdfWord> words = pdf_words(pdf);
+      ASSERT_FALSE(words.empty()) << what;
+      for (const PdfWord& word : words) {
+        EXPECT_GE(word.left, 18 - 0.01) << what << ": " << word.text;
+        EXPECT_GE(word.top, 18 - 0.01) << what << ": " << word.text;
+        EXPECT_LE(word.right, paper.width - 18 + 0.01) << what << ": " << word.text;
+        EXPECT_LE(word.bottom, paper.height - 18 + 0.01) << what << ": " << word.text;
+      }
+    }
+  }
+}
+
+// 80 columns fill the room between the margins of A4 exactly: narrowed from 8 inches no more
+// than they must be. The letter sheet keeps them at 10 characters an inch.
+TEST(PrintoutPdf, TheEightyColumnLineFillsTheRoomBetweenTheMargins) {
+  TempFolder folder;
+  for (const PaperSize paper : {kLetterPaper, kA4Paper}) {
+    const auto pdf = write_pdf(
+        folder, printer_stream_pdf("\n\n\n" + std::string(80, 'x') + "\r\n", paper, kCardInfo));
+    const std::vector<PdfWord> words = pdf_words(pdf);
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_NEAR(words[0].left, 18, 0.01);
+    EXPECT_NEAR(words[0].right, paper.width - 18, 0.01);
+  }
+}
+
+// Box, block and Greek characters of code page 437 print as themselves, in a font embedded
+// for them; Latin-1 stays in Courier.
+TEST(PrintoutPdf, CodePageCharactersBeyondLatin1PrintAsThemselves) {
+  Harness h;
+  h.use_config_text("golfer = \"Åle ░▒ µ Σ\"\n");
+  TempFolder folder;
+  const auto pdf =
+      write_pdf(folder, printer_stream_pdf(scorecard_stream(h), kLetterPaper, kCardInfo));
+  const std::string text = poppler("pdftotext", {"-layout", pdf.string(), "-"});
+  EXPECT_NE(text.find("for Åle ░▒ µ Σ"), std::string::npos) << text;
+  const std::string fonts = poppler("pdffonts", {pdf.string()});
+  EXPECT_NE(fonts.find("DejaVuSansMono-Bold"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("\nCourier "), std::string::npos) << fonts;
+
+  std::string every_code;
+  for (int code = 128; code < 256; ++code) {
+    every_code += static_cast<char>(code);
+    if (code % 32 == 31) every_code += "\r\n";
+  }
+  const auto all = write_pdf(folder, printer_stream_pdf(every_code, kA4Paper, kCardInfo));
+  std::string expected;
+  for (int code = 128; code < 256; ++code) {
+    const char32_t ch = cp437_to_unicode(static_cast<std::uint8_t>(code));
+    expected += ch == 0xA0 ? std::string() : utf8_encode(ch);  // the no-break space is a blank
+  }
+  std::string seen;
+  for (const PdfWord& word : pdf_words(all)) seen += word.text;
+  EXPECT_EQ(seen, expected);
 }
 
 }  // namespace
