@@ -209,15 +209,8 @@ nlohmann::ordered_json tenths_json(const std::optional<int>& tenths) {
   return *tenths / 10.0;
 }
 
-nlohmann::ordered_json round_json(const stats::PlayedRound& round) {
-  return {{"year", std::to_string(round.year)},
-          {"round", round.round_number},
-          {"date", utf8(round.date.view())},
-          {"course", utf8(round.course.view())}};
-}
-
 nlohmann::ordered_json scored_json(const stats::ScoredRound& scored) {
-  nlohmann::ordered_json json = round_json(*scored.round);
+  nlohmann::ordered_json json = round_summary_json(*scored.round);
   json["adjusted_gross"] = scored.adjusted_gross;
   json["differential"] = scored.differential_tenths / 10.0;
   json["counts_as"] = scored.counting_tenths() / 10.0;
@@ -252,7 +245,7 @@ nlohmann::ordered_json report_json(const HandicapReport& report) {
                                         {"course_handicap", entry.handicap}});
   json["excluded"] = nlohmann::ordered_json::array();
   for (const stats::ExcludedRound& excluded : estimate.excluded) {
-    nlohmann::ordered_json entry = round_json(*excluded.round);
+    nlohmann::ordered_json entry = round_summary_json(*excluded.round);
     entry["reason"] = stats::exclusion_text(excluded.reason);
     json["excluded"].push_back(entry);
   }

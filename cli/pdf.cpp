@@ -59,7 +59,7 @@ Outcome run_pdf(const PdfOptions& options, const CommandContext& context) {
       options.stream.empty() ? context.folder / "LPT1.PRN" : std::filesystem::path(options.stream);
   const Config config = load_config(context.folder);
   const std::string bytes = read_stream(stream);
-  const PaperSize paper = config.paper == Paper::A4 ? kA4Paper : kLetterPaper;
+  const PaperSize paper = paper_size(config.paper);
   const PdfInfo info{stream.filename().string(), "zelko " ZELKO_VERSION, now()};
   write_output(context, options.output, printer_stream_pdf(bytes, paper, info));
   return Outcome::Done;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config.h"
 #include "pdf/printer_stream.h"
 
 namespace zelko {
@@ -14,6 +15,11 @@ struct PaperSize {
 };
 inline constexpr PaperSize kLetterPaper{612.0, 792.0};
 inline constexpr PaperSize kA4Paper{595.276, 841.890};
+
+// The sheet that a `paper` setting names.
+inline PaperSize paper_size(Paper paper) {
+  return paper == Paper::A4 ? kA4Paper : kLetterPaper;
+}
 
 struct PdfDate {
   int year = 1970;

@@ -19,10 +19,6 @@ std::string trimmed(std::string_view text) {
 
 }  // namespace
 
-PaperSize paper_size(Paper paper) {
-  return paper == Paper::A4 ? kA4Paper : kLetterPaper;
-}
-
 std::unique_ptr<PrinterSink> make_printer(const std::string& target, PaperSize paper,
                                           const std::filesystem::path& data_folder,
                                           const Clock& clock, const std::string& creator) {

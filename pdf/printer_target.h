@@ -11,9 +11,6 @@
 
 namespace zelko {
 
-// The sheet that a `paper` setting names.
-PaperSize paper_size(Paper paper);
-
 // The printer a `printer` setting names: "pdf" for a PDF file of each printout in
 // printouts/ of the data folder; "command: <shell command>" for each printout's PDF piped
 // to that command; anything else is the path of the line printer (a file, device or FIFO;

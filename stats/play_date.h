@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include "data/calendar.h"
 
 namespace zelko::stats {
 
-// The day of a date written mm-dd-yyyy (a real calendar day), counted from 01-01-1970;
-// nothing for any other text.
-std::optional<long> play_day(std::string_view date);
+// The day of a date written mm-dd-yyyy, counted from 01-01-1970: the data layer's calendar.
+using zelko::play_day;
 
 }  // namespace zelko::stats

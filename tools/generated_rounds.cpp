@@ -5,15 +5,15 @@
 
 namespace zelko::tools {
 
-HoleScores same_score_every_hole(int score) {
-  HoleScores holes;
+HoleStrokes same_score_every_hole(int score) {
+  HoleStrokes holes;
   holes.fill(score);
   return holes;
 }
 
-HoleScores par_plus_drawn(const CourseTable& courses, int course, Dice& dice,
+HoleStrokes par_plus_drawn(const CourseTable& courses, int course, Dice& dice,
                           std::span<const int> spread) {
-  HoleScores holes;
+  HoleStrokes holes;
   for (int hole = 1; hole <= kHoles; ++hole) {
     const int over_par =
         spread[static_cast<std::size_t>(dice.roll(static_cast<int>(spread.size())))];
@@ -23,19 +23,19 @@ HoleScores par_plus_drawn(const CourseTable& courses, int course, Dice& dice,
   return holes;
 }
 
-RoundRecord scored_round(const CourseTable& courses, int course, const HoleScores& holes,
+HoleStrokes nine_only(HoleStrokes holes, HolesPlayed played) {
+  for (int hole = 1; hole <= kHoles; ++hole)
+    if (!hole_in_play(played, hole)) holes[static_cast<std::size_t>(hole - 1)] = 0;
+  return holes;
+}
+
+RoundRecord scored_round(const CourseTable& courses, int course, const HoleStrokes& holes,
                          std::string_view date) {
   RoundRecord record;
   record.set_course_name(courses.name(course));
-  int front = 0;
-  int back = 0;
-  for (std::size_t h = 0; h < holes.size(); ++h) {
+  for (std::size_t h = 0; h < holes.size(); ++h)
     record.holes[h] = static_cast<std::int16_t>(holes[h]);
-    (h < 9 ? front : back) += holes[h];
-  }
-  record.front_total = static_cast<std::int16_t>(front);
-  record.back_total = static_cast<std::int16_t>(back);
-  record.total = static_cast<std::int16_t>(front + back);
+  store_hole_totals(record);
   record.set_date_played(date);
   return record;
 }

@@ -33,20 +33,22 @@ TEST(CheckTest, ListsEachProblemOfADamagedFileAndChangesNothing) {
             "1990.GLF record 3: front-nine total 40, but holes 1 to 9 add up to 36\n"
             "1990.GLF record 4: hole 5 score 0 is outside 1 to 99\n"
             "1990.GLF record 4: hole 6 score 100 is outside 1 to 99\n"
-            "1990.GLF record 5: course \"Pine Valley\" is not a configured course\n"
             "1990.GLF record 6: date \"1990-04-06\" is not mm-dd-yyyy in 1990\n"
             "1990.GLF record 7: date \"04-07-1991\" is not mm-dd-yyyy in 1990\n"
             "1990.GLF record 9: an empty record: no course name, so it never held a round\n"
             "1990.GLF: 5 bytes of an incomplete record at the end\n"
-            "1 file, 9 records checked: 9 problems\n");
+            "note: 1 round at \"Pine Valley\", which no configured course matches\n"
+            "1 file, 9 records checked: 8 problems\n");
   EXPECT_EQ(file_bytes(file), before);
 
   const nlohmann::json json =
       nlohmann::json::parse(run_zelko({"-C", folder.dir(), "check", "--json"}).out);
-  EXPECT_EQ(json["problems"], 9);
+  EXPECT_EQ(json["problems"], 8);
   EXPECT_EQ(json["files"][0]["file"], "1990.GLF");
   EXPECT_EQ(json["files"][0]["problems"][0]["record"], 2);
-  EXPECT_EQ(json["files"][0]["problems"][8]["record"], nullptr);
+  EXPECT_EQ(json["files"][0]["problems"][7]["record"], nullptr);
+  EXPECT_EQ(json["unmatched_courses"], nlohmann::json::parse(R"([{"course": "Pine Valley",
+      "rounds": 1, "did_you_mean": null}])"));
 }
 
 TEST(CheckTest, SoundFilesPassWithStatusZero) {

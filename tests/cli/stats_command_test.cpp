@@ -65,7 +65,7 @@ TEST_F(StatsCommandTest, JsonHasTheSeasonFigures) {
   EXPECT_EQ(json["rounds"], 5);
   EXPECT_EQ(json["average"], 79.8);
   EXPECT_EQ(json["best"], nlohmann::json::parse(R"({"total": 72, "course": "Maple Hollow",
-      "date": "03-25-1990", "year": "1990", "round": 3})"));
+      "date": "03-25-1990", "year": "1990", "round": 3, "holes": "18"})"));
   EXPECT_EQ(json["worst"]["course"], "Cedar Ridge");
   EXPECT_EQ(json["against_par"]["holes"], 71);
   EXPECT_EQ(json["against_par"]["par"], nlohmann::json::parse(R"({"count": 47, "percent": 66.2})"));

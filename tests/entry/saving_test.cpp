@@ -228,14 +228,13 @@ TEST(SavingTest, RoundAppendedByAnotherWriterMeanwhileIsKeptAndTheNewOneFollowsI
   h.use_year("1991");
   write_records(h.year_file(), {make_round(1, 1, std::vector<int>(18, 5))});
   reopen_year_file(h.program);
-  RoundRecord other = make_round(4, 0, std::vector<int>(18, 3), "06-15-1991");
+  RoundRecord other = make_round(4, 1, std::vector<int>(18, 3), "06-15-1991");
   bool appended = false;
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (appended || h.text(25, 2, 9) != "(E)nter s") return;
     appended = true;
-    ScoreFile second_copy;
-    second_copy.open(h.year_file());
-    second_copy.append(other);
+    YearFile second_copy = YearFile::open_to_write(h.year_file());
+    second_copy.append({&other, 1});
   };
   h.keys(round_keys('2') + "ePxr");
   enter_scores(h.program);
