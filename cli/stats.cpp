@@ -211,14 +211,23 @@ std::string undated_text(const stats::Trend& trend) {
   return text;
 }
 
+std::string without_scores_text(const stats::SeasonStats& season) {
+  if (season.rounds_without_scores == 0) return "";
+  const int count = season.rounds_without_scores;
+  return "\nNote: " + std::to_string(count) + (count == 1 ? " round has" : " rounds have") +
+         " no hole score at all and " + (count == 1 ? "is" : "are") +
+         " in no figure (zelko check names " + (count == 1 ? "it" : "them") + ").\n";
+}
+
 std::string report_text(const CommandContext& context, const StatsReport& report) {
   std::string text = summary_text(report);
-  if (!has_rounds(report.season)) return text;
+  if (!has_rounds(report.season)) return text + without_scores_text(report.season);
   if (!report.course) text += courses_text(report);
   text += scoring_text(report.season);
   if (report.holes) text += holes_text(*report.course, *report.holes);
   text += trend_text(context, report.trend);
   text += undated_text(report.trend);
+  text += without_scores_text(report.season);
   return text;
 }
 
@@ -303,6 +312,7 @@ nlohmann::ordered_json report_json(const StatsReport& report) {
   json["courses"] = courses_json(season.courses);
   json["against_par"] = against_par_json(season.scoring);
   json["rounds_without_par"] = season.rounds_without_par;
+  json["rounds_without_scores"] = season.rounds_without_scores;
   for (const stats::ParAverage& average : season.par_averages)
     json["par_averages"][std::to_string(average.par)] = scaled_json(average.average_hundredths, 2);
   if (report.holes) add_holes_json(json, *report.holes);

@@ -20,8 +20,8 @@ RoundMention mention(const PlayedRound& round) {
           round.date.str(), round.label(), round.year, round.round_number};
 }
 
-bool is_nine_hole(const PlayedRound& round) {
-  return is_nine_hole_round(holes_played(round.holes));
+bool is_eighteen_hole(const PlayedRound& round) {
+  return holes_played(round.holes) == HolesPlayed::Eighteen;
 }
 
 struct NineTally {
@@ -116,6 +116,10 @@ SeasonStats season_stats(const std::vector<PlayedRound>& rounds,
   for (const PlayedRound& round : rounds) {
     const RatedCourse* course = find_course(courses, round.course.view());
     const HolesPlayed played = holes_played(round.holes);
+    if (played == HolesPlayed::NoNine) {
+      ++stats.rounds_without_scores;
+      continue;
+    }
     if (is_nine_hole_round(played)) {
       count_nine(nines[played == HolesPlayed::FrontNine ? 0 : 1], round);
     } else {
@@ -195,7 +199,7 @@ Trend season_trend(const std::vector<PlayedRound>& rounds) {
   std::vector<Placed> placed;
   long last_day = std::numeric_limits<long>::min();
   for (const PlayedRound& round : rounds) {
-    if (is_nine_hole(round)) continue;
+    if (!is_eighteen_hole(round)) continue;
     if (const std::optional<long> day = play_day(round.date.view())) {
       last_day = *day;
     } else {

@@ -57,7 +57,8 @@ struct NineHoleFigures {
 
 // A nine-hole round (one nine played, the other all 0) counts apart: the rounds, average,
 // best, worst, per-course figures and the trend are over 18-hole rounds, while the figures
-// against par and by hole count every hole played, nine-hole rounds included.
+// against par and by hole count every hole played, nine-hole rounds included. A round
+// without any score counts nowhere but in rounds_without_scores.
 struct SeasonStats {
   int rounds = 0;  // 18-hole rounds
   std::optional<long long> average_hundredths;
@@ -70,6 +71,8 @@ struct SeasonStats {
   int rounds_without_par = 0;
   NineHoleFigures front_nines;
   NineHoleFigures back_nines;
+  // Rounds with no score on any hole (every hole 0, a fault): counted in no figure.
+  int rounds_without_scores = 0;
 };
 
 // The figures over the rounds, in the order given (best and worst: the first of equal

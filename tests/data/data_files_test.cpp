@@ -5,6 +5,8 @@
 #include <string>
 
 #include "data/course_table.h"
+#include "data/cp437.h"
+#include "data/round_holes.h"
 #include "data/round_record.h"
 #include "tests/support/harness.h"
 
@@ -32,6 +34,81 @@ TEST(CourseTableTest, HoldsTheStoredSums) {
   // the flat rows keep the hole offset 18 * (c - 1) and the sum offset 3 * (c - 1)
   EXPECT_EQ(table.yards[18], 370);
   EXPECT_EQ(table.par_sums[9], 35);
+}
+
+// The one course rule, with the "did you mean" that check gives a name no course matches.
+TEST(CourseNameTest, SameNameWithoutCaseAndTrailingBlanksSimilarWithoutBlanksAndPunctuation) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+    bool similar;
+  } cases[] = {
+      {"Maple Hollow", "MAPLE HOLLOW", true, true},
+      {"Maple Hollow", "maple hollow        ", true, true},  // trailing blanks
+      {"Étang Bleu", "éTANG BLEU", true, true},              // code-page letters folded
+      {"Ñandú", "ñANDú", true, true},
+      {"Château Vert", "CHâTEAU VERT", true, true},  // â has no capital in the code page
+      {"Château Vert", "Chateau Vert", false, false},
+      {"Maple Hollow", " Maple Hollow", false, true},  // a leading blank counts
+      {"Maple Hollow", "Maple-Hollow", false, true},
+      {"Maple Hollow", "MAPLE  HOLLOW.", false, true},
+      {"Maple Hollow", "Maple Hollows", false, false},
+  };
+  for (const auto& c : cases) {
+    const std::string a = cp437(c.a);
+    const std::string b = cp437(c.b);
+    EXPECT_EQ(same_course_name(a, b), c.same) << c.a << " / " << c.b;
+    const CourseTable table = make_course_table({CourseDefinition{a, {}, {}, {}, {}, {}}});
+    EXPECT_EQ(find_course(table, b), c.same ? 1 : 0) << c.b;
+    EXPECT_EQ(course_of_round(table, padded_course_name(b)), c.same ? 1 : 0) << c.b;
+    EXPECT_EQ(similar_course(table, b), c.similar ? 1 : 0) << c.b;
+  }
+}
+
+// The built-in courses list a round only under all 20 characters of their own name, as the
+// rounds of the keeper always were; a name the golfer types still finds them without case.
+TEST(CourseNameTest, RoundsOfTheBuiltInCoursesMatchInAllTwentyCharacters) {
+  const CourseTable table = load_course_table();
+  EXPECT_EQ(course_of_round(table, "Maple Hollow        "), 1);
+  EXPECT_EQ(course_of_round(table, "Maple Hollow"), 1);  // the field pads it
+  EXPECT_EQ(course_of_round(table, "MAPLE HOLLOW        "), 0);
+  EXPECT_EQ(similar_course(table, "MAPLE HOLLOW        "), 1);
+  EXPECT_EQ(find_course(table, "MAPLE HOLLOW"), 1);
+}
+
+TEST(RoundHolesTest, ANineOfAllZerosWasNotPlayed) {
+  const auto holes_of = [](std::initializer_list<int> front, std::initializer_list<int> back) {
+    HoleScores holes{};
+    std::copy(front.begin(), front.end(), holes.begin());
+    std::copy(back.begin(), back.end(), holes.begin() + 9);
+    return holes;
+  };
+  const struct {
+    HoleScores holes;
+    HolesPlayed played;
+    RoundTotals totals;
+  } cases[] = {
+      {holes_of({4, 4, 4, 4, 4, 4, 4, 4, 4}, {5, 5, 5, 5, 5, 5, 5, 5, 5}), HolesPlayed::Eighteen,
+       {36, 45, 81}},
+      {holes_of({4, 4, 4, 4, 4, 4, 4, 4, 4}, {}), HolesPlayed::FrontNine, {36, 0, 36}},
+      {holes_of({}, {0, 5, 5, 5, 5, 5, 5, 5, 5}), HolesPlayed::BackNine, {0, 40, 40}},
+      // a 0 in a nine that was played is a hole without a score, not a nine left out
+      {holes_of({4, 0, 4, 4, 4, 4, 4, 4, 4}, {5, 5, 5, 5, 5, 5, 5, 5, 5}), HolesPlayed::Eighteen,
+       {32, 45, 77}},
+      {holes_of({}, {}), HolesPlayed::NoNine, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(holes_played(c.holes), c.played) << holes_played_name(c.played);
+    const RoundTotals totals = hole_totals(c.holes);
+    EXPECT_EQ(totals.front, c.totals.front);
+    EXPECT_EQ(totals.back, c.totals.back);
+    EXPECT_EQ(totals.total, c.totals.total);
+  }
+  EXPECT_TRUE(hole_in_play(HolesPlayed::FrontNine, 9));
+  EXPECT_FALSE(hole_in_play(HolesPlayed::FrontNine, 10));
+  EXPECT_EQ(holes_played_named("back"), HolesPlayed::BackNine);
+  EXPECT_EQ(holes_played_named("none"), std::nullopt);
 }
 
 TEST(RoundRecordTest, EncodesToTheSeventyFourByteLayout) {
