@@ -10,8 +10,8 @@
 
 #include "cli/commands.h"
 #include "data/config.h"
-#include "data/failure.h"
 #include "data/data_file_error.h"
+#include "data/failure.h"
 
 namespace {
 

@@ -120,9 +120,9 @@ FileReport check_file(const YearFileScan& scan, const CourseTable& courses,
     report.problems.push_back(
         {0, std::to_string(scan.trailing_bytes) + " bytes of an incomplete record at the end"});
   if (scan.unfinished_bytes > 0)
-    report.problems.push_back(
-        {0, std::to_string(scan.unfinished_bytes) + " bytes of an append that did not finish (" +
-                report.file + ".append is beside it); the next write cuts them off"});
+    report.problems.push_back({0, std::to_string(scan.unfinished_bytes) +
+                                      " bytes of an append that did not finish (" + report.file +
+                                      ".append is beside it); the next write cuts them off"});
   return report;
 }
 
@@ -132,7 +132,8 @@ std::string count_of(std::size_t count, const char* thing) {
 
 std::string note_text(const UnmatchedCourse& course, const CourseTable& courses) {
   std::string text = "note: " + count_of(static_cast<std::size_t>(course.rounds), "round") +
-                     " at \"" + cp437_to_utf8(course.name) + "\", which no configured course matches";
+                     " at \"" + cp437_to_utf8(course.name) +
+                     "\", which no configured course matches";
   if (course.similar > 0)
     text += "; did you mean \"" +
             cp437_to_utf8(without_trailing_blanks(courses.name(course.similar))) + "\"?";
@@ -151,9 +152,8 @@ std::string text_report(const CheckReport& report, const CourseTable& courses,
   std::string text;
   for (const FileReport& file : report.files)
     for (const Problem& problem : file.problems)
-      text += file.file +
-              (problem.record > 0 ? " record " + std::to_string(problem.record) : "") + ": " +
-              problem.text + "\n";
+      text += file.file + (problem.record > 0 ? " record " + std::to_string(problem.record) : "") +
+              ": " + problem.text + "\n";
   for (const UnmatchedCourse& course : report.unmatched) text += note_text(course, courses);
   const std::string verdict = report.problems == 0
                                   ? good_text(context, "no problems")
@@ -185,10 +185,10 @@ std::string json_report(const CheckReport& report, const CourseTable& courses) {
     nlohmann::ordered_json note;
     note["course"] = cp437_to_utf8(course.name);
     note["rounds"] = course.rounds;
-    note["did_you_mean"] =
-        course.similar > 0 ? nlohmann::ordered_json(cp437_to_utf8(without_trailing_blanks(
-                                 courses.name(course.similar))))
-                           : nullptr;
+    note["did_you_mean"] = course.similar > 0
+                               ? nlohmann::ordered_json(cp437_to_utf8(
+                                     without_trailing_blanks(courses.name(course.similar))))
+                               : nullptr;
     notes.push_back(note);
   }
   nlohmann::ordered_json result;

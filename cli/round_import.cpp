@@ -209,7 +209,7 @@ class RowChecker {
       return std::nullopt;
     }
     return played[0] && played[1] ? HolesPlayed::Eighteen
-                                   : (played[0] ? HolesPlayed::FrontNine : HolesPlayed::BackNine);
+                                  : (played[0] ? HolesPlayed::FrontNine : HolesPlayed::BackNine);
   }
 
   // The `holes` column, when given, says what the hole cells say.

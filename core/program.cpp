@@ -84,8 +84,7 @@ void write_record(Program& program, long n) {
 }
 
 long append_current_round(Program& program) {
-  return program.recovery.attempt(
-      [&] { return program.year_file.append({&program.current, 1}); });
+  return program.recovery.attempt([&] { return program.year_file.append({&program.current, 1}); });
 }
 
 }  // namespace zelko

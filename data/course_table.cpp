@@ -66,8 +66,8 @@ std::string letters_and_digits(std::string_view name) {
   std::string kept;
   for (const char ch : name) {
     const auto code = static_cast<unsigned char>(ch);
-    const bool ascii_letter_or_digit =
-        (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    const bool ascii_letter_or_digit = (code >= '0' && code <= '9') ||
+                                       (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
     // 0xFF is the code page's no-break space; the other codes above 127 are letters and signs
     // that stay as they are.
     if (ascii_letter_or_digit || (code >= 0x80 && code != 0xFF))

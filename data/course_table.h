@@ -39,7 +39,7 @@ struct CourseTable {
   static constexpr std::size_t kSumSlots = std::size_t{kCourses} * 3;
 
   int count = kCourses;
-  bool built_in = true;  // the five built-in courses, not configured ones
+  bool built_in = true;                     // the five built-in courses, not configured ones
   std::array<std::string, kCourses> names;  // 20 characters each, blank padded
   std::array<float, kHoleSlots> par{};
   std::array<float, kSumSlots> par_sums{};

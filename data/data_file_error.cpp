@@ -43,9 +43,9 @@ DataFileError::DataFileError(std::filesystem::path path, FileOperation operation
 void throw_system_error(const std::filesystem::path& path, FileOperation operation,
                         int error_number) {
   const std::string name = path.filename().empty() ? path.string() : path.filename().string();
-  throw DataFileError(path, operation, FileFault::System, error_number,
-                      name + " cannot be " + verb_of(operation) + ": " +
-                          std::strerror(error_number));
+  throw DataFileError(
+      path, operation, FileFault::System, error_number,
+      name + " cannot be " + verb_of(operation) + ": " + std::strerror(error_number));
 }
 
 void throw_file_fault(const std::filesystem::path& path, FileOperation operation, FileFault fault,

@@ -8,15 +8,15 @@ namespace zelko {
 
 // What was being done to a file of the data folder when it failed.
 enum class FileOperation {
-  List,       // the folder's year files listed
-  Open,       // opened for reading
-  Create,     // opened for writing, made when missing
-  Read,       // read, or sized
-  Lock,       // the keeper's lock taken
-  Write,      // written (a record, a batch, YEAR.CFG, a copy)
-  Sync,       // brought to the disk
-  Mark,       // the marker of an unfinished append written or removed
-  RollBack,   // an append that did not finish cut back
+  List,      // the folder's year files listed
+  Open,      // opened for reading
+  Create,    // opened for writing, made when missing
+  Read,      // read, or sized
+  Lock,      // the keeper's lock taken
+  Write,     // written (a record, a batch, YEAR.CFG, a copy)
+  Sync,      // brought to the disk
+  Mark,      // the marker of an unfinished append written or removed
+  RollBack,  // an append that did not finish cut back
 };
 
 // Why, beyond what the system's error number says.

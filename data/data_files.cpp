@@ -18,8 +18,8 @@ namespace {
 void write_fully(int fd, const void* data, std::size_t size, const std::filesystem::path& path) {
   const WriteEnd end = write_synced(fd, data, size, 0);
   if (end != WriteEnd::Synced)
-    throw_system_error(path, end == WriteEnd::SyncFailed ? FileOperation::Sync : FileOperation::Write,
-                       errno);
+    throw_system_error(
+        path, end == WriteEnd::SyncFailed ? FileOperation::Sync : FileOperation::Write, errno);
 }
 
 std::size_t read_fully(int fd, void* data, std::size_t size, const std::filesystem::path& path) {

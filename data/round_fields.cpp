@@ -103,7 +103,8 @@ nlohmann::ordered_json round_json(const RoundEntry& entry, RoundForm form) {
       continue;
     }
     nlohmann::ordered_json values = nlohmann::ordered_json::array();
-    for (int hole = 1; hole <= kHoles; ++hole) values.push_back(json_of(field_value(entry, field.id, hole)));
+    for (int hole = 1; hole <= kHoles; ++hole)
+      values.push_back(json_of(field_value(entry, field.id, hole)));
     json[key] = values;
   }
   return json;

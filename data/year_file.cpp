@@ -340,10 +340,10 @@ void YearFile::take_lock(const std::chrono::milliseconds* limit) {
         if (errno != EWOULDBLOCK && errno != EINTR)
           throw_system_error(path_, FileOperation::Lock, errno);
         if (Clock::now() >= deadline)
-          throw_file_fault(path_, FileOperation::Lock, FileFault::Locked,
-                           name() +
-                               " is locked by another program (a running zelkoprg?) for more than " +
-                               std::to_string(limit->count() / 1000) + " s");
+          throw_file_fault(
+              path_, FileOperation::Lock, FileFault::Locked,
+              name() + " is locked by another program (a running zelkoprg?) for more than " +
+                  std::to_string(limit->count() / 1000) + " s");
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
     } else {

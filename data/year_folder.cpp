@@ -29,9 +29,9 @@ std::string year_in_use(const fs::path& folder) {
   const UniqueFd file(open_file(path, O_RDONLY | O_NONBLOCK));
   if (!file.is_open()) {
     if (errno == ENOENT)
-      throw_file_fault(path, FileOperation::Open, FileFault::Missing,
-                       "no YEAR.CFG in " + folder.string() +
-                           ": name a year with --year or use --all");
+      throw_file_fault(
+          path, FileOperation::Open, FileFault::Missing,
+          "no YEAR.CFG in " + folder.string() + ": name a year with --year or use --all");
     throw_system_error(path, FileOperation::Open, errno);
   }
   char text[4];

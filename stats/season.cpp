@@ -16,8 +16,8 @@ std::optional<long long> average_hundredths(long long sum, long long count) {
 }
 
 RoundMention mention(const PlayedRound& round) {
-  return {round.total, round.holes,  round.course.str(),
-          round.date.str(), round.label(), round.year, round.round_number};
+  return {round.total,   round.holes, round.course.str(), round.date.str(),
+          round.label(), round.year,  round.round_number};
 }
 
 bool is_eighteen_hole(const PlayedRound& round) {

@@ -12,7 +12,7 @@ HoleStrokes same_score_every_hole(int score) {
 }
 
 HoleStrokes par_plus_drawn(const CourseTable& courses, int course, Dice& dice,
-                          std::span<const int> spread) {
+                           std::span<const int> spread) {
   HoleStrokes holes;
   for (int hole = 1; hole <= kHoles; ++hole) {
     const int over_par =

@@ -33,7 +33,7 @@ HoleStrokes same_score_every_hole(int score);
 // Each hole's par at `course` plus strokes over par drawn from `spread`, one roll a hole
 // from hole 1 to hole 18.
 HoleStrokes par_plus_drawn(const CourseTable& courses, int course, Dice& dice,
-                          std::span<const int> spread);
+                           std::span<const int> spread);
 
 // The scores with the nine that `played` leaves out set to 0, as a nine-hole round holds
 // them.

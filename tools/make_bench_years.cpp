@@ -73,8 +73,8 @@ HolesPlayed holes_of_bench_round(int index) {
 
 RoundRecord bench_round(const CourseTable& courses, int index, int year, Dice& dice) {
   const int course = index % kCourses + 1;
-  const HoleStrokes holes = nine_only(par_plus_drawn(courses, course, dice, kSpread),
-                                     holes_of_bench_round(index));
+  const HoleStrokes holes =
+      nine_only(par_plus_drawn(courses, course, dice, kSpread), holes_of_bench_round(index));
   RoundRecord record = scored_round(courses, course, holes, date_of(index, year));
   record.round_number = static_cast<std::int16_t>(index + 1);
   return record;

@@ -111,21 +111,27 @@ TEST(ExitStatusTest, AYearFileThatIsAFifoIsRefusedWithoutWaiting) {
   CliFolder folder;
   ASSERT_EQ(::mkfifo(folder.year_file("1990").c_str(), 0644), 0);
   const auto csv = folder.path() / "new.csv";
-  write_bytes(csv, "date,course,hole_1,hole_2,hole_3,hole_4,hole_5,hole_6,hole_7,hole_8,hole_9,"
-                   "hole_10,hole_11,hole_12,hole_13,hole_14,hole_15,hole_16,hole_17,hole_18\r\n"
-                   "04-02-1990,Cedar Ridge,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5\r\n");
+  write_bytes(csv,
+              "date,course,hole_1,hole_2,hole_3,hole_4,hole_5,hole_6,hole_7,hole_8,hole_9,"
+              "hole_10,hole_11,hole_12,hole_13,hole_14,hole_15,hole_16,hole_17,hole_18\r\n"
+              "04-02-1990,Cedar Ridge,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5\r\n");
   const std::vector<std::string> commands[] = {
-      {"check"},   {"export"},       {"stats"},
-      {"handicap"}, {"undelete", "1"}, {"import", "--dry-run", csv.string()},
+      {"check"},
+      {"export"},
+      {"stats"},
+      {"handicap"},
+      {"undelete", "1"},
+      {"import", "--dry-run", csv.string()},
       {"import", csv.string()},
   };
   for (const auto& command : commands) {
     std::vector<std::string> args{"-C", folder.dir()};
     args.insert(args.end(), command.begin(), command.end());
     const ZelkoRun run = run_zelko(args);
-    EXPECT_EQ(run.status, command[0] == "handicap" ? 0 : 65) << command[0];
-    if (command[0] != "handicap")
-      EXPECT_EQ(run.err, "zelko: 1990.GLF is not a regular file\n") << command[0];
+    // handicap lists the regular year files only: a FIFO is none, so it has no rounds
+    const bool refused = command[0] != "handicap";
+    EXPECT_EQ(run.status, refused ? 65 : 0) << command[0];
+    EXPECT_EQ(run.err, refused ? "zelko: 1990.GLF is not a regular file\n" : "") << command[0];
   }
 }
 

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "data/year_file.h"
-
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
 
@@ -122,9 +121,10 @@ TEST(ImportTest, ARefusedImportLeavesNoYearFileBehind) {
   CliFolder folder;
   // 1991.GLF is full: 32,767 records (a sparse file, only the first holding a round)
   folder.write_year("1991", {even_round(1, 1, 4, "04-01-1991")});
-  ASSERT_EQ(::truncate(folder.year_file("1991").c_str(), 32767 * 74), 0);
+  ASSERT_EQ(::truncate(folder.year_file("1991").c_str(), off_t{32767} * 74), 0);
   const auto csv = folder.path() / "new.csv";
-  write_bytes(csv, kHeader + row("04-02-1990", "Cedar Ridge", 5) + row("04-02-1991", "Cedar Ridge", 5));
+  write_bytes(csv,
+              kHeader + row("04-02-1990", "Cedar Ridge", 5) + row("04-02-1991", "Cedar Ridge", 5));
   const ZelkoRun full = run_zelko({"-C", folder.dir(), "import", csv.string()});
   EXPECT_EQ(full.status, 65);
   EXPECT_EQ(full.err, "zelko: 1991.GLF would pass 32767 records with 1 more; nothing written\n");

@@ -53,7 +53,7 @@ const char* const kNineHole = "a nine-hole score, not turned into an 18-hole dif
 const char* const kHoleNotPlayed = "a hole has no score";
 
 const RoundCase kRounds[] = {
-    {1, par_with({{1, 5}}), "", "18", nullptr},  // 73
+    {1, par_with({{1, 5}}), "", "18", nullptr},                                  // 73
     {2, front_nine_only(plus_one(maple_hollow_par())), "", "front", kNineHole},  // 45
     {3, back_nine_only(maple_hollow_par()), "", "back", kNineHole},              // 36
     {4, front_nine_only(maple_hollow_par()), "", "front", kNineHole},            // 36
@@ -67,7 +67,8 @@ class NineHoleTest : public ::testing::Test {
     write_bytes(folder.path() / "zelko.toml", kToml);
     std::vector<RoundRecord> records;
     for (const RoundCase& c : kRounds)
-      records.push_back(make_round(1, c.round, c.holes, "04-0" + std::to_string(c.round) + "-2024"));
+      records.push_back(
+          make_round(1, c.round, c.holes, "04-0" + std::to_string(c.round) + "-2024"));
     folder.write_year("2024", records);
   }
   nlohmann::json json_of(std::vector<std::string> args) const {
@@ -170,7 +171,8 @@ TEST_F(NineHoleTest, ExportLeavesTheNineNotPlayedEmptyAndImportBringsItBackExact
   write_bytes(target.path() / "zelko.toml", kToml);
   const ZelkoRun run = run_zelko({"-C", target.dir(), "import", csv.string()});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(file_bytes(target.year_file("2024")), file_bytes(folder.year_file("2024")).substr(0, 4 * 74));
+  EXPECT_EQ(file_bytes(target.year_file("2024")),
+            file_bytes(folder.year_file("2024")).substr(0, std::size_t{4} * 74));
 }
 
 }  // namespace

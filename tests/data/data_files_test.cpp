@@ -89,12 +89,14 @@ TEST(RoundHolesTest, ANineOfAllZerosWasNotPlayed) {
     HolesPlayed played;
     RoundTotals totals;
   } cases[] = {
-      {holes_of({4, 4, 4, 4, 4, 4, 4, 4, 4}, {5, 5, 5, 5, 5, 5, 5, 5, 5}), HolesPlayed::Eighteen,
+      {holes_of({4, 4, 4, 4, 4, 4, 4, 4, 4}, {5, 5, 5, 5, 5, 5, 5, 5, 5}),
+       HolesPlayed::Eighteen,
        {36, 45, 81}},
       {holes_of({4, 4, 4, 4, 4, 4, 4, 4, 4}, {}), HolesPlayed::FrontNine, {36, 0, 36}},
       {holes_of({}, {0, 5, 5, 5, 5, 5, 5, 5, 5}), HolesPlayed::BackNine, {0, 40, 40}},
       // a 0 in a nine that was played is a hole without a score, not a nine left out
-      {holes_of({4, 0, 4, 4, 4, 4, 4, 4, 4}, {5, 5, 5, 5, 5, 5, 5, 5, 5}), HolesPlayed::Eighteen,
+      {holes_of({4, 0, 4, 4, 4, 4, 4, 4, 4}, {5, 5, 5, 5, 5, 5, 5, 5, 5}),
+       HolesPlayed::Eighteen,
        {32, 45, 77}},
       {holes_of({}, {}), HolesPlayed::NoNine, {0, 0, 0}},
   };

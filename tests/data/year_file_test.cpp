@@ -97,8 +97,8 @@ TEST_F(YearFileTest, AppendsAfterTheLastWholeRecordOfTheFileAsItIsNow) {
   EXPECT_EQ(other.record_count(), 1);
   EXPECT_EQ(other.append(batch), 3);
   EXPECT_EQ(other.record_count(), 4);
-  EXPECT_EQ(read_records(path), (std::vector<RoundRecord>{round1, mine, make_round(4, 3, {7}),
-                                                          make_round(5, 0, {8})}));
+  EXPECT_EQ(read_records(path),
+            (std::vector<RoundRecord>{round1, mine, make_round(4, 3, {7}), make_round(5, 0, {8})}));
   EXPECT_EQ(file_bytes(path).size(), 4u * 74);
   EXPECT_FALSE(fs::exists(marker));
 }
