@@ -84,8 +84,7 @@ std::string json_text(const std::vector<YearFileScan>& scans, bool with_deleted,
   const char* separator = "\n  ";
   for_each_round(scans, with_deleted, [&](const RoundEntry& entry) {
     text += separator;
-    text += round_json(entry, RoundForm::Full)
-                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    append_round_json(text, entry, RoundForm::Full);
     separator = ",\n  ";
   });
   text += "\n]}\n";

@@ -24,6 +24,62 @@ nlohmann::ordered_json json_of(const FieldValue& value) {
       value);
 }
 
+// A JSON string of UTF-8 text, escaped as nlohmann::json writes it.
+void append_json_string(std::string& text, std::string_view value) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  text += '"';
+  for (const char ch : value) {
+    const auto code = static_cast<unsigned char>(ch);
+    switch (ch) {
+      case '"':
+        text += "\\\"";
+        break;
+      case '\\':
+        text += "\\\\";
+        break;
+      case '\b':
+        text += "\\b";
+        break;
+      case '\f':
+        text += "\\f";
+        break;
+      case '\n':
+        text += "\\n";
+        break;
+      case '\r':
+        text += "\\r";
+        break;
+      case '\t':
+        text += "\\t";
+        break;
+      default:
+        if (code < 0x20) {
+          text += "\\u00";
+          text += kHex[code >> 4];
+          text += kHex[code & 0xF];
+        } else {
+          text += ch;
+        }
+    }
+  }
+  text += '"';
+}
+
+void append_json_value(std::string& text, const FieldValue& value) {
+  if (const auto* number = std::get_if<long long>(&value))
+    text += std::to_string(*number);
+  else if (const auto* flag = std::get_if<bool>(&value))
+    text += *flag ? "true" : "false";
+  else if (const auto* words = std::get_if<std::string>(&value))
+    append_json_string(text, *words);
+  else
+    text += "null";
+}
+
+bool in_form(const RoundEntry& entry, const RoundField& field, RoundForm form) {
+  return (form == RoundForm::Full || field.in_summary) && has_field(entry, field.id);
+}
+
 }  // namespace
 
 RoundEntry round_entry(std::string_view year, long round, const RoundRecord& record,
@@ -95,8 +151,7 @@ FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole) {
 nlohmann::ordered_json round_json(const RoundEntry& entry, RoundForm form) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const RoundField& field : kRoundFields) {
-    if (form == RoundForm::Summary && !field.in_summary) continue;
-    if (!has_field(entry, field.id)) continue;
+    if (!in_form(entry, field, form)) continue;
     const std::string key(field.json_key);
     if (!field.per_hole) {
       json[key] = json_of(field_value(entry, field.id));
@@ -108,6 +163,27 @@ nlohmann::ordered_json round_json(const RoundEntry& entry, RoundForm form) {
     json[key] = values;
   }
   return json;
+}
+
+void append_round_json(std::string& text, const RoundEntry& entry, RoundForm form) {
+  char separator = '{';
+  for (const RoundField& field : kRoundFields) {
+    if (!in_form(entry, field, form)) continue;
+    text += separator;
+    separator = ',';
+    append_json_string(text, field.json_key);
+    text += ':';
+    if (!field.per_hole) {
+      append_json_value(text, field_value(entry, field.id));
+      continue;
+    }
+    for (int hole = 1; hole <= kHoles; ++hole) {
+      text += hole == 1 ? '[' : ',';
+      append_json_value(text, field_value(entry, field.id, hole));
+    }
+    text += ']';
+  }
+  text += separator == '{' ? "{}" : "}";
 }
 
 }  // namespace zelko

@@ -75,8 +75,11 @@ FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole = 0);
 // Whether the entry has the field: `deleted` only where deleted rounds are shown.
 bool has_field(const RoundEntry& entry, RoundFieldId id);
 
-// The one JSON form of a round: every field it has, or (Summary) those of the short form.
+// The one JSON form of a round: every field it has, or (Summary) those of the short form;
+// as a value, and written straight as compact text (as the value's dump gives it) for the
+// export of many rounds.
 enum class RoundForm { Full, Summary };
 nlohmann::ordered_json round_json(const RoundEntry& entry, RoundForm form);
+void append_round_json(std::string& text, const RoundEntry& entry, RoundForm form);
 
 }  // namespace zelko
