@@ -10,8 +10,8 @@
 
 #include "cli/commands.h"
 #include "data/config.h"
+#include "data/data_file_error.h"
 #include "data/failure.h"
-#include "data/year_folder.h"
 
 namespace {
 
@@ -59,19 +59,24 @@ int exit_status(Outcome outcome) {
   return 74;
 }
 
-Outcome outcome_of(zelko::FolderProblem problem) {
-  switch (problem) {
-    case zelko::FolderProblem::Missing:
+// The one place where a failure of the data folder's files becomes an outcome.
+Outcome outcome_of(const zelko::DataFileError& error) {
+  using zelko::FileFault;
+  using zelko::FileOperation;
+  switch (error.fault()) {
+    case FileFault::Missing:
       return Outcome::InputMissing;
-    case zelko::FolderProblem::BadData:
+    case FileFault::NotRegularFile:
+    case FileFault::BadContent:
+    case FileFault::RecordLimit:
+    case FileFault::NoSuchRecord:
       return Outcome::BadInput;
-    case zelko::FolderProblem::Locked:
+    case FileFault::Locked:
       return Outcome::Locked;
-    case zelko::FolderProblem::CannotCreate:
-      return Outcome::CannotWriteOutput;
-    case zelko::FolderProblem::ReadFailed:
-    case zelko::FolderProblem::WriteFailed:
-      return Outcome::IoError;
+    case FileFault::System:
+      // A year file that cannot be opened (or made) for writing cannot take the output.
+      return error.operation() == FileOperation::Create ? Outcome::CannotWriteOutput
+                                                        : Outcome::IoError;
   }
   return Outcome::IoError;
 }
@@ -140,8 +145,8 @@ int main(int argc, char** argv) {
   } catch (const zelko::ConfigError& error) {
     for (const std::string& line : error.lines()) std::cerr << line << '\n';
     return exit_status(Outcome::BadConfig);
-  } catch (const zelko::FolderError& error) {
-    return fail(outcome_of(error.problem()), error.what());
+  } catch (const zelko::DataFileError& error) {
+    return fail(outcome_of(error), error.what());
   } catch (const zelko::Failure& failure) {
     return fail(Outcome::IoError, failure.what());
   } catch (const std::bad_alloc&) {

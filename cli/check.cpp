@@ -1,15 +1,17 @@
-// zelko check: every record of the chosen year files against the rules of the format; it
+// zelko check: every record of the chosen year files against the rules of the format, and a
+// note of each course that rounds were played at and no course of the folder matches; it
 // changes nothing.
 #include <CLI/CLI.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <numeric>
 
 #include "cli/commands.h"
 #include "cli/output.h"
-#include "cli/round_import.h"
 #include "cli/year_options.h"
+#include "data/calendar.h"
 #include "data/config.h"
+#include "data/cp437.h"
+#include "data/round_holes.h"
 #include "data/round_text.h"
 
 namespace zelko::cli {
@@ -31,17 +33,22 @@ struct FileReport {
   std::vector<Problem> problems;
 };
 
+// The rounds of one course name that no course of the folder matches.
+struct UnmatchedCourse {
+  std::string name;  // code page 437, as the first such round has it
+  long rounds = 0;
+  int similar = 0;  // a course that differs only by blanks, punctuation or case
+};
+
 void check_totals(const RoundRecord& record, long n, std::vector<Problem>& problems) {
-  const auto& holes = record.holes;
-  const int front = std::accumulate(holes.begin(), holes.begin() + 9, 0);
-  const int back = std::accumulate(holes.begin() + 9, holes.end(), 0);
+  const RoundTotals sums = hole_totals(record.holes);
   const struct {
     const char* name;
     int stored, sum;
     const char* holes;
-  } totals[] = {{"front-nine total", record.front_total, front, "holes 1 to 9"},
-                {"back-nine total", record.back_total, back, "holes 10 to 18"},
-                {"total score", record.total, front + back, "the 18 holes"}};
+  } totals[] = {{"front-nine total", record.front_total, sums.front, "holes 1 to 9"},
+                {"back-nine total", record.back_total, sums.back, "holes 10 to 18"},
+                {"total score", record.total, sums.total, "the 18 holes"}};
   for (const auto& total : totals)
     if (total.stored != total.sum)
       problems.push_back({n, std::string(total.name) + " " + std::to_string(total.stored) +
@@ -49,8 +56,24 @@ void check_totals(const RoundRecord& record, long n, std::vector<Problem>& probl
                                  std::to_string(total.sum)});
 }
 
+// A nine of all 0 was not played; every hole of a nine that was must have a score.
+void check_holes(const RoundRecord& record, long n, std::vector<Problem>& problems) {
+  const HolesPlayed played = holes_played(record.holes);
+  if (played == HolesPlayed::NoNine) {
+    problems.push_back({n, "no nine played: every hole score is 0"});
+    return;
+  }
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    if (!hole_in_play(played, hole)) continue;
+    const int score = record.hole(hole);
+    if (score < 1 || score > 99)
+      problems.push_back({n, "hole " + std::to_string(hole) + " score " + std::to_string(score) +
+                                 " is outside 1 to 99"});
+  }
+}
+
 void check_record(const RoundRecord& record, long n, const std::string& year,
-                  const CourseTable& courses, std::vector<Problem>& problems) {
+                  std::vector<Problem>& problems) {
   if (!held_a_round(record) && record.round_number == 0) {
     problems.push_back({n, "an empty record: no course name, so it never held a round"});
     return;
@@ -58,26 +81,37 @@ void check_record(const RoundRecord& record, long n, const std::string& year,
   if (record.round_number != 0 && record.round_number != n)
     problems.push_back({n, "round number " + std::to_string(record.round_number) +
                                " is neither its record number nor 0"});
-  for (int hole = 1; hole <= kHoles; ++hole) {
-    const int score = record.hole(hole);
-    if (score < 1 || score > 99)
-      problems.push_back({n, "hole " + std::to_string(hole) + " score " + std::to_string(score) +
-                                 " is outside 1 to 99"});
-  }
+  check_holes(record, n, problems);
   check_totals(record, n, problems);
-  if (find_course(courses, record.course_text()) == 0)
-    problems.push_back({n, "course \"" + course_utf8(record) + "\" is not a configured course"});
   const std::string date = record.date_text();
   if (normal_date(date) != date || date.substr(6) != year)
     problems.push_back({n, "date \"" + date_utf8(record) + "\" is not mm-dd-yyyy in " + year});
 }
 
-FileReport check_file(const YearFileScan& scan, const CourseTable& courses) {
+// A round at a course the folder does not have is no fault (a course taken out of
+// zelko.toml keeps its rounds), but worth a note.
+void note_course(const RoundRecord& record, const CourseTable& courses,
+                 std::vector<UnmatchedCourse>& unmatched) {
+  if (!record.holds_round() || course_of_round(courses, record.course_text()) != 0) return;
+  const std::string name(without_trailing_blanks(record.course_text()));
+  for (UnmatchedCourse& course : unmatched) {
+    if (same_course_name(course.name, name)) {
+      ++course.rounds;
+      return;
+    }
+  }
+  unmatched.push_back({name, 1, similar_course(courses, name)});
+}
+
+FileReport check_file(const YearFileScan& scan, const CourseTable& courses,
+                      std::vector<UnmatchedCourse>& unmatched) {
   FileReport report;
   report.file = year_file_name(scan.year);
   report.records = static_cast<long>(scan.records.size());
-  for (std::size_t i = 0; i < scan.records.size(); ++i)
-    check_record(scan.records[i], static_cast<long>(i) + 1, scan.year, courses, report.problems);
+  for (std::size_t i = 0; i < scan.records.size(); ++i) {
+    check_record(scan.records[i], static_cast<long>(i) + 1, scan.year, report.problems);
+    note_course(scan.records[i], courses, unmatched);
+  }
   if (scan.trailing_bytes >= RoundRecord::kSize)
     report.problems.push_back({0, std::to_string(scan.trailing_bytes) + " bytes after record " +
                                       std::to_string(kMaxRounds) +
@@ -85,63 +119,95 @@ FileReport check_file(const YearFileScan& scan, const CourseTable& courses) {
   else if (scan.trailing_bytes > 0)
     report.problems.push_back({0, count_text(static_cast<long long>(scan.trailing_bytes), "byte") +
                                       " of an incomplete record at the end"});
+  if (scan.unfinished_bytes > 0)
+    report.problems.push_back({0, count_text(static_cast<long long>(scan.unfinished_bytes), "byte") +
+                                      " of an append that did not finish (" + report.file +
+                                      ".append is beside it); the next write cuts them off"});
   return report;
 }
 
-std::string text_report(const std::vector<FileReport>& reports, std::size_t problems, long records,
+std::string note_text(const UnmatchedCourse& course, const CourseTable& courses) {
+  std::string text = "note: " + count_text(course.rounds, "round") +
+                     " at \"" + cp437_to_utf8(course.name) +
+                     "\", which no configured course matches";
+  if (course.similar > 0)
+    text += "; did you mean \"" +
+            cp437_to_utf8(without_trailing_blanks(courses.name(course.similar))) + "\"?";
+  return text + "\n";
+}
+
+struct CheckReport {
+  std::vector<FileReport> files;
+  std::vector<UnmatchedCourse> unmatched;
+  std::size_t problems = 0;
+  long records = 0;
+};
+
+std::string text_report(const CheckReport& report, const CourseTable& courses,
                         const CommandContext& context) {
   std::string text;
-  for (const FileReport& report : reports)
-    for (const Problem& problem : report.problems)
-      text += report.file +
-              (problem.record > 0 ? " record " + std::to_string(problem.record) : "") + ": " +
-              problem.text + "\n";
-  const std::string verdict =
-      problems == 0 ? good_text(context, "no problems")
-                    : alert_text(context, count_text(static_cast<long long>(problems), "problem"));
-  text += count_text(static_cast<long long>(reports.size()), "file") + ", " +
-          count_text(records, "record") + " checked: " + verdict + "\n";
+  for (const FileReport& file : report.files)
+    for (const Problem& problem : file.problems)
+      text += file.file + (problem.record > 0 ? " record " + std::to_string(problem.record) : "") +
+              ": " + problem.text + "\n";
+  for (const UnmatchedCourse& course : report.unmatched) text += note_text(course, courses);
+  const std::string verdict = report.problems == 0
+                                  ? good_text(context, "no problems")
+                                  : alert_text(context, count_text(static_cast<long long>(report.problems), "problem"));
+  text += count_text(static_cast<long long>(report.files.size()), "file") + ", " +
+          count_text(report.records, "record") + " checked: " + verdict +
+          "\n";
   return text;
 }
 
-std::string json_report(const std::vector<FileReport>& reports, std::size_t problems,
-                        long records) {
+std::string json_report(const CheckReport& report, const CourseTable& courses) {
   nlohmann::ordered_json files = nlohmann::json::array();
-  for (const FileReport& report : reports) {
+  for (const FileReport& file : report.files) {
     nlohmann::ordered_json list = nlohmann::json::array();
-    for (const Problem& problem : report.problems) {
+    for (const Problem& problem : file.problems) {
       nlohmann::ordered_json entry;
       entry["record"] = problem.record > 0 ? nlohmann::ordered_json(problem.record) : nullptr;
       entry["problem"] = problem.text;
       list.push_back(entry);
     }
-    nlohmann::ordered_json file;
-    file["file"] = report.file;
-    file["records"] = report.records;
-    file["problems"] = list;
-    files.push_back(file);
+    nlohmann::ordered_json entry;
+    entry["file"] = file.file;
+    entry["records"] = file.records;
+    entry["problems"] = list;
+    files.push_back(entry);
+  }
+  nlohmann::ordered_json notes = nlohmann::json::array();
+  for (const UnmatchedCourse& course : report.unmatched) {
+    nlohmann::ordered_json note;
+    note["course"] = cp437_to_utf8(course.name);
+    note["rounds"] = course.rounds;
+    note["did_you_mean"] = course.similar > 0
+                               ? nlohmann::ordered_json(cp437_to_utf8(
+                                     without_trailing_blanks(courses.name(course.similar))))
+                               : nullptr;
+    notes.push_back(note);
   }
   nlohmann::ordered_json result;
   result["files"] = files;
-  result["records"] = records;
-  result["problems"] = problems;
+  result["records"] = report.records;
+  result["problems"] = report.problems;
+  result["unmatched_courses"] = notes;
   return result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 Outcome run_check(const CheckOptions& options, const CommandContext& context) {
   const Config config = load_config(context.folder);
-  std::vector<FileReport> reports;
-  std::size_t problems = 0;
-  long records = 0;
+  CheckReport report;
   for (const std::string& year : chosen_years(context.folder, options.years)) {
-    reports.push_back(check_file(scan_year_file(context.folder, year), config.courses));
-    problems += reports.back().problems.size();
-    records += reports.back().records;
+    report.files.push_back(
+        check_file(scan_year_file(context.folder, year), config.courses, report.unmatched));
+    report.problems += report.files.back().problems.size();
+    report.records += report.files.back().records;
   }
   write_output(context, {},
-               options.json ? json_report(reports, problems, records)
-                            : text_report(reports, problems, records, context));
-  return problems == 0 ? Outcome::Done : Outcome::ProblemsFound;
+               options.json ? json_report(report, config.courses)
+                            : text_report(report, config.courses, context));
+  return report.problems == 0 ? Outcome::Done : Outcome::ProblemsFound;
 }
 
 void add_check_options(CLI::App& command, CheckOptions& options) {

@@ -9,6 +9,7 @@
 #include "cli/year_options.h"
 #include "data/config.h"
 #include "data/cp437.h"
+#include "data/round_fields.h"
 #include "data/round_text.h"
 
 namespace zelko::cli {
@@ -21,14 +22,8 @@ struct ExportOptions {
   std::filesystem::path output;
 };
 
-// One exported round: a record that holds a round, or with --deleted one that held one.
-struct ExportedRound {
-  const std::string& year;
-  long round;  // the record number, which a deleted round no longer carries
-  const RoundRecord& record;
-  bool deleted;
-};
-
+// Visits the exported rounds: the records that hold a round, or with --deleted also those
+// that held one, as entries of the round form.
 template <class Visit>
 void for_each_round(const std::vector<YearFileScan>& scans, bool with_deleted, Visit visit) {
   for (const YearFileScan& scan : scans) {
@@ -36,27 +31,44 @@ void for_each_round(const std::vector<YearFileScan>& scans, bool with_deleted, V
       const RoundRecord& record = scan.records[i];
       const bool deleted = !record.holds_round();
       if (deleted && !(with_deleted && held_a_round(record))) continue;
+      // the record number, which a deleted round no longer carries
       const long round = deleted ? static_cast<long>(i) + 1 : record.round_number;
-      visit(ExportedRound{scan.year, round, record, deleted});
+      visit(round_entry(scan.year, round, record,
+                        with_deleted ? std::optional<bool>(deleted) : std::nullopt));
     }
   }
 }
 
+// A cell as the CSV writes it: empty for no value, yes or no, a text with its formula guard.
+std::string csv_cell(const FieldValue& value) {
+  if (const auto* number = std::get_if<long long>(&value)) return std::to_string(*number);
+  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "yes" : "no";
+  if (const auto* text = std::get_if<std::string>(&value)) return csv_field(guard_formula(*text));
+  return "";
+}
+
+bool column_wanted(const RoundField& field, bool with_deleted) {
+  return field.id != RoundFieldId::Deleted || with_deleted;
+}
+
 std::string csv_text(const std::vector<YearFileScan>& scans, bool with_deleted) {
-  std::string text = "year,round,date,course";
-  for (int hole = 1; hole <= 18; ++hole) text += ",hole_" + std::to_string(hole);
-  text += with_deleted ? ",front,back,total,deleted\r\n" : ",front,back,total\r\n";
-  for_each_round(scans, with_deleted, [&](const ExportedRound& round) {
-    const RoundRecord& record = round.record;
-    text += round.year;
-    text += ',' + std::to_string(round.round);
-    text += ',' + csv_field(guard_formula(date_utf8(record)));
-    text += ',' + csv_field(guard_formula(course_utf8(record)));
-    for (const std::int16_t score : record.holes) text += ',' + std::to_string(score);
-    text += ',' + std::to_string(record.front_total);
-    text += ',' + std::to_string(record.back_total);
-    text += ',' + std::to_string(record.total);
-    if (with_deleted) text += round.deleted ? ",yes" : ",no";
+  std::string text;
+  for (const RoundField& field : kRoundFields) {
+    if (!column_wanted(field, with_deleted)) continue;
+    for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole)
+      text += (text.empty() ? "" : ",") + csv_header(field, hole);
+  }
+  text += "\r\n";
+  for_each_round(scans, with_deleted, [&](const RoundEntry& entry) {
+    bool first = true;
+    for (const RoundField& field : kRoundFields) {
+      if (!column_wanted(field, with_deleted)) continue;
+      for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole) {
+        if (!first) text += ',';
+        first = false;
+        text += csv_cell(field_value(entry, field.id, hole));
+      }
+    }
     text += "\r\n";
   });
   return text;
@@ -70,20 +82,9 @@ std::string json_text(const std::vector<YearFileScan>& scans, bool with_deleted,
                       const std::string& golfer) {
   std::string text = "{\"golfer\": " + json_string(golfer) + ", \"rounds\": [";
   const char* separator = "\n  ";
-  for_each_round(scans, with_deleted, [&](const ExportedRound& round) {
-    const RoundRecord& record = round.record;
-    nlohmann::ordered_json entry;
-    entry["year"] = round.year;
-    entry["round"] = round.round;
-    entry["date"] = date_utf8(record);
-    entry["course"] = course_utf8(record);
-    entry["holes"] = record.holes;
-    entry["front"] = record.front_total;
-    entry["back"] = record.back_total;
-    entry["total"] = record.total;
-    if (with_deleted) entry["deleted"] = round.deleted;
+  for_each_round(scans, with_deleted, [&](const RoundEntry& entry) {
     text += separator;
-    text += entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    append_round_json(text, entry, RoundForm::Full);
     separator = ",\n  ";
   });
   text += "\n]}\n";

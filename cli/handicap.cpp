@@ -481,13 +481,6 @@ nlohmann::ordered_json cap_json(stats::Cap cap) {
   return cap_name(cap);
 }
 
-nlohmann::ordered_json round_json(const stats::PlayedRound& round) {
-  return {{"year", std::to_string(round.year)},
-          {"round", round.round_number},
-          {"date", utf8(round.date.view())},
-          {"course", utf8(round.course.view())}};
-}
-
 nlohmann::ordered_json cut_holes_json(const stats::ScoredRound& scored) {
   nlohmann::ordered_json holes = nlohmann::ordered_json::array();
   for (const stats::CutHole& hole : stats::cut_holes(scored))
@@ -499,7 +492,7 @@ nlohmann::ordered_json cut_holes_json(const stats::ScoredRound& scored) {
 }
 
 nlohmann::ordered_json scored_json(const stats::ScoredRound& scored, std::size_t position) {
-  nlohmann::ordered_json json = round_json(*scored.round);
+  nlohmann::ordered_json json = round_summary_json(*scored.round);
   json["gross"] = scored.gross;
   json["adjusted_gross"] = scored.adjusted_gross;
   json["cut_holes"] = cut_holes_json(scored);
@@ -537,7 +530,7 @@ void add_low_index_json(nlohmann::ordered_json& json, const stats::HandicapEstim
   const std::optional<stats::LowIndex>& low = estimate.low_index;
   json["low_index"] = low ? nlohmann::ordered_json(low->index_tenths / 10.0) : nullptr;
   json["low_index_text"] = low ? nlohmann::ordered_json(index_text(low->index_tenths)) : nullptr;
-  json["low_index_after"] = low ? round_json(*estimate.scored[low->after_round].round) : nullptr;
+  json["low_index_after"] = low ? round_summary_json(*estimate.scored[low->after_round].round) : nullptr;
   json["low_index_days"] = low ? nlohmann::ordered_json{{"from", stats::date_text(low->first_day)},
                                                         {"to", stats::date_text(low->last_day)}}
                                : nullptr;
@@ -550,7 +543,7 @@ void add_low_index_json(nlohmann::ordered_json& json, const stats::HandicapEstim
 nlohmann::ordered_json next_to_drop_json(const stats::HandicapEstimate& estimate) {
   if (record_size(estimate) < static_cast<std::size_t>(stats::kRecordSize)) return nullptr;
   const std::size_t oldest = record_start(estimate);
-  nlohmann::ordered_json json = round_json(*estimate.scored[oldest].round);
+  nlohmann::ordered_json json = round_summary_json(*estimate.scored[oldest].round);
   json["differential"] = estimate.scored[oldest].differential_tenths / 10.0;
   json["counts_as"] = estimate.scored[oldest].counting_tenths() / 10.0;
   json["counted"] = estimate.scored[oldest].counted;
@@ -585,7 +578,7 @@ nlohmann::ordered_json report_json(const HandicapReport& report) {
          {"course_handicap_text", course_handicap_text(entry.handicap)}});
   json["excluded"] = nlohmann::ordered_json::array();
   for (const stats::ExcludedRound& excluded : estimate.excluded) {
-    nlohmann::ordered_json entry = round_json(*excluded.round);
+    nlohmann::ordered_json entry = round_summary_json(*excluded.round);
     entry["reason"] = stats::exclusion_text(excluded.reason);
     json["excluded"].push_back(entry);
   }

@@ -16,6 +16,7 @@
 #include "cli/year_options.h"
 #include "data/config.h"
 #include "data/round_text.h"
+#include "data/year_file.h"
 #include "data/year_folder.h"
 
 namespace zelko::cli {
@@ -55,10 +56,18 @@ void report_errors(const std::vector<std::string>& errors, const CommandContext&
                 << "\n";
 }
 
-// The round as the duplicate test compares it: date, course and hole scores.
-std::string round_key(const RoundRecord& record) {
+// The round as the duplicate test compares it: date, course (the course of the folder it
+// was played at by the one course rule, else its name) and hole scores.
+std::string round_key(const RoundRecord& record, const CourseTable& courses) {
   std::string key(record.date_played.begin(), record.date_played.end());
-  key.append(record.course_name.begin(), record.course_name.end());
+  const int course = course_of_round(courses, record.course_text());
+  if (course > 0) {
+    key += '\x01';
+    key += static_cast<char>(course);
+  } else {
+    key += '\x02';
+    key.append(record.course_name.begin(), record.course_name.end());
+  }
   for (const std::int16_t score : record.holes) {
     key += static_cast<char>(score & 0xFF);
     key += static_cast<char>((score >> 8) & 0xFF);
@@ -73,14 +82,14 @@ struct YearBatch {
 };
 
 YearBatch batch_for(const std::vector<const ImportedRound*>& rounds, const YearFileScan& existing,
-                    bool allow_duplicates) {
+                    bool allow_duplicates, const CourseTable& courses) {
   std::unordered_set<std::string> known;
   if (!allow_duplicates)
     for (const RoundRecord& record : existing.records)
-      if (held_a_round(record)) known.insert(round_key(record));
+      if (held_a_round(record)) known.insert(round_key(record, courses));
   YearBatch batch;
   for (const ImportedRound* round : rounds) {
-    if (!allow_duplicates && known.count(round_key(round->record)) > 0) {
+    if (!allow_duplicates && known.count(round_key(round->record, courses)) > 0) {
       ++batch.duplicates;
       continue;
     }
@@ -112,34 +121,46 @@ long whole_records(const YearFileScan& scan) {
   return static_cast<long>(scan.records.size());
 }
 
-void dry_run(const std::map<std::string, std::vector<const ImportedRound*>>& years,
-             const ImportOptions& options, const CommandContext& context) {
+using RoundsByYear = std::map<std::string, std::vector<const ImportedRound*>>;
+
+void dry_run(const RoundsByYear& years, const ImportOptions& options, const CourseTable& courses,
+             const CommandContext& context) {
   for (const auto& [year, rounds] : years) {
     YearFileScan existing;
     if (std::filesystem::exists(context.folder / year_file_name(year)))
       existing = scan_year_file(context.folder, year);
-    const YearBatch batch = batch_for(rounds, existing, options.allow_duplicates);
+    const YearBatch batch = batch_for(rounds, existing, options.allow_duplicates, courses);
     require_room(year_file_name(year), whole_records(existing), batch);
     context.out << summary(year_file_name(year), whole_records(existing) + 1, batch, true) << '\n';
   }
 }
 
-void write_rounds(const std::map<std::string, std::vector<const ImportedRound*>>& years,
-                  const ImportOptions& options, const CommandContext& context) {
+void write_rounds(const RoundsByYear& years, const ImportOptions& options,
+                  const CourseTable& courses, const CommandContext& context) {
   // Every year file is locked before the first is written, so that a keeper holding one of
-  // them cannot leave the import half done.
-  std::vector<std::unique_ptr<LockedYearFile>> files;
+  // them cannot leave the import half done; then all are written or none. A file made for
+  // the import and not written is taken back when it closes.
+  std::vector<YearFile> files;
   std::vector<YearBatch> batches;
+  files.reserve(years.size());
   for (const auto& [year, rounds] : years) {
-    files.push_back(std::make_unique<LockedYearFile>(context.folder, year));
-    const YearFileScan existing = files.back()->scan();
-    batches.push_back(batch_for(rounds, existing, options.allow_duplicates));
-    require_room(files.back()->file_name(), whole_records(existing), batches.back());
+    files.push_back(YearFile::open_locked(context.folder / year_file_name(year),
+                                          YearFile::Creation::WhenMissing));
+    const YearFileScan existing = files.back().scan();
+    batches.push_back(batch_for(rounds, existing, options.allow_duplicates, courses));
+    require_room(files.back().name(), whole_records(existing), batches.back());
   }
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const long first = files[i]->append(batches[i].records);
-    context.out << summary(files[i]->file_name(), first, batches[i], false) << '\n';
+  std::vector<YearFileAppend> appends;
+  for (std::size_t i = 0; i < files.size(); ++i)
+    appends.push_back({&files[i], batches[i].records, 0});
+  try {
+    append_whole(appends);
+  } catch (const DataFileError& error) {
+    throw DataFileError(error.path(), error.operation(), error.fault(), error.error_number(),
+                        std::string(error.what()) + "; no round written to any year file");
   }
+  for (std::size_t i = 0; i < files.size(); ++i)
+    context.out << summary(files[i].name(), appends[i].first, batches[i], false) << '\n';
 }
 
 Outcome run_import(const ImportOptions& options, const CommandContext& context) {
@@ -156,12 +177,12 @@ Outcome run_import(const ImportOptions& options, const CommandContext& context) 
     context.err << "zelko: no rounds in " << options.file << "; nothing written\n";
     return Outcome::Done;
   }
-  std::map<std::string, std::vector<const ImportedRound*>> years;
+  RoundsByYear years;
   for (const ImportedRound& round : check.rounds) years[round.year].push_back(&round);
   if (options.dry_run)
-    dry_run(years, options, context);
+    dry_run(years, options, config.courses, context);
   else
-    write_rounds(years, options, context);
+    write_rounds(years, options, config.courses, context);
   return Outcome::Done;
 }
 

@@ -8,8 +8,11 @@
 
 #include "cli/csv.h"
 #include "cli/output.h"
+#include "data/calendar.h"
 #include "data/cp437.h"
 #include "data/data_files.h"
+#include "data/round_fields.h"
+#include "data/round_holes.h"
 
 namespace zelko::cli {
 namespace {
@@ -64,12 +67,6 @@ std::optional<int> whole_number(std::string_view text) {
                          [](int n, char c) { return n * 10 + (c - '0'); });
 }
 
-int days_in_month(int month, int year) {
-  static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
-}
-
 // The columns of the header: name to position.
 class Columns {
  public:
@@ -92,30 +89,32 @@ class Columns {
 };
 
 std::string hole_column(int hole) {
-  return "hole_" + std::to_string(hole);
+  return csv_header(RoundFieldId::Scores, hole);
 }
 
-// The positions of the columns an import uses, found once from the header.
+// The positions of the columns an import uses, found once from the header by the names of
+// the round's fields.
 struct RoundColumns {
-  std::optional<std::size_t> year, date, course, front, back, total, deleted;
+  std::optional<std::size_t> year, date, course, front, back, total, deleted, played;
   std::array<std::optional<std::size_t>, kHoles> holes;
 
   explicit RoundColumns(const Columns& columns)
-      : year(columns.find("year")),
-        date(columns.find("date")),
-        course(columns.find("course")),
-        front(columns.find("front")),
-        back(columns.find("back")),
-        total(columns.find("total")),
-        deleted(columns.find("deleted")) {
+      : year(columns.find(csv_header(RoundFieldId::Year))),
+        date(columns.find(csv_header(RoundFieldId::Date))),
+        course(columns.find(csv_header(RoundFieldId::Course))),
+        front(columns.find(csv_header(RoundFieldId::Front))),
+        back(columns.find(csv_header(RoundFieldId::Back))),
+        total(columns.find(csv_header(RoundFieldId::Total))),
+        deleted(columns.find(csv_header(RoundFieldId::Deleted))),
+        played(columns.find(csv_header(RoundFieldId::Holes))) {
     for (int hole = 1; hole <= kHoles; ++hole)
       holes[static_cast<std::size_t>(hole - 1)] = columns.find(hole_column(hole));
   }
 
   std::vector<std::string> missing() const {
     std::vector<std::string> names;
-    if (!date) names.emplace_back("date");
-    if (!course) names.emplace_back("course");
+    if (!date) names.push_back(csv_header(RoundFieldId::Date));
+    if (!course) names.push_back(csv_header(RoundFieldId::Course));
     for (int hole = 1; hole <= kHoles; ++hole)
       if (!holes[static_cast<std::size_t>(hole - 1)]) names.push_back(hole_column(hole));
     return names;
@@ -154,8 +153,11 @@ class RowChecker {
     else
       round.record.set_course_name(courses_.name(course));
 
+    const std::optional<HolesPlayed> played = holes_of(field, problems);
     for (int hole = 1; hole <= kHoles; ++hole) {
+      if (played && !hole_in_play(*played, hole)) continue;  // stays 0: a nine not played
       const std::string_view text = field(columns_.holes[static_cast<std::size_t>(hole - 1)]);
+      if (!played && trimmed(text).empty()) continue;  // the empty cells are named already
       const std::optional<int> score = whole_number(text);
       if (!score || *score < 1 || *score > 99)
         problems.push_back(hole_column(hole) + " " + shown_text(text) +
@@ -163,6 +165,7 @@ class RowChecker {
       else
         round.record.holes[static_cast<std::size_t>(hole - 1)] = static_cast<std::int16_t>(*score);
     }
+    if (played) check_holes_column(field(columns_.played), *played, problems);
     if (problems.size() == before) check_totals(row, round.record, problems);
     round.record.round_number = deleted(field(columns_.deleted), problems) ? 0 : 1;
     if (problems.size() != before) return std::nullopt;
@@ -181,17 +184,58 @@ class RowChecker {
     return date.empty() ? std::string{} : date.substr(6);
   }
 
+  // Which nines the row holds: a nine whose nine cells are all empty was not played. Some
+  // cells of a nine empty, or both nines empty, is an error (nothing then).
+  template <class Field>
+  std::optional<HolesPlayed> holes_of(const Field& field,
+                                      std::vector<std::string>& problems) const {
+    std::array<bool, 2> played{};
+    for (int nine = 0; nine < 2; ++nine) {
+      const int first = 9 * nine + 1;
+      std::vector<std::string> empty;
+      for (int hole = first; hole < first + 9; ++hole)
+        if (trimmed(field(columns_.holes[static_cast<std::size_t>(hole - 1)])).empty())
+          empty.push_back(hole_column(hole));
+      played[static_cast<std::size_t>(nine)] = empty.size() < 9;
+      if (empty.empty() || empty.size() == 9) continue;
+      std::string names;
+      for (const std::string& name : empty) names += (names.empty() ? "" : ", ") + name;
+      problems.push_back("holes " + std::to_string(first) + " to " + std::to_string(first + 8) +
+                         ": " + names + (empty.size() == 1 ? " is" : " are") +
+                         " empty; a nine not played has all nine cells empty");
+      return std::nullopt;
+    }
+    if (!played[0] && !played[1]) {
+      problems.emplace_back("every hole score is empty: a round has at least one nine played");
+      return std::nullopt;
+    }
+    return played[0] && played[1] ? HolesPlayed::Eighteen
+                                  : (played[0] ? HolesPlayed::FrontNine : HolesPlayed::BackNine);
+  }
+
+  // The `holes` column, when given, says what the hole cells say.
+  static void check_holes_column(std::string_view text, HolesPlayed played,
+                                 std::vector<std::string>& problems) {
+    text = trimmed(text);
+    if (text.empty()) return;
+    const std::optional<HolesPlayed> named = holes_played_named(lower_case(text));
+    if (!named) {
+      problems.push_back(csv_header(RoundFieldId::Holes) + " " + shown_text(text) +
+                         " is not 18, front or back");
+    } else if (*named != played) {
+      problems.push_back(csv_header(RoundFieldId::Holes) + " " + shown_text(text) +
+                         " is not what the hole scores hold, " +
+                         std::string(holes_played_name(played)));
+    }
+  }
+
   void check_totals(const CsvRecord& row, RoundRecord& record,
                     std::vector<std::string>& problems) const {
-    const auto& holes = record.holes;
-    const int front = std::accumulate(holes.begin(), holes.begin() + 9, 0);
-    const int back = std::accumulate(holes.begin() + 9, holes.end(), 0);
-    check_total(row, columns_.front, "front", front, "holes 1 to 9", problems);
-    check_total(row, columns_.back, "back", back, "holes 10 to 18", problems);
-    check_total(row, columns_.total, "total", front + back, "the 18 holes", problems);
-    record.front_total = static_cast<std::int16_t>(front);
-    record.back_total = static_cast<std::int16_t>(back);
-    record.total = static_cast<std::int16_t>(front + back);
+    const RoundTotals sums = hole_totals(record.holes);
+    check_total(row, columns_.front, "front", sums.front, "holes 1 to 9", problems);
+    check_total(row, columns_.back, "back", sums.back, "holes 10 to 18", problems);
+    check_total(row, columns_.total, "total", sums.total, "the 18 holes", problems);
+    store_hole_totals(record);
   }
 
   static void check_total(const CsvRecord& row, std::optional<std::size_t> column, const char* name,
@@ -219,34 +263,6 @@ class RowChecker {
 };
 
 }  // namespace
-
-std::string normal_date(std::string_view text) {
-  const auto two = [&](std::size_t at) { return whole_number(text.substr(at, 2)); };
-  std::optional<int> month, day, year;
-  if (text.size() == 10 && text[2] == '-' && text[5] == '-' && all_digits(text.substr(0, 2)) &&
-      all_digits(text.substr(3, 2)) && all_digits(text.substr(6, 4))) {
-    month = two(0);
-    day = two(3);
-    year = whole_number(text.substr(6, 4));
-  } else if (text.size() == 10 && text[4] == '-' && text[7] == '-' &&
-             all_digits(text.substr(0, 4)) && all_digits(text.substr(5, 2)) &&
-             all_digits(text.substr(8, 2))) {
-    year = whole_number(text.substr(0, 4));
-    month = two(5);
-    day = two(8);
-  } else {
-    return {};
-  }
-  if (*month < 1 || *month > 12 || *day < 1 || *day > days_in_month(*month, *year)) return {};
-  std::string date = "00-00-0000";
-  date[0] = static_cast<char>('0' + *month / 10);
-  date[1] = static_cast<char>('0' + *month % 10);
-  date[3] = static_cast<char>('0' + *day / 10);
-  date[4] = static_cast<char>('0' + *day % 10);
-  for (int i = 3, y = *year; i >= 0; --i, y /= 10)
-    date[6 + static_cast<std::size_t>(i)] = static_cast<char>('0' + y % 10);
-  return date;
-}
 
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
                          const std::string& default_year) {

@@ -22,15 +22,13 @@ struct ImportCheck {
 };
 
 // Checks a whole CSV file of rounds (a header row naming the columns, in any order; other
-// columns ignored). Needs `date`, `course`, `hole_1` to `hole_18`; takes `year` (else
-// `default_year`, else the date's year), `front`, `back` and `total` (the sums of the holes
-// when given) and `deleted` (yes or no). `file` names the file in the error lines. When
-// `errors` is not empty, `rounds` must not be used.
+// columns ignored), the columns named as the round's fields name them. Needs `date`,
+// `course`, `hole_1` to `hole_18`; takes `year` (else `default_year`, else the date's year),
+// `front`, `back` and `total` (the sums of the holes when given), `deleted` (yes or no) and
+// `holes` (18, front or back, as the hole cells say). A nine whose nine cells are all empty
+// was not played: its holes are stored as 0, a nine-hole round. `file` names the file in the
+// error lines. When `errors` is not empty, `rounds` must not be used.
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
                          const std::string& default_year);
-
-// A date as mm-dd-yyyy or yyyy-mm-dd, a real day of the calendar, written as mm-dd-yyyy;
-// empty when the text is no such date.
-std::string normal_date(std::string_view text);
 
 }  // namespace zelko::cli

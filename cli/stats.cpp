@@ -9,6 +9,8 @@
 #include "cli/stats_support.h"
 #include "cli/year_options.h"
 #include "data/config.h"
+#include "data/cp437.h"
+#include "data/round_fields.h"
 #include "stats/rounding.h"
 #include "stats/season.h"
 
@@ -43,15 +45,16 @@ std::string course_list(const std::vector<stats::RatedCourse>& courses) {
   return list;
 }
 
-// --course: a course number of the folder's table or a course name.
+// --course: a course number of the folder's table or a course name (UTF-8, turned into the
+// code page of the names once).
 stats::RatedCourse chosen_course(const std::string& wanted, const CourseTable& table,
                                  const std::vector<stats::RatedCourse>& courses) {
   int number = 0;
   if (!wanted.empty() && wanted.find_first_not_of("0123456789") == std::string::npos) {
     if (wanted.size() <= 2) number = std::stoi(wanted);
     if (!table.has_course(number)) number = 0;
-  } else {
-    number = find_course(table, wanted);
+  } else if (const std::optional<std::string> name = cp437_exactly(wanted)) {
+    number = find_course(table, *name);
   }
   if (number == 0)
     throw CommandError(
@@ -120,6 +123,22 @@ std::string mention_text(const char* what, const stats::RoundMention& round) {
          utf8(round.course) + " on " + utf8(round.date) + " (" + round.label + ")\n";
 }
 
+// "  Front nine   2 rounds, average 40.50, best 39"
+std::string nines_text(const stats::NineHoleFigures& nines, const char* which) {
+  if (nines.rounds == 0) return "";
+  return "  " + left_in(which, 13) + std::to_string(nines.rounds) +
+         (nines.rounds == 1 ? " round" : " rounds") + ", average " +
+         hundredths_text(nines.average_hundredths) + ", best " +
+         (nines.best ? std::to_string(*nines.best) : "-") + "\n";
+}
+
+std::string nine_hole_text(const stats::SeasonStats& season) {
+  const std::string lines =
+      nines_text(season.front_nines, "Front nine") + nines_text(season.back_nines, "Back nine");
+  if (lines.empty()) return "";
+  return "Nine-hole rounds, not in the figures above:\n" + lines;
+}
+
 std::string summary_text(const StatsReport& report) {
   const stats::SeasonStats& season = report.season;
   std::vector<std::string> items = year_items(report.years);
@@ -129,7 +148,12 @@ std::string summary_text(const StatsReport& report) {
           hundredths_text(season.average_hundredths) + "\n";
   if (season.best) text += mention_text("Best ", *season.best);
   if (season.worst) text += mention_text("Worst", *season.worst);
+  text += nine_hole_text(season);
   return text;
+}
+
+bool has_rounds(const stats::SeasonStats& season) {
+  return season.rounds + season.front_nines.rounds + season.back_nines.rounds > 0;
 }
 
 std::string courses_text(const StatsReport& report) {
@@ -229,14 +253,23 @@ std::string undated_text(const stats::Trend& trend) {
   return text;
 }
 
+std::string without_scores_text(const stats::SeasonStats& season) {
+  if (season.rounds_without_scores == 0) return "";
+  const int count = season.rounds_without_scores;
+  return "\nNote: " + std::to_string(count) + (count == 1 ? " round has" : " rounds have") +
+         " no hole score at all and " + (count == 1 ? "is" : "are") +
+         " in no figure (zelko check names " + (count == 1 ? "it" : "them") + ").\n";
+}
+
 std::string report_text(const CommandContext& context, const StatsReport& report) {
   std::string text = summary_text(report);
-  if (report.season.rounds == 0) return text;
+  if (!has_rounds(report.season)) return text + without_scores_text(report.season);
   if (!report.course) text += courses_text(report);
   text += scoring_text(report.season);
   if (report.holes) text += holes_text(*report.course, *report.holes);
   text += trend_text(context, report.trend);
   text += undated_text(report.trend);
+  text += without_scores_text(report.season);
   return text;
 }
 
@@ -248,19 +281,20 @@ nlohmann::ordered_json scaled_json(const std::optional<long long>& value, int de
 
 nlohmann::ordered_json mention_json(const std::optional<stats::RoundMention>& round) {
   if (!round) return nullptr;
-  return {{"total", round->total},
-          {"course", utf8(round->course)},
-          {"date", utf8(round->date)},
-          {"year", std::to_string(round->year)},
-          {"round", round->round_number}};
+  RoundEntry entry;
+  entry.year = std::to_string(round->year);
+  entry.round = round->round_number;
+  entry.date = utf8(round->date);
+  entry.course = utf8(round->course);
+  entry.holes = round->holes;
+  entry.total = round->total;
+  return round_json(entry, RoundForm::Summary);
 }
 
-nlohmann::ordered_json round_json(const stats::PlayedRound& round) {
-  return {{"year", std::to_string(round.year)},
-          {"round", round.round_number},
-          {"date", utf8(round.date.view())},
-          {"course", utf8(round.course.view())},
-          {"total", round.total}};
+nlohmann::ordered_json nines_json(const stats::NineHoleFigures& nines) {
+  return {{"rounds", nines.rounds},
+          {"average", scaled_json(nines.average_hundredths, 2)},
+          {"best", nines.best ? nlohmann::ordered_json(*nines.best) : nullptr}};
 }
 
 template <class Value>
@@ -315,9 +349,12 @@ nlohmann::ordered_json report_json(const StatsReport& report) {
   json["average"] = scaled_json(season.average_hundredths, 2);
   json["best"] = mention_json(season.best);
   json["worst"] = mention_json(season.worst);
+  json["nine_hole_rounds"] = {{"front", nines_json(season.front_nines)},
+                              {"back", nines_json(season.back_nines)}};
   json["courses"] = courses_json(season.courses);
   json["against_par"] = against_par_json(season.scoring);
   json["rounds_without_par"] = season.rounds_without_par;
+  json["rounds_without_scores"] = season.rounds_without_scores;
   for (const stats::ParAverage& average : season.par_averages)
     json["par_averages"][std::to_string(average.par)] = scaled_json(average.average_hundredths, 2);
   if (report.holes) add_holes_json(json, *report.holes);
@@ -331,14 +368,14 @@ void write_report_json(ChunkedOutput& out, const StatsReport& report) {
   const stats::Trend& trend = report.trend;
   json_array(out, "trend", trend.points.size(), [&](std::size_t i) {
     const stats::TrendPoint& point = trend.points[i];
-    nlohmann::ordered_json entry = round_json(*point.round);
+    nlohmann::ordered_json entry = round_summary_json(*point.round);
     entry["moving_average"] = point.moving_average_hundredths
                                   ? nlohmann::ordered_json(*point.moving_average_hundredths / 100.0)
                                   : nullptr;
     return entry;
   });
   json_array(out, "undated", trend.undated.size(),
-             [&](std::size_t i) { return round_json(*trend.undated[i]); });
+             [&](std::size_t i) { return round_summary_json(*trend.undated[i]); });
   end_json(out);
 }
 

@@ -14,7 +14,8 @@ stats::PlayedRound played_round(const RoundRecord& record, int year, const Cours
   const std::string date = record.date_text();
   round.date = without_trailing_blanks(date);
   const std::string course = record.course_text();
-  const int number = find_course(table, course);
+  // The one course rule decides the course here, once; the statistics go by the name.
+  const int number = course_of_round(table, course);
   round.course =
       number > 0 ? without_trailing_blanks(table.name(number)) : without_trailing_blanks(course);
   round.holes = record.holes;
@@ -196,6 +197,23 @@ void json_array(ChunkedOutput& out, std::string_view key, std::size_t count,
 
 void end_json(ChunkedOutput& out) {
   out << "\n}\n";
+}
+
+RoundEntry round_entry(const stats::PlayedRound& round) {
+  RoundEntry entry;
+  entry.year = std::to_string(round.year);
+  entry.round = round.round_number;
+  entry.date = utf8(round.date.view());
+  entry.course = utf8(round.course.view());
+  entry.holes = round.holes;
+  entry.front = round.front;
+  entry.back = round.back;
+  entry.total = round.total;
+  return entry;
+}
+
+nlohmann::ordered_json round_summary_json(const stats::PlayedRound& round) {
+  return round_json(round_entry(round), RoundForm::Summary);
 }
 
 std::string round_text(const stats::PlayedRound& round) {

@@ -9,6 +9,7 @@
 
 #include "cli/command.h"
 #include "data/course_table.h"
+#include "data/round_fields.h"
 #include "stats/chart.h"
 #include "stats/inputs.h"
 
@@ -19,9 +20,9 @@ namespace zelko::cli {
 // The courses of the folder's table, names without padding blanks (code page 437).
 std::vector<stats::RatedCourse> rated_courses(const CourseTable& table);
 
-// The undeleted rounds of the years' files, in year and file order. A round at a course
-// of the table carries the table's name for it, so that the statistics find it by the
-// configuration's own rule.
+// The undeleted rounds of the years' files, in year and file order. A round at a course of
+// the table (by the data layer's course_of_round) carries the table's name for it, which is
+// how the statistics find its course.
 std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
                                               const std::vector<std::string>& years,
                                               const CourseTable& table);
@@ -67,6 +68,11 @@ void begin_json(ChunkedOutput& out, const nlohmann::ordered_json& members);
 void json_array(ChunkedOutput& out, std::string_view key, std::size_t count,
                 const std::function<nlohmann::ordered_json(std::size_t)>& element);
 void end_json(ChunkedOutput& out);
+
+// A round in the form of the round's fields, and its short JSON form, which the reports
+// give every round they name.
+RoundEntry round_entry(const stats::PlayedRound& round);
+nlohmann::ordered_json round_summary_json(const stats::PlayedRound& round);
 
 // "1990 round 7 (04-01-1990, Maple Hollow)".
 std::string round_text(const stats::PlayedRound& round);

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/year_options.h"
 #include "data/round_text.h"
+#include "data/year_file.h"
 #include "data/year_folder.h"
 
 namespace zelko::cli {
@@ -24,10 +25,7 @@ Outcome run_undelete(const UndeleteOptions& options, const CommandContext& conte
   if (!options.year.empty()) choice.years.push_back(options.year);
   const std::string year = chosen_years(context.folder, choice).front();
   const std::string name = year_file_name(year);
-  // Opening for writing would create a missing file: look first.
-  scan_year_file(context.folder, year);
-
-  LockedYearFile file(context.folder, year);
+  YearFile file = YearFile::open_locked(context.folder / name, YearFile::Creation::Never);
   const YearFileScan scan = file.scan();
   const long n = options.round;
   const long count = static_cast<long>(scan.records.size());

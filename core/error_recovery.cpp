@@ -1,6 +1,7 @@
 #include "core/error_recovery.h"
 
 #include <array>
+#include <cerrno>
 
 #include "data/cp437.h"
 
@@ -44,6 +45,44 @@ BoxLines lines_for(FailureKind kind) {
 }
 
 }  // namespace
+
+FailureKind failure_kind_for_errno(int error_number) {
+  switch (error_number) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return FailureKind::DiskFull;
+    case ENOENT:
+      return FailureKind::FileNotFound;
+    case ENOMEDIUM:
+    case EIO:
+      return FailureKind::DriveNotReady;
+    // A read-only medium is not a drive that is not ready: trying again cannot help, so a
+    // write there is refused with a kind of its own and the action goes back to the menu.
+    case EROFS:
+      return FailureKind::ReadOnlyDisk;
+    case ENOMEM:
+      return FailureKind::OutOfMemory;
+    default:
+      return FailureKind::OtherFailure;
+  }
+}
+
+FailureKind failure_kind_of(const DataFileError& error) {
+  switch (error.fault()) {
+    case FileFault::System:
+      return failure_kind_for_errno(error.error_number());
+    case FileFault::Missing:
+      return FailureKind::FileNotFound;
+    case FileFault::NotRegularFile:
+    case FileFault::BadContent:
+    case FileFault::Locked:
+    case FileFault::RecordLimit:
+    case FileFault::NoSuchRecord:
+      break;
+  }
+  return FailureKind::OtherFailure;
+}
 
 RecoveryAnswer answer_for(FailureKind kind) {
   switch (kind) {

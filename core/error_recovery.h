@@ -1,11 +1,29 @@
 #pragma once
 
+#include "data/data_file_error.h"
 #include "data/failure.h"
 #include "screen/text_screen.h"
 
 namespace zelko {
 
 enum class RecoveryAnswer { Retry, Abandon };
+
+// The error box a failure of the data folder's files shows: the one place where the keeper
+// judges a DataFileError. A file missing is FILE NOT FOUND; a full disk (or a file grown to
+// the system's limit) DISK IS FULL; no medium or an I/O error DISK IS NOT READY (tried again);
+// a read-only medium DISK IS READ-ONLY; everything else UNSPECIFIED ERROR.
+FailureKind failure_kind_of(const DataFileError& error);
+FailureKind failure_kind_for_errno(int error_number);
+
+// Runs op with each DataFileError it throws turned into the Failure of its kind.
+template <class Op>
+auto with_failure_kinds(Op& op) -> decltype(op()) {
+  try {
+    return op();
+  } catch (const DataFileError& error) {
+    throw Failure(failure_kind_of(error), error.what());
+  }
+}
 
 // Whether the golfer can put the failure right and have the operation carried out again.
 RecoveryAnswer answer_for(FailureKind kind);
@@ -27,7 +45,7 @@ class ErrorRecovery : public FailureHandler {
   // abandoned.
   template <class Op>
   auto attempt(Op&& op) -> decltype(op()) {
-    return retry_through(this, std::forward<Op>(op));
+    return retry_through(this, [&]() -> decltype(op()) { return with_failure_kinds(op); });
   }
 
  private:

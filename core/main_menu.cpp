@@ -195,6 +195,8 @@ bool run_recovering(Program& program, Step&& step) {
   } catch (const AbandonAction&) {
   } catch (const Failure& failure) {
     report_failure(program.screen, failure.kind());
+  } catch (const DataFileError& error) {
+    report_failure(program.screen, failure_kind_of(error));
   } catch (const std::bad_alloc&) {
     report_failure(program.screen, FailureKind::OutOfMemory);
   } catch (const std::exception&) {

@@ -53,7 +53,8 @@ void open_year_file(Program& program) {
     // none named ".GLF" is made.
     if (program.year_in_use.empty())
       throw Failure(FailureKind::FileNotFound, "no year in use to name the data file");
-    program.year_file.open(program.year_file_path());
+    program.year_file.close();  // a file that fails to open stays closed
+    program.year_file = YearFile::open_to_write(program.year_file_path());
   });
 }
 
@@ -79,11 +80,11 @@ RoundRecord read_record_copy(Program& program, long n) {
 }
 
 void write_record(Program& program, long n) {
-  program.recovery.attempt([&] { program.year_file.write(n, program.current); });
+  program.recovery.attempt([&] { program.year_file.rewrite(n, program.current); });
 }
 
 long append_current_round(Program& program) {
-  return program.recovery.attempt([&] { return program.year_file.append(program.current); });
+  return program.recovery.attempt([&] { return program.year_file.append({&program.current, 1}); });
 }
 
 }  // namespace zelko

@@ -9,6 +9,7 @@
 #include "data/course_table.h"
 #include "data/data_files.h"
 #include "data/round_record.h"
+#include "data/year_file.h"
 #include "screen/clock.h"
 #include "screen/printer.h"
 #include "screen/text_screen.h"
@@ -38,7 +39,7 @@ struct Program {
   CourseTable courses;
   std::string owner_name = Config{}.golfer;
   std::string year_in_use;  // 4 characters
-  ScoreFile year_file;
+  YearFile year_file;
   RoundRecord current;
   int selected_course = 0;  // 1 to the course count, 0 for none
 
@@ -78,6 +79,7 @@ void scan_records(Program& program, Visit&& visit) {
     if (!visit(read_record_copy(program, n))) return;
   }
 }
+// Writes the current record in place as record n (1 to the record count).
 void write_record(Program& program, long n);
 // Writes the current record as a new round at the end of the file, numbering it from the
 // file as it is at that moment; returns the round number.

@@ -60,6 +60,22 @@ unsigned char folded(char ch) {
   return code;
 }
 
+// A name without its blanks and punctuation, letters folded: two names with the same letters
+// and digits give the same text.
+std::string letters_and_digits(std::string_view name) {
+  std::string kept;
+  for (const char ch : name) {
+    const auto code = static_cast<unsigned char>(ch);
+    const bool ascii_letter_or_digit = (code >= '0' && code <= '9') ||
+                                       (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    // 0xFF is the code page's no-break space; the other codes above 127 are letters and signs
+    // that stay as they are.
+    if (ascii_letter_or_digit || (code >= 0x80 && code != 0xFF))
+      kept += static_cast<char>(folded(ch));
+  }
+  return kept;
+}
+
 void store_course(CourseTable& table, int course, const CourseDefinition& definition) {
   const auto slot = static_cast<std::size_t>(course - 1);
   table.names.at(slot) = padded_course_name(definition.name);
@@ -114,6 +130,7 @@ CourseTable make_course_table(const std::vector<CourseDefinition>& courses) {
     if (course.tees.size() > static_cast<std::size_t>(kMostTees))
       throw std::invalid_argument("a course has at most 5 tees");
   CourseTable table;
+  table.built_in = false;
   table.count = static_cast<int>(courses.size());
   for (int course = 1; course <= table.count; ++course)
     store_course(table, course, courses[static_cast<std::size_t>(course - 1)]);
@@ -169,6 +186,22 @@ bool same_course_name(std::string_view a, std::string_view b) {
 int find_course(const CourseTable& table, std::string_view name) {
   for (int course = 1; course <= table.count; ++course)
     if (same_course_name(table.name(course), name)) return course;
+  return 0;
+}
+
+int course_of_round(const CourseTable& table, std::string_view record_name) {
+  if (!table.built_in) return find_course(table, record_name);
+  const std::string field = padded_course_name(record_name);
+  for (int course = 1; course <= table.count; ++course)
+    if (table.name(course) == field) return course;
+  return 0;
+}
+
+int similar_course(const CourseTable& table, std::string_view name) {
+  const std::string wanted = letters_and_digits(name);
+  if (wanted.empty()) return 0;
+  for (int course = 1; course <= table.count; ++course)
+    if (letters_and_digits(table.name(course)) == wanted) return course;
   return 0;
 }
 

@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/round_record.h"
+
 namespace zelko {
 
 constexpr int kCourses = 5;  // the most courses a table holds (and the built-in count)
-constexpr int kHoles = 18;
 constexpr std::size_t kCourseNameLength = 20;
 constexpr int kMostTees = 5;  // the most tees a course has, as many as a choice box lists
 
@@ -65,6 +66,7 @@ struct CourseTable {
   static constexpr std::size_t kSumSlots = std::size_t{kCourses} * 3;
 
   int count = kCourses;
+  bool built_in = true;                     // the five built-in courses, not configured ones
   std::array<std::string, kCourses> names;  // 20 characters each, blank padded
   std::array<float, kHoleSlots> par{};
   std::array<float, kSumSlots> par_sums{};
@@ -125,12 +127,24 @@ std::vector<Tee> course_tees(const CourseTable& table, int course);
 // A name as a course table and the data files hold it: blank padded (or cut) to 20.
 std::string padded_course_name(std::string_view name);
 
-// Whether two course names are the same name: compared without case and without trailing
-// blanks (code page 437 text; letters of both cases in the set are folded; the no-break
-// space is a blank).
+// Whether two course names are the same name: compared without case (the letters of the
+// code page in both cases folded) and without trailing blanks (the no-break space is a
+// blank). The names of zelko.toml must differ by it, and a name the golfer types (a CSV cell, --course) finds its course by it.
 bool same_course_name(std::string_view a, std::string_view b);
 
-// The number (1 to the course count) of the course with that name, or 0 for none.
+// The number (1 to the course count) of the course a golfer names, or 0 for none.
 int find_course(const CourseTable& table, std::string_view name);
+
+// The one rule for the course a round was played at: the number (1 to the course count) of
+// the course its record's name field names, or 0 for none. Every reader of rounds goes by
+// it: the keeper's lists and reports, and every command of zelko. For configured courses it
+// is same_course_name, so a course renamed by case keeps its rounds; the built-in table keeps
+// the comparison its rounds were always listed by, all 20 characters equal, letter case
+// included. Rounds written by either program carry the table's exact name.
+int course_of_round(const CourseTable& table, std::string_view record_name);
+
+// The course whose name differs from `name` only by blanks, punctuation or letter case (for a
+// "did you mean"), or 0 for none.
+int similar_course(const CourseTable& table, std::string_view name);
 
 }  // namespace zelko

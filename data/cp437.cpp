@@ -129,6 +129,21 @@ std::string cp437(std::string_view utf8) {
   return out;
 }
 
+std::optional<std::string> cp437_exactly(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) {
+    char32_t ch = 0;
+    const std::size_t used = utf8_decode(utf8, ch);
+    // A byte above 127 that decodes as itself is no UTF-8; 0 bytes used, a cut-off character.
+    if (used == 0 || (used == 1 && ch >= 0x80)) return std::nullopt;
+    utf8.remove_prefix(used);
+    const int code = unicode_to_cp437(ch);
+    if (code < 0) return std::nullopt;
+    out += static_cast<char>(code);
+  }
+  return out;
+}
+
 std::string cp437_to_utf8(std::string_view codes) {
   std::string out;
   for (char c : codes) out += utf8_encode(cp437_to_unicode(static_cast<std::uint8_t>(c)));

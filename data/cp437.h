@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ std::string utf8_encode(char32_t ch);
 // Turns a UTF-8 text (a literal of the source code, say "╔═╗") into code page 437
 // codes; characters without a code become '?'.
 std::string cp437(std::string_view utf8);
+
+// Turns a UTF-8 text that the golfer gave (a command-line argument) into code page 437
+// codes; nothing when it holds a character the code page lacks or bytes that are no UTF-8.
+std::optional<std::string> cp437_exactly(std::string_view utf8);
 
 // Turns code page 437 codes into UTF-8, for messages and tests.
 std::string cp437_to_utf8(std::string_view codes);

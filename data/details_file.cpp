@@ -8,9 +8,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "data/data_file_error.h"
 #include "data/data_files.h"
-#include "data/failure.h"
 #include "data/file_io.h"
+#include "data/year_file.h"
 
 namespace zelko {
 namespace {
@@ -55,14 +56,6 @@ bool all_zero(const DetailsRecordBytes& bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](unsigned char byte) { return byte == 0; });
 }
 
-// A read-only medium cannot be put right by trying again, as for the year files.
-[[noreturn]] void write_failure(const std::filesystem::path& path, const char* what) {
-  const int error = errno;
-  const FailureKind kind =
-      error == EROFS ? FailureKind::ReadOnlyDisk : failure_kind_for_errno(error);
-  throw Failure(kind, path.filename().string() + ": " + what + ": " + std::strerror(error));
-}
-
 void write_synced_or_fail(int fd, const std::filesystem::path& path, const void* data,
                           std::size_t size, off_t offset) {
   switch (write_synced(fd, data, size, offset)) {
@@ -70,9 +63,9 @@ void write_synced_or_fail(int fd, const std::filesystem::path& path, const void*
       return;
     case WriteEnd::WriteFailed:
     case WriteEnd::NoProgress:
-      write_failure(path, "write failed");
+      throw_system_error(path, FileOperation::Write, errno);
     case WriteEnd::SyncFailed:
-      write_failure(path, "write could not reach the disk");
+      throw_system_error(path, FileOperation::Sync, errno);
   }
 }
 
@@ -81,7 +74,7 @@ void write_synced_or_fail(int fd, const std::filesystem::path& path, const void*
 void ensure_header(int fd, const std::filesystem::path& path) {
   DetailsHeaderBytes bytes{};
   const std::optional<std::size_t> got = read_up_to(fd, bytes.data(), bytes.size(), 0);
-  if (!got) write_failure(path, "read failed");
+  if (!got) throw_system_error(path, FileOperation::Read, errno);
   const DetailsHeaderBytes header = details_header();
   if (*got == header.size() && !details_header_problem(bytes.data(), *got)) return;
   const bool start_of_header = std::equal(bytes.begin(), bytes.begin() + *got, header.begin());
@@ -89,10 +82,10 @@ void ensure_header(int fd, const std::filesystem::path& path) {
     write_synced_or_fail(fd, path, header.data(), header.size(), 0);
     return;
   }
-  throw Failure(FailureKind::OtherFailure,
-                path.filename().string() + ": " +
-                    details_header_problem(bytes.data(), *got).value_or("bad header") +
-                    "; it is left as it is");
+  throw_file_fault(path, FileOperation::Write, FileFault::BadContent,
+                   path.filename().string() + ": " +
+                       details_header_problem(bytes.data(), *got).value_or("bad header") +
+                       "; it is left as it is");
 }
 
 }  // namespace
@@ -225,7 +218,7 @@ DetailsReader::DetailsReader(const std::filesystem::path& path) {
   if (file_problem_) return;
   const std::uintmax_t body = size - kDetailsHeaderSize;
   const std::uintmax_t whole = std::min<std::uintmax_t>(
-      body / kDetailsRecordSize, static_cast<std::uintmax_t>(kLargestRoundNumber));
+      body / kDetailsRecordSize, static_cast<std::uintmax_t>(kMaxRounds));
   record_count_ = static_cast<long>(whole);
   trailing_bytes_ = body - whole * kDetailsRecordSize;
   fd_ = std::move(file);
@@ -352,12 +345,12 @@ std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
 
 UniqueFd open_details_for_writing(const std::filesystem::path& path) {
   UniqueFd file(open_file(path, O_RDWR | O_CREAT | O_NONBLOCK));
-  if (!file.is_open()) write_failure(path, "cannot be opened for writing");
+  if (!file.is_open()) throw_system_error(path, FileOperation::Create, errno);
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) write_failure(path, "cannot be sized");
+  if (::fstat(file.get(), &info) != 0) throw_system_error(path, FileOperation::Read, errno);
   if (!S_ISREG(info.st_mode))
-    throw Failure(FailureKind::OtherFailure,
-                  path.filename().string() + ": is not a plain file; it is left as it is");
+    throw_file_fault(path, FileOperation::Create, FileFault::NotRegularFile,
+                     path.filename().string() + ": is not a plain file; it is left as it is");
   return file;
 }
 
@@ -368,8 +361,9 @@ void write_details(int fd, const std::filesystem::path& path, long first,
     throw std::invalid_argument("each round written needs its details or none");
   if (rounds.empty()) return;
   const long last = first + static_cast<long>(rounds.size()) - 1;
-  if (first < 1 || last > kLargestRoundNumber)
-    throw Failure(FailureKind::OtherFailure, "record number out of range");
+  if (first < 1 || last > kMaxRounds)
+    throw_file_fault(path, FileOperation::Write, FileFault::NoSuchRecord,
+                     path.filename().string() + ": record number out of range");
   std::vector<unsigned char> bytes;
   bytes.reserve(rounds.size() * kDetailsRecordSize);
   for (std::size_t at = 0; at < rounds.size(); ++at) {

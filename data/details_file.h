@@ -154,7 +154,7 @@ std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
                                              const std::vector<RoundRecord>& rounds);
 
 // Opens the side file at `path` for reading and writing, creating it empty when missing.
-// Throws Failure.
+// Throws DataFileError.
 UniqueFd open_details_for_writing(const std::filesystem::path& path);
 
 // Writes the records of rounds first, first + 1, ... in the side file open for reading and
@@ -163,7 +163,7 @@ UniqueFd open_details_for_writing(const std::filesystem::path& path);
 // (or one holding only the start of a header). The records are one write, then a sync;
 // nothing else of the file changes and it never gets shorter. A file whose header is not
 // this format's is left as it is and refused. `path` names the file in the messages.
-// Throws Failure, or std::invalid_argument for unequal lists or details that cannot be
+// Throws DataFileError, or std::invalid_argument for unequal lists or details that cannot be
 // stored.
 void write_details(int fd, const std::filesystem::path& path, long first,
                    const std::vector<RoundRecord>& rounds,

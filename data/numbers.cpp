@@ -75,6 +75,12 @@ std::string number_text(double value) {
   return (negative ? "-" : " ") + digits + " ";
 }
 
+long long divide_half_away(long long numerator, long long denominator) {
+  const long long magnitude = numerator < 0 ? -numerator : numerator;
+  const long long rounded = (2 * magnitude + denominator) / (2 * denominator);
+  return numerator < 0 ? -rounded : rounded;
+}
+
 std::string average_field(double value) {
   const double hundredths = std::round(value * 100.0);
   char buffer[64];

@@ -16,6 +16,11 @@ float number_value(std::string_view text);
 // digits (up to seven significant ones, no zero before the point), one blank after.
 std::string number_text(double value);
 
+// A quotient to the nearest whole number, worked out without floating point so that a value
+// exactly half-way always goes the same way: away from zero (2.5 gives 3, -2.5 gives -3), as
+// the year report rounds its average. The denominator must be positive.
+long long divide_half_away(long long numerator, long long denominator);
+
 // The six-character average field: two decimals, right-aligned; a value half-way at the
 // third decimal goes away from zero.
 std::string average_field(double value);

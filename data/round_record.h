@@ -7,6 +7,12 @@
 
 namespace zelko {
 
+// The holes of a round, and of a course: two nines, holes 1 to 9 and 10 to 18.
+constexpr int kHoles = 18;
+
+// A round's hole scores as the record holds them, holes 1 to 18 in order.
+using HoleScores = std::array<std::int16_t, kHoles>;
+
 // One round as the year data file holds it: 74 bytes, little-endian.
 struct RoundRecord {
   static constexpr std::size_t kSize = 74;
@@ -15,7 +21,7 @@ struct RoundRecord {
 
   std::array<char, kNameLength> course_name{};
   std::int16_t round_number = 0;  // the record number; 0 marks a deleted round
-  std::array<std::int16_t, 18> holes{};
+  HoleScores holes{};
   std::int16_t front_total = 0;
   std::int16_t back_total = 0;
   std::int16_t total = 0;

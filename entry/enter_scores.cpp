@@ -15,7 +15,8 @@ namespace {
 // The number the golfer sees for the new round: one past the records of the file.
 std::int16_t next_round_number(const Program& program) {
   const long number = record_count(program) + 1;
-  if (number > 32767) throw Failure(FailureKind::OtherFailure, "round number beyond the record");
+  if (number > kMaxRounds)
+    throw Failure(FailureKind::OtherFailure, "round number beyond the record");
   return static_cast<std::int16_t>(number);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/numbers.h"
+#include "data/round_holes.h"
 #include "entry/date_and_course.h"
 #include "screen/choices.h"
 
@@ -145,7 +146,6 @@ void wipe_question_rows(TextScreen& screen) {
 NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole) {
   TextScreen& screen = program.screen;
   const NineLayout& nine = first_hole == 1 ? kFrontNine : kBackNine;
-  float& kept_total = first_hole == 1 ? entry.front_total : entry.back_total;
   if (first_hole == 1)
     set_up_front_nine(program, entry);
   else
@@ -153,7 +153,6 @@ NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole) {
 
   for (;;) {
     if (!enter_pass(screen, entry, nine)) return NineResult::Escape;
-    kept_total = entry.nine_total;
     show_nine_total(screen, entry, nine);
     entry.correction_answer = ask_for_corrections(screen);
     entry.nine_total = 0;
@@ -163,13 +162,7 @@ NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole) {
 }
 
 void store_hole_scores(Program& program, const HoleEntry& entry) {
-  RoundRecord rounded = program.current;
-  for (int h = 1; h <= kHoles; ++h)
-    rounded.holes.at(static_cast<std::size_t>(h - 1)) = round_to_int16(entry.value(h));
-  rounded.front_total = round_to_int16(entry.front_total);
-  rounded.back_total = round_to_int16(entry.back_total);
-  rounded.total = round_to_int16(checked_sum(entry.front_total, entry.back_total));
-  program.current = rounded;
+  store_entered_scores(program.current, entry.score_value);
 }
 
 }  // namespace zelko

@@ -9,14 +9,12 @@ namespace zelko {
 
 enum class NineResult { Done, Escape };
 
-// The scores of the round being entered, as typed and as read, with the nine totals as
-// single-precision sums.
+// The scores of the round being entered, as typed and as read, with the running total of
+// the nine being entered as a single-precision sum.
 struct HoleEntry {
   std::array<std::string, kHoles> typed_score;
   std::array<float, kHoles> score_value{};
   float nine_total = 0;
-  float front_total = 0;
-  float back_total = 0;
   char correction_answer = 0;  // 0 until the corrections question is answered, then Y or N
 
   std::string& typed(int hole) { return typed_score.at(static_cast<std::size_t>(hole - 1)); }
@@ -30,7 +28,8 @@ struct HoleEntry {
 NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole);
 
 // Rounds the eighteen scores and the three totals (halves to even) into the current
-// record; a value outside the 16-bit range is a numeric overflow and stores nothing.
+// record, as the data layer stores entered scores; a value outside the 16-bit range is a
+// numeric overflow and stores nothing.
 void store_hole_scores(Program& program, const HoleEntry& entry);
 
 }  // namespace zelko

@@ -18,14 +18,6 @@ void take_worst(YearTotals& totals, const RoundRecord& round) {
   totals.worst_date = round.date_text();
 }
 
-// The average in hundredths, worked out in whole numbers so that an average exactly
-// half-way at the third decimal always goes away from zero (681 over 8 gives 8513).
-long long average_hundredths(long long sum, long long rounds) {
-  const long long magnitude = sum < 0 ? -sum : sum;
-  const long long hundredths = (200 * magnitude + rounds) / (2 * rounds);
-  return sum < 0 ? -hundredths : hundredths;
-}
-
 }  // namespace
 
 void reset_year_totals(YearTotals& totals) {
@@ -35,13 +27,8 @@ void reset_year_totals(YearTotals& totals) {
 void count_round(YearTotals& totals, const RoundRecord& round, const CourseTable& courses) {
   ++totals.rounds_counted;
   totals.score_sum += round.total;
-  const std::string name = round.course_text();
-  for (int course = 1; course <= courses.course_count(); ++course) {
-    if (courses.name(course) == name) {
-      ++totals.course_rounds[static_cast<std::size_t>(course - 1)];
-      break;
-    }
-  }
+  const int course = course_of_round(courses, round.course_text());
+  if (course > 0) ++totals.course_rounds[static_cast<std::size_t>(course - 1)];
   update_best_worst(totals, round);
 }
 
@@ -54,7 +41,9 @@ void update_best_worst(YearTotals& totals, const RoundRecord& round) {
 std::string average_score_field(const YearTotals& totals) {
   if (totals.rounds_counted <= 0)
     throw Failure(FailureKind::OtherFailure, "average of no rounds: division by zero");
-  const long long hundredths = average_hundredths(totals.score_sum, totals.rounds_counted);
+  // In whole hundredths, so an average exactly half-way at the third decimal always goes
+  // away from zero (681 over 8 gives 85.13).
+  const long long hundredths = divide_half_away(100 * totals.score_sum, totals.rounds_counted);
   return average_field(static_cast<double>(hundredths) / 100.0);
 }
 

@@ -26,8 +26,8 @@ struct YearTotals {
 
 void reset_year_totals(YearTotals& totals);
 
-// Adds one undeleted round: its score, its course counter (the first course whose
-// 20-character name equals the record's; none when no name matches) and best and worst.
+// Adds one undeleted round: its score, its course counter (the course the round was played
+// at by the data layer's course_of_round; none when it names no course) and best and worst.
 void count_round(YearTotals& totals, const RoundRecord& round, const CourseTable& courses);
 
 // Called by count_round after the round is counted. The first round of the pass is both

@@ -4,6 +4,7 @@
 #include <deque>
 #include <numeric>
 
+#include "data/round_holes.h"
 #include "stats/play_date.h"
 #include "stats/rounding.h"
 
@@ -31,6 +32,7 @@ bool every_hole_played(const PlayedRound& round) {
 // needed once there is an index, which the replay knows.
 std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const RatedCourse* course) {
   if (!play_day(round.date.view())) return Exclusion::DateNotMmDdYyyy;
+  if (is_nine_hole_round(holes_played(round.holes))) return Exclusion::NineHoleRound;
   if (!course) return Exclusion::CourseNotConfigured;
   if (!course->has_rating_and_slope()) return Exclusion::NoRatingAndSlope;
   if (!every_hole_played(round)) return Exclusion::HoleNotPlayed;
@@ -343,6 +345,8 @@ std::string exclusion_text(Exclusion reason) {
       return "a hole has no score";
     case Exclusion::NoStrokeIndex:
       return "the course has no stroke index (needed once there is an index)";
+    case Exclusion::NineHoleRound:
+      return "a nine-hole score, not turned into an 18-hole differential";
   }
   return "";
 }

@@ -96,7 +96,8 @@ enum class Exclusion {
   CourseNotConfigured,
   NoRatingAndSlope,
   HoleNotPlayed,
-  NoStrokeIndex
+  NoStrokeIndex,
+  NineHoleRound
 };
 // Why a round cannot count, as a message says it.
 std::string exclusion_text(Exclusion reason);

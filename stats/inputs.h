@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zelko::stats {
+#include "data/round_record.h"
 
-constexpr int kHoles = 18;
+namespace zelko::stats {
 
 // A course as the figures need it: par of each hole and, when the golfer has configured
 // them, the stroke index of each hole (1 to 18, each once), the course rating and the slope.
@@ -47,9 +47,12 @@ class ShortText {
 struct PlayedRound {
   std::int16_t year = 0;  // of the year file it comes from
   std::int16_t round_number = 0;
-  ShortText<10> date;    // as stored, normally mm-dd-yyyy
-  ShortText<20> course;  // without padding blanks
-  std::array<std::int16_t, kHoles> holes{};
+  ShortText<10> date;  // as stored, normally mm-dd-yyyy
+  // Without padding blanks. The reader of the year files decides, by the data layer's one
+  // rule, whether the round was played at a course of the folder, and gives such a round
+  // that course's own name.
+  ShortText<20> course;
+  HoleScores holes{};
   std::int16_t front = 0;
   std::int16_t back = 0;
   std::int16_t total = 0;  // as stored
@@ -58,10 +61,8 @@ struct PlayedRound {
   std::string label() const;
 };
 
-// The course of that name: compared without case and without trailing blanks.
+// The course a round carries the name of (the name as it stands, trailing blanks aside);
+// nothing for a round at a course that is not one of them.
 const RatedCourse* find_course(const std::vector<RatedCourse>& courses, std::string_view name);
-
-// A text without its trailing blanks.
-std::string_view trim_trailing_blanks(std::string_view text);
 
 }  // namespace zelko::stats

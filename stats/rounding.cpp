@@ -15,12 +15,6 @@ long long divide_half_up(long long numerator, long long denominator) {
   return divide_floor(2 * numerator + denominator, 2 * denominator);
 }
 
-long long divide_half_away(long long numerator, long long denominator) {
-  const long long magnitude = std::llabs(numerator);
-  const long long rounded = (2 * magnitude + denominator) / (2 * denominator);
-  return numerator < 0 ? -rounded : rounded;
-}
-
 std::string scaled_text(long long value, int decimals) {
   long long scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;

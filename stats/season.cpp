@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/round_holes.h"
 #include "stats/play_date.h"
 #include "stats/rounding.h"
 
@@ -15,8 +16,23 @@ std::optional<long long> average_hundredths(long long sum, long long count) {
 }
 
 RoundMention mention(const PlayedRound& round) {
-  return {round.total,   round.course.str(), round.date.str(),
-          round.label(), round.year,         round.round_number};
+  return {round.total,   round.holes, round.course.str(), round.date.str(),
+          round.label(), round.year,  round.round_number};
+}
+
+bool is_eighteen_hole(const PlayedRound& round) {
+  return holes_played(round.holes) == HolesPlayed::Eighteen;
+}
+
+struct NineTally {
+  NineHoleFigures figures;
+  long long sum = 0;
+};
+
+void count_nine(NineTally& tally, const PlayedRound& round) {
+  ++tally.figures.rounds;
+  tally.sum += round.total;
+  if (!tally.figures.best || round.total < *tally.figures.best) tally.figures.best = round.total;
 }
 
 void take_best_and_worst(SeasonStats& stats, const PlayedRound& round) {
@@ -95,19 +111,33 @@ SeasonStats season_stats(const std::vector<PlayedRound>& rounds,
   for (const RatedCourse& course : courses)
     tallies.push_back({{course.name, true, 0, std::nullopt, std::nullopt}, 0});
   std::array<ParTally, 3> par_tallies{};
+  std::array<NineTally, 2> nines{};  // front, back
   long long sum = 0;
   for (const PlayedRound& round : rounds) {
-    ++stats.rounds;
-    sum += round.total;
-    take_best_and_worst(stats, round);
     const RatedCourse* course = find_course(courses, round.course.view());
-    count_course_round(tally_for(tallies, course ? course->name : round.course.str()), round);
+    const HolesPlayed played = holes_played(round.holes);
+    if (played == HolesPlayed::NoNine) {
+      ++stats.rounds_without_scores;
+      continue;
+    }
+    if (is_nine_hole_round(played)) {
+      count_nine(nines[played == HolesPlayed::FrontNine ? 0 : 1], round);
+    } else {
+      ++stats.rounds;
+      sum += round.total;
+      take_best_and_worst(stats, round);
+      count_course_round(tally_for(tallies, course ? course->name : round.course.str()), round);
+    }
     if (course)
       count_holes(stats, par_tallies, round, *course);
     else
       ++stats.rounds_without_par;
   }
   stats.average_hundredths = average_hundredths(sum, stats.rounds);
+  for (NineTally& nine : nines)
+    nine.figures.average_hundredths = average_hundredths(nine.sum, nine.figures.rounds);
+  stats.front_nines = nines[0].figures;
+  stats.back_nines = nines[1].figures;
   for (CourseTally& tally : tallies) {
     tally.summary.average_hundredths = average_hundredths(tally.sum, tally.summary.rounds);
     stats.courses.push_back(tally.summary);
@@ -169,6 +199,7 @@ Trend season_trend(const std::vector<PlayedRound>& rounds) {
   std::vector<Placed> placed;
   long last_day = std::numeric_limits<long>::min();
   for (const PlayedRound& round : rounds) {
+    if (!is_eighteen_hole(round)) continue;
     if (const std::optional<long> day = play_day(round.date.view())) {
       last_day = *day;
     } else {

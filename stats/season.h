@@ -14,6 +14,7 @@ namespace zelko::stats {
 
 struct RoundMention {
   int total = 0;
+  HoleScores holes{};
   std::string course;
   std::string date;
   std::string label;
@@ -47,8 +48,19 @@ struct ParAverage {
   std::optional<long long> average_hundredths;
 };
 
-struct SeasonStats {
+// The rounds of one nine played alone.
+struct NineHoleFigures {
   int rounds = 0;
+  std::optional<long long> average_hundredths;
+  std::optional<int> best;
+};
+
+// A nine-hole round (one nine played, the other all 0) counts apart: the rounds, average,
+// best, worst, per-course figures and the trend are over 18-hole rounds, while the figures
+// against par and by hole count every hole played, nine-hole rounds included. A round
+// without any score counts nowhere but in rounds_without_scores.
+struct SeasonStats {
+  int rounds = 0;  // 18-hole rounds
   std::optional<long long> average_hundredths;
   std::optional<RoundMention> best;
   std::optional<RoundMention> worst;
@@ -57,6 +69,10 @@ struct SeasonStats {
   std::array<ParAverage, 3> par_averages{};  // par 3, 4, 5
   // Rounds at a course that is not configured: no par, so not in the scoring figures.
   int rounds_without_par = 0;
+  NineHoleFigures front_nines;
+  NineHoleFigures back_nines;
+  // Rounds with no score on any hole (every hole 0, a fault): counted in no figure.
+  int rounds_without_scores = 0;
 };
 
 // The figures over the rounds, in the order given (best and worst: the first of equal
@@ -100,7 +116,8 @@ struct Trend {
 
 constexpr int kMovingAverageRounds = 5;
 
-// The totals in date order with their five-round moving average; points into rounds.
+// The totals of the 18-hole rounds in date order with their five-round moving average;
+// points into rounds.
 Trend season_trend(const std::vector<PlayedRound>& rounds);
 
 }  // namespace zelko::stats

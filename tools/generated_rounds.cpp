@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/data_files.h"
+#include "data/year_file.h"
 
 namespace zelko::tools {
 namespace {
@@ -13,9 +14,17 @@ namespace {
 constexpr int kDemoSpread[] = {-1, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3};
 constexpr int kDemoRounds = 30;
 
+// Two of the rounds are nine-hole rounds: a front nine and a back nine.
+HolesPlayed holes_of_demo_round(int index) {
+  if (index == 11) return HolesPlayed::FrontNine;
+  if (index == 23) return HolesPlayed::BackNine;
+  return HolesPlayed::Eighteen;
+}
+
 RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
   const int course = index % kCourses + 1;
-  const HoleScores holes = par_plus_drawn(courses, course, dice, kDemoSpread);
+  const HoleStrokes holes =
+      nine_only(par_plus_drawn(courses, course, dice, kDemoSpread), holes_of_demo_round(index));
   // two rounds a week from the start of April
   const int day_of_season = index * 7 / 2;
   const int month = 4 + day_of_season / 30;
@@ -27,15 +36,15 @@ RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
 
 }  // namespace
 
-HoleScores same_score_every_hole(int score) {
-  HoleScores holes;
+HoleStrokes same_score_every_hole(int score) {
+  HoleStrokes holes;
   holes.fill(score);
   return holes;
 }
 
-HoleScores par_plus_drawn(const CourseTable& courses, int course, Dice& dice,
-                          std::span<const int> spread) {
-  HoleScores holes;
+HoleStrokes par_plus_drawn(const CourseTable& courses, int course, Dice& dice,
+                           std::span<const int> spread) {
+  HoleStrokes holes;
   for (int hole = 1; hole <= kHoles; ++hole) {
     const int over_par =
         spread[static_cast<std::size_t>(dice.roll(static_cast<int>(spread.size())))];
@@ -45,19 +54,19 @@ HoleScores par_plus_drawn(const CourseTable& courses, int course, Dice& dice,
   return holes;
 }
 
-RoundRecord scored_round(const CourseTable& courses, int course, const HoleScores& holes,
+HoleStrokes nine_only(HoleStrokes holes, HolesPlayed played) {
+  for (int hole = 1; hole <= kHoles; ++hole)
+    if (!hole_in_play(played, hole)) holes[static_cast<std::size_t>(hole - 1)] = 0;
+  return holes;
+}
+
+RoundRecord scored_round(const CourseTable& courses, int course, const HoleStrokes& holes,
                          std::string_view date) {
   RoundRecord record;
   record.set_course_name(courses.name(course));
-  int front = 0;
-  int back = 0;
-  for (std::size_t h = 0; h < holes.size(); ++h) {
+  for (std::size_t h = 0; h < holes.size(); ++h)
     record.holes[h] = static_cast<std::int16_t>(holes[h]);
-    (h < 9 ? front : back) += holes[h];
-  }
-  record.front_total = static_cast<std::int16_t>(front);
-  record.back_total = static_cast<std::int16_t>(back);
-  record.total = static_cast<std::int16_t>(front + back);
+  store_hole_totals(record);
   record.set_date_played(date);
   return record;
 }
@@ -80,13 +89,13 @@ void write_demo_folder(const std::filesystem::path& folder) {
   const auto data_file = folder / "1990.GLF";
   if (std::filesystem::exists(data_file)) return;
   const CourseTable courses = load_course_table();
-  ScoreFile file;
-  file.open(data_file);
+  YearFile file = YearFile::open_to_write(data_file);
   Dice dice(1990);
-  for (int index = 0; index < kDemoRounds; ++index) {
-    RoundRecord round = demo_round(courses, index, dice);
-    file.append(round);
-  }
+  std::vector<RoundRecord> rounds;
+  for (int index = 0; index < kDemoRounds; ++index)
+    rounds.push_back(demo_round(courses, index, dice));
+  for (RoundRecord& round : rounds) round.round_number = 1;  // numbered as they are appended
+  file.append(rounds);
 }
 
 }  // namespace zelko::tools

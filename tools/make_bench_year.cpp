@@ -1,6 +1,6 @@
 // Writes a data folder for the zelko benchmarks: YEAR.CFG holding 1991 and a 1991.GLF of
-// 32,767 rounds (the most a year file can number) at the five built-in courses, every record
-// sound, so that zelko check has nothing to report.
+// 32,767 rounds (the most a year file can number) at the five built-in courses, one in ten a
+// nine-hole round, every record sound, so that zelko check has nothing to report.
 // Usage: make_bench_year FOLDER
 #include <cstdio>
 #include <filesystem>
@@ -15,11 +15,20 @@ namespace {
 using namespace zelko;
 using namespace zelko::tools;
 
+// Every twentieth round a front nine and every twentieth a back nine, so the nine-hole
+// rounds take their part in the figures.
+HolesPlayed holes_of_bench_round(long n) {
+  if (n % 20 == 7) return HolesPlayed::FrontNine;
+  if (n % 20 == 17) return HolesPlayed::BackNine;
+  return HolesPlayed::Eighteen;
+}
+
 RoundRecord bench_round(const CourseTable& courses, long n) {
-  HoleScores holes;
+  HoleStrokes holes;
   for (int h = 0; h < kHoles; ++h)
     holes[static_cast<std::size_t>(h)] =
         static_cast<int>((n * 7 + static_cast<long>(h) * 3) % 5 + 3);
+  holes = nine_only(holes, holes_of_bench_round(n));
   char date[16];
   std::snprintf(date, sizeof date, "%02ld-%02ld-1991", n % 12 + 1, n % 28 + 1);
   RoundRecord round = scored_round(courses, static_cast<int>(n % 5) + 1, holes, date);

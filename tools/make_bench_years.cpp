@@ -1,6 +1,7 @@
 // Writes a folder for the statistics benchmarks: ten year files of 32,767 rounds each at the
-// five built-in courses, and a zelko.toml that gives those courses a stroke index, a course
-// rating and a slope, so that every round counts toward the handicap estimate.
+// five built-in courses (one in twenty a nine-hole round), and a zelko.toml that gives those
+// courses a stroke index, a course rating and a slope, so that every 18-hole round counts
+// toward the handicap estimate.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,10 +65,17 @@ std::string date_of(int index, int year) {
   return two_digits(month + 1) + "-" + two_digits(day + 1) + "-" + std::to_string(year);
 }
 
+// One round in twenty a nine-hole round, front and back by turns.
+HolesPlayed holes_of_bench_round(int index) {
+  if (index % 20 != 19) return HolesPlayed::Eighteen;
+  return index % 40 == 19 ? HolesPlayed::FrontNine : HolesPlayed::BackNine;
+}
+
 RoundRecord bench_round(const CourseTable& courses, int index, int year, Dice& dice) {
   const int course = index % kCourses + 1;
-  RoundRecord record = scored_round(courses, course, par_plus_drawn(courses, course, dice, kSpread),
-                                    date_of(index, year));
+  const HoleStrokes holes =
+      nine_only(par_plus_drawn(courses, course, dice, kSpread), holes_of_bench_round(index));
+  RoundRecord record = scored_round(courses, course, holes, date_of(index, year));
   record.round_number = static_cast<std::int16_t>(index + 1);
   return record;
 }

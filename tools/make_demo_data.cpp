@@ -1,6 +1,6 @@
 // Writes a demo folder for trying the score keeper: YEAR.CFG with 1990 and a 1990.GLF of
-// thirty plausible rounds at the five courses. Files that already exist are left alone, so
-// rounds entered while trying the program are kept.
+// thirty plausible rounds at the five courses, two of them nine-hole rounds. Files that already
+// exist are left alone, so rounds entered while trying the program are kept.
 #include <cstdio>
 #include <exception>
 #include <filesystem>

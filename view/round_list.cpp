@@ -98,11 +98,10 @@ void draw_end_of_records(TextScreen& screen) {
 
 // Lists the rounds of the course from record 1; returns the last round number shown.
 long list_rounds(Program& program) {
-  const std::string& course_name = program.courses.name(program.selected_course);
   long highest_listed = 0;
   ListCell at;
   scan_records(program, [&](const RoundRecord& record) {
-    if (!is_round_of_list(record, course_name)) return true;
+    if (!is_round_of_list(record, program.courses, program.selected_course)) return true;
     draw_round(program.screen, record, at);
     highest_listed = record.round_number;
     at.advance();
@@ -118,9 +117,8 @@ long list_rounds(Program& program) {
 
 }  // namespace
 
-bool is_round_of_list(const RoundRecord& record, std::string_view course_name) {
-  return record.holds_round() &&
-         std::string_view(record.course_name.data(), record.course_name.size()) == course_name;
+bool is_round_of_list(const RoundRecord& record, const CourseTable& courses, int course) {
+  return record.holds_round() && course_of_round(courses, record.course_text()) == course;
 }
 
 bool choose_view_course(Program& program) {

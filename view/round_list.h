@@ -7,9 +7,9 @@
 
 namespace zelko {
 
-// Whether a record is a round played at the course of this name: every one of the 20
-// characters equal, letter case included, and not a deleted round.
-bool is_round_of_list(const RoundRecord& record, std::string_view course_name);
+// Whether a record is a round played at course `course` of the table, by the one rule of
+// the data layer (course_of_round), and not a deleted round.
+bool is_round_of_list(const RoundRecord& record, const CourseTable& courses, int course);
 
 // The course prompt inside the course box. Sets `selected_course` to 0 first and to the
 // chosen course on a key 1 to 5; returns false when the golfer asked to go back (R).

@@ -80,7 +80,7 @@ void draw_round_prompt(TextScreen& screen) {
 // A round the list has shown: only these have a scorecard against the listed course.
 bool is_listed_round(Program& program, long round_number, int selected_course) {
   read_record(program, round_number);
-  return is_round_of_list(program.current, program.courses.name(selected_course));
+  return is_round_of_list(program.current, program.courses, selected_course);
 }
 
 // Whether some number the prompt takes still names a round of the list. It may not when the

@@ -33,20 +33,56 @@ TEST(CheckTest, ListsEachProblemOfADamagedFileAndChangesNothing) {
             "1990.GLF record 3: front-nine total 40, but holes 1 to 9 add up to 36\n"
             "1990.GLF record 4: hole 5 score 0 is outside 1 to 99\n"
             "1990.GLF record 4: hole 6 score 100 is outside 1 to 99\n"
-            "1990.GLF record 5: course \"Pine Valley\" is not a configured course\n"
             "1990.GLF record 6: date \"1990-04-06\" is not mm-dd-yyyy in 1990\n"
             "1990.GLF record 7: date \"04-07-1991\" is not mm-dd-yyyy in 1990\n"
             "1990.GLF record 9: an empty record: no course name, so it never held a round\n"
             "1990.GLF: 5 bytes of an incomplete record at the end\n"
-            "1 file, 9 records checked: 9 problems\n");
+            "note: 1 round at \"Pine Valley\", which no configured course matches\n"
+            "1 file, 9 records checked: 8 problems\n");
   EXPECT_EQ(file_bytes(file), before);
 
   const nlohmann::json json =
       nlohmann::json::parse(run_zelko({"-C", folder.dir(), "check", "--json"}).out);
-  EXPECT_EQ(json["problems"], 9);
+  EXPECT_EQ(json["problems"], 8);
   EXPECT_EQ(json["files"][0]["file"], "1990.GLF");
   EXPECT_EQ(json["files"][0]["problems"][0]["record"], 2);
-  EXPECT_EQ(json["files"][0]["problems"][8]["record"], nullptr);
+  EXPECT_EQ(json["files"][0]["problems"][7]["record"], nullptr);
+  EXPECT_EQ(json["unmatched_courses"], nlohmann::json::parse(R"([{"course": "Pine Valley",
+      "rounds": 1, "did_you_mean": null}])"));
+}
+
+RoundRecord round_named(const char* course, int number, std::string_view date) {
+  RoundRecord record = even_round(1, number, 4, date);
+  record.set_course_name(course);
+  return record;
+}
+
+TEST(CheckTest, RoundsOfACourseNoConfiguredCourseMatchesAreANoteNotAFault) {
+  CliFolder folder;
+  write_bytes(folder.path() / "zelko.toml",
+              "[[course]]\nname = \"MAPLE HOLLOW\"\npar = [4, 5, 3, 4, 3, 4, 4, 5, 4, 5, 3, 4, 4, "
+              "4, 5, 3, 4, 4]\nyards = [400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, "
+              "400, 400, 400, 400, 400, 400, 400]\n");
+  folder.write_year("1990", {round_named("Maple Hollow", 1, "04-01-1990"),
+                             round_named("Maple-Hollow", 2, "04-02-1990"),
+                             round_named("Maple-Hollow", 3, "04-03-1990"),
+                             round_named("Maple-Hollow", 0, "04-04-1990")});  // deleted: no round
+  folder.write_year("1991", {round_named("MAPLE-HOLLOW", 1, "04-01-1991"),
+                             round_named("Cedar Ridge", 2, "04-02-1991"), RoundRecord{},
+                             round_named("Pine Valley", 4, "04-04-1991")});
+
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "check", "--all"});
+  EXPECT_EQ(run.status, 1);  // for the empty record of 1991, not for the courses
+  EXPECT_EQ(run.out,
+            "1991.GLF record 3: an empty record: no course name, so it never held a round\n"
+            "note: 3 rounds at \"Maple-Hollow\", which no configured course matches; did you "
+            "mean \"MAPLE HOLLOW\"?\n"
+            "note: 1 round at \"Cedar Ridge\", which no configured course matches\n"
+            "note: 1 round at \"Pine Valley\", which no configured course matches\n"
+            "2 files, 8 records checked: 1 problem\n");
+
+  folder.write_year("1991", {});
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "check", "--all"}).status, 0);
 }
 
 TEST(CheckTest, SoundFilesPassWithStatusZero) {

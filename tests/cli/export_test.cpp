@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -25,24 +26,24 @@ class ExportTest : public ::testing::Test {
 TEST_F(ExportTest, CsvHasTheHeaderAndTheUndeletedRoundsWithCrlf) {
   const ZelkoRun run = run_zelko({"-C", folder.dir(), "export"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, std::string(kHeader) + "\r\n" +
+  EXPECT_EQ(run.out, std::string(kHeader) + ",holes\r\n" +
                          "1990,1,04-01-1990,Maple Hollow,4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4,"
-                         "36,36,72\r\n"
+                         "36,36,72,18\r\n"
                          "1990,3,'=SUM(A1),Lakeview Ctry Club,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,"
-                         "4,4,36,36,72\r\n");
+                         "4,4,36,36,72,18\r\n");
   EXPECT_EQ(run.err, "");
 }
 
 TEST_F(ExportTest, DeletedRoundsComeWithTheirRecordNumberAndAMark) {
   const ZelkoRun run = run_zelko({"-C", folder.dir(), "export", "--deleted"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, std::string(kHeader) + ",deleted\r\n" +
+  EXPECT_EQ(run.out, std::string(kHeader) + ",deleted,holes\r\n" +
                          "1990,1,04-01-1990,Maple Hollow,4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4,"
-                         "36,36,72,no\r\n"
+                         "36,36,72,no,18\r\n"
                          "1990,2,04-02-1990,Fox Creek Links,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,"
-                         "5,45,45,90,yes\r\n"
+                         "5,45,45,90,yes,18\r\n"
                          "1990,3,'=SUM(A1),Lakeview Ctry Club,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,"
-                         "4,4,36,36,72,no\r\n");
+                         "4,4,36,36,72,no,18\r\n");
 }
 
 TEST_F(ExportTest, JsonHasTheGolferAndOneObjectPerRound) {
@@ -51,11 +52,14 @@ TEST_F(ExportTest, JsonHasTheGolferAndOneObjectPerRound) {
   EXPECT_EQ(run.status, 0) << run.err;
   const nlohmann::json expected = nlohmann::json::parse(R"json({"golfer": "Ann Putter", "rounds": [
     {"year": "1990", "round": 1, "date": "04-01-1990", "course": "Maple Hollow",
-     "holes": [4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4], "front": 36, "back": 36, "total": 72},
+     "scores": [4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4], "front": 36, "back": 36, "total": 72,
+     "holes": "18"},
     {"year": "1990", "round": 3, "date": "=SUM(A1)", "course": "Lakeview Ctry Club",
-     "holes": [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4], "front": 36, "back": 36, "total": 72},
+     "scores": [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4], "front": 36, "back": 36, "total": 72,
+     "holes": "18"},
     {"year": "1991", "round": 1, "date": "05-05-1991", "course": "Willow Bend",
-     "holes": [6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6], "front": 54, "back": 54, "total": 108}
+     "scores": [6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6], "front": 54, "back": 54, "total": 108,
+     "holes": "18"}
   ]})json");
   EXPECT_EQ(nlohmann::json::parse(run.out), expected);
 }
@@ -100,6 +104,34 @@ TEST(ExitStatusTest, EachFailureHasItsStatusAndAMessage) {
     EXPECT_EQ(run.status, c.status) << ::testing::PrintToString(c.args);
     EXPECT_EQ(run.out, "") << ::testing::PrintToString(c.args);
     EXPECT_NE(run.err, "") << ::testing::PrintToString(c.args);
+  }
+}
+
+TEST(ExitStatusTest, AYearFileThatIsAFifoIsRefusedWithoutWaiting) {
+  CliFolder folder;
+  ASSERT_EQ(::mkfifo(folder.year_file("1990").c_str(), 0644), 0);
+  const auto csv = folder.path() / "new.csv";
+  write_bytes(csv,
+              "date,course,hole_1,hole_2,hole_3,hole_4,hole_5,hole_6,hole_7,hole_8,hole_9,"
+              "hole_10,hole_11,hole_12,hole_13,hole_14,hole_15,hole_16,hole_17,hole_18\r\n"
+              "04-02-1990,Cedar Ridge,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5\r\n");
+  const std::vector<std::string> commands[] = {
+      {"check"},
+      {"export"},
+      {"stats"},
+      {"handicap"},
+      {"undelete", "1"},
+      {"import", "--dry-run", csv.string()},
+      {"import", csv.string()},
+  };
+  for (const auto& command : commands) {
+    std::vector<std::string> args{"-C", folder.dir()};
+    args.insert(args.end(), command.begin(), command.end());
+    const ZelkoRun run = run_zelko(args);
+    // handicap lists the regular year files only: a FIFO is none, so it has no rounds
+    const bool refused = command[0] != "handicap";
+    EXPECT_EQ(run.status, refused ? 65 : 0) << command[0];
+    EXPECT_EQ(run.err, refused ? "zelko: 1990.GLF is not a regular file\n" : "") << command[0];
   }
 }
 

@@ -1,11 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
+#include "data/year_file.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
 
@@ -15,6 +18,21 @@ namespace {
 const std::string kHeader =
     "date,course,hole_1,hole_2,hole_3,hole_4,hole_5,hole_6,hole_7,hole_8,hole_9,hole_10,"
     "hole_11,hole_12,hole_13,hole_14,hole_15,hole_16,hole_17,hole_18\r\n";
+
+// The keeper's lock on a file, held by this test.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDWR)) {
+    ::flock(fd_, LOCK_EX);
+  }
+  ~HeldLock() { ::close(fd_); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  void release() { ::flock(fd_, LOCK_UN); }
+
+ private:
+  int fd_;
+};
 
 std::string row(const std::string& date, const std::string& course, int score) {
   std::string text = date + "," + course;
@@ -105,6 +123,80 @@ TEST(ImportTest, AnyErrorAndNothingIsWrittenWithTheFirstTwentyErrorsListed) {
   EXPECT_EQ(file_bytes(folder.year_file("1990")), before);
 }
 
+TEST(ImportTest, ARefusedImportLeavesNoYearFileBehind) {
+  CliFolder folder;
+  // 1991.GLF is full: 32,767 records (a sparse file, only the first holding a round)
+  folder.write_year("1991", {even_round(1, 1, 4, "04-01-1991")});
+  ASSERT_EQ(::truncate(folder.year_file("1991").c_str(), off_t{32767} * 74), 0);
+  const auto csv = folder.path() / "new.csv";
+  write_bytes(csv,
+              kHeader + row("04-02-1990", "Cedar Ridge", 5) + row("04-02-1991", "Cedar Ridge", 5));
+  const ZelkoRun full = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(full.status, 65);
+  EXPECT_EQ(full.err, "zelko: 1991.GLF would pass 32767 records with 1 more; nothing written\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.year_file("1990")));
+
+  // Or the lock of one of the files is not given.
+  folder.write_year("1991", {even_round(1, 1, 4, "04-01-1991")});
+  const std::string before = file_bytes(folder.year_file("1991"));
+  HeldLock keeper(folder.year_file("1991"));
+  const ZelkoRun locked = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(locked.status, 75);
+  EXPECT_FALSE(std::filesystem::exists(folder.year_file("1990")));
+  EXPECT_EQ(file_bytes(folder.year_file("1991")), before);
+}
+
+// Runs zelko import in a child process and kills it with SIGKILL: when `at_marker`, as soon
+// as the marker of its append stands beside the year file, else after `delay`.
+void kill_import(const CliFolder& folder, const std::filesystem::path& csv, bool at_marker,
+                 std::chrono::microseconds delay) {
+  std::string program = ZELKO_PATH;
+  std::vector<std::string> args{program, "-C", folder.dir(), "import", csv.string()};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, 1);
+    ::dup2(quiet, 2);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  const auto marker = folder.path() / "1990.GLF.append";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  if (at_marker) {
+    while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline &&
+           ::waitpid(child, nullptr, WNOHANG) == 0) {
+    }
+  } else {
+    std::this_thread::sleep_for(delay);
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+}
+
+TEST(ImportTest, KilledAtAnyMomentAnImportLeavesAllItsRoundsOrNone) {
+  CliFolder folder;
+  const RoundRecord first = even_round(1, 1, 4, "04-01-1990");
+  std::string text = kHeader;
+  for (int i = 0; i < 5000; ++i) text += row("04-02-1990", "Cedar Ridge", 5);
+  const auto csv = folder.path() / "many.csv";
+  write_bytes(csv, text);
+  for (int run = 0; run < 12; ++run) {
+    folder.write_year("1990", {first});
+    kill_import(folder, csv, run % 2 == 0, std::chrono::microseconds(25000 * run));
+    // The next writer to take the lock cuts an unfinished append back.
+    const YearFile file = YearFile::open_to_write(folder.year_file("1990"));
+    const long count = file.record_count();
+    EXPECT_TRUE(count == 1 || count == 5001) << "run " << run << ": " << count << " records";
+    EXPECT_EQ(file_bytes(folder.year_file("1990")).size(), static_cast<std::size_t>(count) * 74);
+    EXPECT_EQ(file.read(1), first);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "1990.GLF.append"));
+  }
+}
+
 TEST(ImportTest, YearFileThatCannotBeOpenedForWritingIsStatus73) {
   CliFolder folder;
   std::filesystem::create_directory(folder.year_file("1990"));
@@ -114,18 +206,6 @@ TEST(ImportTest, YearFileThatCannotBeOpenedForWritingIsStatus73) {
   EXPECT_EQ(run.status, 73);
   EXPECT_EQ(run.out, "");
 }
-
-class HeldLock {
- public:
-  explicit HeldLock(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDWR)) {
-    ::flock(fd_, LOCK_EX);
-  }
-  ~HeldLock() { ::close(fd_); }
-  void release() { ::flock(fd_, LOCK_UN); }
-
- private:
-  int fd_;
-};
 
 TEST(ImportTest, WaitsForTheKeepersLockThenWrites) {
   CliFolder folder;

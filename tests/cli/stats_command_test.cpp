@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "data/cp437.h"
 #include "stats/chart.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
@@ -65,7 +66,7 @@ TEST_F(StatsCommandTest, JsonHasTheSeasonFigures) {
   EXPECT_EQ(json["rounds"], 5);
   EXPECT_EQ(json["average"], 79.8);
   EXPECT_EQ(json["best"], nlohmann::json::parse(R"({"total": 72, "course": "Maple Hollow",
-      "date": "03-25-1990", "year": "1990", "round": 3})"));
+      "date": "03-25-1990", "year": "1990", "round": 3, "holes": "18"})"));
   EXPECT_EQ(json["worst"]["course"], "Cedar Ridge");
   EXPECT_EQ(json["against_par"]["holes"], 71);
   EXPECT_EQ(json["against_par"]["par"], nlohmann::json::parse(R"({"count": 47, "percent": 66.2})"));
@@ -151,6 +152,25 @@ TEST_F(StatsCommandTest, YearsChosenByYearOrAll) {
   EXPECT_EQ(rounds_of({"--year", "1991"}), 1);
   EXPECT_EQ(rounds_of({"--year", "1990", "--year", "1991"}), 6);
   EXPECT_EQ(rounds_of({"--all"}), 6);
+}
+
+TEST(StatsCommandCourseTest, ACourseNamedInUtf8IsFoundByTheCourseRule) {
+  CliFolder folder;
+  write_bytes(folder.path() / "zelko.toml", course_toml("Château Vert", kMapleHollowPar));
+  RoundRecord round = make_round(1, 1, maple_hollow_par(), "04-01-1990");
+  round.set_course_name(cp437("CHâTEAU VERT"));
+  folder.write_year("1990", {round});
+  for (const char* name : {"Château Vert", "château vert  "}) {
+    const ZelkoRun run = run_zelko({"-C", folder.dir(), "stats", "--course", name});
+    EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+    EXPECT_NE(run.out.find("ZELKO GOLFER statistics: 1990, Château Vert\n\nRounds 1, average "
+                           "72.00\n"),
+              std::string::npos)
+        << run.out;
+  }
+  // A character the code page lacks, or bytes that are no UTF-8, name no course.
+  for (const char* name : {"Château Vert€", "Ch\xe2teau Vert"})
+    EXPECT_EQ(run_zelko({"-C", folder.dir(), "stats", "--course", name}).status, 64) << name;
 }
 
 TEST(StatsCommandEmptyTest, AYearWithoutRoundsHasNoFigures) {

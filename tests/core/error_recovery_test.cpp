@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "core/main_menu.h"
 #include "data/cp437.h"
 #include "data/numbers.h"
@@ -148,6 +150,34 @@ TEST(ErrorRecoveryTest, OverflowInAnActionIsAnUnspecifiedError) {
   main_menu_loop(h.program, actions);
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(line, "   **  UNSPECIFIED ERROR **    ");
+}
+
+// The keeper's one reading of a failure of the data folder's files.
+TEST(ErrorRecoveryTest, EachDataFileFailureShowsTheBoxOfItsKind) {
+  const struct {
+    FileFault fault;
+    int error_number;
+    FailureKind kind;
+  } cases[] = {
+      {FileFault::System, ENOSPC, FailureKind::DiskFull},
+      {FileFault::System, EDQUOT, FailureKind::DiskFull},
+      {FileFault::System, EFBIG, FailureKind::DiskFull},
+      {FileFault::System, ENOENT, FailureKind::FileNotFound},
+      {FileFault::System, ENOMEDIUM, FailureKind::DriveNotReady},
+      {FileFault::System, EIO, FailureKind::DriveNotReady},
+      {FileFault::System, EROFS, FailureKind::ReadOnlyDisk},
+      {FileFault::System, ENOMEM, FailureKind::OutOfMemory},
+      {FileFault::System, EACCES, FailureKind::OtherFailure},
+      {FileFault::System, ENAMETOOLONG, FailureKind::OtherFailure},
+      {FileFault::Missing, 0, FailureKind::FileNotFound},
+      {FileFault::NotRegularFile, 0, FailureKind::OtherFailure},
+      {FileFault::RecordLimit, 0, FailureKind::OtherFailure},
+      {FileFault::NoSuchRecord, 0, FailureKind::OtherFailure},
+  };
+  for (const auto& c : cases) {
+    const DataFileError error("1990.GLF", FileOperation::Write, c.fault, c.error_number, "x");
+    EXPECT_EQ(failure_kind_of(error), c.kind) << c.error_number;
+  }
 }
 
 TEST(ErrorRecoveryTest, APrinterThatOutlivesTheProgramKeepsNoHandlerOfIt) {

@@ -1,6 +1,7 @@
 #include "core/main_menu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <vector>
@@ -287,6 +288,24 @@ TEST(StartUpTest, UnreadableYearConfigNamesNoDataFile) {
   EXPECT_EQ(seen.boxes[0], "   **  UNSPECIFIED ERROR **    ");
   EXPECT_EQ(seen.boxes[1], "      ** FILE NOT FOUND **     ");
   EXPECT_FALSE(std::filesystem::exists(h.folder.path() / ".GLF"));
+}
+
+TEST(StartUpTest, AYearFileThatIsAFifoIsRefusedWithTheBoxInsteadOfAWait) {
+  Harness h("03-02-2026");
+  write_bytes(h.folder.path() / "YEAR.CFG", "1990");
+  ASSERT_EQ(::mkfifo((h.folder.path() / "1990.GLF").c_str(), 0644), 0);
+  std::vector<std::string> boxes;
+  h.console.on_read_key = [&](const ScreenGrid&) { boxes.push_back(h.text(13, 25, 31)); };
+  MenuActions actions;
+  actions.view_scores = [](Program& p) { reopen_year_file(p); };
+  h.keys("xx");  // the welcome box, then the box of the failed opening
+  h.console.on_pause = [&](int pause) {
+    if (pause == 1) h.keys("vx");
+    if (pause == 2) h.keys("q");
+  };
+  run_score_keeper(h.program, actions);
+  EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "   **  UNSPECIFIED ERROR **    "), 2);
+  EXPECT_FALSE(h.program.year_file.is_open());
 }
 
 TEST(StartUpTest, DamagedYearConfigIsKeptAsYearCfgBadBeforeTheCalendarYearIsWritten) {

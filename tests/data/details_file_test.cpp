@@ -1,3 +1,4 @@
+#include "data/data_file_error.h"
 #include "data/details_file.h"
 
 #include <gtest/gtest.h>
@@ -253,7 +254,7 @@ TEST_P(DetailsHeaderTest, DamagedHeaderMeansNoDetailsIsReportedAndIsNeverWritten
   try {
     write_round_details(path, 1, kRound, sample_details());
     ADD_FAILURE() << "a file with a bad header was written";
-  } catch (const Failure& failure) {
+  } catch (const DataFileError& failure) {
     EXPECT_EQ(std::string(failure.what()),
               "1991.GLX: " + GetParam().problem + "; it is left as it is");
   }
@@ -348,7 +349,7 @@ TEST_F(DetailsFileOnDisk, FolderByTheNameIsNoSideFile) {
   EXPECT_EQ(lookup(1, kRound).status, DetailsStatus::BadFile);
   EXPECT_EQ(check_details_file(path, {kRound}),
             (std::vector<DetailsFault>{{0, "is not a plain file"}}));
-  EXPECT_THROW(write_round_details(path, 1, kRound, sample_details()), Failure);
+  EXPECT_THROW(write_round_details(path, 1, kRound, sample_details()), DataFileError);
 }
 
 }  // namespace

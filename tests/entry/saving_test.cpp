@@ -7,6 +7,7 @@
 #include "core/main_menu.h"
 #include "entry/enter_scores.h"
 #include "tests/entry/entry_test_support.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/harness.h"
 
 namespace zelko {
@@ -228,14 +229,13 @@ TEST(SavingTest, RoundAppendedByAnotherWriterMeanwhileIsKeptAndTheNewOneFollowsI
   h.use_year("1991");
   write_records(h.year_file(), {make_round(1, 1, std::vector<int>(18, 5))});
   reopen_year_file(h.program);
-  RoundRecord other = make_round(4, 0, std::vector<int>(18, 3), "06-15-1991");
+  RoundRecord other = make_round(4, 1, std::vector<int>(18, 3), "06-15-1991");
   bool appended = false;
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (appended || h.text(25, 2, 9) != "(E)nter s") return;
     appended = true;
-    ScoreFile second_copy;
-    second_copy.open(h.year_file());
-    second_copy.append(other);
+    YearFile second_copy = YearFile::open_to_write(h.year_file());
+    second_copy.append({&other, 1});
   };
   h.keys(round_keys('2') + "ePxr");
   enter_scores(h.program);
@@ -288,6 +288,27 @@ TEST(OverflowTest, HoleValueBeyondTheShortRangeShowsTheErrorBoxAndWritesNothing)
   ASSERT_EQ(box.size(), 1u);
   EXPECT_EQ(box[0], "   **  UNSPECIFIED ERROR **    ");
   EXPECT_EQ(file_bytes(h.year_file()), "");
+}
+
+// The round does not fit on the disk: the box, the main menu, and the file as it was.
+TEST(SavingTest, AFullDiskShowsDiskIsFullAndLeavesTheFileAsItWas) {
+  Harness h;
+  h.use_year("1991");
+  write_records(h.year_file(), {make_round(1, 1, std::vector<int>(18, 4))});
+  const std::string before = file_bytes(h.year_file());
+  std::vector<std::string> box;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (box.empty() && h.text(12, 25, 31) == "       *** E R R O R ***       ")
+      box.push_back(h.text(13, 25, 31));
+  };
+  h.keys("E" + round_keys('2') + "E Q");
+  {
+    const testing::FileSizeLimit limit(before.size() + 30);  // part of a record, no more
+    main_menu_loop(h.program, MenuActions{enter_scores, {}, {}, {}});
+  }
+  ASSERT_EQ(box.size(), 1u);
+  EXPECT_EQ(box[0], "      **  DISK IS FULL  **     ");
+  EXPECT_EQ(file_bytes(h.year_file()), before);
 }
 
 struct OverflowCase {

@@ -8,8 +8,10 @@
 
 #include "cli/csv.h"
 #include "cli/round_import.h"
+#include "data/calendar.h"
 #include "data/course_table.h"
 #include "data/data_files.h"
+#include "data/round_holes.h"
 
 namespace {
 
@@ -38,13 +40,17 @@ void check_rounds(const zelko::cli::ImportCheck& result, const zelko::CourseTabl
   for (const zelko::cli::ImportedRound& round : result.rounds) {
     if (round.year.size() != 4 || !zelko::is_four_digit_year(round.year)) std::abort();
     if (zelko::find_course(courses, round.record.course_text()) == 0) std::abort();
+    // Each hole of a nine played has a score; a nine not played is all 0.
+    const zelko::HolesPlayed played = zelko::holes_played(round.record.holes);
+    if (played == zelko::HolesPlayed::NoNine) std::abort();
     int sum = 0;
-    for (const std::int16_t score : round.record.holes) {
-      if (score < 1 || score > 99) std::abort();
+    for (int hole = 1; hole <= zelko::kHoles; ++hole) {
+      const int score = round.record.hole(hole);
+      if (zelko::hole_in_play(played, hole) ? (score < 1 || score > 99) : score != 0) std::abort();
       sum += score;
     }
     if (round.record.total != sum) std::abort();
-    if (zelko::cli::normal_date(round.record.date_text()) != round.record.date_text()) std::abort();
+    if (zelko::normal_date(round.record.date_text()) != round.record.date_text()) std::abort();
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "data/data_files.h"
 #include "data/round_record.h"
+#include "data/year_file.h"
 
 namespace {
 
@@ -41,11 +42,12 @@ class MemoryFile {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const MemoryFile file(data, size);
 
-  zelko::ScoreFile year_file;
-  year_file.open(file.path());
+  zelko::YearFile year_file = zelko::YearFile::open_to_read(file.path());
   const long count = year_file.record_count();
   const auto whole_records = static_cast<long>(size / zelko::RoundRecord::kSize);
-  if (count != std::min(whole_records, zelko::kLargestRoundNumber)) std::abort();
+  if (count != std::min(whole_records, zelko::kMaxRounds)) std::abort();
+  const zelko::YearFileScan scan = year_file.scan();
+  if (static_cast<long>(scan.records.size()) != count) std::abort();
   for (long n = 1; n <= count + 1; ++n) {
     const zelko::RoundRecord record = year_file.read(n);
     // A record read back is the bytes of the file, field for field.

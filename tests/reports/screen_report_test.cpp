@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/cp437.h"
 #include "tests/reports/report_fixtures.h"
 
 namespace zelko::testing {
@@ -199,6 +200,24 @@ TEST(ScreenReport, SummaryOfAConfiguredFolderListsOnlyItsCourses) {
   EXPECT_EQ(h.text(17, 10, 43), " 0  rounds recorded at Étang Bleu          ");
   expect_black_rows(h, 18, 20);
   expect_at(h, 21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
+}
+
+TEST(ScreenReport, SummaryCountsARoundUnderTheConfiguredCourseItsNameMatchesWithoutCase) {
+  Harness h;
+  h.use_config_text(kThreeCourseToml);
+  std::vector<RoundRecord> rounds;
+  const char* const names[] = {"HERON LAKE", "heron lake", "Heron-Lake", "éTANG BLEU"};
+  for (int n = 1; n <= 4; ++n) {
+    rounds.push_back(round_of(1, n, 40, 40, "05-01-1991"));
+    rounds.back().set_course_name(cp437(names[n - 1]));
+  }
+  use_records(h, rounds);
+  EXPECT_FALSE(run_report_menu(h, "S "));
+
+  expect_at(h, 3, 10, " Rounds played :  4 ");
+  expect_at(h, 15, 10, " 2  rounds recorded at Heron Lake          ");
+  expect_at(h, 16, 10, " 0  rounds recorded at Ridgeback Country Cl");
+  EXPECT_EQ(h.text(17, 10, 43), " 1  rounds recorded at Étang Bleu          ");
 }
 
 TEST(ScreenReport, AnyKeyAtTheSummaryReturnsToTheMainMenu) {

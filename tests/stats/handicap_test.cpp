@@ -504,7 +504,7 @@ TEST(HandicapReplay, RoundsThatCannotCountAreListedWithTheirReason) {
       round_of("No Index", "04-05-2024", kMaplePar, 6),
       round_of("No Index", "04-06-2024", kMaplePar, 7),  // first index: 2.0 - 2.0
       round_of("No Index", "04-07-2024", kMaplePar, 8),  // an index now: needs stroke index
-      round_of("rated", "04-08-2024", kMaplePar, 9),     // 2.0 of 4: less 1.0
+      round_of("Rated", "04-08-2024", kMaplePar, 9),     // 2.0 of 4: less 1.0
   };
   const HandicapEstimate estimate = estimate_handicap(rounds, courses);
   std::vector<std::pair<int, Exclusion>> excluded;

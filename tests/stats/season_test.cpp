@@ -20,7 +20,7 @@ class SmallSeason : public ::testing::Test {
   std::vector<PlayedRound> rounds{
       round_of("Maple Hollow", "04-01-1990", par_except(kMaplePar, {{1, 5}, {2, 4}, {3, 6}}), 1),
       round_of("Cedar Ridge", "04-08-1990", par_plus(kCedarPar, 1), 2),
-      round_of("MAPLE HOLLOW", "03-25-1990", par_except(kMaplePar, {{2, 3}, {4, 6}}), 3),
+      round_of("Maple Hollow", "03-25-1990", par_except(kMaplePar, {{2, 3}, {4, 6}}), 3),
       round_of("Old Links", "SPRING", par_plus(std::array<int, kHoles>{}, 5), 4),
       round_of("Maple Hollow", "04-15-1990", par_except(kMaplePar, {{1, 0}, {10, 9}}), 5),
   };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cp437.h"
 #include "tests/support/harness.h"
 #include "view/view_scores.h"
 
@@ -225,6 +226,32 @@ TEST(ConfiguredViewScoresTest, ThreeCoursesOfferOneToThreeAndListTheChosenOne) {
   EXPECT_EQ(h.program.selected_course, 2);
   EXPECT_EQ(h.text(1, 23, 20), "Ridgeback Country Cl");
   EXPECT_EQ(h.text(5, 3, 24), " 2   06-14-1991    72   ");
+  EXPECT_EQ(h.row(6), blanks(80));
+}
+
+// zelko.toml spells its courses as it likes: a round is listed under the configured course
+// whose name it has without regard to case (the code page's letters too) and trailing
+// blanks, never under one it differs from by punctuation.
+TEST(ConfiguredViewScoresTest, ACourseNamedWithOtherLetterCaseListsItsRounds) {
+  Harness h;
+  h.use_config_text(testing::kThreeCourseToml);
+  h.use_year("1991");
+  const char* const names[] = {"heron lake", "HERON LAKE", "Heron-Lake", "éTANG BLEU"};
+  std::vector<RoundRecord> rounds;
+  for (int n = 1; n <= 4; ++n) {
+    rounds.push_back(round_at(1, n));
+    rounds.back().set_course_name(cp437(names[n - 1]));
+  }
+  write_records(h.year_file(), rounds);
+  h.keys("1R");
+  view_scores(h.program);
+  EXPECT_EQ(h.text(5, 3, 24), " 1   06-14-1991    72   ");
+  EXPECT_EQ(h.text(6, 3, 24), " 2   06-14-1991    72   ");
+  EXPECT_EQ(h.row(7), blanks(80));
+
+  h.keys("3R");
+  view_scores(h.program);
+  EXPECT_EQ(h.text(5, 3, 24), " 4   06-14-1991    72   ");
   EXPECT_EQ(h.row(6), blanks(80));
 }
 

@@ -1,0 +1,56 @@
+#include "data/data_file_error.h"
+
+#include <cstring>
+#include <utility>
+
+namespace zelko {
+namespace {
+
+const char* verb_of(FileOperation operation) {
+  switch (operation) {
+    case FileOperation::List:
+      return "listed";
+    case FileOperation::Open:
+      return "opened";
+    case FileOperation::Create:
+      return "opened for writing";
+    case FileOperation::Read:
+      return "read";
+    case FileOperation::Lock:
+      return "locked";
+    case FileOperation::Write:
+      return "written";
+    case FileOperation::Sync:
+      return "synced";
+    case FileOperation::Mark:
+      return "marked as being appended to";
+    case FileOperation::RollBack:
+      return "cut back after an append that did not finish";
+  }
+  return "used";
+}
+
+}  // namespace
+
+DataFileError::DataFileError(std::filesystem::path path, FileOperation operation, FileFault fault,
+                             int error_number, const std::string& message)
+    : std::runtime_error(message),
+      path_(std::move(path)),
+      operation_(operation),
+      fault_(fault),
+      error_number_(error_number) {}
+
+void throw_system_error(const std::filesystem::path& path, FileOperation operation,
+                        int error_number) {
+  const std::string name = path.filename().empty() ? path.string() : path.filename().string();
+  throw DataFileError(
+      path, operation, FileFault::System, error_number,
+      name + " cannot be " + verb_of(operation) + ": " + std::strerror(error_number));
+}
+
+void throw_file_fault(const std::filesystem::path& path, FileOperation operation, FileFault fault,
+                      const std::string& message) {
+  throw DataFileError(path, operation, fault, 0, message);
+}
+
+}  // namespace zelko

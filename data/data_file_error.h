@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace zelko {
+
+// What was being done to a file of the data folder when it failed.
+enum class FileOperation {
+  List,      // the folder's year files listed
+  Open,      // opened for reading
+  Create,    // opened for writing, made when missing
+  Read,      // read, or sized
+  Lock,      // the keeper's lock taken
+  Write,     // written (a record, a batch, YEAR.CFG, a copy)
+  Sync,      // brought to the disk
+  Mark,      // the marker of an unfinished append written or removed
+  RollBack,  // an append that did not finish cut back
+};
+
+// Why, beyond what the system's error number says.
+enum class FileFault {
+  System,          // the system refused: error_number() tells why
+  Missing,         // a folder, YEAR.CFG or year file that is not there
+  NotRegularFile,  // a FIFO, device or folder where a plain file should be
+  BadContent,      // bytes that are not what the file should hold (YEAR.CFG without a year)
+  Locked,          // another program kept the keeper's lock longer than the limit
+  RecordLimit,     // more records than the largest round number
+  NoSuchRecord,    // a record number outside the file
+};
+
+// The one failure of the data folder's files: the path, what was being done and why. Each
+// front end turns it into its own terms in one place: the keeper into an error box, zelko
+// into an exit status, a server into an HTTP status. what() is a message for a person that
+// names the file.
+class DataFileError : public std::runtime_error {
+ public:
+  DataFileError(std::filesystem::path path, FileOperation operation, FileFault fault,
+                int error_number, const std::string& message);
+
+  const std::filesystem::path& path() const { return path_; }
+  FileOperation operation() const { return operation_; }
+  FileFault fault() const { return fault_; }
+  int error_number() const { return error_number_; }  // 0 when the system gave none
+
+ private:
+  std::filesystem::path path_;
+  FileOperation operation_;
+  FileFault fault_;
+  int error_number_;
+};
+
+// A failure the system reported with `error_number`, said as "NAME cannot be VERB: reason".
+[[noreturn]] void throw_system_error(const std::filesystem::path& path, FileOperation operation,
+                                     int error_number);
+
+// A failure of another fault, with its own message.
+[[noreturn]] void throw_file_fault(const std::filesystem::path& path, FileOperation operation,
+                                   FileFault fault, const std::string& message);
+
+}  // namespace zelko
