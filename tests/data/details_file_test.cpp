@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "data/failure.h"
 #include "tests/support/harness.h"
 
 namespace zelko {
