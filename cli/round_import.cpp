@@ -176,7 +176,7 @@ class RowChecker {
   std::string year_of(std::string_view text, const std::string& date,
                       std::vector<std::string>& problems) const {
     if (!text.empty()) {
-      if (text.size() == 4 && is_four_digit_year(text)) return std::string(text);
+      if (is_four_digit_year(text)) return std::string(text);
       problems.push_back("year " + shown_text(text) + " is not a year of four digits");
       return {};
     }

@@ -8,8 +8,7 @@ namespace zelko::cli {
 namespace {
 
 std::string four_digit_year(const std::string& text) {
-  return is_four_digit_year(text) && text.size() == 4 ? std::string{}
-                                                      : "a year is four digits, such as 1990";
+  return is_four_digit_year(text) ? std::string{} : "a year is four digits, such as 1990";
 }
 
 }  // namespace

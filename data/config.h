@@ -35,7 +35,7 @@ struct Config {
   std::string golfer = "Ann Putter";  // code page 437 text, 1 to 20 characters
   Paper paper = Paper::Letter;
   std::string printer = "LPT1.PRN";  // non-empty; a file name is relative to the data folder
-  CourseTable courses = load_course_table();
+  CourseTable courses = built_in_course_table();
   bool courses_configured = false;  // false: the five built-in courses
   std::vector<Detail> details;      // what the keeper asks after the strokes, in this order
 

@@ -111,7 +111,7 @@ HoleYards course_yards(const CourseTable& table, int course) {
 
 }  // namespace
 
-CourseTable load_course_table() {
+CourseTable built_in_course_table() {
   CourseTable table;
   table.names = {"Maple Hollow        ", "Cedar Ridge         ", "Fox Creek Links     ",
                  "Lakeview Ctry Club  ", "Willow Bend         "};

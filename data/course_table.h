@@ -111,7 +111,7 @@ struct CourseTable {
 };
 
 // The table with the five built-in course names and all values loaded.
-CourseTable load_course_table();
+CourseTable built_in_course_table();
 
 // A table of 1 to 5 configured courses, in menu order; each course's sums are the sums of
 // its holes and its name is blank padded to 20 characters.
@@ -129,7 +129,8 @@ std::string padded_course_name(std::string_view name);
 
 // Whether two course names are the same name: compared without case (the letters of the
 // code page in both cases folded) and without trailing blanks (the no-break space is a
-// blank). The names of zelko.toml must differ by it, and a name the golfer types (a CSV cell, --course) finds its course by it.
+// blank). The names of zelko.toml must differ by it, and a name the golfer types (a CSV cell,
+// --course) finds its course by it.
 bool same_course_name(std::string_view a, std::string_view b);
 
 // The number (1 to the course count) of the course a golfer names, or 0 for none.

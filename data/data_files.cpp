@@ -78,10 +78,8 @@ void write_year_text(const std::filesystem::path& path, std::string_view text) {
 }
 
 bool is_four_digit_year(std::string_view text) {
-  if (text.size() < 4) return false;
-  for (std::size_t i = 0; i < 4; ++i)
-    if (text[i] < '0' || text[i] > '9') return false;
-  return true;
+  return text.size() == 4 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace zelko

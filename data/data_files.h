@@ -19,7 +19,7 @@ void write_year_text(const std::filesystem::path& path, std::string_view text);
 // Returns whether a copy was made.
 bool keep_copy_of_file(const std::filesystem::path& file, const std::filesystem::path& copy);
 
-// Whether a year text is four digits, so that it names a data file of the folder.
+// Whether a text is a year of exactly four digits, so that it names a data file of the folder.
 bool is_four_digit_year(std::string_view text);
 
 }  // namespace zelko

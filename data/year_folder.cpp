@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 }  // namespace
 
 bool names_a_year_file(const std::string& name) {
-  return name.size() == 8 && is_four_digit_year(name) && name.compare(4, 4, ".GLF") == 0;
+  return name.size() == 8 && is_four_digit_year(name.substr(0, 4)) &&
+         name.compare(4, 4, ".GLF") == 0;
 }
 
 std::string year_file_name(std::string_view year) {

@@ -88,7 +88,7 @@ void write_demo_folder(const std::filesystem::path& folder) {
   if (!std::filesystem::exists(folder / "YEAR.CFG")) write_year_text(folder / "YEAR.CFG", "1990");
   const auto data_file = folder / "1990.GLF";
   if (std::filesystem::exists(data_file)) return;
-  const CourseTable courses = load_course_table();
+  const CourseTable courses = built_in_course_table();
   YearFile file = YearFile::open_to_write(data_file);
   Dice dice(1990);
   std::vector<RoundRecord> rounds;

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "YEAR.CFG", std::ios::binary) << "1991";
-  const CourseTable courses = load_course_table();
+  const CourseTable courses = built_in_course_table();
   std::vector<RoundRecord> rounds;
   for (long n = 1; n <= kMaxRounds; ++n) rounds.push_back(bench_round(courses, n));
   write_year_file(folder / "1991.GLF", rounds);

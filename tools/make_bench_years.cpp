@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  const CourseTable courses = load_course_table();
+  const CourseTable courses = built_in_course_table();
   std::ofstream(folder / "zelko.toml") << config_text(courses);
   std::ofstream(folder / "YEAR.CFG", std::ios::binary) << kFirstYear + kYears - 1;
   Dice dice(2015);

@@ -16,7 +16,7 @@ const std::string kHeader =
 const std::string kPar = "4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4";
 
 ImportCheck check(const std::string& csv, const std::string& year = "") {
-  return check_import(csv, "r.csv", load_course_table(), year);
+  return check_import(csv, "r.csv", built_in_course_table(), year);
 }
 
 TEST(CsvTest, FieldsInQuotesHoldCommasQuotesAndLineEnds) {

@@ -41,7 +41,7 @@ TEST(ConfigTest, EmptyFileGivesTheBuiltInValues) {
   EXPECT_EQ(config.paper, Paper::Letter);
   EXPECT_EQ(config.printer, "LPT1.PRN");
   EXPECT_FALSE(config.courses_configured);
-  EXPECT_EQ(config.courses, load_course_table());
+  EXPECT_EQ(config.courses, built_in_course_table());
 }
 
 TEST(ConfigTest, ReadsGolferPaperPrinterAndThreeCourses) {
@@ -324,7 +324,7 @@ TEST(ConfigTest, ReadsDetailsInTheirOrderAndTheTeesOfACourse) {
 TEST(ConfigTest, WithoutDetailsNothingIsAsked) {
   EXPECT_TRUE(parse_config("").details.empty());
   EXPECT_TRUE(parse_config("details = []\n").details.empty());
-  EXPECT_EQ(course_tees(load_course_table(), 4).size(), 1u);
+  EXPECT_EQ(course_tees(built_in_course_table(), 4).size(), 1u);
 }
 
 TEST(ConfigTest, TomlSyntaxErrorSaysWhere) {
@@ -452,18 +452,19 @@ TEST(ConfigTest, WrittenConfigurationReadsBackTheSame) {
   config.golfer = cp437("Zoë \"Ace\" O\\Neil");
   config.paper = Paper::A4;
   config.printer = "command: lp -d \"front desk\"";
-  CourseDefinition first = course_definition(load_course_table(), 3);
+  CourseDefinition first = course_definition(built_in_course_table(), 3);
   first.name = cp437("Étang Bleu");
   first.stroke_index = StrokeIndex{7, 3, 17, 1, 15, 5, 11, 9, 13, 8, 18, 2, 12, 14, 4, 16, 10, 6};
   first.rating = 72.1;
   first.slope = 131;
-  first.tees = {
-      TeeDefinition{cp437("Forêt"), 73.5, 140, std::nullopt},
-      TeeDefinition{"White \"Club\"", 70.0, 55, course_definition(load_course_table(), 1).yards}};
-  CourseDefinition second = course_definition(load_course_table(), 5);
+  first.tees = {TeeDefinition{cp437("Forêt"), 73.5, 140, std::nullopt},
+                TeeDefinition{"White \"Club\"", 70.0, 55,
+                              course_definition(built_in_course_table(), 1).yards}};
+  CourseDefinition second = course_definition(built_in_course_table(), 5);
   second.rating = 68.0;
   second.tees = {TeeDefinition{"Red", 40.0, 155, std::nullopt}};
-  config.courses = make_course_table({first, second, course_definition(load_course_table(), 2)});
+  config.courses =
+      make_course_table({first, second, course_definition(built_in_course_table(), 2)});
   config.courses_configured = true;
   config.details = {Detail::Bunkers, Detail::Putts, Detail::Penalties, Detail::Fairways};
 
@@ -530,7 +531,7 @@ TEST(ConfigTest, FileWithoutReadPermissionIsAnError) {
 }
 
 TEST(CourseTableTest, NamesMatchWithoutCaseAndTrailingBlanks) {
-  const CourseTable table = load_course_table();
+  const CourseTable table = built_in_course_table();
   EXPECT_EQ(find_course(table, "fox creek links"), 3);
   EXPECT_EQ(find_course(table, "WILLOW BEND   "), 5);
   EXPECT_EQ(find_course(table, "Willow"), 0);

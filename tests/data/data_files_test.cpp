@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/course_table.h"
 #include "data/cp437.h"
@@ -18,7 +20,7 @@ using testing::TempFolder;
 using testing::write_bytes;
 
 TEST(CourseTableTest, HoldsTheStoredSums) {
-  const CourseTable table = load_course_table();
+  const CourseTable table = built_in_course_table();
   EXPECT_EQ(table.name(1), "Maple Hollow        ");
   EXPECT_EQ(table.name(4), "Lakeview Ctry Club  ");
   EXPECT_EQ(table.yard_sum(1, 2), 3374);
@@ -69,7 +71,7 @@ TEST(CourseNameTest, SameNameWithoutCaseAndTrailingBlanksSimilarWithoutBlanksAnd
 // The built-in courses list a round only under all 20 characters of their own name, as the
 // rounds of the keeper always were; a name the golfer types still finds them without case.
 TEST(CourseNameTest, RoundsOfTheBuiltInCoursesMatchInAllTwentyCharacters) {
-  const CourseTable table = load_course_table();
+  const CourseTable table = built_in_course_table();
   EXPECT_EQ(course_of_round(table, "Maple Hollow        "), 1);
   EXPECT_EQ(course_of_round(table, "Maple Hollow"), 1);  // the field pads it
   EXPECT_EQ(course_of_round(table, "MAPLE HOLLOW        "), 0);
@@ -185,3 +187,11 @@ TEST(DamagedYearConfigTest, BytesAreKeptInACopy) {
 
 }  // namespace
 }  // namespace zelko
+
+TEST(YearTextTest, OnlyExactlyFourDigitsNameAYear) {
+  const std::vector<std::pair<std::string, bool>> cases{
+      {"1990", true},      {"0000", true},  {"199", false}, {"19900", false},
+      {"1990.GLF", false}, {"19a0", false}, {"", false}};
+  for (const auto& [text, is_year] : cases)
+    EXPECT_EQ(zelko::is_four_digit_year(text), is_year) << text;
+}

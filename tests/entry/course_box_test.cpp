@@ -92,11 +92,12 @@ TEST(CourseBoxTest, ListsOnlyTheConfiguredCoursesInTheSameFrame) {
 }
 
 TEST(CourseBoxTest, PromptOffersTheConfiguredCourses) {
-  EXPECT_EQ(course_choice_prompt(load_course_table()), " Choose ( 1 - 5 ) or (R) ");
-  CourseDefinition course = course_definition(load_course_table(), 1);
+  EXPECT_EQ(course_choice_prompt(built_in_course_table()), " Choose ( 1 - 5 ) or (R) ");
+  CourseDefinition course = course_definition(built_in_course_table(), 1);
   EXPECT_EQ(course_choice_prompt(make_course_table({course})), " Choose ( 1 - 1 ) or (R) ");
   course.name = "Second";
-  const CourseTable two = make_course_table({course_definition(load_course_table(), 1), course});
+  const CourseTable two =
+      make_course_table({course_definition(built_in_course_table(), 1), course});
   EXPECT_EQ(course_of_key(two, Key::character('2')), 2);
   EXPECT_EQ(course_of_key(two, Key::character('3')), 0);
   EXPECT_EQ(course_of_key(two, Key::character('0')), 0);

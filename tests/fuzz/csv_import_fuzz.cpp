@@ -38,7 +38,7 @@ void check_rounds(const zelko::cli::ImportCheck& result, const zelko::CourseTabl
     return;
   }
   for (const zelko::cli::ImportedRound& round : result.rounds) {
-    if (round.year.size() != 4 || !zelko::is_four_digit_year(round.year)) std::abort();
+    if (!zelko::is_four_digit_year(round.year)) std::abort();
     if (zelko::find_course(courses, round.record.course_text()) == 0) std::abort();
     // Each hole of a nine played has a score; a nine not played is all 0.
     const zelko::HolesPlayed played = zelko::holes_played(round.record.holes);
@@ -59,7 +59,7 @@ void check_rounds(const zelko::cli::ImportCheck& result, const zelko::CourseTabl
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   check_csv_round_trip(zelko::cli::parse_csv(bytes));
-  static const zelko::CourseTable courses = zelko::load_course_table();
+  static const zelko::CourseTable courses = zelko::built_in_course_table();
   check_rounds(zelko::cli::check_import(bytes, "fuzz.csv", courses, ""), courses);
   return 0;
 }

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(FixtureFiles, ReportFigures, ::testing::ValuesIn(kFigur
                          });
 
 TEST(YearTotals, ACourseNameOfNoBuiltInCourseIsCountedInNoCourse) {
-  const CourseTable courses = load_course_table();
+  const CourseTable courses = built_in_course_table();
   YearTotals totals;
   reset_year_totals(totals);
   RoundRecord stranger = round_of(1, 1, 40, 40);
@@ -158,7 +158,7 @@ TEST(YearTotals, ACourseNameOfNoBuiltInCourseIsCountedInNoCourse) {
 }
 
 TEST(YearTotals, ResetGivesTheStartValues) {
-  const CourseTable courses = load_course_table();
+  const CourseTable courses = built_in_course_table();
   YearTotals totals;
   count_round(totals, round_of(2, 1, 50, 50), courses);
   reset_year_totals(totals);

@@ -72,7 +72,7 @@ bool Harness::colours(int row, int col_from, int col_to, int fg, int bg, bool bl
 
 RoundRecord make_round(int course, int number, const std::vector<int>& holes,
                        std::string_view date) {
-  static const CourseTable table = load_course_table();
+  static const CourseTable table = built_in_course_table();
   RoundRecord record;
   record.set_course_name(table.name(course));
   record.round_number = static_cast<std::int16_t>(number);
