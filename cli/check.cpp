@@ -120,16 +120,16 @@ FileReport check_file(const YearFileScan& scan, const CourseTable& courses,
     report.problems.push_back({0, count_text(static_cast<long long>(scan.trailing_bytes), "byte") +
                                       " of an incomplete record at the end"});
   if (scan.unfinished_bytes > 0)
-    report.problems.push_back({0, count_text(static_cast<long long>(scan.unfinished_bytes), "byte") +
-                                      " of an append that did not finish (" + report.file +
-                                      ".append is beside it); the next write cuts them off"});
+    report.problems.push_back(
+        {0, count_text(static_cast<long long>(scan.unfinished_bytes), "byte") +
+                " of an append that did not finish (" + report.file +
+                ".append is beside it); the next write cuts them off"});
   return report;
 }
 
 std::string note_text(const UnmatchedCourse& course, const CourseTable& courses) {
-  std::string text = "note: " + count_text(course.rounds, "round") +
-                     " at \"" + cp437_to_utf8(course.name) +
-                     "\", which no configured course matches";
+  std::string text = "note: " + count_text(course.rounds, "round") + " at \"" +
+                     cp437_to_utf8(course.name) + "\", which no configured course matches";
   if (course.similar > 0)
     text += "; did you mean \"" +
             cp437_to_utf8(without_trailing_blanks(courses.name(course.similar))) + "\"?";
@@ -151,12 +151,12 @@ std::string text_report(const CheckReport& report, const CourseTable& courses,
       text += file.file + (problem.record > 0 ? " record " + std::to_string(problem.record) : "") +
               ": " + problem.text + "\n";
   for (const UnmatchedCourse& course : report.unmatched) text += note_text(course, courses);
-  const std::string verdict = report.problems == 0
-                                  ? good_text(context, "no problems")
-                                  : alert_text(context, count_text(static_cast<long long>(report.problems), "problem"));
+  const std::string verdict =
+      report.problems == 0
+          ? good_text(context, "no problems")
+          : alert_text(context, count_text(static_cast<long long>(report.problems), "problem"));
   text += count_text(static_cast<long long>(report.files.size()), "file") + ", " +
-          count_text(report.records, "record") + " checked: " + verdict +
-          "\n";
+          count_text(report.records, "record") + " checked: " + verdict + "\n";
   return text;
 }
 

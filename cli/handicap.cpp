@@ -530,7 +530,8 @@ void add_low_index_json(nlohmann::ordered_json& json, const stats::HandicapEstim
   const std::optional<stats::LowIndex>& low = estimate.low_index;
   json["low_index"] = low ? nlohmann::ordered_json(low->index_tenths / 10.0) : nullptr;
   json["low_index_text"] = low ? nlohmann::ordered_json(index_text(low->index_tenths)) : nullptr;
-  json["low_index_after"] = low ? round_summary_json(*estimate.scored[low->after_round].round) : nullptr;
+  json["low_index_after"] =
+      low ? round_summary_json(*estimate.scored[low->after_round].round) : nullptr;
   json["low_index_days"] = low ? nlohmann::ordered_json{{"from", stats::date_text(low->first_day)},
                                                         {"to", stats::date_text(low->last_day)}}
                                : nullptr;

@@ -64,7 +64,8 @@ std::string ask_year(Program& program) {
 bool is_acceptable_year_entry(const std::string& entry) {
   // The digits first: an entry such as 1e99 is refused, not read as an overflowing number.
   // Only the first four characters become the year, so only they must be digits.
-  return is_four_digit_year(std::string_view(entry).substr(0, 4)) && number_value(entry) >= kLowestYear;
+  return is_four_digit_year(std::string_view(entry).substr(0, 4)) &&
+         number_value(entry) >= kLowestYear;
 }
 
 void switch_year(Program& program) {

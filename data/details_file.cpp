@@ -217,8 +217,8 @@ DetailsReader::DetailsReader(const std::filesystem::path& path) {
   file_problem_ = details_header_problem(header.data(), *got);
   if (file_problem_) return;
   const std::uintmax_t body = size - kDetailsHeaderSize;
-  const std::uintmax_t whole = std::min<std::uintmax_t>(
-      body / kDetailsRecordSize, static_cast<std::uintmax_t>(kMaxRounds));
+  const std::uintmax_t whole =
+      std::min<std::uintmax_t>(body / kDetailsRecordSize, static_cast<std::uintmax_t>(kMaxRounds));
   record_count_ = static_cast<long>(whole);
   trailing_bytes_ = body - whole * kDetailsRecordSize;
   fd_ = std::move(file);

@@ -1,4 +1,3 @@
-#include "data/data_file_error.h"
 #include "data/details_file.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_file_error.h"
 #include "tests/support/harness.h"
 
 namespace zelko {
