@@ -11,8 +11,6 @@
 namespace zelko {
 namespace {
 
-const std::string kBlanks80(80, ' ');
-
 // The product word in block letters (columns 5 to 41) and GOLF (from column 47).
 constexpr std::array<const char*, 4> kZelkoRows = {
     "▀▀▀▀▀▀█  █▀▀▀▀  █      █   ▄▀  █▀▀▀▀█",
@@ -70,9 +68,9 @@ void draw_main_menu(Program& program) {
   screen.set_colour(15, 1);
   screen.clear_screen();
   screen.set_colour(1, 4);
-  screen.put_text_at(1, 1, kBlanks80);
+  screen.put_text_at(1, 1, blanks(kColumns));
   screen.set_colour(15, 3);
-  screen.put_text_at(2, 1, kBlanks80);
+  screen.put_text_at(2, 1, blanks(kColumns));
   screen.set_colour(7, 4);
   screen.put_text_at(
       1, 1, " (E)nter       (V)iew       (P)rint        (S)witch      (D)elete       (Q)uit ");
@@ -88,11 +86,11 @@ void draw_main_menu(Program& program) {
       2, 1, "  Scores        Scores       YTD Report     Years         Scores         to DOS ");
   draw_banner(screen);
   screen.set_colour(1, 3);
-  screen.put_text_at(18, 1, kBlanks80);
+  screen.put_text_at(18, 1, blanks(kColumns));
   screen.set_colour(1, 7);
-  screen.put_text_at(19, 1, kBlanks80);
+  screen.put_text_at(19, 1, blanks(kColumns));
   screen.set_colour(1, 3);
-  screen.put_text_at(20, 1, kBlanks80);
+  screen.put_text_at(20, 1, blanks(kColumns));
   screen.put_text_at(18, 1, " Today's date  : " + program.clock.date_text());
   screen.set_colour(1, 7);
   screen.put_text_at(19, 1, " File in use   : " + program.year_in_use + " ");

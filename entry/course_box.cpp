@@ -29,9 +29,7 @@ void draw_course_box(Program& program, int row, int col) {
     screen.put_line_at(r, col, std::string(kBoxWidth, ' '));
   for (int course = 1; course <= program.courses.course_count(); ++course)
     screen.put_line_at(row + course, col + 4, course_line(program, course));
-  screen.put_line_at(row + 6, col + 3, " (R)eturn to Main Menu ");
-  screen.set_colour(14, 4);
-  screen.put_line_at(row + 6, col + 4, "(R)");
+  draw_hotkey_prompt(screen, row + 6, col + 3, " (R)eturn to Main Menu ", 15, 4, 14, {col + 4});
   screen.set_colour(15, 4);
   // Drawn over the text, so its right side covers the trailing blank of each course line.
   draw_double_frame(screen, row, col + 1, row + kBoxHeight - 1, col + kBoxWidth - 2);

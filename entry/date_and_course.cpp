@@ -4,6 +4,7 @@
 
 #include "entry/course_box.h"
 #include "screen/choices.h"
+#include "screen/drawing.h"
 
 namespace zelko {
 
@@ -12,19 +13,19 @@ namespace {
 void draw_today_rows(TextScreen& screen, const std::string& today_text) {
   screen.set_colour(15, 1);
   screen.move_to(1, 1);
-  screen.put_line(std::string(80, ' '));
+  screen.put_line(blanks(kColumns));
   screen.move_to(1, 44);
   screen.put_text(" Today's date is : ");
   screen.put_text(today_text);
   screen.put_line(" ");
   screen.move_to(2, 1);
-  screen.put_line(std::string(80, ' '));
+  screen.put_line(blanks(kColumns));
 }
 
 void draw_date_prompt(TextScreen& screen, const std::string& year) {
   screen.move_to(3, 1);
   screen.set_colour(15, 4);
-  screen.put_line(std::string(80, ' '));
+  screen.put_line(blanks(kColumns));
   screen.move_to(3, 1);
   screen.put_text(" Enter date played (##-##-");
   screen.put_text(year);
@@ -41,12 +42,7 @@ void draw_date_prompt(TextScreen& screen, const std::string& year) {
 }  // namespace
 
 void draw_return_hint(TextScreen& screen) {
-  screen.move_to(24, 50);
-  screen.set_colour(15, 4);
-  screen.put_text(" (R)eturn to Main Menu ");
-  screen.move_to(24, 51);
-  screen.set_colour(14, 4);
-  screen.put_text("(R)");
+  draw_hotkey_prompt(screen, 24, 50, " (R)eturn to Main Menu ", 15, 4, 14, {51});
 }
 
 Reply ask_date_played(Program& program) {

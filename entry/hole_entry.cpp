@@ -43,7 +43,7 @@ void set_up_front_nine(Program& program, HoleEntry& entry) {
   screen.clear_screen();
   screen.move_to(1, 1);
   screen.set_colour(15, 4);
-  screen.put_line(std::string(80, ' '));
+  screen.put_line(blanks(kColumns));
   screen.move_to(1, 1);
   screen.put_text(" Ready to enter score from ");
   screen.put_text(program.current.course_text());

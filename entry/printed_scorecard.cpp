@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "screen/drawing.h"
+
 namespace zelko {
 
 namespace {
@@ -12,12 +14,7 @@ constexpr int kHoleColumnWidth = 5;
 
 void show_printing_messages(Program& program) {
   TextScreen& screen = program.screen;
-  screen.move_to(25, 1);
-  screen.set_colour(15, 4);
-  screen.put_text(std::string(80, ' '));
-  screen.move_to(25, 1);
-  screen.put_text(" Please turn on your printer and hit any key to continue ! ");
-  screen.wait_key();
+  wait_on_bottom_bar(screen, " Please turn on your printer and hit any key to continue ! ", 15, 4);
   screen.move_to(25, 1);
   screen.put_text(" Now printing ");
   screen.put_text(program.current.course_text());

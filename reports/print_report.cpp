@@ -9,13 +9,12 @@ namespace zelko {
 namespace {
 
 constexpr long kRoundsPerPage = 40;
-const std::string kBlanks80(80, ' ');
 const std::string kRuleLine(79, '_');
 
 void show_status(TextScreen& screen, int fg, int bg, std::string_view text) {
   screen.move_to(25, 1);
   screen.set_colour(fg, bg);
-  screen.put_text(kBlanks80);
+  screen.put_text(blanks(kColumns));
   screen.put_text_at(25, 1, text);
 }
 

@@ -10,12 +10,10 @@ namespace {
 
 constexpr int kFirstListRow = 4;
 constexpr int kLastListRow = 23;
-const std::string kBlanks80(80, ' ');
-
 // Rows 4 to 25 turn black; the title bar and row 2 stay.
 void blacken_lower_screen(TextScreen& screen) {
   screen.set_colour(0, 0);
-  for (int row = 4; row <= 25; ++row) screen.put_text_at(row, 1, kBlanks80);
+  for (int row = 4; row <= 25; ++row) screen.put_text_at(row, 1, blanks(kColumns));
 }
 
 void draw_report_heading(Program& program) {
@@ -24,13 +22,13 @@ void draw_report_heading(Program& program) {
   screen.clear_screen();
   screen.move_to(1, 1);
   screen.set_colour(15, 1);
-  screen.put_line(kBlanks80);
+  screen.put_line(blanks(kColumns));
   screen.move_to(1, 1);
   screen.put_text(" ZELKO GOLFER YEAR TO DATE REPORT FOR ");
   screen.put_line(program.year_in_use);
   screen.move_to(2, 1);
   screen.set_colour(15, 4);
-  screen.put_line(kBlanks80);
+  screen.put_line(blanks(kColumns));
   screen.put_line_at(
       2, 1, " COURSE PLAYED          DATE PLAYED       FRONT TOTAL  BACK TOTAL  TOTAL SCORE");
 }
@@ -45,21 +43,17 @@ void show_round_line(TextScreen& screen, int row, const RoundRecord& round) {
 }
 
 void wait_for_summary_key(TextScreen& screen) {
-  screen.move_to(25, 1);
-  screen.set_colour(15, 4);
-  screen.put_text(kBlanks80);
-  screen.put_text_at(25, 1, " End of Records........Hit any key for SUMMARY REPORT");
-  screen.wait_key();
+  wait_on_bottom_bar(screen, " End of Records........Hit any key for SUMMARY REPORT", 15, 4);
 }
 
 void show_summary_title_rows(TextScreen& screen, const YearTotals& totals) {
   screen.move_to(2, 1);
   screen.set_colour(15, 4);
-  screen.put_line(kBlanks80);
+  screen.put_line(blanks(kColumns));
   screen.put_line_at(2, 1, " SUMMARY PAGE ");
   screen.move_to(3, 1);
   screen.set_colour(1, 7);
-  screen.put_line(kBlanks80);
+  screen.put_line(blanks(kColumns));
   screen.put_text_at(3, 10, " Rounds played : ");
   screen.put_number(static_cast<double>(totals.records_scanned));
   screen.put_line("");
@@ -105,11 +99,8 @@ void show_course_selection(Program& program, const YearTotals& totals) {
 }
 
 void wait_for_menu_key(TextScreen& screen) {
-  screen.move_to(25, 1);
-  screen.set_colour(1, 7);
-  screen.put_text(kBlanks80);
-  screen.put_text_at(25, 1, " End of SUMMARY REPORT........Hit any key to return to Main Menu ");
-  screen.wait_key();
+  wait_on_bottom_bar(screen, " End of SUMMARY REPORT........Hit any key to return to Main Menu ", 1,
+                     7);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "entry/course_box.h"
 #include "screen/choices.h"
+#include "screen/drawing.h"
 
 namespace zelko {
 
@@ -17,8 +18,6 @@ constexpr int kLastCellColumn = kFirstCellColumn + 2 * kCellWidth;
 // The third column stops one row short, so a full screen holds 19 + 19 + 18 rounds.
 constexpr int kLastRowOfLastColumn = 22;
 
-const std::string kBlankRow(80, ' ');
-
 void draw_course_prompt(TextScreen& screen, const CourseTable& courses) {
   screen.move_to(9, 18);
   screen.set_colour(14, 4);
@@ -29,7 +28,7 @@ void draw_title(Program& program) {
   TextScreen& screen = program.screen;
   screen.set_colour(15, 4);
   screen.move_to(1, 1);
-  screen.put_text(kBlankRow);
+  screen.put_text(blanks(kColumns));
   screen.move_to(1, 5);
   screen.put_line("   Scores shot at " + program.courses.name(program.selected_course) +
                   "during the " + program.year_in_use + " season ");
@@ -71,17 +70,12 @@ void blank_list_area(TextScreen& screen) {
   screen.set_colour(0, 0);
   for (int row = kFirstListRow; row <= kLastListRow; ++row) {
     screen.move_to(row, 1);
-    screen.put_text(kBlankRow);
+    screen.put_text(blanks(kColumns));
   }
 }
 
 void draw_display_more_prompt(TextScreen& screen) {
-  screen.move_to(24, 54);
-  screen.set_colour(17, 7);
-  screen.put_text("  (D)isplay more (Y/N) ?  ");
-  screen.move_to(24, 56);
-  screen.set_colour(20, 7);
-  screen.put_text("(D)");
+  draw_hotkey_prompt(screen, 24, 54, "  (D)isplay more (Y/N) ?  ", 17, 7, 20, {56});
 }
 
 // After a full screen: true to go on with the next screen (Y), false to end the list (N).

@@ -13,8 +13,6 @@ namespace zelko {
 
 namespace {
 
-const std::string kBlankRow(80, ' ');
-
 // The first row of each nine's block and its first hole.
 struct Nine {
   int hole_row;
@@ -72,7 +70,7 @@ void draw_list_bar(TextScreen& screen, long highest_listed) {
 void draw_round_prompt(TextScreen& screen) {
   screen.move_to(2, 1);
   screen.set_colour(4, 7);
-  screen.put_text(kBlankRow);
+  screen.put_text(blanks(kColumns));
   screen.move_to(2, 1);
   screen.put_line(" Enter a round # listed below to view : ");
 }
