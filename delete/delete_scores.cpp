@@ -76,7 +76,7 @@ void list_rounds(Program& program) {
   ListPosition at;
   scan_records(program, [&](const RoundRecord& record) {
     if (record.round_number <= 0) return true;
-    draw_round_line(program.screen, record, at.row, at.list_column);
+    draw_round_line(program.ui.screen, record, at.row, at.list_column);
     ++at.row;
     if (at.row > kLastRightBlockRow && at.list_column == kRightBlock) {
       if (delete_page_prompt(program) == PageAnswer::DeleteScore) return false;
@@ -95,7 +95,7 @@ void show_end_of_records(TextScreen& screen) {
 
 // The round to delete, or nothing when the golfer typed R to go back to the main menu.
 std::optional<long> read_round_to_delete(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   for (;;) {
     screen.move_to(1, 23);
     screen.set_colour(1, 7);
@@ -126,7 +126,7 @@ bool asks_for_another(TextScreen& screen) {
 // One pass: the screen, the list, the entry and the deletion. Returns false when the
 // golfer typed R instead of a round number.
 bool delete_one_round(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 0);
   screen.clear_screen();
   reopen_year_file(program);
@@ -143,7 +143,7 @@ bool delete_one_round(Program& program) {
 }  // namespace
 
 PageAnswer delete_page_prompt(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.beep();
   draw_hotkey_prompt(screen, 23, 43, " (N)ext page ?   (D)elete a score ? ", 15, 1, 14, {44, 60});
   if (wait_for_choice(screen, "ND") == 'D') return PageAnswer::DeleteScore;
@@ -152,13 +152,13 @@ PageAnswer delete_page_prompt(Program& program) {
 }
 
 void delete_round(Program& program, long n) {
-  read_record(program, n);
-  program.current.round_number = 0;
-  write_record(program, n);
+  RoundRecord round = read_record(program, n);
+  round.round_number = 0;
+  write_record(program, n, round);
 }
 
 void delete_scores(Program& program) {
-  while (delete_one_round(program) && asks_for_another(program.screen)) {
+  while (delete_one_round(program) && asks_for_another(program.ui.screen)) {
   }
 }
 

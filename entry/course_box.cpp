@@ -15,7 +15,7 @@ std::string course_line(const Program& program, int course) {
   std::string line = " ";
   line += static_cast<char>('0' + course);
   line += ". ";
-  line += program.courses.name(course);
+  line += program.data.courses.name(course);
   line += ' ';
   return line;
 }
@@ -23,11 +23,11 @@ std::string course_line(const Program& program, int course) {
 }  // namespace
 
 void draw_course_box(Program& program, int row, int col) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 4);
   for (int r = row; r < row + kBoxHeight; ++r)
     screen.put_line_at(r, col, std::string(kBoxWidth, ' '));
-  for (int course = 1; course <= program.courses.course_count(); ++course)
+  for (int course = 1; course <= program.data.courses.course_count(); ++course)
     screen.put_line_at(row + course, col + 4, course_line(program, course));
   draw_hotkey_prompt(screen, row + 6, col + 3, " (R)eturn to Main Menu ", 15, 4, 14, {col + 4});
   screen.set_colour(15, 4);

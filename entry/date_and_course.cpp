@@ -45,17 +45,17 @@ void draw_return_hint(TextScreen& screen) {
   draw_hotkey_prompt(screen, 24, 50, " (R)eturn to Main Menu ", 15, 4, 14, {51});
 }
 
-Reply ask_date_played(Program& program) {
-  TextScreen& screen = program.screen;
-  const std::string today_text = program.clock.date_text();
+Reply ask_date_played(Program& program, RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
+  const std::string today_text = program.ui.clock.date_text();
   draw_today_rows(screen, today_text);
-  draw_date_prompt(screen, program.year_in_use);
+  draw_date_prompt(screen, program.data.year_in_use);
   draw_return_hint(screen);
 
   screen.move_to(3, 62);
   const std::string entry = screen.read_entry(" ");
   if (is_return_entry(entry)) return Reply::Return;
-  program.current.set_date_played(entry.empty() ? today_text : entry);
+  round.set_date_played(entry.empty() ? today_text : entry);
 
   screen.move_to(24, 50);
   screen.set_colour(3, 3);
@@ -63,18 +63,18 @@ Reply ask_date_played(Program& program) {
   return Reply::GoOn;
 }
 
-Reply choose_course(Program& program) {
-  TextScreen& screen = program.screen;
-  program.selected_course = 0;
-  const char choice = ask_for_choice(screen, course_keys(program.courses) + 'R', [&] {
+Reply choose_course(Program& program, RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
+  program.data.selected_course = 0;
+  const char choice = ask_for_choice(screen, course_keys(program.data.courses) + 'R', [&] {
     screen.move_to(13, 32);
     screen.set_colour(14, 4);
-    screen.put_line(course_choice_prompt(program.courses));
+    screen.put_line(course_choice_prompt(program.data.courses));
   });
   if (choice == 'R') return Reply::Return;
   const int course = choice - '0';
-  program.current.set_course_name(program.courses.name(course));
-  program.selected_course = course;
+  round.set_course_name(program.data.courses.name(course));
+  program.data.selected_course = course;
   return Reply::GoOn;
 }
 

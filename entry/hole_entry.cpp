@@ -36,8 +36,8 @@ void label_holes(TextScreen& screen, HoleEntry& entry, int first_hole, int col, 
   }
 }
 
-void set_up_front_nine(Program& program, HoleEntry& entry) {
-  TextScreen& screen = program.screen;
+void set_up_front_nine(Program& program, HoleEntry& entry, const RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
   entry.correction_answer = 0;
   screen.set_colour(15, 0);
   screen.clear_screen();
@@ -46,9 +46,9 @@ void set_up_front_nine(Program& program, HoleEntry& entry) {
   screen.put_line(blanks(kColumns));
   screen.move_to(1, 1);
   screen.put_text(" Ready to enter score from ");
-  screen.put_text(program.current.course_text());
+  screen.put_text(round.course_text());
   screen.put_text("    Date Played : ");
-  screen.put_text(program.current.date_text());
+  screen.put_text(round.date_text());
   screen.put_line(" ");
   draw_return_hint(screen);
   entry.nine_total = 0;
@@ -60,7 +60,7 @@ void set_up_front_nine(Program& program, HoleEntry& entry) {
 
 // The front nine stays on the left half; only the header on row 3 is replaced.
 void set_up_back_nine(Program& program, HoleEntry& entry) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.move_to(3, 1);
   screen.set_colour(15, 0);
   screen.put_line(std::string(50, ' '));
@@ -143,11 +143,12 @@ void wipe_question_rows(TextScreen& screen) {
 
 }  // namespace
 
-NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole) {
-  TextScreen& screen = program.screen;
+NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole,
+                      const RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
   const NineLayout& nine = first_hole == 1 ? kFrontNine : kBackNine;
   if (first_hole == 1)
-    set_up_front_nine(program, entry);
+    set_up_front_nine(program, entry, round);
   else
     set_up_back_nine(program, entry);
 
@@ -161,8 +162,8 @@ NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole) {
   }
 }
 
-void store_hole_scores(Program& program, const HoleEntry& entry) {
-  store_entered_scores(program.current, entry.score_value);
+void store_hole_scores(const HoleEntry& entry, RoundRecord& round) {
+  store_entered_scores(round, entry.score_value);
 }
 
 }  // namespace zelko

@@ -24,12 +24,13 @@ struct HoleEntry {
 
 // Enters one nine (first_hole 1 or 10): a first pass, its total and the corrections
 // question, then correction passes for as long as the golfer answers Y. An entry of R at
-// any hole stops at once with Escape.
-NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole);
+// any hole stops at once with Escape. The front nine's header names the round's course and
+// date.
+NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole, const RoundRecord& round);
 
-// Rounds the eighteen scores and the three totals (halves to even) into the current
-// record, as the data layer stores entered scores; a value outside the 16-bit range is a
-// numeric overflow and stores nothing.
-void store_hole_scores(Program& program, const HoleEntry& entry);
+// Rounds the eighteen scores and the three totals (halves to even) into the round, as the
+// data layer stores entered scores; a value outside the 16-bit range is a numeric overflow
+// and stores nothing.
+void store_hole_scores(const HoleEntry& entry, RoundRecord& round);
 
 }  // namespace zelko

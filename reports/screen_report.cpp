@@ -17,7 +17,7 @@ void blacken_lower_screen(TextScreen& screen) {
 }
 
 void draw_report_heading(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(0, 0);
   screen.clear_screen();
   screen.move_to(1, 1);
@@ -25,7 +25,7 @@ void draw_report_heading(Program& program) {
   screen.put_line(blanks(kColumns));
   screen.move_to(1, 1);
   screen.put_text(" ZELKO GOLFER YEAR TO DATE REPORT FOR ");
-  screen.put_line(program.year_in_use);
+  screen.put_line(program.data.year_in_use);
   screen.move_to(2, 1);
   screen.set_colour(15, 4);
   screen.put_line(blanks(kColumns));
@@ -83,15 +83,15 @@ void show_highlights(TextScreen& screen, const YearTotals& totals) {
 }
 
 void show_course_selection(Program& program, const YearTotals& totals) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 1);
   screen.put_line_at(13, 10, " COURSE SELECTION SUMMARY ");
   screen.set_colour(15, 0);
-  for (int course = 1; course <= program.courses.course_count(); ++course) {
+  for (int course = 1; course <= program.data.courses.course_count(); ++course) {
     const long rounds = totals.course_rounds[static_cast<std::size_t>(course - 1)];
     screen.put_number_at(14 + course, 10, static_cast<double>(rounds));
     screen.put_text(" rounds recorded at ");
-    screen.put_line(program.courses.name(course));
+    screen.put_line(program.data.courses.name(course));
   }
   screen.set_colour(12, 0);
   screen.put_line_at(21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
@@ -114,8 +114,8 @@ void screen_report(Program& program) {
   bool returned = false;  // R at a "View more" bar: no summary
   scan_records(program, [&](const RoundRecord& record) {
     if (record.holds_round()) {
-      show_round_line(program.screen, list_row, record);
-      count_round(totals, record, program.courses);
+      show_round_line(program.ui.screen, list_row, record);
+      count_round(totals, record, program.data.courses);
       ++list_row;
     }
     ++totals.records_scanned;
@@ -131,7 +131,7 @@ void screen_report(Program& program) {
 }
 
 bool view_more_prompt(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   draw_command_bar(
       screen, 25, " (V)iew more scores                                      (R)eturn to Main Menu ",
       15, 4, 14, {2, 58});
@@ -141,7 +141,7 @@ bool view_more_prompt(Program& program) {
 }
 
 void show_summary_page(Program& program, const YearTotals& totals) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   wait_for_summary_key(screen);
   blacken_lower_screen(screen);
   show_summary_title_rows(screen, totals);

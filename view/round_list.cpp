@@ -25,13 +25,13 @@ void draw_course_prompt(TextScreen& screen, const CourseTable& courses) {
 }
 
 void draw_title(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 4);
   screen.move_to(1, 1);
   screen.put_text(blanks(kColumns));
   screen.move_to(1, 5);
-  screen.put_line("   Scores shot at " + program.courses.name(program.selected_course) +
-                  "during the " + program.year_in_use + " season ");
+  screen.put_line("   Scores shot at " + program.data.courses.name(program.data.selected_course) +
+                  "during the " + program.data.year_in_use + " season ");
 }
 
 void draw_column_header(TextScreen& screen) {
@@ -95,13 +95,13 @@ long list_rounds(Program& program) {
   long highest_listed = 0;
   ListCell at;
   scan_records(program, [&](const RoundRecord& record) {
-    if (!is_round_of_list(record, program.courses, program.selected_course)) return true;
-    draw_round(program.screen, record, at);
+    if (!is_round_of_list(record, program.data.courses, program.data.selected_course)) return true;
+    draw_round(program.ui.screen, record, at);
     highest_listed = record.round_number;
     at.advance();
     if (at.screen_full()) {
-      if (!wants_more(program.screen)) return false;
-      blank_list_area(program.screen);
+      if (!wants_more(program.ui.screen)) return false;
+      blank_list_area(program.ui.screen);
       at = ListCell{};
     }
     return true;
@@ -116,17 +116,17 @@ bool is_round_of_list(const RoundRecord& record, const CourseTable& courses, int
 }
 
 bool choose_view_course(Program& program) {
-  TextScreen& screen = program.screen;
-  program.selected_course = 0;
-  const char choice = ask_for_choice(screen, course_keys(program.courses) + 'R',
-                                     [&] { draw_course_prompt(screen, program.courses); });
+  TextScreen& screen = program.ui.screen;
+  program.data.selected_course = 0;
+  const char choice = ask_for_choice(screen, course_keys(program.data.courses) + 'R',
+                                     [&] { draw_course_prompt(screen, program.data.courses); });
   if (choice == 'R') return false;
-  program.selected_course = choice - '0';
+  program.data.selected_course = choice - '0';
   return true;
 }
 
 long draw_round_list(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 0);
   screen.clear_screen();
   draw_title(program);

@@ -77,8 +77,8 @@ void draw_round_prompt(TextScreen& screen) {
 
 // A round the list has shown: only these have a scorecard against the listed course.
 bool is_listed_round(Program& program, long round_number, int selected_course) {
-  read_record(program, round_number);
-  return is_round_of_list(program.current, program.courses, selected_course);
+  return is_round_of_list(read_record(program, round_number), program.data.courses,
+                          selected_course);
 }
 
 // Whether some number the prompt takes still names a round of the list. It may not when the
@@ -110,8 +110,8 @@ void draw_labels(TextScreen& screen, const Nine& nine) {
 }
 
 void draw_course_figures(Program& program, int course) {
-  TextScreen& screen = program.screen;
-  const CourseTable& table = program.courses;
+  TextScreen& screen = program.ui.screen;
+  const CourseTable& table = program.data.courses;
   for (const Nine& nine : {kFrontNine, kBackNine}) {
     put_hole_figures(screen, nine, par_row(nine),
                      [&](int hole) { return table.hole_par(course, hole); });
@@ -140,15 +140,14 @@ void draw_round_boxes(TextScreen& screen, const RoundRecord& round) {
   screen.put_text_at(22, 11, "Date played : " + round.date_text());
 }
 
-void draw_nine_scores(Program& program, const Nine& nine, int course) {
-  TextScreen& screen = program.screen;
-  const RoundRecord& round = program.current;
+void draw_nine_scores(Program& program, const RoundRecord& round, const Nine& nine, int course) {
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(14, 7);
   put_hole_figures(screen, nine, score_row(nine), [&](int hole) { return round.hole(hole); });
   for (int position = 1; position <= 9; ++position) {
     const int hole = nine.first_hole + position - 1;
     const float difference =
-        static_cast<float>(round.hole(hole)) - program.courses.hole_par(course, hole);
+        static_cast<float>(round.hole(hole)) - program.data.courses.hole_par(course, hole);
     screen.set_colour(difference_colour(difference), 7);
     screen.put_number_at(difference_row(nine), hole_column(position), difference);
   }
@@ -170,13 +169,14 @@ void draw_scorecard_bar(TextScreen& screen) {
       15, 4, 14, {2, 32, 58});
 }
 
-DetailOutcome run_scorecard_bar(Program& program, long round_number, int selected_course) {
-  TextScreen& screen = program.screen;
+DetailOutcome run_scorecard_bar(Program& program, const RoundRecord& round, long round_number,
+                                int selected_course) {
+  TextScreen& screen = program.ui.screen;
   for (;;) {
     const char choice = ask_for_choice(screen, "VRP", [&] { draw_scorecard_bar(screen); });
     if (choice == 'V') return DetailOutcome::list_again;
     if (choice == 'R') return DetailOutcome::return_to_menu;
-    print_scorecard(program, round_number, selected_course);
+    print_scorecard(program, round, round_number, selected_course);
   }
 }
 
@@ -189,7 +189,7 @@ int difference_colour(double difference) {
 }
 
 std::optional<long> ask_round_to_view(Program& program, int selected_course, long highest_listed) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   for (;;) {
     draw_round_prompt(screen);
     screen.move_to(2, 40);
@@ -205,22 +205,23 @@ std::optional<long> ask_round_to_view(Program& program, int selected_course, lon
   }
 }
 
-void draw_scorecard(Program& program, long round_number, int course) {
-  TextScreen& screen = program.screen;
+RoundRecord draw_scorecard(Program& program, long round_number, int course) {
+  TextScreen& screen = program.ui.screen;
   draw_panel(screen);
   screen.set_colour(1, 7);
   draw_labels(screen, kFrontNine);
   draw_labels(screen, kBackNine);
   draw_course_figures(program, course);
-  read_record(program, round_number);
-  draw_round_boxes(screen, program.current);
-  draw_nine_scores(program, kFrontNine, course);
-  draw_nine_scores(program, kBackNine, course);
-  draw_round_totals(screen, program.current);
+  const RoundRecord round = read_record(program, round_number);
+  draw_round_boxes(screen, round);
+  draw_nine_scores(program, round, kFrontNine, course);
+  draw_nine_scores(program, round, kBackNine, course);
+  draw_round_totals(screen, round);
+  return round;
 }
 
 DetailOutcome offer_detail(Program& program, int selected_course, long highest_listed) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   const char choice = ask_for_choice(screen, "VR", [&] { draw_list_bar(screen, highest_listed); });
   if (choice == 'R') return DetailOutcome::return_to_menu;
   if (!can_view_a_round(highest_listed)) {
@@ -230,8 +231,8 @@ DetailOutcome offer_detail(Program& program, int selected_course, long highest_l
   const std::optional<long> round_number =
       ask_round_to_view(program, selected_course, highest_listed);
   if (!round_number) return DetailOutcome::list_again;
-  draw_scorecard(program, *round_number, selected_course);
-  return run_scorecard_bar(program, *round_number, selected_course);
+  const RoundRecord round = draw_scorecard(program, *round_number, selected_course);
+  return run_scorecard_bar(program, round, *round_number, selected_course);
 }
 
 }  // namespace zelko
