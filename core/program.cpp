@@ -1,6 +1,9 @@
 #include "core/program.h"
 
+#include <stdexcept>
 #include <utility>
+
+#include "data/details_file.h"
 
 namespace zelko {
 
@@ -77,6 +80,33 @@ void write_record(Program& program, long n, const RoundRecord& record) {
 
 long append_round(Program& program, RoundRecord& round) {
   return program.ui.recovery.attempt([&] { return program.data.year_file.append({&round, 1}); });
+}
+
+namespace {
+
+bool write_details_beside(const std::filesystem::path& year_file, long n, const RoundRecord& round,
+                          const RoundDetails& details) {
+  try {
+    write_round_details(details_path_beside(year_file), n, round, details);
+    return true;
+  } catch (const DataFileError&) {
+    return false;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool append_round_with_details(Program& program, RoundRecord& round, const RoundDetails& details) {
+  bool written = false;
+  program.ui.recovery.attempt([&] {
+    YearFile& file = program.data.year_file;
+    return file.append_then({&round, 1}, [&](long first) {
+      written = write_details_beside(file.path(), first, round, details);
+    });
+  });
+  return written;
 }
 
 }  // namespace zelko

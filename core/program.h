@@ -9,6 +9,7 @@
 #include "data/config.h"
 #include "data/course_table.h"
 #include "data/data_files.h"
+#include "data/round_details.h"
 #include "data/round_record.h"
 #include "data/year_file.h"
 #include "screen/clock.h"
@@ -95,5 +96,10 @@ void write_record(Program& program, long n, const RoundRecord& record);
 // Writes the round as a new record at the end of the file, numbering it from the file as it
 // is at that moment (the number is stored into `round`); returns the round number.
 long append_round(Program& program, RoundRecord& round);
+// Writes the round as append_round does, then its details into the year's side file under
+// the same hold of the year file's lock. The round is saved whatever becomes of its
+// details: false when they could not be written (a damaged or unwritable side file), which
+// leaves a round without details and shows no failure.
+bool append_round_with_details(Program& program, RoundRecord& round, const RoundDetails& details);
 
 }  // namespace zelko

@@ -1,7 +1,9 @@
 #include "entry/date_and_course.h"
 
 #include <string>
+#include <vector>
 
+#include "data/cp437.h"
 #include "entry/course_box.h"
 #include "screen/choices.h"
 #include "screen/drawing.h"
@@ -75,6 +77,26 @@ Reply choose_course(Program& program, RoundRecord& round) {
   const int course = choice - '0';
   round.set_course_name(program.data.courses.name(course));
   program.data.selected_course = course;
+  return Reply::GoOn;
+}
+
+Reply choose_tee(Program& program, RoundDetails& details) {
+  const std::vector<Tee> tees = course_tees(program.data.courses, program.data.selected_course);
+  if (tees.size() < 2) return Reply::GoOn;
+  TextScreen& screen = program.ui.screen;
+  screen.set_colour(15, 1);
+  screen.put_line_at(5, 1, cp437(" Select tee played ════════> "));
+  std::vector<std::string> names;
+  for (const Tee& tee : tees) names.push_back(tee.name);
+  draw_choice_box(screen, 5, 30, names);
+  const int count = static_cast<int>(tees.size());
+  const char choice = ask_for_choice(screen, choice_keys(count) + 'R', [&] {
+    screen.move_to(13, 32);
+    screen.set_colour(14, 4);
+    screen.put_line(choice_prompt(count));
+  });
+  if (choice == 'R') return Reply::Return;
+  details.tee = choice - '0';
   return Reply::GoOn;
 }
 

@@ -5,6 +5,7 @@
 #include "data/cp437.h"
 #include "entry/course_box.h"
 #include "entry/date_and_course.h"
+#include "entry/detail_entry.h"
 #include "entry/hole_entry.h"
 #include "entry/saving.h"
 
@@ -38,18 +39,24 @@ void erase_return_hint(TextScreen& screen) {
 // golfer asked to go back to the main menu on the way.
 bool enter_one_round(Program& program, HoleEntry& entry, RoundRecord& round,
                      RoundDecision& decision) {
+  RoundDetails details;
+  DetailEntry detail_entry;
   TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 3);
   screen.clear_screen();
   if (ask_date_played(program, round) == Reply::Return) return false;
   ask_for_course(program);
   if (choose_course(program, round) == Reply::Return) return false;
-  if (enter_nine(program, entry, 1, round) == NineResult::Escape) return false;
-  if (enter_nine(program, entry, 10, round) == NineResult::Escape) return false;
+  if (choose_tee(program, details) == Reply::Return) return false;
+  for (const int first_hole : {1, 10}) {
+    if (enter_nine(program, entry, first_hole, round) == NineResult::Escape) return false;
+    if (enter_nine_details(program, entry, first_hole, detail_entry, details) == NineResult::Escape)
+      return false;
+  }
   erase_return_hint(screen);
   store_hole_scores(entry, round);
   round.round_number = next_round_number(program);
-  decision = confirm_round(program, round);
+  decision = confirm_round(program, round, details);
   return true;
 }
 

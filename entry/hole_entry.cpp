@@ -1,5 +1,6 @@
 #include "entry/hole_entry.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "data/numbers.h"
@@ -87,11 +88,7 @@ void blank_left_over_echo(TextScreen& screen, const NineLayout& nine, int hole,
 
 // One pass over the nine holes; false when R was typed at a hole.
 bool enter_pass(TextScreen& screen, HoleEntry& entry, const NineLayout& nine) {
-  if (is_correction_pass(entry)) {
-    screen.move_to(22, 10);
-    screen.set_colour(15, 4);
-    screen.put_line(" Press <CR> to accept value or enter new value and press <CR>  ");
-  }
+  if (is_correction_pass(entry)) show_correction_line(screen);
   for (int h = nine.first_hole; h < nine.first_hole + 9; ++h) {
     const std::string previous = entry.typed(h);
     screen.move_to(h + nine.row_offset, nine.entry_col);
@@ -124,7 +121,14 @@ void show_nine_total(TextScreen& screen, const HoleEntry& entry, const NineLayou
   }
 }
 
-// Y or N, asked again after the bell for any other key.
+}  // namespace
+
+void show_correction_line(TextScreen& screen) {
+  screen.move_to(22, 10);
+  screen.set_colour(15, 4);
+  screen.put_line(" Press <CR> to accept value or enter new value and press <CR>  ");
+}
+
 char ask_for_corrections(TextScreen& screen) {
   return ask_for_choice(screen, "YN", [&] {
     screen.move_to(20, 22);
@@ -140,8 +144,6 @@ void wipe_question_rows(TextScreen& screen) {
   screen.move_to(22, 10);
   screen.put_line(std::string(70, ' '));
 }
-
-}  // namespace
 
 NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole,
                       const RoundRecord& round) {
@@ -160,6 +162,12 @@ NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole,
     wipe_question_rows(screen);
     if (entry.correction_answer == 'N') return NineResult::Done;
   }
+}
+
+bool entered_nine_played(const HoleEntry& entry, int first_hole) {
+  for (int h = first_hole; h < first_hole + 9; ++h)
+    if (std::fabs(entry.value(h)) > 0.5F) return true;  // rounds to a score other than 0
+  return false;
 }
 
 void store_hole_scores(const HoleEntry& entry, RoundRecord& round) {

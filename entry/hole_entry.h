@@ -28,6 +28,18 @@ struct HoleEntry {
 // date.
 NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole, const RoundRecord& round);
 
+// The line on row 22 that starts a correction pass; it leaves the pass's colour, bright
+// white on red.
+void show_correction_line(TextScreen& screen);
+// The corrections question on row 20: Y or N, asked again after the bell for any other key.
+char ask_for_corrections(TextScreen& screen);
+// Wipes the question on row 20 and the correction line on row 22.
+void wipe_question_rows(TextScreen& screen);
+
+// Whether the nine that starts at first_hole holds a score other than 0 as it will be
+// stored: a nine of zeros was not played.
+bool entered_nine_played(const HoleEntry& entry, int first_hole);
+
 // Rounds the eighteen scores and the three totals (halves to even) into the round, as the
 // data layer stores entered scores; a value outside the 16-bit range is a numeric overflow
 // and stores nothing.

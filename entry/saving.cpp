@@ -31,16 +31,24 @@ void draw_follow_up_bar(TextScreen& screen, RoundDecision decision) {
 
 }  // namespace
 
-RoundDecision confirm_round(Program& program, RoundRecord& round) {
+RoundDecision confirm_round(Program& program, RoundRecord& round, const RoundDetails& details) {
   TextScreen& screen = program.ui.screen;
   if (ask_for_choice(screen, "EA", [&] { draw_enter_abort_bar(screen); }) == 'A')
     return RoundDecision::Aborted;
-  write_round(program, round);
+  write_round(program, round, details);
   return RoundDecision::Entered;
 }
 
-void write_round(Program& program, RoundRecord& round) {
-  append_round(program, round);
+void write_round(Program& program, RoundRecord& round, const RoundDetails& details) {
+  if (!records_anything(details)) {
+    append_round(program, round);
+    return;
+  }
+  if (append_round_with_details(program, round, details)) return;
+  TextScreen& screen = program.ui.screen;
+  screen.set_colour(15, 4);
+  screen.put_text_at(24, 1,
+                     " Round saved without its hole details: the details file cannot be written ");
 }
 
 FollowUp after_round_menu(Program& program, RoundDecision decision, const RoundRecord& round) {
