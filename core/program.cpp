@@ -98,6 +98,11 @@ bool write_details_beside(const std::filesystem::path& year_file, long n, const 
 
 }  // namespace
 
+std::optional<RoundDetails> round_details_of(const Program& program, long n,
+                                             const RoundRecord& round) {
+  return read_round_details(details_path_beside(program.data.year_file_path()), n, round).details;
+}
+
 bool append_round_with_details(Program& program, RoundRecord& round, const RoundDetails& details) {
   bool written = false;
   program.ui.recovery.attempt([&] {

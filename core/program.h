@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,6 +97,11 @@ void write_record(Program& program, long n, const RoundRecord& record);
 // Writes the round as a new record at the end of the file, numbering it from the file as it
 // is at that moment (the number is stored into `round`); returns the round number.
 long append_round(Program& program, RoundRecord& round);
+// The details of round n (`round` being record n as read) when the year's side file holds
+// details that belong to it; nothing for a missing, damaged or foreign record, which is
+// never a failure.
+std::optional<RoundDetails> round_details_of(const Program& program, long n,
+                                             const RoundRecord& round);
 // Writes the round as append_round does, then its details into the year's side file under
 // the same hold of the year file's lock. The round is saved whatever becomes of its
 // details: false when they could not be written (a damaged or unwritable side file), which

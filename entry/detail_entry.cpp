@@ -194,6 +194,39 @@ NineResult enter_nine_details(Program& program, const HoleEntry& strokes, int fi
   return NineResult::Done;
 }
 
+std::vector<Detail> recorded_details(const RoundDetails& details) {
+  std::vector<Detail> recorded;
+  for (const Detail detail : kAllDetails) {
+    const bool any = std::any_of(details.holes.begin(), details.holes.end(), [&](const auto& hole) {
+      return detail == Detail::Fairways ? hole.fairway.has_value()
+                                        : hole_count(hole, detail).has_value();
+    });
+    if (any) recorded.push_back(detail);
+  }
+  return recorded;
+}
+
+HoleCount hole_count(const HoleDetails& hole, Detail detail) {
+  switch (detail) {
+    case Detail::Putts:
+      return hole.putts;
+    case Detail::Penalties:
+      return hole.penalties;
+    case Detail::Bunkers:
+      return hole.bunkers;
+    case Detail::Fairways:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string tee_name(const CourseTable& courses, int course, const RoundDetails& details) {
+  if (!details.tee || course < 1 || course > courses.course_count()) return "";
+  const std::vector<Tee> tees = course_tees(courses, course);
+  const auto index = static_cast<std::size_t>(*details.tee - 1);
+  return *details.tee >= 1 && index < tees.size() ? tees[index].name : "";
+}
+
 const char* detail_label(Detail detail) {
   switch (detail) {
     case Detail::Putts:

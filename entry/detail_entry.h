@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/program.h"
 #include "data/round_details.h"
@@ -33,6 +34,17 @@ NineResult enter_nine_details(Program& program, const HoleEntry& strokes, int fi
 // The short names of the details as the entry columns, the scorecard and the printout head
 // them: "Putts", "Fwy", "Pens", "Sand".
 const char* detail_label(Detail detail);
+
+// The details of which the round records at least one hole, in the order of kAllDetails.
+std::vector<Detail> recorded_details(const RoundDetails& details);
+
+// A count of the hole (putts, penalty strokes, bunker shots); empty when not recorded and
+// for fairways.
+HoleCount hole_count(const HoleDetails& hole, Detail detail);
+
+// The name of the round's tee among the course's tees; empty when the round has no tee (or
+// one the course no longer has).
+std::string tee_name(const CourseTable& courses, int course, const RoundDetails& details);
 
 // A fairway as one letter: "H", "L" or "R".
 char fairway_letter(Fairway fairway);

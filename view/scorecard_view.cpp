@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/numbers.h"
+#include "entry/detail_entry.h"
 #include "entry/printed_scorecard.h"
 #include "screen/choices.h"
 #include "screen/drawing.h"
@@ -29,11 +31,21 @@ int yards_row(const Nine& nine) {
 int par_row(const Nine& nine) {
   return nine.hole_row + 2;
 }
-int score_row(const Nine& nine) {
-  return nine.hole_row + 4;
+// Where a nine's round rows stand below its hole row. A round with detail rows has its score
+// and (+/-) rows moved up, so that a row per detail fits under them.
+struct RoundRows {
+  int score = 4;
+  int difference = 6;
+  int first_detail = 0;
+};
+constexpr RoundRows kPlainRows{4, 6, 0};
+constexpr RoundRows kRowsWithDetails{3, 4, 5};
+
+int score_row(const Nine& nine, const RoundRows& rows) {
+  return nine.hole_row + rows.score;
 }
-int difference_row(const Nine& nine) {
-  return nine.hole_row + 6;
+int difference_row(const Nine& nine, const RoundRows& rows) {
+  return nine.hole_row + rows.difference;
 }
 
 // The column of the hole in position 1 to 9 of its nine.
@@ -99,14 +111,18 @@ void draw_panel(TextScreen& screen) {
   for (int row = 2; row <= 23; ++row) screen.put_text_at(row, 5, std::string(72, ' '));
 }
 
-void draw_labels(TextScreen& screen, const Nine& nine) {
+void draw_course_labels(TextScreen& screen, const Nine& nine) {
   screen.put_text_at(nine.hole_row, 6, "Hole");
   screen.put_text_at(yards_row(nine), 6, "Yards");
   screen.put_text_at(par_row(nine), 6, "Par");
-  screen.put_text_at(score_row(nine), 6, "Score");
-  screen.put_text_at(difference_row(nine), 6, "(+/-)");
   put_hole_figures(screen, nine, nine.hole_row, [](int hole) { return hole; });
   screen.put_text_at(nine.hole_row, 72, nine.sum_label);
+}
+
+void draw_round_labels(TextScreen& screen, const Nine& nine, const RoundRows& rows) {
+  screen.set_colour(1, 7);
+  screen.put_text_at(score_row(nine, rows), 6, "Score");
+  screen.put_text_at(difference_row(nine, rows), 6, "(+/-)");
 }
 
 void draw_course_figures(Program& program, int course) {
@@ -140,23 +156,60 @@ void draw_round_boxes(TextScreen& screen, const RoundRecord& round) {
   screen.put_text_at(22, 11, "Date played : " + round.date_text());
 }
 
-void draw_nine_scores(Program& program, const RoundRecord& round, const Nine& nine, int course) {
+void draw_nine_scores(Program& program, const RoundRecord& round, const Nine& nine, int course,
+                      const RoundRows& rows) {
   TextScreen& screen = program.ui.screen;
   screen.set_colour(14, 7);
-  put_hole_figures(screen, nine, score_row(nine), [&](int hole) { return round.hole(hole); });
+  put_hole_figures(screen, nine, score_row(nine, rows), [&](int hole) { return round.hole(hole); });
   for (int position = 1; position <= 9; ++position) {
     const int hole = nine.first_hole + position - 1;
     const float difference =
         static_cast<float>(round.hole(hole)) - program.data.courses.hole_par(course, hole);
     screen.set_colour(difference_colour(difference), 7);
-    screen.put_number_at(difference_row(nine), hole_column(position), difference);
+    screen.put_number_at(difference_row(nine, rows), hole_column(position), difference);
   }
 }
 
-void draw_round_totals(TextScreen& screen, const RoundRecord& round) {
+// A row per recorded detail under the (+/-) row: the counts with the nine's sum at column
+// 72, the fairways as H, L or R under the digits; a hole not recorded stays empty.
+void draw_nine_details(TextScreen& screen, const RoundDetails& details,
+                       const std::vector<Detail>& shown, const Nine& nine, const RoundRows& rows) {
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const Detail detail = shown[i];
+    const int row = nine.hole_row + rows.first_detail + static_cast<int>(i);
+    screen.set_colour(1, 7);
+    screen.put_text_at(row, 6, detail_label(detail));
+    int sum = 0;
+    bool any_count = false;
+    for (int position = 1; position <= 9; ++position) {
+      const HoleDetails& hole = details.hole(nine.first_hole + position - 1);
+      if (detail == Detail::Fairways) {
+        if (hole.fairway)
+          screen.put_text_at(row, hole_column(position) + 1,
+                             std::string(1, fairway_letter(*hole.fairway)));
+        continue;
+      }
+      const HoleCount count = hole_count(hole, detail);
+      if (!count) continue;
+      screen.put_number_at(row, hole_column(position), *count);
+      sum += *count;
+      any_count = true;
+    }
+    if (any_count) screen.put_number_at(row, 72, sum);
+  }
+}
+
+// The tee on row 21, in a box like the date's under it.
+void draw_tee_box(TextScreen& screen, const std::string& tee) {
+  screen.set_colour(15, 1);
+  screen.put_text_at(21, 10, blanks(30));
+  screen.put_text_at(21, 11, "Tee : " + tee);
+}
+
+void draw_round_totals(TextScreen& screen, const RoundRecord& round, const RoundRows& rows) {
   screen.set_colour(14, 1);
-  screen.put_number_at(score_row(kFrontNine), 72, round.front_total);
-  screen.put_number_at(score_row(kBackNine), 72, round.back_total);
+  screen.put_number_at(score_row(kFrontNine, rows), 72, round.front_total);
+  screen.put_number_at(score_row(kBackNine, rows), 72, round.back_total);
   screen.put_text_at(22, 52, " Your score was : ");
   screen.put_number(round.total);
 }
@@ -209,14 +262,23 @@ RoundRecord draw_scorecard(Program& program, long round_number, int course) {
   TextScreen& screen = program.ui.screen;
   draw_panel(screen);
   screen.set_colour(1, 7);
-  draw_labels(screen, kFrontNine);
-  draw_labels(screen, kBackNine);
+  draw_course_labels(screen, kFrontNine);
+  draw_course_labels(screen, kBackNine);
   draw_course_figures(program, course);
   const RoundRecord round = read_record(program, round_number);
+  const RoundDetails details =
+      round_details_of(program, round_number, round).value_or(RoundDetails{});
+  const std::vector<Detail> shown = recorded_details(details);
+  const RoundRows& rows = shown.empty() ? kPlainRows : kRowsWithDetails;
+  for (const Nine& nine : {kFrontNine, kBackNine}) draw_round_labels(screen, nine, rows);
   draw_round_boxes(screen, round);
-  draw_nine_scores(program, round, kFrontNine, course);
-  draw_nine_scores(program, round, kBackNine, course);
-  draw_round_totals(screen, round);
+  const std::string tee = tee_name(program.data.courses, course, details);
+  if (!tee.empty()) draw_tee_box(screen, tee);
+  for (const Nine& nine : {kFrontNine, kBackNine}) {
+    draw_nine_scores(program, round, nine, course, rows);
+    draw_nine_details(screen, details, shown, nine, rows);
+  }
+  draw_round_totals(screen, round, rows);
   return round;
 }
 
