@@ -6,18 +6,22 @@
 
 #include "data/details_file.h"
 #include "entry/enter_scores.h"
+#include "entry/printed_scorecard.h"
 #include "tests/entry/entry_test_support.h"
 #include "tests/support/harness.h"
+#include "view/scorecard_view.h"
 
 namespace zelko {
 namespace {
 
 using testing::file_bytes;
 using testing::Harness;
+using testing::make_round;
 using testing::nine_of;
 using testing::read_records;
 using testing::round_keys;
 using testing::write_bytes;
+using testing::write_records;
 
 // Course 1 has par 3s on holes 3, 7, 12 and 16 and two tees; course 2 has par 3s on the
 // front nine, par 5s on the back nine and its own one tee.
@@ -203,6 +207,31 @@ TEST(DetailRowsTest, WithoutDetailsOrTeesNoSideFileIsWritten) {
   enter_scores(h.program);
   ASSERT_EQ(read_records(h.year_file()).size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(side_file(h)));
+}
+
+// A round played from the second tee of course 1: the scorecard names it in a box on row
+// 21, the printed card on line 15 under the date.
+TEST(TeeShownTest, TheScorecardAndThePrintedCardNameTheTee) {
+  Harness h;
+  use_details_config(h);
+  RoundRecord round = make_round(1, 1, std::vector<int>(18, 4));
+  round.set_course_name("Heron Lake");
+  write_records(h.year_file(), {round});
+  reopen_year_file(h.program);
+  RoundDetails details;
+  details.tee = 2;
+  write_round_details(side_file(h), 1, round, details);
+
+  draw_scorecard(h.program, 1, 1);
+  EXPECT_EQ(h.text(21, 10, 30), " Tee : Blue" + std::string(19, ' '));
+  EXPECT_TRUE(h.colours(21, 10, 39, 15, 1));
+  EXPECT_EQ(h.text(6, 6, 5), "Score");  // no detail rows: the rows stay where they were
+
+  h.keys("x");
+  print_scorecard(h.program, round, 1, 1);
+  const std::string bytes = h.printer_sink.bytes();
+  EXPECT_NE(bytes.find("Date played    : 06-14-1991\r\nTee played     : Blue\r\nThe FRONT"),
+            std::string::npos);
 }
 
 }  // namespace

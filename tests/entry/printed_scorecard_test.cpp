@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/details_file.h"
 #include "tests/support/harness.h"
 
 namespace zelko {
@@ -253,6 +254,36 @@ TEST(ScorecardTest, PrintingTwiceGivesTwoIdenticalPages) {
   print_scorecard(h.program, on_screen(h, 2), 2, 3);
   print_scorecard(h.program, on_screen(h, 2), 2, 3);
   EXPECT_EQ(h.printer_sink.bytes(), expected_course3_card() + expected_course3_card());
+}
+
+// Round 2 with putts on holes 1 and 9, a fairway missed left on hole 1 and a bunker shot on
+// hole 10: a row per recorded detail, the front nine's in the four lines between the nines,
+// the back nine's after its score row; holes not recorded stay empty.
+TEST(ScorecardTest, RecordedDetailsArePrintedUnderTheScoreRows) {
+  Harness h;
+  h.use_year("1991");
+  write_two_rounds(h);
+  RoundDetails details;
+  details.hole(1).putts = 2;
+  details.hole(9).putts = 3;
+  details.hole(1).fairway = Fairway::Left;
+  details.hole(10).bunkers = 1;
+  write_round_details(details_path_beside(h.year_file()), 2,
+                      make_round(3, 2, kCourse3Scores, "06-14-1991"), details);
+  h.keys("x");
+  print_scorecard(h.program, on_screen(h, 2), 2, 3);
+
+  std::string expected = expected_course3_card();
+  const std::string between_nines = blank_lines(4) + "HOLE   10";
+  expected.replace(expected.find(between_nines), 4 * kEnd.size(),
+                   at_columns({{1, "PUTTS"}, {7, " 2 "}, {47, " 3 "}}) +
+                       at_columns({{1, "FWY"}, {7, " L "}}) + "SAND" + kEnd + kEnd);
+  const std::string after_back_nine =
+      kBoldOff + kEnd + at_columns({{50, "Printed on"}}).substr(0, 59);
+  expected.insert(expected.find(after_back_nine),
+                  "PUTTS" + kEnd + "FWY" + kEnd + at_columns({{1, "SAND"}, {7, " 1 "}}));
+  EXPECT_EQ(count_lines(expected), 64);
+  EXPECT_EQ(h.printer_sink.bytes(), expected);
 }
 
 }  // namespace
