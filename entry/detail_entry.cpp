@@ -115,8 +115,9 @@ bool take_typed(Detail detail, const std::string& typed, int strokes, HoleDetail
 void blank_echo(TextScreen& screen, int row, int col, std::size_t from, std::size_t length) {
   const int start = col + 1 + static_cast<int>(from);
   if (start > kColumns || from >= length) return;
-  const auto room = static_cast<std::size_t>(kColumns - start + 1);
-  screen.put_text_at(row, start, blanks(static_cast<int>(std::min(length - from, room))));
+  const int room = kColumns - start + 1;
+  const int left_over = static_cast<int>(std::min<std::size_t>(length - from, kColumns));
+  screen.put_text_at(row, start, blanks(std::min(left_over, room)));
 }
 
 enum class CellResult { Taken, Escape };
