@@ -11,13 +11,6 @@ namespace {
 constexpr long kRoundsPerPage = 40;
 const std::string kRuleLine(79, '_');
 
-void show_status(TextScreen& screen, int fg, int bg, std::string_view text) {
-  screen.move_to(25, 1);
-  screen.set_colour(fg, bg);
-  screen.put_text(blanks(kColumns));
-  screen.put_text_at(25, 1, text);
-}
-
 void print_round_line(PrinterPort& printer, const RoundRecord& round) {
   printer.lp_text(round.course_text());
   printer.lp_tab(22);
@@ -157,12 +150,11 @@ void print_report(Program& program) {
   TextScreen& screen = program.ui.screen;
   screen.set_colour(0, 0);
   screen.clear_screen();
-  show_status(screen, 15, 1, " Please turn on your printer and hit any key to continue ! ");
-  screen.wait_key();
-  show_status(screen, 15, 1, " Now printing YEAR TO DATE REPORT....Please Wait !! ");
+  wait_on_bottom_bar(screen, " Please turn on your printer and hit any key to continue ! ", 15, 1);
+  show_on_bottom_bar(screen, " Now printing YEAR TO DATE REPORT....Please Wait !! ", 15, 1);
   do {
     print_one_copy(program);
-    show_status(screen, 15, 1, "...... Finished    !!");
+    show_on_bottom_bar(screen, "...... Finished    !!", 15, 1);
     screen.pause_seconds(2);
   } while (wants_another_copy(screen));
 }

@@ -36,10 +36,14 @@ void draw_command_bar(TextScreen& screen, int row, std::string_view text, int fg
   draw_hotkey_prompt(screen, row, 1, text, fg, bg, highlight_fg, command_columns);
 }
 
-void wait_on_bottom_bar(TextScreen& screen, std::string_view text, int fg, int bg) {
+void show_on_bottom_bar(TextScreen& screen, std::string_view text, int fg, int bg) {
   screen.set_colour(fg, bg);
   screen.put_text_at(kRows, 1, blanks(kColumns));
   screen.put_text_at(kRows, 1, text);
+}
+
+void wait_on_bottom_bar(TextScreen& screen, std::string_view text, int fg, int bg) {
+  show_on_bottom_bar(screen, text, fg, bg);
   screen.wait_key();
 }
 

@@ -22,8 +22,9 @@ void draw_hotkey_prompt(TextScreen& screen, int row, int col, std::string_view t
 void draw_command_bar(TextScreen& screen, int row, std::string_view text, int fg, int bg,
                       int highlight_fg, std::initializer_list<int> command_columns);
 
-// Row 25 filled with blanks in fg on bg and the text from column 1, then a wait for any
-// key.
+// Row 25 filled with blanks in fg on bg and the text from column 1.
+void show_on_bottom_bar(TextScreen& screen, std::string_view text, int fg, int bg);
+// The same, then a wait for any key.
 void wait_on_bottom_bar(TextScreen& screen, std::string_view text, int fg, int bg);
 
 }  // namespace zelko
