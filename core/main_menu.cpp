@@ -11,8 +11,6 @@
 namespace zelko {
 namespace {
 
-const std::string kBlanks80(80, ' ');
-
 // The product word in block letters (columns 5 to 41) and GOLF (from column 47).
 constexpr std::array<const char*, 4> kZelkoRows = {
     "▀▀▀▀▀▀█  █▀▀▀▀  █      █   ▄▀  █▀▀▀▀█",
@@ -40,7 +38,7 @@ void draw_banner(TextScreen& screen) {
 constexpr std::size_t kWelcomeBoxWidth = 55;
 
 void show_welcome_box(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   const std::string blanks55(kWelcomeBoxWidth, ' ');
   screen.set_colour(1, 0);
   screen.clear_screen();
@@ -48,10 +46,10 @@ void show_welcome_box(Program& program) {
   screen.put_text_at(13, 15, blanks55);
   // Cut to the box's 55 columns: a long name gives up the blanks at the end of the line.
   const std::string greeting =
-      " Hello " + program.owner_name + " !  Your program is ready to      ";
+      " Hello " + program.data.owner_name + " !  Your program is ready to      ";
   screen.put_text_at(13, 15, greeting.substr(0, kWelcomeBoxWidth));
   screen.put_text_at(14, 15, blanks55);
-  screen.put_text_at(14, 15, " use for the " + program.year_in_use + " golf season . ");
+  screen.put_text_at(14, 15, " use for the " + program.data.year_in_use + " golf season . ");
   screen.set_colour(1, 7);
   screen.put_text_at(15, 15, " Use Menu selection (S) to switch to another year .    ");
   screen.set_colour(6, 7);
@@ -66,13 +64,13 @@ void show_welcome_box(Program& program) {
 }
 
 void draw_main_menu(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 1);
   screen.clear_screen();
   screen.set_colour(1, 4);
-  screen.put_text_at(1, 1, kBlanks80);
+  screen.put_text_at(1, 1, blanks(kColumns));
   screen.set_colour(15, 3);
-  screen.put_text_at(2, 1, kBlanks80);
+  screen.put_text_at(2, 1, blanks(kColumns));
   screen.set_colour(7, 4);
   screen.put_text_at(
       1, 1, " (E)nter       (V)iew       (P)rint        (S)witch      (D)elete       (Q)uit ");
@@ -88,20 +86,20 @@ void draw_main_menu(Program& program) {
       2, 1, "  Scores        Scores       YTD Report     Years         Scores         to DOS ");
   draw_banner(screen);
   screen.set_colour(1, 3);
-  screen.put_text_at(18, 1, kBlanks80);
+  screen.put_text_at(18, 1, blanks(kColumns));
   screen.set_colour(1, 7);
-  screen.put_text_at(19, 1, kBlanks80);
+  screen.put_text_at(19, 1, blanks(kColumns));
   screen.set_colour(1, 3);
-  screen.put_text_at(20, 1, kBlanks80);
-  screen.put_text_at(18, 1, " Today's date  : " + program.clock.date_text());
+  screen.put_text_at(20, 1, blanks(kColumns));
+  screen.put_text_at(18, 1, " Today's date  : " + program.ui.clock.date_text());
   screen.set_colour(1, 7);
-  screen.put_text_at(19, 1, " File in use   : " + program.year_in_use + " ");
+  screen.put_text_at(19, 1, " File in use   : " + program.data.year_in_use + " ");
   screen.set_colour(1, 3);
-  screen.put_text_at(20, 1, " Registered to : " + program.owner_name);
+  screen.put_text_at(20, 1, " Registered to : " + program.data.owner_name);
 }
 
 Key run_marquee(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   const std::string blanks20(20, ' ');
   screen.move_to(16, 30);
   screen.set_colour(1, 7);
@@ -113,7 +111,7 @@ Key run_marquee(Program& program) {
     screen.move_to(18, 30);
     screen.set_colour(1, 3);
     screen.put_text("The present time is :  ");
-    screen.put_text(program.clock.time_text());
+    screen.put_text(program.ui.clock.time_text());
     screen.put_line(" ");
     screen.move_to(16, 30);
     screen.set_colour(1, 7);
@@ -131,7 +129,7 @@ Key run_marquee(Program& program) {
 }
 
 void say_goodbye(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(14, 4);
   for (int row = 1; row <= 5; ++row) {
     screen.move_to(row, 51);
@@ -159,7 +157,7 @@ void run_action(Program& program, const Action& action) {
   if (action) {
     action(program);
   } else {
-    program.screen.beep();
+    program.ui.screen.beep();
   }
 }
 
@@ -179,7 +177,7 @@ bool dispatch(Program& program, const MenuActions& actions, Key key) {
     say_goodbye(program);
     return false;
   } else {
-    program.screen.beep();
+    program.ui.screen.beep();
   }
   return true;
 }
@@ -194,13 +192,13 @@ bool run_recovering(Program& program, Step&& step) {
     return step();
   } catch (const AbandonAction&) {
   } catch (const Failure& failure) {
-    report_failure(program.screen, failure.kind());
+    report_failure(program.ui.screen, failure.kind());
   } catch (const DataFileError& error) {
-    report_failure(program.screen, failure_kind_of(error));
+    report_failure(program.ui.screen, failure_kind_of(error));
   } catch (const std::bad_alloc&) {
-    report_failure(program.screen, FailureKind::OutOfMemory);
+    report_failure(program.ui.screen, FailureKind::OutOfMemory);
   } catch (const std::exception&) {
-    report_failure(program.screen, FailureKind::OtherFailure);
+    report_failure(program.ui.screen, FailureKind::OtherFailure);
   }
   return true;
 }

@@ -1,65 +1,64 @@
 #include "core/program.h"
 
+#include <stdexcept>
 #include <utility>
+
+#include "data/details_file.h"
 
 namespace zelko {
 
-Program::Program(TextScreen& screen_in, PrinterPort& printer_in, const Clock& clock_in,
-                 std::filesystem::path folder_in)
-    : screen(screen_in),
-      printer(printer_in),
-      clock(clock_in),
-      folder(std::move(folder_in)),
-      recovery(screen_in) {
+KeeperUi::KeeperUi(TextScreen& screen_in, PrinterPort& printer_in, const Clock& clock_in)
+    : screen(screen_in), printer(printer_in), clock(clock_in), recovery(screen_in) {
   printer.set_failure_handler(&recovery);
 }
 
-Program::~Program() {
+KeeperUi::~KeeperUi() {
   if (printer.failure_handler() == &recovery) printer.set_failure_handler(nullptr);
 }
 
 void use_config(Program& program, Config config) {
-  program.config = std::move(config);
-  program.owner_name = program.config.golfer;
+  program.data.config = std::move(config);
+  program.data.owner_name = program.data.config.golfer;
 }
 
 void load_course_table(Program& program) {
-  program.courses = program.config.courses;
+  program.data.courses = program.data.config.courses;
 }
 
 void read_year_in_use(Program& program) {
   const std::string year =
-      program.recovery.attempt([&] { return read_year_text(program.year_config_path()); });
+      program.ui.recovery.attempt([&] { return read_year_text(program.data.year_config_path()); });
   if (is_four_digit_year(year)) {
-    program.year_in_use = year;
+    program.data.year_in_use = year;
     return;
   }
   // The calendar year is the year in use even when it cannot be stored. A damaged
   // YEAR.CFG is kept as YEAR.CFG.bad before it is overwritten.
-  program.year_in_use = program.clock.year_text();
-  program.recovery.attempt(
-      [&] { keep_copy_of_file(program.year_config_path(), program.folder / "YEAR.CFG.bad"); });
-  program.recovery.attempt(
-      [&] { write_year_text(program.year_config_path(), program.year_in_use); });
+  program.data.year_in_use = program.ui.clock.year_text();
+  program.ui.recovery.attempt([&] {
+    keep_copy_of_file(program.data.year_config_path(), program.data.folder / "YEAR.CFG.bad");
+  });
+  program.ui.recovery.attempt(
+      [&] { write_year_text(program.data.year_config_path(), program.data.year_in_use); });
 }
 
 void write_year_in_use(Program& program, std::string_view text) {
-  program.recovery.attempt([&] { write_year_text(program.year_config_path(), text); });
+  program.ui.recovery.attempt([&] { write_year_text(program.data.year_config_path(), text); });
 }
 
 void open_year_file(Program& program) {
-  program.recovery.attempt([&] {
+  program.ui.recovery.attempt([&] {
     // No year in use (YEAR.CFG could not be read): there is no data file to open, and
     // none named ".GLF" is made.
-    if (program.year_in_use.empty())
+    if (program.data.year_in_use.empty())
       throw Failure(FailureKind::FileNotFound, "no year in use to name the data file");
-    program.year_file.close();  // a file that fails to open stays closed
-    program.year_file = YearFile::open_to_write(program.year_file_path());
+    program.data.year_file.close();  // a file that fails to open stays closed
+    program.data.year_file = YearFile::open_to_write(program.data.year_file_path());
   });
 }
 
 void close_year_file(Program& program) {
-  program.year_file.close();
+  program.data.year_file.close();
 }
 
 void reopen_year_file(Program& program) {
@@ -68,23 +67,51 @@ void reopen_year_file(Program& program) {
 }
 
 long record_count(const Program& program) {
-  return program.year_file.record_count();
+  return program.data.year_file.record_count();
 }
 
-void read_record(Program& program, long n) {
-  program.current = read_record_copy(program, n);
+RoundRecord read_record(Program& program, long n) {
+  return program.ui.recovery.attempt([&] { return program.data.year_file.read(n); });
 }
 
-RoundRecord read_record_copy(Program& program, long n) {
-  return program.recovery.attempt([&] { return program.year_file.read(n); });
+void write_record(Program& program, long n, const RoundRecord& record) {
+  program.ui.recovery.attempt([&] { program.data.year_file.rewrite(n, record); });
 }
 
-void write_record(Program& program, long n) {
-  program.recovery.attempt([&] { program.year_file.rewrite(n, program.current); });
+long append_round(Program& program, RoundRecord& round) {
+  return program.ui.recovery.attempt([&] { return program.data.year_file.append({&round, 1}); });
 }
 
-long append_current_round(Program& program) {
-  return program.recovery.attempt([&] { return program.year_file.append({&program.current, 1}); });
+namespace {
+
+bool write_details_beside(const std::filesystem::path& year_file, long n, const RoundRecord& round,
+                          const RoundDetails& details) {
+  try {
+    write_round_details(details_path_beside(year_file), n, round, details);
+    return true;
+  } catch (const DataFileError&) {
+    return false;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::optional<RoundDetails> round_details_of(const Program& program, long n,
+                                             const RoundRecord& round) {
+  return read_round_details(details_path_beside(program.data.year_file_path()), n, round).details;
+}
+
+bool append_round_with_details(Program& program, RoundRecord& round, const RoundDetails& details) {
+  bool written = false;
+  program.ui.recovery.attempt([&] {
+    YearFile& file = program.data.year_file;
+    return file.append_then({&round, 1}, [&](long first) {
+      written = write_details_beside(file.path(), first, round, details);
+    });
+  });
+  return written;
 }
 
 }  // namespace zelko

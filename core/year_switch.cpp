@@ -40,7 +40,7 @@ void show_refusal(TextScreen& screen) {
 }
 
 std::string ask_year(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   draw_year_box_background(screen);
   for (;;) {
     draw_year_box_frame(screen);
@@ -49,7 +49,7 @@ std::string ask_year(Program& program) {
     screen.put_line(" Enter year you wish to use : ");
     screen.move_to(3, 42);
     screen.put_text(" ( ");
-    screen.put_text(program.clock.year_text());
+    screen.put_text(program.ui.clock.year_text());
     screen.put_line(" or ? ) ");
     screen.move_to(3, 63);
     screen.set_colour(4, 7);
@@ -70,7 +70,7 @@ bool is_acceptable_year_entry(const std::string& entry) {
 
 void switch_year(Program& program) {
   const std::string entry = ask_year(program);
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.move_to(4, 63);
   screen.set_colour(15, 4);
   screen.put_line("  OK !  ");

@@ -456,6 +456,15 @@ long YearFile::append(std::span<RoundRecord> records) {
   return batch.first;
 }
 
+long YearFile::append_then(std::span<RoundRecord> records,
+                           const std::function<void(long first)>& beside) {
+  require_writable();
+  const LockScope lock(*this);
+  const long first = append(records);
+  beside(first);
+  return first;
+}
+
 void YearFile::rewrite(long n, const RoundRecord& record) {
   require_writable();
   const LockScope lock(*this);

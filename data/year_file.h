@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -89,6 +90,12 @@ class YearFile {
   // Each record's round number becomes its record number, except where it is 0: that record
   // is written as a deleted round. Returns the record number of the first.
   long append(std::span<RoundRecord> records);
+  // Appends as append does and then, still under the same hold of the lock, calls `beside`
+  // with the record number of the first record: what is kept beside the records (the side
+  // file of hole details) is written there once the records are on disk, so it never exists
+  // without them and no other writer comes between. A failure in `beside` is passed on; the
+  // records stay appended.
+  long append_then(std::span<RoundRecord> records, const std::function<void(long first)>& beside);
   // Writes record n (1 to the record count) in place.
   void rewrite(long n, const RoundRecord& record);
 

@@ -5,6 +5,7 @@
 
 #include "data/numbers.h"
 #include "screen/choices.h"
+#include "screen/drawing.h"
 
 namespace zelko {
 
@@ -17,18 +18,14 @@ constexpr int kRightBlock = 42;
 // The right block stops one row short: row 23 of that half carries the page prompt.
 constexpr int kLastRightBlockRow = 22;
 
-const std::string kBlankRow(80, ' ');
 const std::string kBlankField(3, ' ');
 
 void draw_title_bar(TextScreen& screen) {
   screen.move_to(1, 1);
   screen.set_colour(15, 1);
-  screen.put_text(kBlankRow);
-  screen.move_to(1, 30);
-  screen.put_line(" (Enter RD # or (R) to Return to MAIN MENU.)");
-  screen.move_to(1, 46);
-  screen.set_colour(30, 1);
-  screen.put_line("(R)");
+  screen.put_text(blanks(kColumns));
+  draw_hotkey_prompt(screen, 1, 30, " (Enter RD # or (R) to Return to MAIN MENU.)", 15, 1, 30,
+                     {46});
   screen.move_to(1, 1);
   screen.set_colour(15, 1);
   screen.put_text(" Delete which ROUND ? ");
@@ -37,7 +34,7 @@ void draw_title_bar(TextScreen& screen) {
 void draw_column_header(TextScreen& screen) {
   screen.move_to(2, 1);
   screen.set_colour(1, 7);
-  screen.put_line(kBlankRow);
+  screen.put_line(blanks(kColumns));
   screen.move_to(2, 1);
   screen.put_line(
       " RD #   COURSE PLAYED   PLAY DATE SCORE  RD #   COURSE PLAYED   PLAY DATE SCORE");
@@ -63,7 +60,7 @@ void blacken_list_area(TextScreen& screen) {
   screen.set_colour(0, 0);
   for (int row = kFirstListRow; row <= kLastListRow; ++row) {
     screen.move_to(row, 1);
-    screen.put_line(kBlankRow);
+    screen.put_line(blanks(kColumns));
   }
 }
 
@@ -79,7 +76,7 @@ void list_rounds(Program& program) {
   ListPosition at;
   scan_records(program, [&](const RoundRecord& record) {
     if (record.round_number <= 0) return true;
-    draw_round_line(program.screen, record, at.row, at.list_column);
+    draw_round_line(program.ui.screen, record, at.row, at.list_column);
     ++at.row;
     if (at.row > kLastRightBlockRow && at.list_column == kRightBlock) {
       if (delete_page_prompt(program) == PageAnswer::DeleteScore) return false;
@@ -98,7 +95,7 @@ void show_end_of_records(TextScreen& screen) {
 
 // The round to delete, or nothing when the golfer typed R to go back to the main menu.
 std::optional<long> read_round_to_delete(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   for (;;) {
     screen.move_to(1, 23);
     screen.set_colour(1, 7);
@@ -129,7 +126,7 @@ bool asks_for_another(TextScreen& screen) {
 // One pass: the screen, the list, the entry and the deletion. Returns false when the
 // golfer typed R instead of a round number.
 bool delete_one_round(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 0);
   screen.clear_screen();
   reopen_year_file(program);
@@ -146,29 +143,22 @@ bool delete_one_round(Program& program) {
 }  // namespace
 
 PageAnswer delete_page_prompt(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.beep();
-  screen.move_to(23, 43);
-  screen.set_colour(15, 1);
-  screen.put_line(" (N)ext page ?   (D)elete a score ? ");
-  screen.set_colour(14, 1);
-  screen.move_to(23, 44);
-  screen.put_line("(N)");
-  screen.move_to(23, 60);
-  screen.put_line("(D)");
+  draw_hotkey_prompt(screen, 23, 43, " (N)ext page ?   (D)elete a score ? ", 15, 1, 14, {44, 60});
   if (wait_for_choice(screen, "ND") == 'D') return PageAnswer::DeleteScore;
   blacken_list_area(screen);
   return PageAnswer::NextPage;
 }
 
 void delete_round(Program& program, long n) {
-  read_record(program, n);
-  program.current.round_number = 0;
-  write_record(program, n);
+  RoundRecord round = read_record(program, n);
+  round.round_number = 0;
+  write_record(program, n, round);
 }
 
 void delete_scores(Program& program) {
-  while (delete_one_round(program) && asks_for_another(program.screen)) {
+  while (delete_one_round(program) && asks_for_another(program.ui.screen)) {
   }
 }
 

@@ -1,15 +1,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/program.h"
 #include "screen/key.h"
 
 namespace zelko {
 
-// The framed list of the courses with its top-left corner at (row, col). Draws only;
-// leaves the colour at bright white on red.
-// Lists the table's courses on its rows 2 to 6 (rows of courses not configured stay blank).
+// A framed list of up to five choices with its top-left corner at (row, col): a red block
+// 10 rows high and 30 columns wide, choice k as " k. " and its 20-character name on the
+// block's row k + 1, " (R)eturn to Main Menu " under them. Draws only; leaves the colour
+// at bright white on red.
+void draw_choice_box(TextScreen& screen, int row, int col, const std::vector<std::string>& names);
+
+// The prompt beside a choice box: " Choose ( 1 - n ) or (R) " for n choices.
+std::string choice_prompt(int count);
+// The keys that make a choice: the digits 1 to n.
+std::string choice_keys(int count);
+
+// The choice box of the table's courses (rows of courses not configured stay blank).
 void draw_course_box(Program& program, int row, int col);
 
 // The course prompt beside a course box: " Choose ( 1 - n ) or (R) " for n courses.

@@ -1,9 +1,12 @@
 #include "entry/date_and_course.h"
 
 #include <string>
+#include <vector>
 
+#include "data/cp437.h"
 #include "entry/course_box.h"
 #include "screen/choices.h"
+#include "screen/drawing.h"
 
 namespace zelko {
 
@@ -12,19 +15,19 @@ namespace {
 void draw_today_rows(TextScreen& screen, const std::string& today_text) {
   screen.set_colour(15, 1);
   screen.move_to(1, 1);
-  screen.put_line(std::string(80, ' '));
+  screen.put_line(blanks(kColumns));
   screen.move_to(1, 44);
   screen.put_text(" Today's date is : ");
   screen.put_text(today_text);
   screen.put_line(" ");
   screen.move_to(2, 1);
-  screen.put_line(std::string(80, ' '));
+  screen.put_line(blanks(kColumns));
 }
 
 void draw_date_prompt(TextScreen& screen, const std::string& year) {
   screen.move_to(3, 1);
   screen.set_colour(15, 4);
-  screen.put_line(std::string(80, ' '));
+  screen.put_line(blanks(kColumns));
   screen.move_to(3, 1);
   screen.put_text(" Enter date played (##-##-");
   screen.put_text(year);
@@ -41,25 +44,20 @@ void draw_date_prompt(TextScreen& screen, const std::string& year) {
 }  // namespace
 
 void draw_return_hint(TextScreen& screen) {
-  screen.move_to(24, 50);
-  screen.set_colour(15, 4);
-  screen.put_text(" (R)eturn to Main Menu ");
-  screen.move_to(24, 51);
-  screen.set_colour(14, 4);
-  screen.put_text("(R)");
+  draw_hotkey_prompt(screen, 24, 50, " (R)eturn to Main Menu ", 15, 4, 14, {51});
 }
 
-Reply ask_date_played(Program& program) {
-  TextScreen& screen = program.screen;
-  const std::string today_text = program.clock.date_text();
+Reply ask_date_played(Program& program, RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
+  const std::string today_text = program.ui.clock.date_text();
   draw_today_rows(screen, today_text);
-  draw_date_prompt(screen, program.year_in_use);
+  draw_date_prompt(screen, program.data.year_in_use);
   draw_return_hint(screen);
 
   screen.move_to(3, 62);
   const std::string entry = screen.read_entry(" ");
   if (is_return_entry(entry)) return Reply::Return;
-  program.current.set_date_played(entry.empty() ? today_text : entry);
+  round.set_date_played(entry.empty() ? today_text : entry);
 
   screen.move_to(24, 50);
   screen.set_colour(3, 3);
@@ -67,18 +65,38 @@ Reply ask_date_played(Program& program) {
   return Reply::GoOn;
 }
 
-Reply choose_course(Program& program) {
-  TextScreen& screen = program.screen;
-  program.selected_course = 0;
-  const char choice = ask_for_choice(screen, course_keys(program.courses) + 'R', [&] {
+Reply choose_course(Program& program, RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
+  program.data.selected_course = 0;
+  const char choice = ask_for_choice(screen, course_keys(program.data.courses) + 'R', [&] {
     screen.move_to(13, 32);
     screen.set_colour(14, 4);
-    screen.put_line(course_choice_prompt(program.courses));
+    screen.put_line(course_choice_prompt(program.data.courses));
   });
   if (choice == 'R') return Reply::Return;
   const int course = choice - '0';
-  program.current.set_course_name(program.courses.name(course));
-  program.selected_course = course;
+  round.set_course_name(program.data.courses.name(course));
+  program.data.selected_course = course;
+  return Reply::GoOn;
+}
+
+Reply choose_tee(Program& program, RoundDetails& details) {
+  const std::vector<Tee> tees = course_tees(program.data.courses, program.data.selected_course);
+  if (tees.size() < 2) return Reply::GoOn;
+  TextScreen& screen = program.ui.screen;
+  screen.set_colour(15, 1);
+  screen.put_line_at(5, 1, cp437(" Select tee played ════════> "));
+  std::vector<std::string> names;
+  for (const Tee& tee : tees) names.push_back(tee.name);
+  draw_choice_box(screen, 5, 30, names);
+  const int count = static_cast<int>(tees.size());
+  const char choice = ask_for_choice(screen, choice_keys(count) + 'R', [&] {
+    screen.move_to(13, 32);
+    screen.set_colour(14, 4);
+    screen.put_line(choice_prompt(count));
+  });
+  if (choice == 'R') return Reply::Return;
+  details.tee = choice - '0';
   return Reply::GoOn;
 }
 

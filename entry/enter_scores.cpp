@@ -5,6 +5,7 @@
 #include "data/cp437.h"
 #include "entry/course_box.h"
 #include "entry/date_and_course.h"
+#include "entry/detail_entry.h"
 #include "entry/hole_entry.h"
 #include "entry/saving.h"
 
@@ -21,7 +22,7 @@ std::int16_t next_round_number(const Program& program) {
 }
 
 void ask_for_course(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.move_to(5, 1);
   screen.set_colour(15, 1);
   screen.put_line(cp437(" Select course played ═════> "));
@@ -36,19 +37,26 @@ void erase_return_hint(TextScreen& screen) {
 
 // Date, course, both nines and the Enter/Abort bar of one round. Returns false when the
 // golfer asked to go back to the main menu on the way.
-bool enter_one_round(Program& program, HoleEntry& entry, RoundDecision& decision) {
-  TextScreen& screen = program.screen;
+bool enter_one_round(Program& program, HoleEntry& entry, RoundRecord& round,
+                     RoundDecision& decision) {
+  RoundDetails details;
+  DetailEntry detail_entry;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 3);
   screen.clear_screen();
-  if (ask_date_played(program) == Reply::Return) return false;
+  if (ask_date_played(program, round) == Reply::Return) return false;
   ask_for_course(program);
-  if (choose_course(program) == Reply::Return) return false;
-  if (enter_nine(program, entry, 1) == NineResult::Escape) return false;
-  if (enter_nine(program, entry, 10) == NineResult::Escape) return false;
+  if (choose_course(program, round) == Reply::Return) return false;
+  if (choose_tee(program, details) == Reply::Return) return false;
+  for (const int first_hole : {1, 10}) {
+    if (enter_nine(program, entry, first_hole, round) == NineResult::Escape) return false;
+    if (enter_nine_details(program, entry, first_hole, detail_entry, details) == NineResult::Escape)
+      return false;
+  }
   erase_return_hint(screen);
-  store_hole_scores(program, entry);
-  program.current.round_number = next_round_number(program);
-  decision = confirm_round(program);
+  store_hole_scores(entry, round);
+  round.round_number = next_round_number(program);
+  decision = confirm_round(program, round, details);
   return true;
 }
 
@@ -56,10 +64,11 @@ bool enter_one_round(Program& program, HoleEntry& entry, RoundDecision& decision
 
 void enter_scores(Program& program) {
   HoleEntry entry;
+  RoundRecord round;
   for (;;) {
     RoundDecision decision = RoundDecision::Aborted;
-    if (!enter_one_round(program, entry, decision)) return;
-    if (after_round_menu(program, decision) == FollowUp::Return) return;
+    if (!enter_one_round(program, entry, round, decision)) return;
+    if (after_round_menu(program, decision, round) == FollowUp::Return) return;
   }
 }
 

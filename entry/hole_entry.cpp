@@ -1,5 +1,6 @@
 #include "entry/hole_entry.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "data/numbers.h"
@@ -36,19 +37,19 @@ void label_holes(TextScreen& screen, HoleEntry& entry, int first_hole, int col, 
   }
 }
 
-void set_up_front_nine(Program& program, HoleEntry& entry) {
-  TextScreen& screen = program.screen;
+void set_up_front_nine(Program& program, HoleEntry& entry, const RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
   entry.correction_answer = 0;
   screen.set_colour(15, 0);
   screen.clear_screen();
   screen.move_to(1, 1);
   screen.set_colour(15, 4);
-  screen.put_line(std::string(80, ' '));
+  screen.put_line(blanks(kColumns));
   screen.move_to(1, 1);
   screen.put_text(" Ready to enter score from ");
-  screen.put_text(program.current.course_text());
+  screen.put_text(round.course_text());
   screen.put_text("    Date Played : ");
-  screen.put_text(program.current.date_text());
+  screen.put_text(round.date_text());
   screen.put_line(" ");
   draw_return_hint(screen);
   entry.nine_total = 0;
@@ -60,7 +61,7 @@ void set_up_front_nine(Program& program, HoleEntry& entry) {
 
 // The front nine stays on the left half; only the header on row 3 is replaced.
 void set_up_back_nine(Program& program, HoleEntry& entry) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.move_to(3, 1);
   screen.set_colour(15, 0);
   screen.put_line(std::string(50, ' '));
@@ -87,11 +88,7 @@ void blank_left_over_echo(TextScreen& screen, const NineLayout& nine, int hole,
 
 // One pass over the nine holes; false when R was typed at a hole.
 bool enter_pass(TextScreen& screen, HoleEntry& entry, const NineLayout& nine) {
-  if (is_correction_pass(entry)) {
-    screen.move_to(22, 10);
-    screen.set_colour(15, 4);
-    screen.put_line(" Press <CR> to accept value or enter new value and press <CR>  ");
-  }
+  if (is_correction_pass(entry)) show_correction_line(screen);
   for (int h = nine.first_hole; h < nine.first_hole + 9; ++h) {
     const std::string previous = entry.typed(h);
     screen.move_to(h + nine.row_offset, nine.entry_col);
@@ -124,7 +121,14 @@ void show_nine_total(TextScreen& screen, const HoleEntry& entry, const NineLayou
   }
 }
 
-// Y or N, asked again after the bell for any other key.
+}  // namespace
+
+void show_correction_line(TextScreen& screen) {
+  screen.move_to(22, 10);
+  screen.set_colour(15, 4);
+  screen.put_line(" Press <CR> to accept value or enter new value and press <CR>  ");
+}
+
 char ask_for_corrections(TextScreen& screen) {
   return ask_for_choice(screen, "YN", [&] {
     screen.move_to(20, 22);
@@ -141,13 +145,12 @@ void wipe_question_rows(TextScreen& screen) {
   screen.put_line(std::string(70, ' '));
 }
 
-}  // namespace
-
-NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole) {
-  TextScreen& screen = program.screen;
+NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole,
+                      const RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
   const NineLayout& nine = first_hole == 1 ? kFrontNine : kBackNine;
   if (first_hole == 1)
-    set_up_front_nine(program, entry);
+    set_up_front_nine(program, entry, round);
   else
     set_up_back_nine(program, entry);
 
@@ -161,8 +164,14 @@ NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole) {
   }
 }
 
-void store_hole_scores(Program& program, const HoleEntry& entry) {
-  store_entered_scores(program.current, entry.score_value);
+bool entered_nine_played(const HoleEntry& entry, int first_hole) {
+  for (int h = first_hole; h < first_hole + 9; ++h)
+    if (std::fabs(entry.value(h)) > 0.5F) return true;  // rounds to a score other than 0
+  return false;
+}
+
+void store_hole_scores(const HoleEntry& entry, RoundRecord& round) {
+  store_entered_scores(round, entry.score_value);
 }
 
 }  // namespace zelko

@@ -4,8 +4,9 @@
 
 namespace zelko {
 
-// Prints round `round_number` of the year data file as a one-page scorecard with the par
-// and yardage of course `course`.
-void print_scorecard(Program& program, long round_number, int course);
+// Prints round `round_number` of the year data file, read afresh, as a one-page scorecard
+// with the par and yardage of course `course`. `on_screen` is the round the golfer sees,
+// named in the printing message.
+void print_scorecard(Program& program, const RoundRecord& on_screen, long round_number, int course);
 
 }  // namespace zelko

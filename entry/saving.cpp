@@ -31,20 +31,28 @@ void draw_follow_up_bar(TextScreen& screen, RoundDecision decision) {
 
 }  // namespace
 
-RoundDecision confirm_round(Program& program) {
-  TextScreen& screen = program.screen;
+RoundDecision confirm_round(Program& program, RoundRecord& round, const RoundDetails& details) {
+  TextScreen& screen = program.ui.screen;
   if (ask_for_choice(screen, "EA", [&] { draw_enter_abort_bar(screen); }) == 'A')
     return RoundDecision::Aborted;
-  write_round(program);
+  write_round(program, round, details);
   return RoundDecision::Entered;
 }
 
-void write_round(Program& program) {
-  append_current_round(program);
+void write_round(Program& program, RoundRecord& round, const RoundDetails& details) {
+  if (!records_anything(details)) {
+    append_round(program, round);
+    return;
+  }
+  if (append_round_with_details(program, round, details)) return;
+  TextScreen& screen = program.ui.screen;
+  screen.set_colour(15, 4);
+  screen.put_text_at(24, 1,
+                     " Round saved without its hole details: the details file cannot be written ");
 }
 
-FollowUp after_round_menu(Program& program, RoundDecision decision) {
-  TextScreen& screen = program.screen;
+FollowUp after_round_menu(Program& program, RoundDecision decision, const RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
   const std::string_view offered = decision == RoundDecision::Entered ? "EPR" : "ER";
   for (;;) {
     const char choice =
@@ -54,7 +62,7 @@ FollowUp after_round_menu(Program& program, RoundDecision decision) {
       return FollowUp::EnterAnother;
     }
     if (choice == 'R') return FollowUp::Return;
-    print_scorecard(program, program.current.round_number, program.selected_course);
+    print_scorecard(program, round, round.round_number, program.data.selected_course);
   }
 }
 

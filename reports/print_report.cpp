@@ -9,15 +9,7 @@ namespace zelko {
 namespace {
 
 constexpr long kRoundsPerPage = 40;
-const std::string kBlanks80(80, ' ');
 const std::string kRuleLine(79, '_');
-
-void show_status(TextScreen& screen, int fg, int bg, std::string_view text) {
-  screen.move_to(25, 1);
-  screen.set_colour(fg, bg);
-  screen.put_text(kBlanks80);
-  screen.put_text_at(25, 1, text);
-}
 
 void print_round_line(PrinterPort& printer, const RoundRecord& round) {
   printer.lp_text(round.course_text());
@@ -33,21 +25,22 @@ void print_round_line(PrinterPort& printer, const RoundRecord& round) {
 }
 
 PrintoutDescription report_description(const Program& program) {
-  return {"Year-to-date report " + program.year_in_use, "ytd-report-" + program.year_in_use};
+  return {"Year-to-date report " + program.data.year_in_use,
+          "ytd-report-" + program.data.year_in_use};
 }
 
 void print_one_copy(Program& program) {
-  program.printer.begin_printout(report_description(program));
+  program.ui.printer.begin_printout(report_description(program));
   YearTotals totals;
   reset_year_totals(totals);
   reopen_year_file(program);
   print_page_header(program);
   scan_records(program, [&](const RoundRecord& record) {
     if (record.holds_round()) {
-      print_round_line(program.printer, record);
-      count_round(totals, record, program.courses);
+      print_round_line(program.ui.printer, record);
+      count_round(totals, record, program.data.courses);
       if (totals.rounds_counted % kRoundsPerPage == 0) {
-        program.printer.lp_form_feed();
+        program.ui.printer.lp_form_feed();
         print_page_header(program);
       }
     }
@@ -55,9 +48,9 @@ void print_one_copy(Program& program) {
     return true;
   });
   show_print_totals(program, totals);
-  program.printer.lp_form_feed();
+  program.ui.printer.lp_form_feed();
   print_summary_page(program, totals);
-  program.printer.end_printout();
+  program.ui.printer.end_printout();
 }
 
 // The bar after a copy: true for another copy, false to return.
@@ -130,18 +123,18 @@ void print_highlights(PrinterPort& printer, const YearTotals& totals) {
 }
 
 void print_course_selection(Program& program, const YearTotals& totals) {
-  PrinterPort& printer = program.printer;
+  PrinterPort& printer = program.ui.printer;
   printer.lp_escape(escape::kDoubleStrikeOn);
   print_tabbed_line(printer, 15, "COURSE SELECTION SUMMARY");
   printer.lp_line(kRuleLine);
   printer.lp_escape(escape::kDoubleStrikeOff);
   printer.lp_line();
-  for (int course = 1; course <= program.courses.course_count(); ++course) {
+  for (int course = 1; course <= program.data.courses.course_count(); ++course) {
     printer.lp_tab(5);
     printer.lp_number(
         static_cast<double>(totals.course_rounds[static_cast<std::size_t>(course - 1)]));
     printer.lp_text(" Rounds recorded at ");
-    printer.lp_text(program.courses.name(course));
+    printer.lp_text(program.data.courses.name(course));
     printer.lp_line(".");
     printer.lp_line();
   }
@@ -154,31 +147,30 @@ void print_course_selection(Program& program, const YearTotals& totals) {
 }  // namespace
 
 void print_report(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(0, 0);
   screen.clear_screen();
-  show_status(screen, 15, 1, " Please turn on your printer and hit any key to continue ! ");
-  screen.wait_key();
-  show_status(screen, 15, 1, " Now printing YEAR TO DATE REPORT....Please Wait !! ");
+  wait_on_bottom_bar(screen, " Please turn on your printer and hit any key to continue ! ", 15, 1);
+  show_on_bottom_bar(screen, " Now printing YEAR TO DATE REPORT....Please Wait !! ", 15, 1);
   do {
     print_one_copy(program);
-    show_status(screen, 15, 1, "...... Finished    !!");
+    show_on_bottom_bar(screen, "...... Finished    !!", 15, 1);
     screen.pause_seconds(2);
   } while (wants_another_copy(screen));
 }
 
 void print_page_header(Program& program) {
-  PrinterPort& printer = program.printer;
+  PrinterPort& printer = program.ui.printer;
   printer.lp_escape(escape::kPageLength65);
   printer.lp_escape(escape::kDoubleStrikeOn);
   printer.lp_tab(25);
   printer.lp_text("ZELKO GOLFER YTD REPORT                 ");
-  printer.lp_text(program.clock.date_text());
+  printer.lp_text(program.ui.clock.date_text());
   printer.lp_line("        ");
   printer.lp_line();
   printer.lp_tab(25);
   printer.lp_text("FOR : ");
-  printer.lp_text(program.owner_name);
+  printer.lp_text(program.data.owner_name);
   printer.lp_line(" ");
   printer.lp_empty_lines(3);
   printer.lp_line(
@@ -188,7 +180,7 @@ void print_page_header(Program& program) {
 }
 
 void show_print_totals(Program& program, const YearTotals& totals) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.move_to(12, 20);
   screen.set_colour(15, 0);
   screen.put_text("TOTAL RECORDS FOUND  : ");
@@ -206,8 +198,8 @@ void show_print_totals(Program& program, const YearTotals& totals) {
 void print_summary_page(Program& program, const YearTotals& totals) {
   // Worked out before anything of the page is printed.
   const std::string average = average_score_field(totals);
-  print_summary_title(program.printer, totals, average);
-  print_highlights(program.printer, totals);
+  print_summary_title(program.ui.printer, totals, average);
+  print_highlights(program.ui.printer, totals);
   print_course_selection(program, totals);
 }
 

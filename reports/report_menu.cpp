@@ -48,7 +48,7 @@ bool has_undeleted_round(Program& program) {
 }
 
 void report_menu(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   reopen_year_file(program);
   // A file of deleted rounds only has nothing to report and no average to work out.
   if (record_count(program) == 0 || !has_undeleted_round(program)) {

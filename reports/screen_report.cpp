@@ -10,27 +10,25 @@ namespace {
 
 constexpr int kFirstListRow = 4;
 constexpr int kLastListRow = 23;
-const std::string kBlanks80(80, ' ');
-
 // Rows 4 to 25 turn black; the title bar and row 2 stay.
 void blacken_lower_screen(TextScreen& screen) {
   screen.set_colour(0, 0);
-  for (int row = 4; row <= 25; ++row) screen.put_text_at(row, 1, kBlanks80);
+  for (int row = 4; row <= 25; ++row) screen.put_text_at(row, 1, blanks(kColumns));
 }
 
 void draw_report_heading(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(0, 0);
   screen.clear_screen();
   screen.move_to(1, 1);
   screen.set_colour(15, 1);
-  screen.put_line(kBlanks80);
+  screen.put_line(blanks(kColumns));
   screen.move_to(1, 1);
   screen.put_text(" ZELKO GOLFER YEAR TO DATE REPORT FOR ");
-  screen.put_line(program.year_in_use);
+  screen.put_line(program.data.year_in_use);
   screen.move_to(2, 1);
   screen.set_colour(15, 4);
-  screen.put_line(kBlanks80);
+  screen.put_line(blanks(kColumns));
   screen.put_line_at(
       2, 1, " COURSE PLAYED          DATE PLAYED       FRONT TOTAL  BACK TOTAL  TOTAL SCORE");
 }
@@ -45,21 +43,17 @@ void show_round_line(TextScreen& screen, int row, const RoundRecord& round) {
 }
 
 void wait_for_summary_key(TextScreen& screen) {
-  screen.move_to(25, 1);
-  screen.set_colour(15, 4);
-  screen.put_text(kBlanks80);
-  screen.put_text_at(25, 1, " End of Records........Hit any key for SUMMARY REPORT");
-  screen.wait_key();
+  wait_on_bottom_bar(screen, " End of Records........Hit any key for SUMMARY REPORT", 15, 4);
 }
 
 void show_summary_title_rows(TextScreen& screen, const YearTotals& totals) {
   screen.move_to(2, 1);
   screen.set_colour(15, 4);
-  screen.put_line(kBlanks80);
+  screen.put_line(blanks(kColumns));
   screen.put_line_at(2, 1, " SUMMARY PAGE ");
   screen.move_to(3, 1);
   screen.set_colour(1, 7);
-  screen.put_line(kBlanks80);
+  screen.put_line(blanks(kColumns));
   screen.put_text_at(3, 10, " Rounds played : ");
   screen.put_number(static_cast<double>(totals.records_scanned));
   screen.put_line("");
@@ -89,15 +83,15 @@ void show_highlights(TextScreen& screen, const YearTotals& totals) {
 }
 
 void show_course_selection(Program& program, const YearTotals& totals) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 1);
   screen.put_line_at(13, 10, " COURSE SELECTION SUMMARY ");
   screen.set_colour(15, 0);
-  for (int course = 1; course <= program.courses.course_count(); ++course) {
+  for (int course = 1; course <= program.data.courses.course_count(); ++course) {
     const long rounds = totals.course_rounds[static_cast<std::size_t>(course - 1)];
     screen.put_number_at(14 + course, 10, static_cast<double>(rounds));
     screen.put_text(" rounds recorded at ");
-    screen.put_line(program.courses.name(course));
+    screen.put_line(program.data.courses.name(course));
   }
   screen.set_colour(12, 0);
   screen.put_line_at(21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
@@ -105,11 +99,8 @@ void show_course_selection(Program& program, const YearTotals& totals) {
 }
 
 void wait_for_menu_key(TextScreen& screen) {
-  screen.move_to(25, 1);
-  screen.set_colour(1, 7);
-  screen.put_text(kBlanks80);
-  screen.put_text_at(25, 1, " End of SUMMARY REPORT........Hit any key to return to Main Menu ");
-  screen.wait_key();
+  wait_on_bottom_bar(screen, " End of SUMMARY REPORT........Hit any key to return to Main Menu ", 1,
+                     7);
 }
 
 }  // namespace
@@ -123,8 +114,8 @@ void screen_report(Program& program) {
   bool returned = false;  // R at a "View more" bar: no summary
   scan_records(program, [&](const RoundRecord& record) {
     if (record.holds_round()) {
-      show_round_line(program.screen, list_row, record);
-      count_round(totals, record, program.courses);
+      show_round_line(program.ui.screen, list_row, record);
+      count_round(totals, record, program.data.courses);
       ++list_row;
     }
     ++totals.records_scanned;
@@ -140,7 +131,7 @@ void screen_report(Program& program) {
 }
 
 bool view_more_prompt(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   draw_command_bar(
       screen, 25, " (V)iew more scores                                      (R)eturn to Main Menu ",
       15, 4, 14, {2, 58});
@@ -150,7 +141,7 @@ bool view_more_prompt(Program& program) {
 }
 
 void show_summary_page(Program& program, const YearTotals& totals) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   wait_for_summary_key(screen);
   blacken_lower_screen(screen);
   show_summary_title_rows(screen, totals);

@@ -42,7 +42,7 @@ const PdfInfo kInfo{"Year-to-date report 1991", "zelkoprg", {1991, 6, 15, 10, 30
 int main() {
   in_temp_folder([](const std::filesystem::path& folder) {
     BenchProgram setup(folder);
-    write_year_file(setup.program.year_file_path(), report_rounds(setup.program.courses));
+    write_year_file(setup.program.data.year_file_path(), report_rounds(setup.program.data.courses));
     reopen_year_file(setup.program);
     setup.console.type("xR");
     print_report(setup.program);
@@ -63,7 +63,7 @@ int main() {
 
     setup.sink.clear();
     setup.console.type("x");
-    print_scorecard(setup.program, 1, 2);
+    print_scorecard(setup.program, read_record(setup.program, 1), 1, 2);
     const std::string card = printer_stream_pdf(
         setup.sink.bytes(), kLetterPaper, {"Scorecard, round 1, 1991", "zelkoprg", kInfo.created});
     std::printf("one-page scorecard PDF: %zu bytes (%.1f KB; target under 20 KB)\n", card.size(),

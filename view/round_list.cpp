@@ -4,6 +4,7 @@
 
 #include "entry/course_box.h"
 #include "screen/choices.h"
+#include "screen/drawing.h"
 
 namespace zelko {
 
@@ -17,8 +18,6 @@ constexpr int kLastCellColumn = kFirstCellColumn + 2 * kCellWidth;
 // The third column stops one row short, so a full screen holds 19 + 19 + 18 rounds.
 constexpr int kLastRowOfLastColumn = 22;
 
-const std::string kBlankRow(80, ' ');
-
 void draw_course_prompt(TextScreen& screen, const CourseTable& courses) {
   screen.move_to(9, 18);
   screen.set_colour(14, 4);
@@ -26,13 +25,13 @@ void draw_course_prompt(TextScreen& screen, const CourseTable& courses) {
 }
 
 void draw_title(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 4);
   screen.move_to(1, 1);
-  screen.put_text(kBlankRow);
+  screen.put_text(blanks(kColumns));
   screen.move_to(1, 5);
-  screen.put_line("   Scores shot at " + program.courses.name(program.selected_course) +
-                  "during the " + program.year_in_use + " season ");
+  screen.put_line("   Scores shot at " + program.data.courses.name(program.data.selected_course) +
+                  "during the " + program.data.year_in_use + " season ");
 }
 
 void draw_column_header(TextScreen& screen) {
@@ -71,17 +70,12 @@ void blank_list_area(TextScreen& screen) {
   screen.set_colour(0, 0);
   for (int row = kFirstListRow; row <= kLastListRow; ++row) {
     screen.move_to(row, 1);
-    screen.put_text(kBlankRow);
+    screen.put_text(blanks(kColumns));
   }
 }
 
 void draw_display_more_prompt(TextScreen& screen) {
-  screen.move_to(24, 54);
-  screen.set_colour(17, 7);
-  screen.put_text("  (D)isplay more (Y/N) ?  ");
-  screen.move_to(24, 56);
-  screen.set_colour(20, 7);
-  screen.put_text("(D)");
+  draw_hotkey_prompt(screen, 24, 54, "  (D)isplay more (Y/N) ?  ", 17, 7, 20, {56});
 }
 
 // After a full screen: true to go on with the next screen (Y), false to end the list (N).
@@ -101,13 +95,13 @@ long list_rounds(Program& program) {
   long highest_listed = 0;
   ListCell at;
   scan_records(program, [&](const RoundRecord& record) {
-    if (!is_round_of_list(record, program.courses, program.selected_course)) return true;
-    draw_round(program.screen, record, at);
+    if (!is_round_of_list(record, program.data.courses, program.data.selected_course)) return true;
+    draw_round(program.ui.screen, record, at);
     highest_listed = record.round_number;
     at.advance();
     if (at.screen_full()) {
-      if (!wants_more(program.screen)) return false;
-      blank_list_area(program.screen);
+      if (!wants_more(program.ui.screen)) return false;
+      blank_list_area(program.ui.screen);
       at = ListCell{};
     }
     return true;
@@ -122,17 +116,17 @@ bool is_round_of_list(const RoundRecord& record, const CourseTable& courses, int
 }
 
 bool choose_view_course(Program& program) {
-  TextScreen& screen = program.screen;
-  program.selected_course = 0;
-  const char choice = ask_for_choice(screen, course_keys(program.courses) + 'R',
-                                     [&] { draw_course_prompt(screen, program.courses); });
+  TextScreen& screen = program.ui.screen;
+  program.data.selected_course = 0;
+  const char choice = ask_for_choice(screen, course_keys(program.data.courses) + 'R',
+                                     [&] { draw_course_prompt(screen, program.data.courses); });
   if (choice == 'R') return false;
-  program.selected_course = choice - '0';
+  program.data.selected_course = choice - '0';
   return true;
 }
 
 long draw_round_list(Program& program) {
-  TextScreen& screen = program.screen;
+  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 0);
   screen.clear_screen();
   draw_title(program);

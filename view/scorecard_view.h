@@ -19,8 +19,8 @@ DetailOutcome offer_detail(Program& program, int selected_course, long highest_l
 std::optional<long> ask_round_to_view(Program& program, int selected_course, long highest_listed);
 
 // Draws round `round_number` of the year data file against the par and yardage of
-// `course`; the round is read afresh into the current record.
-void draw_scorecard(Program& program, long round_number, int course);
+// `course`; the round is read afresh and returned as shown.
+RoundRecord draw_scorecard(Program& program, long round_number, int course);
 
 // The foreground of a hole's difference from par on the light grey panel: red under par,
 // the panel's own grey at par (so 0 does not show), black over par.

@@ -13,7 +13,7 @@ void view_scores(Program& program) {
   if (!choose_view_course(program)) return;
   for (;;) {
     const long highest_listed = draw_round_list(program);
-    if (offer_detail(program, program.selected_course, highest_listed) ==
+    if (offer_detail(program, program.data.selected_course, highest_listed) ==
         DetailOutcome::return_to_menu)
       return;
   }

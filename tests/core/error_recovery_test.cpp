@@ -91,7 +91,7 @@ TEST(ErrorRecoveryTest, PrinterOffShowsTheBoxAndPrintsTheFailedLineAgain) {
     h.console.on_read_key = [&](const ScreenGrid& shown) {
       if (shown.at(13, 31).code == '*' && shown.at(13, 31).blink) ++boxes_seen;
     };
-    p.printer.lp_line("HOLE");
+    p.ui.printer.lp_line("HOLE");
     h.console.on_read_key = nullptr;
     black_after_retry = h.colours(13, 1, 80, 1, 0);
   };
@@ -188,7 +188,7 @@ TEST(ErrorRecoveryTest, APrinterThatOutlivesTheProgramKeepsNoHandlerOfIt) {
     TextScreen screen(console);
     FixedClock clock;
     const Program program(screen, printer, clock, std::filesystem::temp_directory_path());
-    EXPECT_EQ(printer.failure_handler(), &program.recovery);
+    EXPECT_EQ(printer.failure_handler(), &program.ui.recovery);
   }
   EXPECT_EQ(printer.failure_handler(), nullptr);
   sink.fail_next(FailureKind::PrinterOff);

@@ -198,7 +198,7 @@ TEST(GoodbyeTest, ThanksThenSaysGoodbyeOnABlackScreen) {
   EXPECT_TRUE(h.colours(2, 5, 34, 15, 1));
   EXPECT_TRUE(h.colours(1, 1, 80, 0, 0));
   EXPECT_TRUE(h.colours(2, 35, 80, 0, 0));
-  EXPECT_FALSE(h.program.year_file.is_open());
+  EXPECT_FALSE(h.program.data.year_file.is_open());
 }
 
 TEST(GoodbyeTest, KeyDuringAPauseShortensIt) {
@@ -228,7 +228,7 @@ TEST(StartUpTest, YearTextThatIsNotFourDigitsIsReplaced) {
     testing::write_bytes(h.folder.path() / "YEAR.CFG", stored);
     load_course_table(h.program);
     read_year_in_use(h.program);
-    EXPECT_EQ(h.program.year_in_use, "2026") << stored;
+    EXPECT_EQ(h.program.data.year_in_use, "2026") << stored;
   }
 }
 
@@ -305,7 +305,7 @@ TEST(StartUpTest, AYearFileThatIsAFifoIsRefusedWithTheBoxInsteadOfAWait) {
   };
   run_score_keeper(h.program, actions);
   EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "   **  UNSPECIFIED ERROR **    "), 2);
-  EXPECT_FALSE(h.program.year_file.is_open());
+  EXPECT_FALSE(h.program.data.year_file.is_open());
 }
 
 TEST(StartUpTest, DamagedYearConfigIsKeptAsYearCfgBadBeforeTheCalendarYearIsWritten) {
@@ -339,8 +339,7 @@ TEST(StartUpTest, ReadOnlyFolderReachesTheMenuAndAWriteGoesBackToIt) {
   MenuActions actions;
   actions.view_scores = [&](Program& p) {
     reopen_year_file(p);
-    read_record(p, 1);
-    round_seen = p.current.round_number;
+    round_seen = read_record(p, 1).round_number;
   };
   h.keys("x");  // the welcome box
   h.console.on_pause = [&](int pause) {
@@ -352,7 +351,7 @@ TEST(StartUpTest, ReadOnlyFolderReachesTheMenuAndAWriteGoesBackToIt) {
   EXPECT_EQ(round_seen, 1);
   EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "   **  DISK IS READ-ONLY  **   "), 1);
   EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "   **  DISK IS NOT READY **    "), 0);
-  EXPECT_EQ(h.program.year_in_use, "1990");
+  EXPECT_EQ(h.program.data.year_in_use, "1990");
   EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG"), "1990");
 }
 

@@ -42,7 +42,7 @@ TEST_F(YearSwitchTest, AcceptedYearIsStoredAndItsFileOpened) {
   h.keys("1996\r");
   switch_year(h.program);
   EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG"), "1996");
-  EXPECT_EQ(h.program.year_in_use, "1996");
+  EXPECT_EQ(h.program.data.year_in_use, "1996");
   EXPECT_TRUE(std::filesystem::exists(h.folder.path() / "1996.GLF"));
   EXPECT_EQ(record_count(h.program), 0);
   EXPECT_EQ(h.console.beeps(), 0);

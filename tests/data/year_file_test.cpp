@@ -11,6 +11,8 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -101,6 +103,39 @@ TEST_F(YearFileTest, AppendsAfterTheLastWholeRecordOfTheFileAsItIsNow) {
             (std::vector<RoundRecord>{round1, mine, make_round(4, 3, {7}), make_round(5, 0, {8})}));
   EXPECT_EQ(file_bytes(path).size(), 4u * 74);
   EXPECT_FALSE(fs::exists(marker));
+}
+
+// What is written beside the records (the side file of hole details) is written while the
+// lock is still held, once the records are on disk; a failure there leaves them appended.
+TEST_F(YearFileTest, AppendThenCallsItsFollowerUnderTheSameLockAndKeepsTheRecords) {
+  write_records(path, {round1});
+  YearFile keeper = YearFile::open_to_write(path);
+  RoundRecord mine = make_round(2, 0, {5});
+  mine.round_number = 7;
+  long seen_first = 0;
+  bool locked_meanwhile = false;
+  std::string bytes_meanwhile;
+  EXPECT_EQ(keeper.append_then({&mine, 1},
+                               [&](long first) {
+                                 seen_first = first;
+                                 bytes_meanwhile = file_bytes(path);
+                                 const int other = ::open(path.c_str(), O_RDONLY);
+                                 locked_meanwhile = ::flock(other, LOCK_EX | LOCK_NB) != 0;
+                                 ::close(other);
+                               }),
+            2);
+  EXPECT_EQ(seen_first, 2);
+  EXPECT_TRUE(locked_meanwhile);
+  EXPECT_EQ(bytes_meanwhile, bytes_of({round1, make_round(2, 2, {5})}));
+
+  RoundRecord another = make_round(3, 1, {4});
+  EXPECT_THROW(keeper.append_then({&another, 1}, [](long) { throw std::runtime_error("side"); }),
+               std::runtime_error);
+  EXPECT_EQ(read_records(path),
+            (std::vector<RoundRecord>{round1, make_round(2, 2, {5}), make_round(3, 3, {4})}));
+  const int other = ::open(path.c_str(), O_RDONLY);
+  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);  // the lock is given back after the throw
+  ::close(other);
 }
 
 TEST_F(YearFileTest, RewritesRecordsThatExistInPlaceAndNeverShortensTheFile) {

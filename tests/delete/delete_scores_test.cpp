@@ -83,8 +83,8 @@ TEST_F(DeleteScoresTest, NextRoundAfterDeletionIsNumberedFromTheRecordCount) {
   h.keys("3\rN");
   delete_scores(h.program);
 
-  h.program.current = make_round(2, 1, std::vector<int>(18, 4));  // numbered anew on writing
-  EXPECT_EQ(append_current_round(h.program), 6);
+  RoundRecord round = make_round(2, 1, std::vector<int>(18, 4));  // numbered anew on writing
+  EXPECT_EQ(append_round(h.program, round), 6);
   const std::vector<RoundRecord> on_disk = read_records(h.year_file());
   ASSERT_EQ(on_disk.size(), 6u);
   EXPECT_EQ(on_disk[2].round_number, 0);

@@ -108,16 +108,18 @@ TEST(CourseChoiceTest, ThreeCoursesOfferOneToThreeAndOtherDigitsRingTheBell) {
   h.use_config_text(testing::kThreeCourseToml);
   h.use_year("1991");
   std::vector<std::string> prompts;
+  std::string entry_header;
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (h.screen.cursor_row() == 14) prompts.push_back(h.text(13, 32, 25));
+    if (h.screen.cursor_row() == 5) entry_header = h.text(1, 1, 47);  // hole 1
   };
   h.keys("\r5403r\r");  // today, three refused digits, course 3, then R at hole 1
   enter_scores(h.program);
   EXPECT_EQ(h.console.beeps(), 3);
   ASSERT_GE(prompts.size(), 4u);
   for (const std::string& prompt : prompts) EXPECT_EQ(prompt, " Choose ( 1 - 3 ) or (R) ");
-  EXPECT_EQ(h.program.selected_course, 3);
-  EXPECT_EQ(h.program.current.course_text(), cp437("Étang Bleu          "));
+  EXPECT_EQ(h.program.data.selected_course, 3);
+  EXPECT_EQ(entry_header, " Ready to enter score from Étang Bleu          ");
 }
 
 }  // namespace

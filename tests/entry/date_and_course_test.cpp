@@ -1,3 +1,5 @@
+#include "entry/date_and_course.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,11 +58,11 @@ class DateEntryTest : public ::testing::TestWithParam<DateCase> {};
 TEST_P(DateEntryTest, StoresTheEntryInTheTenCharacterField) {
   Harness h;
   h.use_year("1991");
-  std::string course_screen_row3;
-  h.console.on_read_key = [&](const ScreenGrid&) { course_screen_row3 = h.row(3); };
-  h.keys(GetParam().typed + "\rr");
-  enter_scores(h.program);
-  EXPECT_EQ(h.program.current.date_text(), GetParam().stored);
+  h.keys(GetParam().typed + "\r");
+  RoundRecord round;
+  EXPECT_EQ(ask_date_played(h.program, round), Reply::GoOn);
+  EXPECT_EQ(round.date_text(), GetParam().stored);
+  const std::string course_screen_row3 = h.row(3);
   // The typed date stays visible, echoed in yellow from column 63; the hint is wiped cyan.
   EXPECT_EQ(course_screen_row3.substr(62, GetParam().typed.size()), GetParam().typed);
   EXPECT_TRUE(h.colours(3, 63, 62 + static_cast<int>(GetParam().typed.size()), 14, 4));
@@ -80,10 +82,11 @@ class DateReturnTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(DateReturnTest, LeavesWithoutStoringOrWriting) {
   Harness h;
   h.use_year("1991");
-  h.program.current.set_date_played("01-01-1990");
+  RoundRecord round;
+  round.set_date_played("01-01-1990");
   h.keys(GetParam() + "\r");
-  enter_scores(h.program);
-  EXPECT_EQ(h.program.current.date_text(), "01-01-1990");
+  EXPECT_EQ(ask_date_played(h.program, round), Reply::Return);
+  EXPECT_EQ(round.date_text(), "01-01-1990");
   EXPECT_EQ(file_bytes(h.year_file()), "");
   EXPECT_FALSE(h.console.has_keys());
 }
@@ -94,8 +97,10 @@ TEST(CourseChoiceTest, ShowsTheBoxUnderTheDateRowsAndRefusesKeysNotOffered) {
   Harness h;
   h.use_year("1991");
   std::vector<std::string> prompts;
+  std::string entry_header;
   h.console.on_read_key = [&](const ScreenGrid&) {
-    if (h.program.current.date_text() != "06-01     " || h.screen.cursor_row() != 14) return;
+    if (h.screen.cursor_row() == 5) entry_header = h.text(1, 1, 47);  // hole 1
+    if (h.text(3, 63, 5) != "06-01" || h.screen.cursor_row() != 14) return;
     prompts.push_back(h.text(13, 32, 25));
     if (prompts.size() == 1) {
       EXPECT_EQ(h.text(5, 1, 29), " Select course played ═════> ");
@@ -112,8 +117,8 @@ TEST(CourseChoiceTest, ShowsTheBoxUnderTheDateRowsAndRefusesKeysNotOffered) {
   EXPECT_EQ(h.console.beeps(), 4);
   ASSERT_EQ(prompts.size(), 5u);
   for (const std::string& prompt : prompts) EXPECT_EQ(prompt, " Choose ( 1 - 5 ) or (R) ");
-  EXPECT_EQ(h.program.selected_course, 3);
-  EXPECT_EQ(h.program.current.course_text(), "Fox Creek Links     ");
+  EXPECT_EQ(h.program.data.selected_course, 3);
+  EXPECT_EQ(entry_header, " Ready to enter score from Fox Creek Links     ");
   EXPECT_EQ(file_bytes(h.year_file()), "");
   EXPECT_FALSE(h.console.has_keys());
 }
@@ -121,13 +126,13 @@ TEST(CourseChoiceTest, ShowsTheBoxUnderTheDateRowsAndRefusesKeysNotOffered) {
 TEST(CourseChoiceTest, FunctionKeyRingsTheBellAndRLeaves) {
   Harness h;
   h.use_year("1991");
-  h.program.selected_course = 2;
+  h.program.data.selected_course = 2;
   h.keys("\r");
   h.console.press(Key::special(3));
   h.keys("R");
   enter_scores(h.program);
   EXPECT_EQ(h.console.beeps(), 1);
-  EXPECT_EQ(h.program.selected_course, 0);
+  EXPECT_EQ(h.program.data.selected_course, 0);
   EXPECT_FALSE(h.console.has_keys());
 }
 

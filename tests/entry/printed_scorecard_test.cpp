@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/details_file.h"
 #include "tests/support/harness.h"
 
 namespace zelko {
@@ -127,6 +128,11 @@ void write_two_rounds(Harness& h) {
   reopen_year_file(h.program);
 }
 
+// The round the golfer sees when printing: the file's record n.
+RoundRecord on_screen(Harness& h, long n) {
+  return read_record(h.program, n);
+}
+
 int count_lines(const std::string& bytes) {
   int lines = 0;
   for (std::size_t at = bytes.find(kEnd); at != std::string::npos; at = bytes.find(kEnd, at + 2))
@@ -139,12 +145,11 @@ TEST(ScorecardTest, PrintsTheSixtyOneLinesOfTheCardWithTheCourseData) {
   h.use_year("1991");
   write_two_rounds(h);
   h.keys("x");
-  print_scorecard(h.program, 2, 3);
+  print_scorecard(h.program, on_screen(h, 2), 2, 3);
 
   const std::string expected = expected_course3_card();
   EXPECT_EQ(count_lines(expected), 61);
   EXPECT_EQ(h.printer_sink.bytes(), expected);
-  EXPECT_EQ(h.program.current, make_round(3, 2, kCourse3Scores, "06-14-1991"));
   EXPECT_FALSE(h.console.has_keys());
 }
 
@@ -165,7 +170,7 @@ TEST(ScorecardTest, ConfiguredCourseAndGolferArePrintedWithTheSumsOfTheHoles) {
   write_records(h.year_file(), {round});
   reopen_year_file(h.program);
   h.keys("x");
-  print_scorecard(h.program, 1, 2);
+  print_scorecard(h.program, on_screen(h, 1), 1, 2);
 
   const std::vector<std::string> lines = printed_lines(h.printer_sink.bytes());
   ASSERT_EQ(lines.size(), 61u);
@@ -190,7 +195,7 @@ TEST(ScorecardTest, TheCardIsOnePrintoutNamedByItsRoundAndYear) {
   h.use_year("1991");
   write_two_rounds(h);
   h.keys("x");
-  print_scorecard(h.program, 2, 3);
+  print_scorecard(h.program, on_screen(h, 2), 2, 3);
 
   const auto& printouts = h.printer_sink.printouts();
   ASSERT_EQ(printouts.size(), 1u);
@@ -205,18 +210,18 @@ TEST(ScorecardTest, AsksForThePrinterThenNamesTheRoundOnScreenBeforeRereading) {
   Harness h;
   h.use_year("1991");
   write_two_rounds(h);
-  h.program.current = make_round(1, 1, std::vector<int>(18, 4));
+  const RoundRecord shown = make_round(1, 1, std::vector<int>(18, 4));
   std::string prompt_row;
   h.console.on_read_key = [&](const ScreenGrid&) { prompt_row = h.row(25); };
   h.keys("q");
-  print_scorecard(h.program, 2, 3);
+  print_scorecard(h.program, shown, 2, 3);
 
   EXPECT_EQ(prompt_row,
             " Please turn on your printer and hit any key to continue ! " + std::string(21, ' '));
   EXPECT_EQ(h.row(25), " Now printing Maple Hollow         Scorecard....Please Wait !! " +
                            std::string(17, ' '));
   EXPECT_TRUE(h.colours(25, 1, 80, 15, 4));
-  EXPECT_EQ(h.program.current.course_text(), "Fox Creek Links     ");
+  EXPECT_EQ(h.printer_sink.bytes(), expected_course3_card());
 }
 
 TEST(ScorecardTest, PrinterOffShowsTheBoxAndSendsTheFailedLineAgain) {
@@ -230,7 +235,7 @@ TEST(ScorecardTest, PrinterOffShowsTheBoxAndSendsTheFailedLineAgain) {
     if (++reads == 2) box_lines = {h.text(12, 25, 31), h.text(13, 25, 31)};
   };
   h.keys("xy");
-  print_scorecard(h.program, 2, 3);
+  print_scorecard(h.program, on_screen(h, 2), 2, 3);
 
   ASSERT_EQ(box_lines.size(), 2u);
   EXPECT_EQ(box_lines[0], "       *** E R R O R ***       ");
@@ -246,9 +251,39 @@ TEST(ScorecardTest, PrintingTwiceGivesTwoIdenticalPages) {
   h.use_year("1991");
   write_two_rounds(h);
   h.keys("xx");
-  print_scorecard(h.program, 2, 3);
-  print_scorecard(h.program, 2, 3);
+  print_scorecard(h.program, on_screen(h, 2), 2, 3);
+  print_scorecard(h.program, on_screen(h, 2), 2, 3);
   EXPECT_EQ(h.printer_sink.bytes(), expected_course3_card() + expected_course3_card());
+}
+
+// Round 2 with putts on holes 1 and 9, a fairway missed left on hole 1 and a bunker shot on
+// hole 10: a row per recorded detail, the front nine's in the four lines between the nines,
+// the back nine's after its score row; holes not recorded stay empty.
+TEST(ScorecardTest, RecordedDetailsArePrintedUnderTheScoreRows) {
+  Harness h;
+  h.use_year("1991");
+  write_two_rounds(h);
+  RoundDetails details;
+  details.hole(1).putts = 2;
+  details.hole(9).putts = 3;
+  details.hole(1).fairway = Fairway::Left;
+  details.hole(10).bunkers = 1;
+  write_round_details(details_path_beside(h.year_file()), 2,
+                      make_round(3, 2, kCourse3Scores, "06-14-1991"), details);
+  h.keys("x");
+  print_scorecard(h.program, on_screen(h, 2), 2, 3);
+
+  std::string expected = expected_course3_card();
+  const std::string between_nines = blank_lines(4) + "HOLE   10";
+  expected.replace(expected.find(between_nines), 4 * kEnd.size(),
+                   at_columns({{1, "PUTTS"}, {7, " 2 "}, {47, " 3 "}}) +
+                       at_columns({{1, "FWY"}, {7, " L "}}) + "SAND" + kEnd + kEnd);
+  const std::string after_back_nine =
+      kBoldOff + kEnd + at_columns({{50, "Printed on"}}).substr(0, 59);
+  expected.insert(expected.find(after_back_nine),
+                  "PUTTS" + kEnd + "FWY" + kEnd + at_columns({{1, "SAND"}, {7, " 1 "}}));
+  EXPECT_EQ(count_lines(expected), 64);
+  EXPECT_EQ(h.printer_sink.bytes(), expected);
 }
 
 }  // namespace

@@ -104,10 +104,8 @@ TEST(SavingTest, AbortWritesNothingHidesPrintAndTheNextRoundGetsItsNumber) {
   reopen_year_file(h.program);
   std::vector<std::string> follow_up_rows;
   h.console.on_read_key = [&](const ScreenGrid&) {
-    if (h.screen.cursor_row() == 25 && h.text(25, 2, 9) == "(E)nter a") {
+    if (h.screen.cursor_row() == 25 && h.text(25, 2, 9) == "(E)nter a")
       follow_up_rows.push_back(h.row(25));
-      EXPECT_EQ(h.program.current.round_number, 2);
-    }
   };
   // Abort, p (bell: not offered), another round entered, return.
   h.keys(round_keys('3') + "ap" + "e" + round_keys('5') + "er");
@@ -188,11 +186,10 @@ TEST(SavingTest, EnterAnotherStartsAgainFromACyanDateScreen) {
   Harness h;
   h.use_year("1991");
   bool checked = false;
-  int reads = 0;
+  bool first_round_done = false;
   h.console.on_read_key = [&](const ScreenGrid&) {
-    ++reads;
-    if (h.program.current.round_number == 1 && reads > 1 && h.screen.cursor_row() == 3 &&
-        !checked) {
+    if (h.text(25, 2, 9) == "(E)nter a") first_round_done = true;
+    if (first_round_done && h.screen.cursor_row() == 3 && !checked) {
       checked = true;
       EXPECT_TRUE(h.colours(4, 1, 80, 15, 3));
       EXPECT_TRUE(h.colours(25, 1, 80, 15, 3));

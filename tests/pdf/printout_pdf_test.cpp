@@ -42,7 +42,7 @@ std::string scorecard_stream(Harness& h) {
                  make_round(3, 2, {6, 5, 4, 3, -1, 5, 6, 5, 10, 4, 5, 4, 4, 4, 3, 5, 3, 5})});
   reopen_year_file(h.program);
   h.keys("x");
-  print_scorecard(h.program, 2, 3);
+  print_scorecard(h.program, read_record(h.program, 2), 2, 3);
   return h.printer_sink.bytes();
 }
 

@@ -51,7 +51,7 @@ class Harness {
   // Whether every cell of the row from col_from to col_to has these colours.
   bool colours(int row, int col_from, int col_to, int fg, int bg, bool blink = false) const;
 
-  std::filesystem::path year_file() const { return program.year_file_path(); }
+  std::filesystem::path year_file() const { return program.data.year_file_path(); }
 
   // Takes a zelko.toml text as the folder's configuration, before use_year.
   void use_config_text(std::string_view toml);

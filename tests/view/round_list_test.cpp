@@ -42,7 +42,7 @@ class RoundListTest : public ::testing::Test {
   // Draws the list of course 1 as the action does after its course prompt.
   long list_course_one() {
     reopen_year_file(h.program);
-    h.program.selected_course = 1;
+    h.program.data.selected_course = 1;
     return draw_round_list(h.program);
   }
 
@@ -199,7 +199,7 @@ TEST_F(ViewScoresTest, OtherKeysAtTheCoursePromptRingTheBellAndRReturns) {
     fresh.keys(keys);
     view_scores(fresh.program);
     EXPECT_EQ(fresh.console.beeps(), 4);
-    EXPECT_EQ(fresh.program.selected_course, 0);
+    EXPECT_EQ(fresh.program.data.selected_course, 0);
     EXPECT_EQ(fresh.text(9, 18, 25), " Choose ( 1 - 5 ) or (R) ");
     EXPECT_TRUE(fresh.colours(9, 18, 42, 14, 4));
     EXPECT_FALSE(fresh.console.has_keys());
@@ -223,7 +223,7 @@ TEST(ConfiguredViewScoresTest, ThreeCoursesOfferOneToThreeAndListTheChosenOne) {
 
   EXPECT_EQ(prompts, std::vector<std::string>{" Choose ( 1 - 3 ) or (R) "});
   EXPECT_EQ(h.console.beeps(), 1);
-  EXPECT_EQ(h.program.selected_course, 2);
+  EXPECT_EQ(h.program.data.selected_course, 2);
   EXPECT_EQ(h.text(1, 23, 20), "Ridgeback Country Cl");
   EXPECT_EQ(h.text(5, 3, 24), " 2   06-14-1991    72   ");
   EXPECT_EQ(h.row(6), blanks(80));
@@ -261,7 +261,7 @@ TEST_F(ViewScoresTest, DigitChoosesTheCourseAtOnce) {
   h.keys("3R");
   view_scores(h.program);
 
-  EXPECT_EQ(h.program.selected_course, 3);
+  EXPECT_EQ(h.program.data.selected_course, 3);
   EXPECT_EQ(h.text(1, 23, 20), "Fox Creek Links     ");
   EXPECT_EQ(h.text(5, 3, 24), listed_cell(1, "06-14-1991", 72));
   EXPECT_EQ(h.row(6), blanks(80));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/main_menu.h"
+#include "data/details_file.h"
 #include "tests/support/harness.h"
 #include "view/round_list.h"
 #include "view/view_scores.h"
@@ -372,6 +373,54 @@ TEST_F(ScorecardViewTest, OverflowingRoundNumberShowsTheErrorBoxThenTheMainMenu)
   EXPECT_FALSE(h.console.has_keys());
   EXPECT_EQ(h.console.beeps(), 1);  // the error box's bell
   EXPECT_EQ(testing::file_bytes(h.year_file()), before);
+}
+
+// Putts 2 on every front-nine hole and 1 on hole 10, fairways on holes 1 and 2, 2 penalty
+// strokes on hole 18: the score and (+/-) rows move up a row and two, and a row per recorded
+// detail follows, with the sum of its counts at column 72.
+TEST_F(ScorecardViewTest, RecordedDetailsStandUnderTheScoresOfEachNine) {
+  with_rounds({round_at(1, 1), scored_round(2)});
+  RoundDetails details;
+  for (int hole = 1; hole <= 9; ++hole) details.hole(hole).putts = 2;
+  details.hole(10).putts = 1;
+  details.hole(1).fairway = Fairway::Hit;
+  details.hole(2).fairway = Fairway::Left;
+  details.hole(18).penalties = 2;
+  write_round_details(details_path_beside(h.year_file()), 2, scored_round(2), details);
+  draw_scorecard(h.program, 2, 1);
+
+  EXPECT_EQ(h.text(4, 5, 72), PanelRow().at(6, "Par").figures(kFrontPar).at(72, " 36 ").text());
+  EXPECT_EQ(h.text(5, 5, 72),
+            PanelRow().at(6, "Score").figures(kFrontScores).at(72, " 40 ").text());
+  EXPECT_EQ(h.text(6, 5, 72), PanelRow().at(6, "(+/-)").figures(kFrontDifferences).text());
+  EXPECT_EQ(h.text(7, 5, 72),
+            PanelRow().at(6, "Putts").figures(std::vector<int>(9, 2)).at(72, " 18 ").text());
+  EXPECT_EQ(h.text(8, 5, 72), PanelRow().at(6, "Fwy").at(17, "H").at(23, "L").text());
+  EXPECT_EQ(h.text(9, 5, 72), PanelRow().at(6, "Pens").text());
+  EXPECT_EQ(h.text(10, 5, 72), blanks(72));
+  EXPECT_EQ(h.text(14, 5, 72),
+            PanelRow().at(6, "Score").figures(kBackScores).at(72, " 38 ").text());
+  EXPECT_EQ(h.text(15, 5, 72), PanelRow().at(6, "(+/-)").figures(kBackDifferences).text());
+  EXPECT_EQ(h.text(16, 5, 72), PanelRow().at(6, "Putts").at(16, " 1 ").at(72, " 1 ").text());
+  EXPECT_EQ(h.text(17, 5, 72), PanelRow().at(6, "Fwy").text());
+  EXPECT_EQ(h.text(18, 5, 72), PanelRow().at(6, "Pens").at(64, " 2 ").at(72, " 2 ").text());
+  EXPECT_EQ(h.text(19, 5, 72), blanks(72));
+  EXPECT_TRUE(h.colours(7, 16, 18, 1, 7));
+  EXPECT_TRUE(h.colours(5, 72, 75, 14, 1));
+}
+
+// Details written for another round under the same number are not this round's: the card
+// looks as it does without details.
+TEST_F(ScorecardViewTest, DetailsOfAnotherRoundAreNotShown) {
+  with_rounds({round_at(1, 1), scored_round(2)});
+  RoundDetails details;
+  details.hole(1).putts = 2;
+  write_round_details(details_path_beside(h.year_file()), 2, round_at(1, 2), details);
+  draw_scorecard(h.program, 2, 1);
+  EXPECT_EQ(h.text(5, 5, 72), blanks(72));
+  EXPECT_EQ(h.text(6, 5, 72),
+            PanelRow().at(6, "Score").figures(kFrontScores).at(72, " 40 ").text());
+  EXPECT_EQ(h.text(7, 5, 72), blanks(72));
 }
 
 }  // namespace
