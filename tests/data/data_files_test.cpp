@@ -61,7 +61,7 @@ TEST(CourseNameTest, SameNameWithoutCaseAndTrailingBlanksSimilarWithoutBlanksAnd
     const std::string a = cp437(c.a);
     const std::string b = cp437(c.b);
     EXPECT_EQ(same_course_name(a, b), c.same) << c.a << " / " << c.b;
-    const CourseTable table = make_course_table({CourseDefinition{a, {}, {}, {}, {}, {}}});
+    const CourseTable table = make_course_table({CourseDefinition{a, {}, {}, {}, {}, {}, {}}});
     EXPECT_EQ(find_course(table, b), c.same ? 1 : 0) << c.b;
     EXPECT_EQ(course_of_round(table, padded_course_name(b)), c.same ? 1 : 0) << c.b;
     EXPECT_EQ(similar_course(table, b), c.similar ? 1 : 0) << c.b;
