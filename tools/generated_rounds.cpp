@@ -26,8 +26,13 @@ HolesPlayed holes_of_demo_round(int index) {
   return HolesPlayed::Eighteen;
 }
 
+// The courses in turn, round after round.
+int course_of_demo_round(int index) {
+  return index % kCourses + 1;
+}
+
 RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
-  const int course = index % kCourses + 1;
+  const int course = course_of_demo_round(index);
   const HoleStrokes holes =
       nine_only(par_plus_drawn(courses, course, dice, kDemoSpread), holes_of_demo_round(index));
   // two rounds a week from the start of April
@@ -108,7 +113,7 @@ std::vector<std::optional<RoundDetails>> demo_details_for(const std::vector<Roun
   Dice dice(1991);
   std::vector<std::optional<RoundDetails>> details(records.size());
   for (std::size_t at = kFirstDemoRoundWithDetails - 1; at < rounds.size(); ++at) {
-    const int course = static_cast<int>(at) % kCourses + 1;
+    const int course = course_of_demo_round(static_cast<int>(at));
     const RoundDetails made = demo_round_details(courses, course, rounds[at], dice);
     if (at < records.size() && round_fingerprint(records[at]) == round_fingerprint(rounds[at]))
       details[at] = made;
