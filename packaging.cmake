@@ -1,5 +1,5 @@
 # Install rules and the Debian package: the programs in bin/, the man pages in
-# share/man/man1 and man5, the README in share/doc/zelko-golfer. Included after app/, so
+# share/man/man1 and man5, the README with its pictures in share/doc/zelko-golfer. Included after app/, so
 # every program target it names is defined. zelkoinf and zelkoprg stand side by side, where
 # zelkoinf looks first for the score keeper it starts.
 include(GNUInstallDirs)
@@ -8,6 +8,8 @@ install(TARGETS zelkoprg zelkoinf zelko RUNTIME DESTINATION ${CMAKE_INSTALL_BIND
 
 add_subdirectory(man)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zelko-golfer)
+install(FILES docs/main-menu.svg docs/scorecard.svg
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/zelko-golfer/docs)
 
 # cpack -G DEB in the build folder: zelko-golfer_VERSION_ARCH.deb.
 set(CPACK_PACKAGE_NAME zelko-golfer)

@@ -1,10 +1,15 @@
 #include "tools/generated_rounds.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "data/data_files.h"
+#include "data/details_file.h"
+#include "data/round_details.h"
 #include "data/year_file.h"
 
 namespace zelko::tools {
@@ -21,8 +26,13 @@ HolesPlayed holes_of_demo_round(int index) {
   return HolesPlayed::Eighteen;
 }
 
+// The courses in turn, round after round.
+int course_of_demo_round(int index) {
+  return index % kCourses + 1;
+}
+
 RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
-  const int course = index % kCourses + 1;
+  const int course = course_of_demo_round(index);
   const HoleStrokes holes =
       nine_only(par_plus_drawn(courses, course, dice, kDemoSpread), holes_of_demo_round(index));
   // two rounds a week from the start of April
@@ -32,6 +42,96 @@ RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
   char date[32];
   std::snprintf(date, sizeof date, "%02d-%02d-1990", month, day);
   return scored_round(courses, course, holes, date);
+}
+
+// What a handicap needs of a course, for the five built-in courses in their order: the
+// stroke index (odd on the front nine, even on the back, the longest holes for their par
+// hardest), and a rating and slope as the yards and par would give them.
+struct HandicapFigures {
+  StrokeIndex stroke_index;
+  double rating;
+  int slope;
+};
+constexpr HandicapFigures kDemoHandicapFigures[kCourses] = {
+    {{9, 15, 17, 1, 5, 3, 7, 13, 11, 8, 2, 4, 10, 14, 16, 18, 12, 6}, 72.1, 131},
+    {{11, 15, 1, 17, 13, 5, 3, 7, 9, 8, 16, 6, 2, 4, 14, 12, 18, 10}, 71.9, 129},
+    {{9, 7, 5, 15, 17, 13, 3, 11, 1, 14, 10, 2, 18, 6, 8, 12, 16, 4}, 69.3, 121},
+    {{7, 5, 11, 1, 3, 17, 9, 13, 15, 2, 8, 14, 12, 18, 6, 16, 4, 10}, 68.8, 119},
+    {{1, 3, 13, 5, 9, 11, 15, 17, 7, 4, 14, 12, 16, 10, 2, 8, 18, 6}, 70.6, 125},
+};
+
+// One of the values, each as likely as the others.
+template <typename T, std::size_t N>
+T drawn(const T (&values)[N], Dice& dice) {
+  return values[dice.roll(static_cast<int>(N))];
+}
+
+// The details of one hole: mostly two putts, the fairway hit more often than not, now and
+// then a bunker shot or a penalty stroke. A hole is never holed in fewer strokes than its
+// putts and one more.
+HoleDetails demo_hole_details(int strokes, int par, Dice& dice) {
+  constexpr std::uint8_t kPutts[] = {1, 2, 2, 2, 2, 2, 3};
+  constexpr Fairway kFairways[] = {Fairway::Hit, Fairway::Hit, Fairway::Hit, Fairway::Left,
+                                   Fairway::Right};
+  constexpr std::uint8_t kPenalties[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  constexpr std::uint8_t kBunkers[] = {0, 0, 0, 0, 0, 1};
+  HoleDetails hole;
+  hole.putts = std::min(drawn(kPutts, dice), static_cast<std::uint8_t>(strokes - 1));
+  if (has_fairway(par)) hole.fairway = drawn(kFairways, dice);
+  hole.penalties = drawn(kPenalties, dice);
+  hole.bunkers = drawn(kBunkers, dice);
+  return hole;
+}
+
+// The details of a demo round, played from the course's one tee; a nine not played has none.
+RoundDetails demo_round_details(const CourseTable& courses, int course, const RoundRecord& round,
+                                Dice& dice) {
+  RoundDetails details;
+  details.tee = 1;
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    const int strokes = round.holes[static_cast<std::size_t>(hole - 1)];
+    if (strokes > 0)
+      details.hole(hole) =
+          demo_hole_details(strokes, static_cast<int>(courses.hole_par(course, hole)), dice);
+  }
+  return details;
+}
+
+std::vector<RoundRecord> demo_rounds(const CourseTable& courses) {
+  Dice dice(1990);
+  std::vector<RoundRecord> rounds;
+  for (int index = 0; index < kDemoRounds; ++index)
+    rounds.push_back(demo_round(courses, index, dice));
+  return rounds;
+}
+
+// The details to write for each record of the year file: those of the demo rounds from
+// kFirstDemoRoundWithDetails on that the file still holds as the demo wrote them.
+std::vector<std::optional<RoundDetails>> demo_details_for(const std::vector<RoundRecord>& records) {
+  const CourseTable courses = built_in_course_table();
+  const std::vector<RoundRecord> rounds = demo_rounds(courses);
+  Dice dice(1991);
+  std::vector<std::optional<RoundDetails>> details(records.size());
+  for (std::size_t at = kFirstDemoRoundWithDetails - 1; at < rounds.size(); ++at) {
+    const int course = course_of_demo_round(static_cast<int>(at));
+    const RoundDetails made = demo_round_details(courses, course, rounds[at], dice);
+    if (at < records.size() && round_fingerprint(records[at]) == round_fingerprint(rounds[at]))
+      details[at] = made;
+  }
+  return details;
+}
+
+void write_demo_config(const std::filesystem::path& path) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << config_toml(demo_config());
+  if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+void write_demo_details(const std::filesystem::path& year_path) {
+  const std::filesystem::path path = details_path_beside(year_path);
+  const std::vector<RoundRecord> records = YearFile::open_to_read(year_path).scan().records;
+  const UniqueFd fd = open_details_for_writing(path);
+  write_details(fd.get(), path, 1, records, demo_details_for(records));
 }
 
 }  // namespace
@@ -83,19 +183,40 @@ bool write_year_file(const std::filesystem::path& path, const std::vector<RoundR
   return static_cast<bool>(file);
 }
 
-void write_demo_folder(const std::filesystem::path& folder) {
+void write_demo_rounds(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   if (!std::filesystem::exists(folder / "YEAR.CFG")) write_year_text(folder / "YEAR.CFG", "1990");
   const auto data_file = folder / "1990.GLF";
   if (std::filesystem::exists(data_file)) return;
-  const CourseTable courses = built_in_course_table();
-  YearFile file = YearFile::open_to_write(data_file);
-  Dice dice(1990);
-  std::vector<RoundRecord> rounds;
-  for (int index = 0; index < kDemoRounds; ++index)
-    rounds.push_back(demo_round(courses, index, dice));
+  std::vector<RoundRecord> rounds = demo_rounds(built_in_course_table());
   for (RoundRecord& round : rounds) round.round_number = 1;  // numbered as they are appended
-  file.append(rounds);
+  YearFile::open_to_write(data_file).append(rounds);
+}
+
+Config demo_config() {
+  const CourseTable built_in = built_in_course_table();
+  std::vector<CourseDefinition> courses;
+  for (int course = 1; course <= kCourses; ++course) {
+    CourseDefinition definition = course_definition(built_in, course);
+    const HandicapFigures& figures = kDemoHandicapFigures[course - 1];
+    definition.stroke_index = figures.stroke_index;
+    definition.rating = figures.rating;
+    definition.slope = figures.slope;
+    courses.push_back(definition);
+  }
+  Config config;
+  config.courses = make_course_table(courses);
+  config.courses_configured = true;
+  config.details.assign(kAllDetails.begin(), kAllDetails.end());
+  return config;
+}
+
+void write_demo_folder(const std::filesystem::path& folder) {
+  write_demo_rounds(folder);
+  if (!std::filesystem::exists(folder / kConfigFileName))
+    write_demo_config(folder / kConfigFileName);
+  const auto data_file = folder / "1990.GLF";
+  if (!std::filesystem::exists(details_path_beside(data_file))) write_demo_details(data_file);
 }
 
 }  // namespace zelko::tools

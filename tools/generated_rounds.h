@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/config.h"
 #include "data/course_table.h"
 #include "data/round_holes.h"
 #include "data/round_record.h"
@@ -48,10 +49,26 @@ RoundRecord scored_round(const CourseTable& courses, int course, const HoleStrok
 // file cannot be written.
 bool write_year_file(const std::filesystem::path& path, const std::vector<RoundRecord>& records);
 
-// The demo folder for trying the score keeper: YEAR.CFG with 1990 and a 1990.GLF of thirty
-// plausible rounds at the five built-in courses, two a week from April, two of them nine-hole
-// rounds. The folder is made when missing; files that already exist are left alone, so rounds
-// entered while trying the program are kept. Throws a Failure when a file cannot be written.
+// The demo's rounds alone, as the keeper shows them without a zelko.toml: YEAR.CFG with
+// 1990 and a 1990.GLF of thirty plausible rounds at the five built-in courses, two a week
+// from April, two of them nine-hole rounds. The folder is made when missing; files that
+// already exist are left alone. Throws a Failure when a file cannot be written.
+void write_demo_rounds(const std::filesystem::path& folder);
+
+// The round numbers (from 1) of the demo rounds that carry hole details in 1990.GLX: those
+// of June and July.
+inline constexpr long kFirstDemoRoundWithDetails = 19;
+
+// The configuration of the demo folder: the five built-in courses with plausible stroke
+// indexes, ratings and slopes, and every hole detail kept.
+Config demo_config();
+
+// The demo folder for trying the system: the demo rounds (write_demo_rounds), a zelko.toml
+// of demo_config, and 1990.GLX with the hole details of the rounds from
+// kFirstDemoRoundWithDetails on, each only where the year file still holds that demo round
+// as it was written. Files that already exist are left alone, so rounds entered while
+// trying the programs are kept. Throws a Failure or a DataFileError when a file cannot be
+// written, std::runtime_error for zelko.toml.
 void write_demo_folder(const std::filesystem::path& folder);
 
 }  // namespace zelko::tools

@@ -1,6 +1,8 @@
-// Writes a demo folder for trying the score keeper: YEAR.CFG with 1990 and a 1990.GLF of
-// thirty plausible rounds at the five courses, two of them nine-hole rounds. Files that already
-// exist are left alone, so rounds entered while trying the program are kept.
+// Writes a demo folder for trying the system: YEAR.CFG with 1990, a 1990.GLF of thirty
+// plausible rounds at the five courses (two of them nine-hole rounds), a zelko.toml that gives
+// the courses stroke indexes, ratings and slopes, and the hole details of some rounds in
+// 1990.GLX. Files that already exist are left alone, so rounds entered while trying the
+// programs are kept.
 #include <cstdio>
 #include <exception>
 #include <filesystem>

@@ -85,7 +85,7 @@ class PictureTaker {
 void draw_pictures(const std::filesystem::path& out) {
   std::filesystem::create_directories(out);
   in_temp_folder([&out](const std::filesystem::path& folder) {
-    write_demo_folder(folder);
+    write_demo_rounds(folder);
     ScriptedConsole console;
     TextScreen screen(console);
     MemoryPrinter sink;

@@ -61,6 +61,8 @@ TEST(InstalledSystem, ProgramsRunFromTheStagingFolderAndManFindsEveryPage) {
     EXPECT_EQ(version.output, std::string(program) + " " + ZELKO_VERSION + "\n");
   }
   EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/zelko-golfer/README.md"));
+  for (const char* picture : {"main-menu.svg", "scorecard.svg"})
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/zelko-golfer/docs" / picture)) << picture;
 
   // man, given only the installed tree, finds each page in its section (the path on standard
   // output; its warnings, such as an unset locale, left out).
