@@ -288,10 +288,14 @@ void YearFile::close() {
   record_count_ = 0;
 }
 
-fs::path YearFile::marker_path() const {
-  fs::path marker = path_;
+fs::path append_marker_beside(const fs::path& year_file) {
+  fs::path marker = year_file;
   marker += kMarkerSuffix;
   return marker;
+}
+
+fs::path YearFile::marker_path() const {
+  return append_marker_beside(path_);
 }
 
 // Opens path_ as the object's mode says; a file this call makes is one to take back when

@@ -35,6 +35,9 @@ struct YearFileScan {
 
 struct YearFileAppend;
 
+// The marker of an unfinished append beside a year file: 1990.GLF gives 1990.GLF.append.
+std::filesystem::path append_marker_beside(const std::filesystem::path& year_file);
+
 // The year data file <year>.GLF of both programs: 74-byte records, record n at offset
 // 74 * (n - 1), no header. Every failure is a DataFileError; every write is on disk before
 // it returns, and none cuts a record that was there before.
