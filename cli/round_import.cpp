@@ -30,28 +30,61 @@ std::string lower_case(std::string_view text) {
   return lower;
 }
 
-// A text of the file in quotes for an error line: control characters shown as escapes, so that
-// each error stays one line, and a long text cut short.
+void append_escaped_byte(std::string& shown, unsigned char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  shown += "\\x";
+  shown += kHex[c >> 4];
+  shown += kHex[c & 0xF];
+}
+
+// A text of the file in quotes for an error line: control characters and bytes that are no
+// UTF-8 shown as escapes, so that each error stays one line of UTF-8, and a long text cut
+// short.
 std::string shown_text(std::string_view text) {
   constexpr std::size_t kLongest = 40;
   std::string shown = "\"";
-  for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') {
-      shown += "\\n";
-    } else if (c == '\r') {
-      shown += "\\r";
-    } else if (c < 0x20 || c == 0x7F) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      shown += "\\x";
-      shown += kHex[c >> 4];
-      shown += kHex[c & 0xF];
-    } else {
-      shown += static_cast<char>(c);
+  std::size_t at = 0;
+  while (at < text.size() && at < kLongest) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x80) {
+      char32_t ch = 0;
+      const std::size_t used = utf8_decode(text.substr(at), ch);
+      if (used == 0 || (used == 1 && ch >= 0x80)) {
+        append_escaped_byte(shown, c);
+        ++at;
+      } else {
+        shown.append(text.substr(at, used));
+        at += used;
+      }
+      continue;
     }
+    if (c == '\n')
+      shown += "\\n";
+    else if (c == '\r')
+      shown += "\\r";
+    else if (c < 0x20 || c == 0x7F)
+      append_escaped_byte(shown, c);
+    else
+      shown += static_cast<char>(c);
+    ++at;
   }
-  if (text.size() > kLongest) shown += "...";
+  if (at < text.size()) shown += "...";
   return shown + "\"";
+}
+
+// Why a UTF-8 cell has no code page 437 form: bytes that are no UTF-8, or the first
+// character the code page lacks.
+std::string why_not_cp437(std::string_view text) {
+  while (!text.empty()) {
+    char32_t ch = 0;
+    const std::size_t used = utf8_decode(text, ch);
+    if (used == 0 || (used == 1 && ch >= 0x80)) return "holds bytes that are not UTF-8";
+    if (unicode_to_cp437(ch) < 0)
+      return "holds " + shown_text(text.substr(0, used)) +
+             ", which the keeper's character set (code page 437) does not have";
+    text.remove_prefix(used);
+  }
+  return {};
 }
 
 bool all_digits(std::string_view text) {
@@ -145,13 +178,8 @@ class RowChecker {
       problems.push_back("date " + date + " is not in the year " + round.year);
     round.record.set_date_played(date);
 
-    const std::string_view course_text = trimmed(unguard_formula(field(columns_.course)));
-    const int course = find_course(courses_, cp437(course_text));
-    if (course == 0)
-      problems.push_back("course " + shown_text(course_text) +
-                         " is not one of the configured courses");
-    else
-      round.record.set_course_name(courses_.name(course));
+    const int course = course_of(unguard_formula(field(columns_.course)), problems);
+    if (course > 0) round.record.set_course_name(courses_.name(course));
 
     const std::optional<HolesPlayed> played = holes_of(field, problems);
     for (int hole = 1; hole <= kHoles; ++hole) {
@@ -173,6 +201,22 @@ class RowChecker {
   }
 
  private:
+  // The course a cell names: as written (blanks before the name are part of it, as
+  // zelko.toml allows them), else without the blanks around it; 0 with the problem added.
+  int course_of(std::string_view text, std::vector<std::string>& problems) const {
+    const std::optional<std::string> name = cp437_exactly(text);
+    if (!name) {
+      problems.push_back("course " + shown_text(text) + " " + why_not_cp437(text));
+      return 0;
+    }
+    int course = find_course(courses_, *name);
+    if (course == 0) course = find_course(courses_, trimmed(*name));
+    if (course == 0)
+      problems.push_back("course " + shown_text(trimmed(text)) +
+                         " is not one of the configured courses");
+    return course;
+  }
+
   std::string year_of(std::string_view text, const std::string& date,
                       std::vector<std::string>& problems) const {
     if (!text.empty()) {

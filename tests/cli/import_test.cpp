@@ -61,6 +61,34 @@ TEST(ImportTest, ExportOfAFolderImportedIntoAnEmptyFolderGivesTheSameRecords) {
   EXPECT_EQ(file_bytes(target.year_file("1991")), file_bytes(source.year_file("1991")));
 }
 
+// Names that a spreadsheet would take as formulas, or that look like the guard against it.
+TEST(ImportTest, EveryCourseNameComesBackFromExportAndImport) {
+  const std::string toml =
+      "[[course]]\nname = \"'=already\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
+      "yards = [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]\n"
+      "[[course]]\nname = \"  -lead\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
+      "yards = [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]\n"
+      "[[course]]\nname = \"'quoted'\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
+      "yards = [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]\n";
+  CliFolder source;
+  write_bytes(source.path() / "zelko.toml", toml);
+  RoundRecord first = even_round(1, 1, 4, "04-01-1990");
+  first.set_course_name("'=already");
+  RoundRecord second = even_round(1, 2, 5, "04-02-1990");
+  second.set_course_name("  -lead");
+  RoundRecord third = even_round(1, 3, 6, "04-03-1990");
+  third.set_course_name("'quoted'");
+  source.write_year("1990", {first, second, third});
+  const auto csv = source.path() / "all.csv";
+  ASSERT_EQ(run_zelko({"-C", source.dir(), "export", "-o", csv.string()}).status, 0);
+
+  CliFolder target;
+  write_bytes(target.path() / "zelko.toml", toml);
+  const ZelkoRun run = run_zelko({"-C", target.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(source.year_file("1990")));
+}
+
 TEST(ImportTest, RoundsAlreadyInTheFileAreSkippedUnlessAllowed) {
   CliFolder folder;
   folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990"), even_round(2, 2, 5, "04-02-1990")});

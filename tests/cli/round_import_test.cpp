@@ -99,8 +99,17 @@ TEST(RoundImportTest, EveryErrorIsNamedWithItsLine) {
         "r.csv:4: 4 fields where the header has 20", "r.csv:5: 1 field where the header has 20"}},
       {"a control character is shown, not written",
        kHeader + "\r\n04-01-1990,\"Maple\x1b[2J\"," + kPar + "\r\n",
-       {"r.csv:2: course \"Maple\\x1b[2J\" is not one of the configured courses"}},
+       {"r.csv:2: course \"Maple\\x1b[2J\" holds \"\\x1b\", which the keeper's character set "
+        "(code page 437) does not have"}},
       {"empty file", "", {"r.csv:1: no header row"}},
+      {"a character the keeper cannot store",
+       kHeader + "\r\n04-01-1990,Why\xE2\x82\xAC," + kPar + "\r\n",
+       {"r.csv:2: course \"Why\xE2\x82\xAC\" holds \"\xE2\x82\xAC\", which the keeper's character "
+        "set "
+        "(code page 437) does not have"}},
+      {"bytes that are no UTF-8",
+       kHeader + "\r\n04-01-1990,Maple Hollow\xE9," + kPar + "\r\n",
+       {"r.csv:2: course \"Maple Hollow\\xe9\" holds bytes that are not UTF-8"}},
   };
   for (const auto& c : cases) EXPECT_EQ(check(c.csv).errors, c.errors) << c.what;
 }
@@ -124,12 +133,43 @@ TEST(RoundImportTest, DeletedColumnMarksARoundDeleted) {
   EXPECT_EQ(result.rounds[1].record.round_number, 1);
 }
 
-TEST(RoundImportTest, FormulaGuardOfTheExportIsDropped) {
-  EXPECT_EQ(guard_formula("=SUM(A1)"), "'=SUM(A1)");
-  EXPECT_EQ(guard_formula("-2"), "'-2");
-  EXPECT_EQ(guard_formula("Maple"), "Maple");
-  EXPECT_EQ(unguard_formula("'=SUM(A1)"), "=SUM(A1)");
-  EXPECT_EQ(unguard_formula("'quoted'"), "'quoted'");
+TEST(RoundImportTest, FormulaGuardComesOffAsItWentOn) {
+  const struct {
+    std::string text, guarded;
+  } cases[] = {
+      {"=SUM(A1)", "'=SUM(A1)"},
+      {"-2", "'-2"},
+      {"+1", "'+1"},
+      {"@home", "'@home"},
+      {"\tTab", "'\tTab"},
+      {"'=already", "''=already"},
+      {"'plain", "''plain"},
+      {"'", "''"},
+      {"  -lead", "  -lead"},
+      {"Maple", "Maple"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(guard_formula(c.text), c.guarded) << c.text;
+    EXPECT_EQ(unguard_formula(c.guarded), c.text) << c.text;
+  }
+}
+
+TEST(RoundImportTest, CourseNamesKeepTheirLeadingBlanksAndApostrophes) {
+  const CourseTable courses = make_course_table({{"'=already", {}, {}, {}, {}, {}, {}},
+                                                 {"  -lead", {}, {}, {}, {}, {}, {}},
+                                                 {"-lead", {}, {}, {}, {}, {}, {}}});
+  const auto course_of = [&](const std::string& cell) {
+    const ImportCheck result = check_import(
+        kHeader + "\r\n04-01-1990," + cell + "," + kPar + "\r\n", "r.csv", courses, "");
+    EXPECT_EQ(result.errors, std::vector<std::string>{}) << cell;
+    return result.rounds.empty() ? std::string{} : result.rounds[0].record.course_text();
+  };
+  EXPECT_EQ(course_of("''=already"), padded_course_name("'=already"));
+  EXPECT_EQ(course_of("  -lead"), padded_course_name("  -lead"));
+  EXPECT_EQ(course_of("'  -lead"), padded_course_name("  -lead"));
+  EXPECT_EQ(course_of("'-lead"), padded_course_name("-lead"));
+  EXPECT_EQ(course_of(" -lead "), padded_course_name("-lead"));  // blanks around a name typed
 }
 
 }  // namespace
