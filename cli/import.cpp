@@ -190,7 +190,8 @@ void add_import_options(CLI::App& command, ImportOptions& options) {
   command.add_option("FILE", options.file, "the CSV file, with a header row")->required();
   add_single_year_option(command, options.year,
                          "the year of rows without a year column (default: the "
-                         "year of the date)");
+                         "year of the date)",
+                         YearUse::NewFiles);
   command.add_flag("--dry-run", options.dry_run, "check and report, write nothing");
   command.add_flag("--allow-duplicates", options.allow_duplicates,
                    "add rounds equal to one already in the year file");

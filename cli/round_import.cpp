@@ -174,6 +174,11 @@ class RowChecker {
       problems.push_back("date " + shown_text(field(columns_.date)) +
                          " is not a date as mm-dd-yyyy or yyyy-mm-dd");
     round.year = year_of(trimmed(field(columns_.year)), date, problems);
+    if (!round.year.empty() && !is_keeper_year(round.year)) {
+      problems.push_back("year " + round.year + " is before " + std::to_string(kFirstYear) +
+                         ", the keeper's first year");
+      round.year.clear();
+    }
     if (!date.empty() && !round.year.empty() && date.substr(6) != round.year)
       problems.push_back("date " + date + " is not in the year " + round.year);
     round.record.set_date_played(date);

@@ -89,6 +89,21 @@ TEST(ImportTest, EveryCourseNameComesBackFromExportAndImport) {
   EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(source.year_file("1990")));
 }
 
+TEST(ImportTest, YearsBeforeTheKeepersFirstMakeNoFile) {
+  CliFolder folder;
+  const auto csv = folder.path() / "old.csv";
+  write_bytes(csv, kHeader + row("12-31-1989", "Maple Hollow", 4));
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 65);
+  EXPECT_EQ(run.err, csv.string() + ":2: year 1989 is before 1990, the keeper's first year\n" +
+                         "zelko: 1 error in " + csv.string() + "; nothing written\n");
+  const ZelkoRun option = run_zelko({"-C", folder.dir(), "import", "--year", "0000", csv.string()});
+  EXPECT_EQ(option.status, 64);
+  EXPECT_NE(option.err.find("the keeper's years begin at 1990"), std::string::npos) << option.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.year_file("1989")));
+  EXPECT_FALSE(std::filesystem::exists(folder.year_file("0000")));
+}
+
 TEST(ImportTest, RoundsAlreadyInTheFileAreSkippedUnlessAllowed) {
   CliFolder folder;
   folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990"), even_round(2, 2, 5, "04-02-1990")});

@@ -88,6 +88,13 @@ TEST(RoundImportTest, EveryErrorIsNamedWithItsLine) {
        "year," + kHeader + "\r\n1991," + row + "\r\n19x1," + row + "\r\n",
        {"r.csv:2: date 04-01-1990 is not in the year 1991",
         "r.csv:3: year \"19x1\" is not a year of four digits"}},
+      {"years before the keeper's first",
+       "year," + kHeader + "\r\n," + "01-01-0000,Maple Hollow," + kPar +
+           "\r\n,12-31-1989,Maple Hollow," + kPar + "\r\n1989,12-31-1989,Maple Hollow," + kPar +
+           "\r\n,01-01-1990,Maple Hollow," + kPar + "\r\n",
+       {"r.csv:2: year 0000 is before 1990, the keeper's first year",
+        "r.csv:3: year 1989 is before 1990, the keeper's first year",
+        "r.csv:4: year 1989 is before 1990, the keeper's first year"}},
       {"lines counted through a field of three lines",
        kHeader + ",note\r\n" + row + ",\"a\r\nb\r\nc\"\r\n" + row + ",\"open\r\n",
        {"r.csv:5: a quoted field is not closed"}},
