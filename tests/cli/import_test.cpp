@@ -51,8 +51,10 @@ TEST(ImportTest, ExportOfAFolderImportedIntoAnEmptyFolderGivesTheSameRecords) {
       run_zelko({"-C", source.dir(), "export", "--all", "--deleted", "-o", csv.string()}).status,
       0);
 
+  // 1991.GLF holds the same round twice: the copy keeps both
   CliFolder target;
-  const ZelkoRun run = run_zelko({"-C", target.dir(), "import", csv.string()});
+  const ZelkoRun run =
+      run_zelko({"-C", target.dir(), "import", csv.string(), "--allow-duplicates"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "4 rounds added to 1990.GLF (rounds 1 to 4), 0 skipped as duplicates\n"
@@ -87,6 +89,29 @@ TEST(ImportTest, EveryCourseNameComesBackFromExportAndImport) {
   const ZelkoRun run = run_zelko({"-C", target.dir(), "import", csv.string()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(source.year_file("1990")));
+}
+
+TEST(ImportTest, ARoundRepeatedWithinTheFileIsAddedOnce) {
+  CliFolder folder;
+  folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
+  const auto csv = folder.path() / "new.csv";
+  write_bytes(csv, kHeader + row("04-05-1990", "Willow Bend", 6) +
+                       row("04-01-1990", "Maple Hollow", 4) + row("04-05-1990", "willow bend", 6) +
+                       row("04-05-1990", "Willow Bend", 6) + row("04-06-1990", "Willow Bend", 6));
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "2 rounds added to 1990.GLF (rounds 2 to 3), 1 skipped as a duplicate, "
+            "2 skipped as repeated within " +
+                csv.string() + "\n");
+  const std::vector<RoundRecord> records = read_records(folder.year_file("1990"));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1].date_text(), "04-05-1990");
+  EXPECT_EQ(records[2].date_text(), "04-06-1990");
+  const ZelkoRun allowed =
+      run_zelko({"-C", folder.dir(), "import", "--dry-run", "--allow-duplicates", csv.string()});
+  EXPECT_EQ(allowed.out,
+            "5 rounds would be added to 1990.GLF (rounds 4 to 8), 0 skipped as duplicates\n");
 }
 
 TEST(ImportTest, YearsBeforeTheKeepersFirstMakeNoFile) {
@@ -194,7 +219,8 @@ TEST(ImportTest, ARefusedImportLeavesNoYearFileBehind) {
 void kill_import(const CliFolder& folder, const std::filesystem::path& csv, bool at_marker,
                  std::chrono::microseconds delay) {
   std::string program = ZELKO_PATH;
-  std::vector<std::string> args{program, "-C", folder.dir(), "import", csv.string()};
+  std::vector<std::string> args{program,  "-C",         folder.dir(),
+                                "import", csv.string(), "--allow-duplicates"};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
