@@ -79,15 +79,21 @@ std::string round_key(const RoundRecord& record, const CourseTable& courses) {
 // the year file has already and as rows that repeat a round of an earlier row.
 struct YearBatch {
   std::vector<RoundRecord> records;
+  std::vector<std::optional<RoundDetails>> details;  // one for each record
   long duplicates = 0;
   long repeats = 0;
+
+  void add(const ImportedRound& round) {
+    records.push_back(round.record);
+    details.push_back(round.details);
+  }
 };
 
 YearBatch batch_for(const std::vector<const ImportedRound*>& rounds, const YearFileScan& existing,
                     bool allow_duplicates, const CourseTable& courses) {
   YearBatch batch;
   if (allow_duplicates) {
-    for (const ImportedRound* round : rounds) batch.records.push_back(round->record);
+    for (const ImportedRound* round : rounds) batch.add(*round);
     return batch;
   }
   std::unordered_set<std::string> in_file;
@@ -101,7 +107,7 @@ YearBatch batch_for(const std::vector<const ImportedRound*>& rounds, const YearF
     else if (!taken.insert(key).second)
       ++batch.repeats;
     else
-      batch.records.push_back(round->record);
+      batch.add(*round);
   }
   return batch;
 }
@@ -164,7 +170,7 @@ void write_rounds(const RoundsByYear& years, const ImportOptions& options,
   }
   std::vector<YearFileAppend> appends;
   for (std::size_t i = 0; i < files.size(); ++i)
-    appends.push_back({&files[i], batches[i].records, 0});
+    appends.push_back({&files[i], batches[i].records, 0, batches[i].details});
   try {
     append_whole(appends);
   } catch (const DataFileError& error) {
