@@ -11,8 +11,10 @@
 #include "data/calendar.h"
 #include "data/config.h"
 #include "data/cp437.h"
+#include "data/details_file.h"
 #include "data/round_holes.h"
 #include "data/round_text.h"
+#include "data/year_folder.h"
 
 namespace zelko::cli {
 namespace {
@@ -120,16 +122,32 @@ FileReport check_file(const YearFileScan& scan, const CourseTable& courses,
     report.problems.push_back({0, count_text(static_cast<long long>(scan.trailing_bytes), "byte") +
                                       " of an incomplete record at the end"});
   if (scan.unfinished_bytes > 0)
-    report.problems.push_back({0, count_text(static_cast<long long>(scan.unfinished_bytes), "byte") +
-                                      " of an append that did not finish (" + report.file +
-                                      ".append is beside it); the next write cuts them off"});
+    report.problems.push_back(
+        {0, count_text(static_cast<long long>(scan.unfinished_bytes), "byte") +
+                " of an append that did not finish (" + report.file +
+                ".append is beside it); the next write cuts them off"});
+  return report;
+}
+
+// The side file of hole details beside a year file, when there is one: a damaged header, a
+// size that is not whole records, records no round can have, and records whose fingerprint
+// is not their round's. No side file is no fault.
+std::optional<FileReport> check_side_file(const std::filesystem::path& folder,
+                                          const YearFileScan& scan) {
+  const std::filesystem::path path = details_path_beside(folder / year_file_name(scan.year));
+  const DetailsReader reader(path);
+  if (!reader.exists()) return std::nullopt;
+  FileReport report;
+  report.file = path.filename().string();
+  report.records = reader.record_count();
+  for (DetailsFault& fault : check_details_file(path, scan.records))
+    report.problems.push_back({fault.record, std::move(fault.what)});
   return report;
 }
 
 std::string note_text(const UnmatchedCourse& course, const CourseTable& courses) {
-  std::string text = "note: " + count_text(course.rounds, "round") +
-                     " at \"" + cp437_to_utf8(course.name) +
-                     "\", which no configured course matches";
+  std::string text = "note: " + count_text(course.rounds, "round") + " at \"" +
+                     cp437_to_utf8(course.name) + "\", which no configured course matches";
   if (course.similar > 0)
     text += "; did you mean \"" +
             cp437_to_utf8(without_trailing_blanks(courses.name(course.similar))) + "\"?";
@@ -151,12 +169,12 @@ std::string text_report(const CheckReport& report, const CourseTable& courses,
       text += file.file + (problem.record > 0 ? " record " + std::to_string(problem.record) : "") +
               ": " + problem.text + "\n";
   for (const UnmatchedCourse& course : report.unmatched) text += note_text(course, courses);
-  const std::string verdict = report.problems == 0
-                                  ? good_text(context, "no problems")
-                                  : alert_text(context, count_text(static_cast<long long>(report.problems), "problem"));
+  const std::string verdict =
+      report.problems == 0
+          ? good_text(context, "no problems")
+          : alert_text(context, count_text(static_cast<long long>(report.problems), "problem"));
   text += count_text(static_cast<long long>(report.files.size()), "file") + ", " +
-          count_text(report.records, "record") + " checked: " + verdict +
-          "\n";
+          count_text(report.records, "record") + " checked: " + verdict + "\n";
   return text;
 }
 
@@ -199,10 +217,14 @@ Outcome run_check(const CheckOptions& options, const CommandContext& context) {
   const Config config = load_config(context.folder);
   CheckReport report;
   for (const std::string& year : chosen_years(context.folder, options.years)) {
-    report.files.push_back(
-        check_file(scan_year_file(context.folder, year), config.courses, report.unmatched));
-    report.problems += report.files.back().problems.size();
-    report.records += report.files.back().records;
+    const YearFileScan scan = scan_year_file(context.folder, year);
+    report.files.push_back(check_file(scan, config.courses, report.unmatched));
+    if (std::optional<FileReport> side_file = check_side_file(context.folder, scan))
+      report.files.push_back(std::move(*side_file));
+  }
+  for (const FileReport& file : report.files) {
+    report.problems += file.problems.size();
+    report.records += file.records;
   }
   write_output(context, {},
                options.json ? json_report(report, config.courses)

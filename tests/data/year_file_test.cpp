@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/data_files.h"
+#include "data/details_file.h"
 #include "data/stop_request.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/harness.h"
@@ -188,6 +189,66 @@ TEST(YearFileAppendTest, SeveralFilesAreWrittenAllOrNone) {
   EXPECT_EQ(appends[1].first, 4);
   EXPECT_EQ(read_records(first).size(), 2u);
   EXPECT_EQ(read_records(second).size(), 5u);
+}
+
+RoundDetails putts_of_two() {
+  RoundDetails details;
+  details.tee = 1;
+  details.hole(1).putts = 2;
+  details.hole(2).fairway = Fairway::Right;
+  return details;
+}
+
+TEST_F(YearFileTest, AnAppendWritesTheDetailsOfItsRoundsToTheSideFile) {
+  const fs::path side_file = folder.path() / "1995.GLX";
+  YearFile file = YearFile::open_locked(path, YearFile::Creation::WhenMissing);
+  std::vector<RoundRecord> plain{round1};
+  file.append(plain);
+  EXPECT_FALSE(fs::exists(side_file));  // no details, no side file
+
+  std::vector<RoundRecord> rounds{round2, round1};
+  EXPECT_EQ(file.append(rounds, {putts_of_two(), std::nullopt}), 2);
+  EXPECT_EQ(fs::file_size(side_file), 32u + 3 * 96);  // records 1 to 3, record 1 all zeros
+  const DetailsReader reader(side_file);
+  EXPECT_EQ(reader.lookup(1, round1).status, DetailsStatus::NotWritten);
+  EXPECT_EQ(reader.lookup(2, rounds[0]).details, putts_of_two());
+  EXPECT_EQ(reader.lookup(3, rounds[1]).status, DetailsStatus::NotWritten);
+}
+
+// Details left where the new rounds go (their rounds cut back, or a year file put back from
+// a copy) would pass for the details of an equal new round.
+TEST_F(YearFileTest, DetailsLeftWhereTheNewRoundsGoAreCleared) {
+  const fs::path side_file = folder.path() / "1995.GLX";
+  write_records(path, {round1});
+  write_round_details(side_file, 2, round2, putts_of_two());
+  YearFile file = YearFile::open_locked(path, YearFile::Creation::Never);
+  std::vector<RoundRecord> rounds{round2};
+  file.append(rounds);
+  EXPECT_EQ(read_round_details(side_file, 2, rounds[0]).status, DetailsStatus::NotWritten);
+}
+
+TEST(YearFileAppendTest, ASideFileThatCannotBeWrittenTakesEveryRoundBack) {
+  TempFolder folder;
+  const fs::path first = folder.path() / "1990.GLF";
+  const fs::path second = folder.path() / "1991.GLF";
+  const std::string not_a_side_file(40, 'x');
+  write_bytes(folder.path() / "1991.GLX", not_a_side_file);
+  write_records(second, {make_round(1, 1, {4})});
+  const std::string before = file_bytes(second);
+  YearFile a = YearFile::open_locked(first, YearFile::Creation::WhenMissing);
+  YearFile b = YearFile::open_locked(second, YearFile::Creation::Never);
+  const RoundRecord round = make_round(2, 1, {5});
+  std::vector<YearFileAppend> appends{{&a, {round, round}, 0, {putts_of_two(), putts_of_two()}},
+                                      {&b, {round}, 0, {putts_of_two()}}};
+  const DataFileError error = error_of([&] { append_whole(appends); });
+  EXPECT_EQ(error.path(), folder.path() / "1991.GLX");
+  EXPECT_EQ(error.fault(), FileFault::BadContent);
+  EXPECT_EQ(file_bytes(first), "");
+  EXPECT_EQ(file_bytes(second), before);
+  EXPECT_FALSE(fs::exists(folder.path() / "1990.GLX"));  // made for the append, taken back
+  EXPECT_EQ(file_bytes(folder.path() / "1991.GLX"), not_a_side_file);
+  EXPECT_FALSE(fs::exists(folder.path() / "1990.GLF.append"));
+  EXPECT_FALSE(fs::exists(folder.path() / "1991.GLF.append"));
 }
 
 // A writer killed between its marker and its last record leaves both behind. Readers see the
