@@ -8,6 +8,7 @@
 #include <csignal>
 #include <thread>
 
+#include "data/details_file.h"
 #include "data/year_file.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
@@ -214,10 +215,10 @@ TEST(ImportTest, ARefusedImportLeavesNoYearFileBehind) {
   EXPECT_EQ(file_bytes(folder.year_file("1991")), before);
 }
 
-// Runs zelko import in a child process and kills it with SIGKILL: when `at_marker`, as soon
-// as the marker of its append stands beside the year file, else after `delay`.
-void kill_import(const CliFolder& folder, const std::filesystem::path& csv, bool at_marker,
-                 std::chrono::microseconds delay) {
+// Runs zelko import in a child process and kills it with SIGKILL: as soon as the file
+// `wait_for` exists when one is given (the marker of its append, say), else after `delay`.
+void kill_import(const CliFolder& folder, const std::filesystem::path& csv,
+                 const std::filesystem::path& wait_for, std::chrono::microseconds delay) {
   std::string program = ZELKO_PATH;
   std::vector<std::string> args{program,  "-C",         folder.dir(),
                                 "import", csv.string(), "--allow-duplicates"};
@@ -233,10 +234,9 @@ void kill_import(const CliFolder& folder, const std::filesystem::path& csv, bool
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
-  const auto marker = folder.path() / "1990.GLF.append";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  if (at_marker) {
-    while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline &&
+  if (!wait_for.empty()) {
+    while (!std::filesystem::exists(wait_for) && std::chrono::steady_clock::now() < deadline &&
            ::waitpid(child, nullptr, WNOHANG) == 0) {
     }
   } else {
@@ -255,7 +255,9 @@ TEST(ImportTest, KilledAtAnyMomentAnImportLeavesAllItsRoundsOrNone) {
   write_bytes(csv, text);
   for (int run = 0; run < 12; ++run) {
     folder.write_year("1990", {first});
-    kill_import(folder, csv, run % 2 == 0, std::chrono::microseconds(25000 * run));
+    const auto marker = folder.path() / "1990.GLF.append";
+    kill_import(folder, csv, run % 2 == 0 ? marker : std::filesystem::path{},
+                std::chrono::microseconds(25000 * run));
     // The next writer to take the lock cuts an unfinished append back.
     const YearFile file = YearFile::open_to_write(folder.year_file("1990"));
     const long count = file.record_count();
@@ -263,6 +265,36 @@ TEST(ImportTest, KilledAtAnyMomentAnImportLeavesAllItsRoundsOrNone) {
     EXPECT_EQ(file_bytes(folder.year_file("1990")).size(), static_cast<std::size_t>(count) * 74);
     EXPECT_EQ(file.read(1), first);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "1990.GLF.append"));
+  }
+}
+
+// The details go to the side file once the rounds are whole: a killed import leaves all its
+// rounds or none, and never details of a round that is not there.
+TEST(ImportTest, KilledAtAnyMomentAnImportLeavesNoDetailsWithoutTheirRound) {
+  CliFolder folder;
+  const RoundRecord first = even_round(1, 1, 4, "04-01-1990");
+  std::string text = kHeader.substr(0, kHeader.size() - 2) + ",putts_1\r\n";
+  const std::string line = row("04-02-1990", "Cedar Ridge", 5);
+  for (int i = 0; i < 5000; ++i) text += line.substr(0, line.size() - 2) + ",2\r\n";
+  const auto csv = folder.path() / "many.csv";
+  write_bytes(csv, text);
+  const auto side_file = folder.path() / "1990.GLX";
+  for (int run = 0; run < 8; ++run) {
+    folder.write_year("1990", {first});
+    std::filesystem::remove(side_file);
+    kill_import(folder, csv, run % 2 == 0 ? side_file : std::filesystem::path{},
+                std::chrono::microseconds(20000 * run));
+    const YearFile file = YearFile::open_to_write(folder.year_file("1990"));
+    const long count = file.record_count();
+    EXPECT_TRUE(count == 1 || count == 5001) << "run " << run << ": " << count << " records";
+    const std::vector<RoundRecord> records = file.scan().records;
+    for (const DetailsLookup& lookup : DetailsReader(side_file).lookup_all(records))
+      EXPECT_TRUE(lookup.status == DetailsStatus::Found ||
+                  lookup.status == DetailsStatus::NotWritten ||
+                  lookup.status == DetailsStatus::NoFile)
+          << "run " << run;
+    for (const DetailsFault& fault : check_details_file(side_file, records))
+      ADD_FAILURE() << "run " << run << ": record " << fault.record << " " << fault.what;
   }
 }
 
