@@ -51,7 +51,7 @@ std::string detail_cells(const std::string& tee, const std::map<std::string, std
   return row;
 }
 
-RoundRecord heron_round(int number, std::vector<int> holes, std::string_view date) {
+RoundRecord heron_round(int number, const std::vector<int>& holes, std::string_view date) {
   RoundRecord record = make_round(1, number, holes, date);
   record.set_course_name("Heron Lake");
   return record;
