@@ -1,7 +1,7 @@
 // Writes a data folder for the zelko benchmarks: YEAR.CFG holding 1991 and a 1991.GLF of
-// 32,767 rounds (the most a year file can number) at the five built-in courses, one in ten a
-// nine-hole round, every record sound, so that zelko check has nothing to report.
-// Usage: make_bench_year FOLDER
+// 32,767 different rounds (the most a year file can number) at the five built-in courses, one in
+// ten a nine-hole round, every record sound, so that zelko check has nothing to report. Usage:
+// make_bench_year FOLDER
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,11 +23,19 @@ HolesPlayed holes_of_bench_round(long n) {
   return HolesPlayed::Eighteen;
 }
 
+// Date, course and scores repeat every 420 rounds; the count of those cycles, one bit on
+// each of holes 1 to 7 and again on 10 to 16, makes every round of the file a different one,
+// as a golfer's rounds are, so an import of the export skips none as repeated.
 RoundRecord bench_round(const CourseTable& courses, long n) {
+  constexpr long kCycle = 420;
+  const long cycle = n / kCycle;
   HoleStrokes holes;
-  for (int h = 0; h < kHoles; ++h)
+  for (int h = 0; h < kHoles; ++h) {
+    const int bit = h % 9;
+    const long extra = bit < 7 ? (cycle >> bit) & 1 : 0;
     holes[static_cast<std::size_t>(h)] =
-        static_cast<int>((n * 7 + static_cast<long>(h) * 3) % 5 + 3);
+        static_cast<int>((n * 7 + static_cast<long>(h) * 3) % 5 + 3 + extra);
+  }
   holes = nine_only(holes, holes_of_bench_round(n));
   char date[16];
   std::snprintf(date, sizeof date, "%02ld-%02ld-1991", n % 12 + 1, n % 28 + 1);
