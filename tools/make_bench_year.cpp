@@ -1,7 +1,9 @@
 // Writes a data folder for the zelko benchmarks: YEAR.CFG holding 1991 and a 1991.GLF of
-// 32,767 different rounds (the most a year file can number) at the five built-in courses, one in
-// ten a nine-hole round, every record sound, so that zelko check has nothing to report. Usage:
-// make_bench_year FOLDER
+// 32,767 different rounds (the most a year file can number) at the five built-in courses,
+// one in ten a nine-hole round, every record sound, so that zelko check has nothing to
+// report.
+//
+// Usage: make_bench_year FOLDER
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
