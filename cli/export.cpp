@@ -124,9 +124,16 @@ std::string json_text(const std::vector<YearRounds>& years, const Shown& shown,
   return text;
 }
 
-YearRounds year_rounds(const std::filesystem::path& folder, const std::string& year) {
-  YearRounds rounds{scan_year_file(folder, year), {}};
-  const DetailsReader reader(details_path_beside(folder / year_file_name(year)));
+// The rounds of a year with their details. A side file that cannot be used hides no round:
+// they are exported without details, and the message says so.
+YearRounds year_rounds(const CommandContext& context, const std::string& year) {
+  YearRounds rounds{scan_year_file(context.folder, year), {}};
+  const std::filesystem::path side_file =
+      details_path_beside(context.folder / year_file_name(year));
+  const DetailsReader reader(side_file);
+  if (reader.file_problem())
+    context.err << "zelko: " << side_file.filename().string() << " " << *reader.file_problem()
+                << "; its rounds are exported without their details (see zelko check)\n";
   rounds.details = reader.lookup_all(rounds.scan.records);
   return rounds;
 }
@@ -135,7 +142,7 @@ Outcome run_export(const ExportOptions& options, const CommandContext& context) 
   const Config config = load_config(context.folder);
   std::vector<YearRounds> years;
   for (const std::string& year : chosen_years(context.folder, options.years))
-    years.push_back(year_rounds(context.folder, year));
+    years.push_back(year_rounds(context, year));
   const Shown shown{options.deleted, details_shown(config, years), &config.courses};
   const std::string text = options.format == "json"
                                ? json_text(years, shown, cp437_to_utf8(config.golfer))

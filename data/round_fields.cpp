@@ -175,7 +175,6 @@ bool has_field(const RoundEntry& entry, RoundFieldId id) {
 }
 
 FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole) {
-  const HolesPlayed played = entry.played();
   switch (id) {
     case RoundFieldId::Year:
       return entry.year;
@@ -186,13 +185,13 @@ FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole) {
     case RoundFieldId::Course:
       return entry.course;
     case RoundFieldId::Scores:
-      if (hole < 1 || hole > kHoles || nine_left_out(played, hole)) return std::monostate{};
+      if (hole < 1 || hole > kHoles || nine_left_out(entry.played(), hole)) return std::monostate{};
       return static_cast<long long>(entry.holes[static_cast<std::size_t>(hole - 1)]);
     case RoundFieldId::Front:
-      if (played == HolesPlayed::BackNine) return std::monostate{};
+      if (entry.played() == HolesPlayed::BackNine) return std::monostate{};
       return static_cast<long long>(entry.front);
     case RoundFieldId::Back:
-      if (played == HolesPlayed::FrontNine) return std::monostate{};
+      if (entry.played() == HolesPlayed::FrontNine) return std::monostate{};
       return static_cast<long long>(entry.back);
     case RoundFieldId::Total:
       return static_cast<long long>(entry.total);
@@ -200,7 +199,7 @@ FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole) {
       if (!entry.deleted) return std::monostate{};
       return *entry.deleted;
     case RoundFieldId::Holes:
-      return std::string(holes_played_name(played));
+      return std::string(holes_played_name(entry.played()));
     case RoundFieldId::Tee:
     case RoundFieldId::Putts:
     case RoundFieldId::Fairway:

@@ -145,6 +145,17 @@ TEST_F(HoleDetailsTest, JsonHasTheTeeAndADetailsObjectWithNullForNotRecorded) {
   EXPECT_EQ(last["details"]["putts"], nlohmann::ordered_json(std::vector<std::nullptr_t>(18, n)));
 }
 
+TEST_F(HoleDetailsTest, ASideFileThatCannotBeUsedHidesNoRoundFromTheExport) {
+  write_bytes(side_file(folder), std::string(40, 'x'));
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "export"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "zelko: 1990.GLX does not begin with \"ZELKO hole details\" and a line end: it is not "
+            "a hole details file; its rounds are exported without their details (see zelko "
+            "check)\n");
+  EXPECT_NE(run.out.find("\r\n1990,4,04-04-1990,Heron Lake,4,"), std::string::npos);
+}
+
 TEST_F(HoleDetailsTest, AnExportImportedIntoAnEmptyFolderGivesTheSameRoundsAndDetails) {
   const auto csv = folder.path() / "all.csv";
   ASSERT_EQ(run_zelko({"-C", folder.dir(), "export", "--deleted", "-o", csv.string()}).status, 0);
