@@ -132,8 +132,6 @@ std::string hole_column(int hole) {
   return csv_header(RoundFieldId::Scores, hole);
 }
 
-// The positions of the columns an import uses, found once from the header by the names of
-// the round's fields.
 using HoleColumns = std::array<std::optional<std::size_t>, kHoles>;
 
 HoleColumns hole_columns(const Columns& columns, RoundFieldId id) {
@@ -143,14 +141,18 @@ HoleColumns hole_columns(const Columns& columns, RoundFieldId id) {
   return found;
 }
 
-// The per-hole detail fields, in the order of the table of fields.
-constexpr std::array<RoundFieldId, 4> kHoleDetailFields = {
-    RoundFieldId::Putts, RoundFieldId::Fairway, RoundFieldId::Penalties, RoundFieldId::Bunkers};
+// The columns of one detail of the holes (putts, say): hole 1 to 18.
+struct DetailColumns {
+  RoundFieldId id;
+  HoleColumns holes;
+};
 
+// The positions of the columns an import uses, found once from the header by the names of
+// the round's fields.
 struct RoundColumns {
   std::optional<std::size_t> year, date, course, front, back, total, deleted, played, tee;
   HoleColumns holes;
-  std::array<HoleColumns, kHoleDetailFields.size()> details;
+  std::vector<DetailColumns> details;  // each per-hole detail field of the table
 
   explicit RoundColumns(const Columns& columns)
       : year(columns.find(csv_header(RoundFieldId::Year))),
@@ -163,8 +165,9 @@ struct RoundColumns {
         played(columns.find(csv_header(RoundFieldId::Holes))),
         tee(columns.find(csv_header(RoundFieldId::Tee))),
         holes(hole_columns(columns, RoundFieldId::Scores)) {
-    for (std::size_t at = 0; at < kHoleDetailFields.size(); ++at)
-      details.at(at) = hole_columns(columns, kHoleDetailFields.at(at));
+    for (const RoundField& field : kRoundFields)
+      if (is_detail_field(field.id) && field.per_hole)
+        details.push_back({field.id, hole_columns(columns, field.id)});
   }
 
   std::vector<std::string> missing() const {
@@ -235,11 +238,11 @@ class RowChecker {
                                          std::vector<std::string>& problems) const {
     RoundDetails details;
     details.tee = tee_of(unguard_formula(field(columns_.tee)), course, problems);
-    for (std::size_t at = 0; at < kHoleDetailFields.size(); ++at) {
-      const RoundFieldId id = kHoleDetailFields.at(at);
+    for (const DetailColumns& detail : columns_.details) {
+      const RoundFieldId id = detail.id;
       for (int hole = 1; hole <= kHoles; ++hole) {
         const std::string_view text =
-            trimmed(field(columns_.details.at(at)[static_cast<std::size_t>(hole - 1)]));
+            trimmed(field(detail.holes[static_cast<std::size_t>(hole - 1)]));
         if (text.empty()) continue;
         if (played && !hole_in_play(*played, hole)) {
           problems.push_back(csv_header(id, hole) + " " + shown_text(text) + " is for hole " +
