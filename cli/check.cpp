@@ -11,8 +11,10 @@
 #include "data/calendar.h"
 #include "data/config.h"
 #include "data/cp437.h"
+#include "data/details_file.h"
 #include "data/round_holes.h"
 #include "data/round_text.h"
+#include "data/year_folder.h"
 
 namespace zelko::cli {
 namespace {
@@ -127,6 +129,22 @@ FileReport check_file(const YearFileScan& scan, const CourseTable& courses,
   return report;
 }
 
+// The side file of hole details beside a year file, when there is one: a damaged header, a
+// size that is not whole records, records no round can have, and records whose fingerprint
+// is not their round's. No side file is no fault.
+std::optional<FileReport> check_side_file(const std::filesystem::path& folder,
+                                          const YearFileScan& scan) {
+  const std::filesystem::path path = details_path_beside(folder / year_file_name(scan.year));
+  const DetailsReader reader(path);
+  if (!reader.exists()) return std::nullopt;
+  FileReport report;
+  report.file = path.filename().string();
+  report.records = reader.record_count();
+  for (DetailsFault& fault : check_details_file(path, scan.records))
+    report.problems.push_back({fault.record, std::move(fault.what)});
+  return report;
+}
+
 std::string note_text(const UnmatchedCourse& course, const CourseTable& courses) {
   std::string text = "note: " + count_text(course.rounds, "round") + " at \"" +
                      cp437_to_utf8(course.name) + "\", which no configured course matches";
@@ -199,10 +217,14 @@ Outcome run_check(const CheckOptions& options, const CommandContext& context) {
   const Config config = load_config(context.folder);
   CheckReport report;
   for (const std::string& year : chosen_years(context.folder, options.years)) {
-    report.files.push_back(
-        check_file(scan_year_file(context.folder, year), config.courses, report.unmatched));
-    report.problems += report.files.back().problems.size();
-    report.records += report.files.back().records;
+    const YearFileScan scan = scan_year_file(context.folder, year);
+    report.files.push_back(check_file(scan, config.courses, report.unmatched));
+    if (std::optional<FileReport> side_file = check_side_file(context.folder, scan))
+      report.files.push_back(std::move(*side_file));
+  }
+  for (const FileReport& file : report.files) {
+    report.problems += file.problems.size();
+    report.records += file.records;
   }
   write_output(context, {},
                options.json ? json_report(report, config.courses)

@@ -137,13 +137,13 @@ std::string csv_field(std::string_view text) {
 
 std::string guard_formula(std::string_view text) {
   std::string guarded;
-  if (!text.empty() && starts_formula(text[0])) guarded = "'";
+  if (!text.empty() && (starts_formula(text[0]) || text[0] == '\'')) guarded = "'";
   guarded.append(text);
   return guarded;
 }
 
 std::string_view unguard_formula(std::string_view text) {
-  if (text.size() >= 2 && text[0] == '\'' && starts_formula(text[1])) return text.substr(1);
+  if (!text.empty() && text[0] == '\'') return text.substr(1);
   return text;
 }
 

@@ -34,7 +34,10 @@ CsvText parse_csv(std::string_view text);
 std::string csv_field(std::string_view text);
 
 // A spreadsheet takes a cell that begins with = + - @ TAB or CR as a formula; such a text
-// cell is written with an apostrophe before it, and the apostrophe is dropped on reading.
+// cell is written with an apostrophe before it. So that every text comes back as it was, a
+// text that begins with an apostrophe of its own gets one more, and reading drops the first
+// apostrophe of a cell, whatever follows it: "'=SUM(A1)" reads "=SUM(A1)", "''quoted" reads
+// "'quoted".
 std::string guard_formula(std::string_view text);
 std::string_view unguard_formula(std::string_view text);
 

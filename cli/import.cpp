@@ -75,39 +75,56 @@ std::string round_key(const RoundRecord& record, const CourseTable& courses) {
   return key;
 }
 
-// The rounds of one year: the new ones to append and the count of those skipped.
+// The rounds of one year: the new ones to append and the counts of those skipped, as rounds
+// the year file has already and as rows that repeat a round of an earlier row.
 struct YearBatch {
   std::vector<RoundRecord> records;
+  std::vector<std::optional<RoundDetails>> details;  // one for each record
   long duplicates = 0;
+  long repeats = 0;
+
+  void add(const ImportedRound& round) {
+    records.push_back(round.record);
+    details.push_back(round.details);
+  }
 };
 
 YearBatch batch_for(const std::vector<const ImportedRound*>& rounds, const YearFileScan& existing,
                     bool allow_duplicates, const CourseTable& courses) {
-  std::unordered_set<std::string> known;
-  if (!allow_duplicates)
-    for (const RoundRecord& record : existing.records)
-      if (held_a_round(record)) known.insert(round_key(record, courses));
   YearBatch batch;
+  if (allow_duplicates) {
+    for (const ImportedRound* round : rounds) batch.add(*round);
+    return batch;
+  }
+  std::unordered_set<std::string> in_file;
+  for (const RoundRecord& record : existing.records)
+    if (held_a_round(record)) in_file.insert(round_key(record, courses));
+  std::unordered_set<std::string> taken;
   for (const ImportedRound* round : rounds) {
-    if (!allow_duplicates && known.count(round_key(round->record, courses)) > 0) {
+    const std::string key = round_key(round->record, courses);
+    if (in_file.count(key) > 0)
       ++batch.duplicates;
-      continue;
-    }
-    batch.records.push_back(round->record);
+    else if (!taken.insert(key).second)
+      ++batch.repeats;
+    else
+      batch.add(*round);
   }
   return batch;
 }
 
 std::string summary(const std::string& file_name, long first, const YearBatch& batch,
-                    bool dry_run) {
+                    const ImportOptions& options, bool dry_run) {
   const long added = static_cast<long>(batch.records.size());
   std::string line =
       count_text(added, "round") + (dry_run ? " would be added to " : " added to ") + file_name;
   if (added == 1) line += " (round " + std::to_string(first) + ")";
   if (added > 1)
     line += " (rounds " + std::to_string(first) + " to " + std::to_string(first + added - 1) + ")";
-  return line + ", " +
-         count_text(batch.duplicates, "skipped as a duplicate", "skipped as duplicates");
+  line += ", " + count_text(batch.duplicates, "skipped as a duplicate", "skipped as duplicates");
+  if (batch.repeats > 0)
+    line += ", " + count_text(batch.repeats, "skipped as repeated", "skipped as repeated") +
+            " within " + options.file;
+  return line;
 }
 
 void require_room(const std::string& file_name, long records, const YearBatch& batch) {
@@ -131,7 +148,8 @@ void dry_run(const RoundsByYear& years, const ImportOptions& options, const Cour
       existing = scan_year_file(context.folder, year);
     const YearBatch batch = batch_for(rounds, existing, options.allow_duplicates, courses);
     require_room(year_file_name(year), whole_records(existing), batch);
-    context.out << summary(year_file_name(year), whole_records(existing) + 1, batch, true) << '\n';
+    context.out << summary(year_file_name(year), whole_records(existing) + 1, batch, options, true)
+                << '\n';
   }
 }
 
@@ -152,7 +170,7 @@ void write_rounds(const RoundsByYear& years, const ImportOptions& options,
   }
   std::vector<YearFileAppend> appends;
   for (std::size_t i = 0; i < files.size(); ++i)
-    appends.push_back({&files[i], batches[i].records, 0});
+    appends.push_back({&files[i], batches[i].records, 0, batches[i].details});
   try {
     append_whole(appends);
   } catch (const DataFileError& error) {
@@ -160,7 +178,7 @@ void write_rounds(const RoundsByYear& years, const ImportOptions& options,
                         std::string(error.what()) + "; no round written to any year file");
   }
   for (std::size_t i = 0; i < files.size(); ++i)
-    context.out << summary(files[i].name(), appends[i].first, batches[i], false) << '\n';
+    context.out << summary(files[i].name(), appends[i].first, batches[i], options, false) << '\n';
 }
 
 Outcome run_import(const ImportOptions& options, const CommandContext& context) {
@@ -190,7 +208,8 @@ void add_import_options(CLI::App& command, ImportOptions& options) {
   command.add_option("FILE", options.file, "the CSV file, with a header row")->required();
   add_single_year_option(command, options.year,
                          "the year of rows without a year column (default: the "
-                         "year of the date)");
+                         "year of the date)",
+                         YearUse::NewFiles);
   command.add_flag("--dry-run", options.dry_run, "check and report, write nothing");
   command.add_flag("--allow-duplicates", options.allow_duplicates,
                    "add rounds equal to one already in the year file");

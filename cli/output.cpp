@@ -1,16 +1,77 @@
 #include "cli/output.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <string>
 
+#include "data/config.h"
+#include "data/file_io.h"
+#include "data/unique_fd.h"
 #include "data/year_folder.h"
 
 namespace zelko::cli {
+namespace fs = std::filesystem;
 namespace {
 
-bool is_data_file_name(const std::string& name) {
-  return names_a_year_file(name) || name == "YEAR.CFG";
+fs::path resolved(const fs::path& path) {
+  std::error_code error;
+  fs::path result = fs::weakly_canonical(path, error);
+  return error ? fs::absolute(path) : result;
+}
+
+// An output is never one of the data folder's files, by the name given or by the file that
+// name leads to through links; a year file, side file or YEAR.CFG by that name is refused in
+// any folder, which may be another data folder.
+void refuse_data_file(const fs::path& folder, const fs::path& file) {
+  const fs::path target = resolved(file);
+  const bool in_data_folder = target.parent_path() == resolved(folder);
+  for (const std::string& name : {file.filename().string(), target.filename().string()}) {
+    if (names_a_data_file(name) || (in_data_folder && name == kConfigFileName))
+      throw CommandError(
+          Outcome::CannotWriteOutput,
+          file.string() + " is a data file of the keeper (" + name + "); choose another name");
+  }
+}
+
+[[noreturn]] void cannot_write(const fs::path& file, const std::string& why) {
+  throw CommandError(Outcome::CannotWriteOutput, file.string() + " cannot be written: " + why);
+}
+
+// Only a plain file (or nothing yet) is replaced: a folder, a FIFO or a device by the name
+// is left alone.
+void require_plain_or_missing(const fs::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return;
+  if (S_ISDIR(info.st_mode)) cannot_write(file, "it is a folder");
+  if (!S_ISREG(info.st_mode)) cannot_write(file, "it is not a regular file");
+}
+
+// The mode a new file of this process gets: read and write for all, less the umask.
+mode_t new_file_mode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}
+
+// Writes the bytes to a new file beside `file` and renames it over `file`, so that the
+// file is whole or as it was, and a link by that name is replaced instead of written
+// through.
+void replace_file(const fs::path& file, std::string_view bytes) {
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  const UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd.is_open()) cannot_write(file, std::strerror(errno));
+  const auto fail = [&](int error) {
+    ::unlink(temporary.c_str());
+    cannot_write(file, std::strerror(error));
+  };
+  if (::fchmod(fd.get(), new_file_mode()) != 0) fail(errno);
+  if (write_synced(fd.get(), bytes.data(), bytes.size(), 0) != WriteEnd::Synced) fail(errno);
+  if (::rename(temporary.c_str(), file.c_str()) != 0) fail(errno);
 }
 
 std::string coloured(const CommandContext& context, std::string_view code, std::string_view text) {
@@ -28,17 +89,9 @@ void write_output(const CommandContext& context, const std::filesystem::path& fi
     if (!context.out) throw CommandError(Outcome::IoError, "standard output cannot be written");
     return;
   }
-  if (is_data_file_name(file.filename().string()))
-    throw CommandError(Outcome::CannotWriteOutput,
-                       file.string() + " names a data file of the keeper; choose another name");
-  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  if (stream) {
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream.close();
-  }
-  if (!stream)
-    throw CommandError(Outcome::CannotWriteOutput,
-                       file.string() + " cannot be written: " + std::strerror(errno));
+  refuse_data_file(context.folder, file);
+  require_plain_or_missing(file);
+  replace_file(file, bytes);
 }
 
 std::string alert_text(const CommandContext& context, std::string_view text) {

@@ -9,7 +9,10 @@
 namespace zelko::cli {
 
 // Writes a command's data to standard output, or (a path given) to that file, created or
-// replaced. A year file or YEAR.CFG is never taken as an output file.
+// replaced whole: written to a temporary file in its folder and renamed over it, so a link
+// by that name is replaced, never written through. An output that is, or leads through
+// links to, a data file of the folder (a year file, its side file or marker, YEAR.CFG,
+// zelko.toml) is refused, as is a folder, FIFO or device by that name.
 void write_output(const CommandContext& context, const std::filesystem::path& file,
                   std::string_view bytes);
 

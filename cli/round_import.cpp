@@ -30,28 +30,61 @@ std::string lower_case(std::string_view text) {
   return lower;
 }
 
-// A text of the file in quotes for an error line: control characters shown as escapes, so that
-// each error stays one line, and a long text cut short.
+void append_escaped_byte(std::string& shown, unsigned char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  shown += "\\x";
+  shown += kHex[c >> 4];
+  shown += kHex[c & 0xF];
+}
+
+// A text of the file in quotes for an error line: control characters and bytes that are no
+// UTF-8 shown as escapes, so that each error stays one line of UTF-8, and a long text cut
+// short.
 std::string shown_text(std::string_view text) {
   constexpr std::size_t kLongest = 40;
   std::string shown = "\"";
-  for (std::size_t i = 0; i < text.size() && i < kLongest; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') {
-      shown += "\\n";
-    } else if (c == '\r') {
-      shown += "\\r";
-    } else if (c < 0x20 || c == 0x7F) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      shown += "\\x";
-      shown += kHex[c >> 4];
-      shown += kHex[c & 0xF];
-    } else {
-      shown += static_cast<char>(c);
+  std::size_t at = 0;
+  while (at < text.size() && at < kLongest) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x80) {
+      char32_t ch = 0;
+      const std::size_t used = utf8_decode(text.substr(at), ch);
+      if (used == 0 || (used == 1 && ch >= 0x80)) {
+        append_escaped_byte(shown, c);
+        ++at;
+      } else {
+        shown.append(text.substr(at, used));
+        at += used;
+      }
+      continue;
     }
+    if (c == '\n')
+      shown += "\\n";
+    else if (c == '\r')
+      shown += "\\r";
+    else if (c < 0x20 || c == 0x7F)
+      append_escaped_byte(shown, c);
+    else
+      shown += static_cast<char>(c);
+    ++at;
   }
-  if (text.size() > kLongest) shown += "...";
+  if (at < text.size()) shown += "...";
   return shown + "\"";
+}
+
+// Why a UTF-8 cell has no code page 437 form: bytes that are no UTF-8, or the first
+// character the code page lacks.
+std::string why_not_cp437(std::string_view text) {
+  while (!text.empty()) {
+    char32_t ch = 0;
+    const std::size_t used = utf8_decode(text, ch);
+    if (used == 0 || (used == 1 && ch >= 0x80)) return "holds bytes that are not UTF-8";
+    if (unicode_to_cp437(ch) < 0)
+      return "holds " + shown_text(text.substr(0, used)) +
+             ", which the keeper's character set (code page 437) does not have";
+    text.remove_prefix(used);
+  }
+  return {};
 }
 
 bool all_digits(std::string_view text) {
@@ -65,6 +98,13 @@ std::optional<int> whole_number(std::string_view text) {
   if (!all_digits(text) || text.size() > 4) return std::nullopt;
   return std::accumulate(text.begin(), text.end(), 0,
                          [](int n, char c) { return n * 10 + (c - '0'); });
+}
+
+// "hole_3 \"x\" is not a whole number from 1 to 99": a cell that is none of its field's
+// values, named by its column.
+std::string not_allowed(RoundFieldId id, std::string_view text, int hole = 0) {
+  return csv_header(id, hole) + " " + shown_text(text) + " is not " +
+         std::string(round_field(id).allowed);
 }
 
 // The columns of the header: name to position.
@@ -92,11 +132,27 @@ std::string hole_column(int hole) {
   return csv_header(RoundFieldId::Scores, hole);
 }
 
+using HoleColumns = std::array<std::optional<std::size_t>, kHoles>;
+
+HoleColumns hole_columns(const Columns& columns, RoundFieldId id) {
+  HoleColumns found;
+  for (int hole = 1; hole <= kHoles; ++hole)
+    found[static_cast<std::size_t>(hole - 1)] = columns.find(csv_header(id, hole));
+  return found;
+}
+
+// The columns of one detail of the holes (putts, say): hole 1 to 18.
+struct DetailColumns {
+  RoundFieldId id;
+  HoleColumns holes;
+};
+
 // The positions of the columns an import uses, found once from the header by the names of
 // the round's fields.
 struct RoundColumns {
-  std::optional<std::size_t> year, date, course, front, back, total, deleted, played;
-  std::array<std::optional<std::size_t>, kHoles> holes;
+  std::optional<std::size_t> year, date, course, front, back, total, deleted, played, tee;
+  HoleColumns holes;
+  std::vector<DetailColumns> details;  // each per-hole detail field of the table
 
   explicit RoundColumns(const Columns& columns)
       : year(columns.find(csv_header(RoundFieldId::Year))),
@@ -106,9 +162,12 @@ struct RoundColumns {
         back(columns.find(csv_header(RoundFieldId::Back))),
         total(columns.find(csv_header(RoundFieldId::Total))),
         deleted(columns.find(csv_header(RoundFieldId::Deleted))),
-        played(columns.find(csv_header(RoundFieldId::Holes))) {
-    for (int hole = 1; hole <= kHoles; ++hole)
-      holes[static_cast<std::size_t>(hole - 1)] = columns.find(hole_column(hole));
+        played(columns.find(csv_header(RoundFieldId::Holes))),
+        tee(columns.find(csv_header(RoundFieldId::Tee))),
+        holes(hole_columns(columns, RoundFieldId::Scores)) {
+    for (const RoundField& field : kRoundFields)
+      if (is_detail_field(field.id) && field.per_hole)
+        details.push_back({field.id, hole_columns(columns, field.id)});
   }
 
   std::vector<std::string> missing() const {
@@ -137,21 +196,19 @@ class RowChecker {
     };
 
     const std::string date = normal_date(trimmed(field(columns_.date)));
-    if (date.empty())
-      problems.push_back("date " + shown_text(field(columns_.date)) +
-                         " is not a date as mm-dd-yyyy or yyyy-mm-dd");
+    if (date.empty()) problems.push_back(not_allowed(RoundFieldId::Date, field(columns_.date)));
     round.year = year_of(trimmed(field(columns_.year)), date, problems);
+    if (!round.year.empty() && !is_keeper_year(round.year)) {
+      problems.push_back("year " + round.year + " is before " + std::to_string(kFirstYear) +
+                         ", the keeper's first year");
+      round.year.clear();
+    }
     if (!date.empty() && !round.year.empty() && date.substr(6) != round.year)
       problems.push_back("date " + date + " is not in the year " + round.year);
     round.record.set_date_played(date);
 
-    const std::string_view course_text = trimmed(unguard_formula(field(columns_.course)));
-    const int course = find_course(courses_, cp437(course_text));
-    if (course == 0)
-      problems.push_back("course " + shown_text(course_text) +
-                         " is not one of the configured courses");
-    else
-      round.record.set_course_name(courses_.name(course));
+    const int course = course_of(unguard_formula(field(columns_.course)), problems);
+    if (course > 0) round.record.set_course_name(courses_.name(course));
 
     const std::optional<HolesPlayed> played = holes_of(field, problems);
     for (int hole = 1; hole <= kHoles; ++hole) {
@@ -160,24 +217,129 @@ class RowChecker {
       if (!played && trimmed(text).empty()) continue;  // the empty cells are named already
       const std::optional<int> score = whole_number(text);
       if (!score || *score < 1 || *score > 99)
-        problems.push_back(hole_column(hole) + " " + shown_text(text) +
-                           " is not a whole number from 1 to 99");
+        problems.push_back(not_allowed(RoundFieldId::Scores, text, hole));
       else
         round.record.holes[static_cast<std::size_t>(hole - 1)] = static_cast<std::int16_t>(*score);
     }
     if (played) check_holes_column(field(columns_.played), *played, problems);
     if (problems.size() == before) check_totals(row, round.record, problems);
+    round.details = details_of(field, course, played, round.record, problems);
     round.record.round_number = deleted(field(columns_.deleted), problems) ? 0 : 1;
     if (problems.size() != before) return std::nullopt;
     return round;
   }
 
  private:
+  // The tee and hole details of the row; none when it records none.
+  template <class Field>
+  std::optional<RoundDetails> details_of(const Field& field, int course,
+                                         std::optional<HolesPlayed> played,
+                                         const RoundRecord& record,
+                                         std::vector<std::string>& problems) const {
+    RoundDetails details;
+    details.tee = tee_of(unguard_formula(field(columns_.tee)), course, problems);
+    for (const DetailColumns& detail : columns_.details) {
+      const RoundFieldId id = detail.id;
+      for (int hole = 1; hole <= kHoles; ++hole) {
+        const std::string_view text =
+            trimmed(field(detail.holes[static_cast<std::size_t>(hole - 1)]));
+        if (text.empty()) continue;
+        if (played && !hole_in_play(*played, hole)) {
+          problems.push_back(csv_header(id, hole) + " " + shown_text(text) + " is for hole " +
+                             std::to_string(hole) + ", of a nine not played");
+          continue;
+        }
+        if (id == RoundFieldId::Fairway)
+          details.hole(hole).fairway = fairway_of(text, course, hole, problems);
+        else
+          hole_count(details.hole(hole), id) =
+              count_of(id, text, hole, record.hole(hole), problems);
+      }
+    }
+    if (!records_anything(details)) return std::nullopt;
+    return details;
+  }
+
+  static HoleCount& hole_count(HoleDetails& hole, RoundFieldId id) {
+    if (id == RoundFieldId::Putts) return hole.putts;
+    if (id == RoundFieldId::Penalties) return hole.penalties;
+    return hole.bunkers;
+  }
+
+  // A count of 0 to 9; putts no more than the strokes of the hole (when they are known).
+  static HoleCount count_of(RoundFieldId id, std::string_view text, int hole, int strokes,
+                            std::vector<std::string>& problems) {
+    const std::optional<int> count = whole_number(text);
+    if (!count || *count > kMostPerHole) {
+      problems.push_back(not_allowed(id, text, hole));
+      return std::nullopt;
+    }
+    if (id == RoundFieldId::Putts && strokes > 0 && *count > strokes) {
+      problems.push_back(csv_header(id, hole) + " " + shown_text(text) + " is more than the " +
+                         count_text(strokes, "stroke") + " of hole " + std::to_string(hole));
+      return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(*count);
+  }
+
+  std::optional<Fairway> fairway_of(std::string_view text, int course, int hole,
+                                    std::vector<std::string>& problems) const {
+    const std::optional<Fairway> fairway = fairway_named(lower_case(text));
+    if (!fairway) {
+      problems.push_back(not_allowed(RoundFieldId::Fairway, text, hole));
+      return std::nullopt;
+    }
+    const int par = course > 0 ? static_cast<int>(courses_.hole_par(course, hole)) : 0;
+    if (course > 0 && !has_fairway(par)) {
+      problems.push_back(csv_header(RoundFieldId::Fairway, hole) + " " + shown_text(text) +
+                         " is for a par " + std::to_string(par) + ", which has no fairway");
+      return std::nullopt;
+    }
+    return fairway;
+  }
+
+  // The number of the course's tee that a cell names, by the rule its names differ by.
+  std::optional<int> tee_of(std::string_view text, int course,
+                            std::vector<std::string>& problems) const {
+    if (trimmed(text).empty() || course == 0) return std::nullopt;  // none, or a wrong course
+    const std::optional<std::string> name = cp437_exactly(text);
+    if (!name) {
+      problems.push_back(csv_header(RoundFieldId::Tee) + " " + shown_text(text) + " " +
+                         why_not_cp437(text));
+      return std::nullopt;
+    }
+    const std::vector<Tee> tees = course_tees(courses_, course);
+    for (const std::string_view wanted : {std::string_view(*name), trimmed(*name)})
+      for (std::size_t at = 0; at < tees.size(); ++at)
+        if (!tees[at].name.empty() && same_course_name(tees[at].name, wanted))
+          return static_cast<int>(at) + 1;
+    std::string names;
+    for (const Tee& tee : tees)
+      if (!tee.name.empty()) names += (names.empty() ? "" : ", ") + cp437_to_utf8(tee.name);
+    problems.push_back(not_allowed(RoundFieldId::Tee, trimmed(text)) + " (" +
+                       (names.empty() ? std::string("it has none") : names) + ")");
+    return std::nullopt;
+  }
+
+  // The course a cell names: as written (blanks before the name are part of it, as
+  // zelko.toml allows them), else without the blanks around it; 0 with the problem added.
+  int course_of(std::string_view text, std::vector<std::string>& problems) const {
+    const std::optional<std::string> name = cp437_exactly(text);
+    if (!name) {
+      problems.push_back("course " + shown_text(text) + " " + why_not_cp437(text));
+      return 0;
+    }
+    int course = find_course(courses_, *name);
+    if (course == 0) course = find_course(courses_, trimmed(*name));
+    if (course == 0) problems.push_back(not_allowed(RoundFieldId::Course, trimmed(text)));
+    return course;
+  }
+
   std::string year_of(std::string_view text, const std::string& date,
                       std::vector<std::string>& problems) const {
     if (!text.empty()) {
       if (is_four_digit_year(text)) return std::string(text);
-      problems.push_back("year " + shown_text(text) + " is not a year of four digits");
+      problems.push_back(not_allowed(RoundFieldId::Year, text));
       return {};
     }
     if (!default_year_.empty()) return default_year_;
@@ -220,8 +382,7 @@ class RowChecker {
     if (text.empty()) return;
     const std::optional<HolesPlayed> named = holes_played_named(lower_case(text));
     if (!named) {
-      problems.push_back(csv_header(RoundFieldId::Holes) + " " + shown_text(text) +
-                         " is not 18, front or back");
+      problems.push_back(not_allowed(RoundFieldId::Holes, text));
     } else if (*named != played) {
       problems.push_back(csv_header(RoundFieldId::Holes) + " " + shown_text(text) +
                          " is not what the hole scores hold, " +
@@ -253,7 +414,7 @@ class RowChecker {
     const std::string value = lower_case(trimmed(text));
     if (value == "yes" || value == "true") return true;
     if (value.empty() || value == "no" || value == "false") return false;
-    problems.push_back("deleted " + shown_text(text) + " is not yes or no");
+    problems.push_back(not_allowed(RoundFieldId::Deleted, text));
     return false;
   }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/course_table.h"
+#include "data/round_details.h"
 #include "data/round_record.h"
 
 namespace zelko::cli {
@@ -13,7 +15,8 @@ namespace zelko::cli {
 struct ImportedRound {
   long line = 0;
   std::string year;
-  RoundRecord record;  // round number 1 for a round, 0 for one marked deleted
+  RoundRecord record;                   // round number 1 for a round, 0 for one marked deleted
+  std::optional<RoundDetails> details;  // none when the row records no tee or hole detail
 };
 
 struct ImportCheck {
@@ -26,8 +29,12 @@ struct ImportCheck {
 // `course`, `hole_1` to `hole_18`; takes `year` (else `default_year`, else the date's year),
 // `front`, `back` and `total` (the sums of the holes when given), `deleted` (yes or no) and
 // `holes` (18, front or back, as the hole cells say). A nine whose nine cells are all empty
-// was not played: its holes are stored as 0, a nine-hole round. `file` names the file in the
-// error lines. When `errors` is not empty, `rounds` must not be used.
+// was not played: its holes are stored as 0, a nine-hole round. The tee and hole details
+// are optional too: `tee` (one of the course's configured tees by name), `putts_1` to
+// `putts_18`, `penalties_...` and `bunkers_...` (0 to 9), `fairway_...` (hit, left or
+// right, on a par 4 or 5); an empty cell is not recorded. Putts beyond the strokes of the
+// hole, and a detail of a nine not played, are errors. `file` names the file in the error
+// lines. When `errors` is not empty, `rounds` must not be used.
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
                          const std::string& default_year);
 

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/year_options.h"
+#include "data/details_file.h"
 #include "data/round_text.h"
 #include "data/year_file.h"
 #include "data/year_folder.h"
@@ -37,10 +38,15 @@ Outcome run_undelete(const UndeleteOptions& options, const CommandContext& conte
     refuse("round " + std::to_string(n) + " of " + name + " is not deleted");
   if (!held_a_round(record))
     refuse("record " + std::to_string(n) + " of " + name + " never held a round");
+  // The round number is no part of the fingerprint that ties its details to the round, so
+  // the details it kept while deleted are its details again.
   record.round_number = static_cast<std::int16_t>(n);
   file.rewrite(n, record);
+  const bool with_details =
+      read_round_details(details_path_beside(file.path()), n, record).details.has_value();
   context.out << "round " << n << " of " << name << " is back: " << date_utf8(record) << ", "
-              << course_utf8(record) << ", total " << record.total << '\n';
+              << course_utf8(record) << ", total " << record.total
+              << (with_details ? ", with its hole details" : "") << '\n';
   return Outcome::Done;
 }
 

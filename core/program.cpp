@@ -1,8 +1,8 @@
 #include "core/program.h"
 
-#include <stdexcept>
 #include <utility>
 
+#include "data/data_file_error.h"
 #include "data/details_file.h"
 
 namespace zelko {
@@ -82,34 +82,24 @@ long append_round(Program& program, RoundRecord& round) {
   return program.ui.recovery.attempt([&] { return program.data.year_file.append({&round, 1}); });
 }
 
-namespace {
-
-bool write_details_beside(const std::filesystem::path& year_file, long n, const RoundRecord& round,
-                          const RoundDetails& details) {
-  try {
-    write_round_details(details_path_beside(year_file), n, round, details);
-    return true;
-  } catch (const DataFileError&) {
-    return false;
-  } catch (const std::invalid_argument&) {
-    return false;
-  }
-}
-
-}  // namespace
-
 std::optional<RoundDetails> round_details_of(const Program& program, long n,
                                              const RoundRecord& round) {
   return read_round_details(details_path_beside(program.data.year_file_path()), n, round).details;
 }
 
 bool append_round_with_details(Program& program, RoundRecord& round, const RoundDetails& details) {
-  bool written = false;
+  bool written = true;
   program.ui.recovery.attempt([&] {
     YearFile& file = program.data.year_file;
-    return file.append_then({&round, 1}, [&](long first) {
-      written = write_details_beside(file.path(), first, round, details);
-    });
+    try {
+      return file.append({&round, 1}, {details});
+    } catch (const DataFileError& error) {
+      // A side file that cannot take the details (damaged, or not writable) never keeps the
+      // round from being saved: the append was taken back whole, so it is made again alone.
+      if (error.path() != details_path_beside(file.path())) throw;
+      written = false;
+      return file.append({&round, 1});
+    }
   });
   return written;
 }

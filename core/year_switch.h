@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/program.h"
+#include "data/data_files.h"
 
 namespace zelko {
 
-inline constexpr float kLowestYear = 1990.0f;
+// The entry is judged by its value, a float as the keeper reads numbers.
+inline constexpr float kLowestYear = static_cast<float>(kFirstYear);
 
 // Whether a year entry is taken: its value is at least 1990 and it begins with four
 // digits, so that its first four characters name a data file of the folder.

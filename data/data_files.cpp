@@ -82,4 +82,8 @@ bool is_four_digit_year(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool is_keeper_year(std::string_view four_digits) {
+  return is_four_digit_year(four_digits) && std::stoi(std::string(four_digits)) >= kFirstYear;
+}
+
 }  // namespace zelko

@@ -22,4 +22,9 @@ bool keep_copy_of_file(const std::filesystem::path& file, const std::filesystem:
 // Whether a text is a year of exactly four digits, so that it names a data file of the folder.
 bool is_four_digit_year(std::string_view text);
 
+// The first year the keeper switches to: no year file is made for one before it.
+inline constexpr int kFirstYear = 1990;
+// Whether a year of four digits is one the keeper can switch to: kFirstYear or later.
+bool is_keeper_year(std::string_view four_digits);
+
 }  // namespace zelko

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "data/cp437.h"
 #include "data/round_text.h"
 
 namespace zelko {
@@ -80,6 +81,33 @@ bool in_form(const RoundEntry& entry, const RoundField& field, RoundForm form) {
   return (form == RoundForm::Full || field.in_summary) && has_field(entry, field.id);
 }
 
+FieldValue count_value(HoleCount count) {
+  if (!count) return std::monostate{};
+  return static_cast<long long>(*count);
+}
+
+FieldValue detail_value(const EntryDetails& details, RoundFieldId id, int hole) {
+  if (id == RoundFieldId::Tee) {
+    if (details.tee.empty()) return std::monostate{};
+    return details.tee;
+  }
+  if (hole < 1 || hole > kHoles) return std::monostate{};
+  const HoleDetails& recorded = details.recorded.hole(hole);
+  switch (id) {
+    case RoundFieldId::Putts:
+      return count_value(recorded.putts);
+    case RoundFieldId::Fairway:
+      if (!recorded.fairway) return std::monostate{};
+      return std::string(fairway_name(*recorded.fairway));
+    case RoundFieldId::Penalties:
+      return count_value(recorded.penalties);
+    case RoundFieldId::Bunkers:
+      return count_value(recorded.bunkers);
+    default:
+      return std::monostate{};
+  }
+}
+
 }  // namespace
 
 RoundEntry round_entry(std::string_view year, long round, const RoundRecord& record,
@@ -95,6 +123,33 @@ RoundEntry round_entry(std::string_view year, long round, const RoundRecord& rec
   entry.total = record.total;
   entry.deleted = deleted;
   return entry;
+}
+
+EntryDetails entry_details(const CourseTable& courses, const RoundRecord& record,
+                           const std::optional<RoundDetails>& details) {
+  EntryDetails entry;
+  if (!details) return entry;
+  entry.recorded = *details;
+  const int course = course_of_round(courses, record.course_text());
+  if (course > 0 && details->tee) {
+    const std::vector<Tee> tees = course_tees(courses, course);
+    if (*details->tee >= 1 && *details->tee <= static_cast<int>(tees.size()))
+      entry.tee = cp437_to_utf8(tees[static_cast<std::size_t>(*details->tee - 1)].name);
+  }
+  return entry;
+}
+
+bool is_detail_field(RoundFieldId id) {
+  switch (id) {
+    case RoundFieldId::Tee:
+    case RoundFieldId::Putts:
+    case RoundFieldId::Fairway:
+    case RoundFieldId::Penalties:
+    case RoundFieldId::Bunkers:
+      return true;
+    default:
+      return false;
+  }
 }
 
 const RoundField& round_field(RoundFieldId id) {
@@ -114,11 +169,12 @@ std::string csv_header(RoundFieldId id, int hole) {
 }
 
 bool has_field(const RoundEntry& entry, RoundFieldId id) {
-  return id != RoundFieldId::Deleted || entry.deleted.has_value();
+  if (id == RoundFieldId::Deleted) return entry.deleted.has_value();
+  if (is_detail_field(id)) return entry.details.has_value();
+  return true;
 }
 
 FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole) {
-  const HolesPlayed played = entry.played();
   switch (id) {
     case RoundFieldId::Year:
       return entry.year;
@@ -129,13 +185,13 @@ FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole) {
     case RoundFieldId::Course:
       return entry.course;
     case RoundFieldId::Scores:
-      if (hole < 1 || hole > kHoles || nine_left_out(played, hole)) return std::monostate{};
+      if (hole < 1 || hole > kHoles || nine_left_out(entry.played(), hole)) return std::monostate{};
       return static_cast<long long>(entry.holes[static_cast<std::size_t>(hole - 1)]);
     case RoundFieldId::Front:
-      if (played == HolesPlayed::BackNine) return std::monostate{};
+      if (entry.played() == HolesPlayed::BackNine) return std::monostate{};
       return static_cast<long long>(entry.front);
     case RoundFieldId::Back:
-      if (played == HolesPlayed::FrontNine) return std::monostate{};
+      if (entry.played() == HolesPlayed::FrontNine) return std::monostate{};
       return static_cast<long long>(entry.back);
     case RoundFieldId::Total:
       return static_cast<long long>(entry.total);
@@ -143,7 +199,14 @@ FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole) {
       if (!entry.deleted) return std::monostate{};
       return *entry.deleted;
     case RoundFieldId::Holes:
-      return std::string(holes_played_name(played));
+      return std::string(holes_played_name(entry.played()));
+    case RoundFieldId::Tee:
+    case RoundFieldId::Putts:
+    case RoundFieldId::Fairway:
+    case RoundFieldId::Penalties:
+    case RoundFieldId::Bunkers:
+      if (!entry.details) return std::monostate{};
+      return detail_value(*entry.details, id, hole);
   }
   return std::monostate{};
 }
@@ -152,23 +215,36 @@ nlohmann::ordered_json round_json(const RoundEntry& entry, RoundForm form) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   for (const RoundField& field : kRoundFields) {
     if (!in_form(entry, field, form)) continue;
+    nlohmann::ordered_json& object =
+        field.json_group.empty() ? json : json[std::string(field.json_group)];
     const std::string key(field.json_key);
     if (!field.per_hole) {
-      json[key] = json_of(field_value(entry, field.id));
+      object[key] = json_of(field_value(entry, field.id));
       continue;
     }
     nlohmann::ordered_json values = nlohmann::ordered_json::array();
     for (int hole = 1; hole <= kHoles; ++hole)
       values.push_back(json_of(field_value(entry, field.id, hole)));
-    json[key] = values;
+    object[key] = values;
   }
   return json;
 }
 
 void append_round_json(std::string& text, const RoundEntry& entry, RoundForm form) {
   char separator = '{';
+  std::string_view group;  // the object the last key went into
   for (const RoundField& field : kRoundFields) {
     if (!in_form(entry, field, form)) continue;
+    if (field.json_group != group) {
+      if (!group.empty()) text += '}';
+      group = field.json_group;
+      if (!group.empty()) {
+        text += separator;
+        append_json_string(text, group);
+        text += ':';
+        separator = '{';
+      }
+    }
     text += separator;
     separator = ',';
     append_json_string(text, field.json_key);
@@ -183,6 +259,7 @@ void append_round_json(std::string& text, const RoundEntry& entry, RoundForm for
     }
     text += ']';
   }
+  if (!group.empty()) text += '}';
   text += separator == '{' ? "{}" : "}";
 }
 

@@ -7,10 +7,18 @@
 #include <string_view>
 #include <variant>
 
+#include "data/course_table.h"
+#include "data/round_details.h"
 #include "data/round_holes.h"
 #include "data/round_record.h"
 
 namespace zelko {
+
+// The tee and hole details of a round as the export shows them.
+struct EntryDetails {
+  std::string tee;        // the tee's name as configured (UTF-8); empty for none
+  RoundDetails recorded;  // all not recorded for a round without details
+};
 
 // A round as the export, the statistics and the handicap estimate show it: texts as UTF-8
 // without their padding blanks.
@@ -23,7 +31,8 @@ struct RoundEntry {
   int front = 0;
   int back = 0;
   int total = 0;
-  std::optional<bool> deleted;  // shown only where deleted rounds are
+  std::optional<bool> deleted;          // shown only where deleted rounds are
+  std::optional<EntryDetails> details;  // shown only where the details are
 
   HolesPlayed played() const { return holes_played(holes); }
 };
@@ -35,29 +44,110 @@ RoundEntry round_entry(std::string_view year, long round, const RoundRecord& rec
 // The fields of a round, one row each, in the order of the CSV columns and the JSON keys.
 // Every form of a round (the export's CSV and JSON, the rounds in the reports' JSON) and the
 // import's columns are read from this one table, so a new field is one more row.
-enum class RoundFieldId { Year, Round, Date, Course, Scores, Front, Back, Total, Deleted, Holes };
+enum class RoundFieldId {
+  Year,
+  Round,
+  Date,
+  Course,
+  Scores,
+  Front,
+  Back,
+  Total,
+  Deleted,
+  Holes,
+  Tee,
+  Putts,
+  Fairway,
+  Penalties,
+  Bunkers,
+};
 
 struct RoundField {
   RoundFieldId id;
   std::string_view name;        // as a message names it
   std::string_view csv_header;  // per hole: the start of its 18 headers ("hole_": hole_1 ...)
   std::string_view json_key;    // per hole: a JSON array of 18
+  std::string_view json_group;  // the JSON object the key is in ("details"); empty: the round's
+  std::string_view allowed;     // the values a cell may hold, as an error message says them
   bool per_hole;
   bool in_summary;  // part of the short form that the reports give a round
 };
 
-inline constexpr std::array<RoundField, 10> kRoundFields{{
-    {RoundFieldId::Year, "year", "year", "year", false, true},
-    {RoundFieldId::Round, "round", "round", "round", false, true},
-    {RoundFieldId::Date, "date", "date", "date", false, true},
-    {RoundFieldId::Course, "course", "course", "course", false, true},
-    {RoundFieldId::Scores, "hole score", "hole_", "scores", true, false},
-    {RoundFieldId::Front, "front-nine total", "front", "front", false, false},
-    {RoundFieldId::Back, "back-nine total", "back", "back", false, false},
-    {RoundFieldId::Total, "total score", "total", "total", false, true},
-    {RoundFieldId::Deleted, "deleted", "deleted", "deleted", false, false},
-    {RoundFieldId::Holes, "holes played", "holes", "holes", false, true},
+inline constexpr std::string_view kDetailsGroup = "details";
+
+inline constexpr std::array<RoundField, 15> kRoundFields{{
+    {RoundFieldId::Year, "year", "year", "year", {}, "a year of four digits", false, true},
+    {RoundFieldId::Round, "round", "round", "round", {}, "a record number", false, true},
+    {RoundFieldId::Date,
+     "date",
+     "date",
+     "date",
+     {},
+     "a date as mm-dd-yyyy or yyyy-mm-dd",
+     false,
+     true},
+    {RoundFieldId::Course,
+     "course",
+     "course",
+     "course",
+     {},
+     "one of the configured courses",
+     false,
+     true},
+    {RoundFieldId::Scores,
+     "hole score",
+     "hole_",
+     "scores",
+     {},
+     "a whole number from 1 to 99",
+     true,
+     false},
+    {RoundFieldId::Front,
+     "front-nine total",
+     "front",
+     "front",
+     {},
+     "the sum of holes 1 to 9",
+     false,
+     false},
+    {RoundFieldId::Back,
+     "back-nine total",
+     "back",
+     "back",
+     {},
+     "the sum of holes 10 to 18",
+     false,
+     false},
+    {RoundFieldId::Total,
+     "total score",
+     "total",
+     "total",
+     {},
+     "the sum of the 18 holes",
+     false,
+     true},
+    {RoundFieldId::Deleted, "deleted", "deleted", "deleted", {}, "yes or no", false, false},
+    {RoundFieldId::Holes, "holes played", "holes", "holes", {}, "18, front or back", false, true},
+    {RoundFieldId::Tee,
+     "tee",
+     "tee",
+     "tee",
+     {},
+     "one of the course's configured tees",
+     false,
+     false},
+    {RoundFieldId::Putts, "putts", "putts_", "putts", kDetailsGroup, "a whole number from 0 to 9",
+     true, false},
+    {RoundFieldId::Fairway, "fairway", "fairway_", "fairways", kDetailsGroup, "hit, left or right",
+     true, false},
+    {RoundFieldId::Penalties, "penalty strokes", "penalties_", "penalties", kDetailsGroup,
+     "a whole number from 0 to 9", true, false},
+    {RoundFieldId::Bunkers, "bunker shots", "bunkers_", "bunkers", kDetailsGroup,
+     "a whole number from 0 to 9", true, false},
 }};
+
+// Whether a field is one of the tee and hole details, shown only where the details are.
+bool is_detail_field(RoundFieldId id);
 
 const RoundField& round_field(RoundFieldId id);
 
@@ -72,7 +162,14 @@ using FieldValue = std::variant<std::monostate, long long, bool, std::string>;
 // not play has no hole scores and no total.
 FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole = 0);
 
-// Whether the entry has the field: `deleted` only where deleted rounds are shown.
+// The tee and details of a round for its entry: the tee's name from the course the round
+// was played at (empty when the course or the tee is not configured), the details as found
+// (none: all not recorded).
+EntryDetails entry_details(const CourseTable& courses, const RoundRecord& record,
+                           const std::optional<RoundDetails>& details);
+
+// Whether the entry has the field: `deleted` only where deleted rounds are shown, the tee
+// and hole details only where the details are.
 bool has_field(const RoundEntry& entry, RoundFieldId id);
 
 // The one JSON form of a round: every field it has, or (Summary) those of the short form;

@@ -10,10 +10,12 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <utility>
 
+#include "data/details_file.h"
 #include "data/file_io.h"
 #include "data/stop_request.h"
 
@@ -288,10 +290,14 @@ void YearFile::close() {
   record_count_ = 0;
 }
 
-fs::path YearFile::marker_path() const {
-  fs::path marker = path_;
+fs::path append_marker_beside(const fs::path& year_file) {
+  fs::path marker = year_file;
   marker += kMarkerSuffix;
   return marker;
+}
+
+fs::path YearFile::marker_path() const {
+  return append_marker_beside(path_);
 }
 
 // Opens path_ as the object's mode says; a file this call makes is one to take back when
@@ -449,20 +455,12 @@ YearFileScan YearFile::scan() const {
   return scan;
 }
 
-long YearFile::append(std::span<RoundRecord> records) {
-  YearFileAppend batch{this, {records.begin(), records.end()}, 0};
+long YearFile::append(std::span<RoundRecord> records,
+                      const std::vector<std::optional<RoundDetails>>& details) {
+  YearFileAppend batch{this, {records.begin(), records.end()}, 0, details};
   append_whole({&batch, 1});
   std::copy(batch.records.begin(), batch.records.end(), records.begin());
   return batch.first;
-}
-
-long YearFile::append_then(std::span<RoundRecord> records,
-                           const std::function<void(long first)>& beside) {
-  require_writable();
-  const LockScope lock(*this);
-  const long first = append(records);
-  beside(first);
-  return first;
 }
 
 void YearFile::rewrite(long n, const RoundRecord& record) {
@@ -487,8 +485,55 @@ struct AppendPlan {
   off_t start = 0;
   std::string bytes;
   bool marked = false;
-  bool written = false;  // a write was tried
+  bool written = false;          // a write was tried
+  bool details_written = false;  // a write of the side file was tried
+  bool side_file_made = false;   // the side file did not exist before
 };
+
+bool has_details(const YearFileAppend& append) {
+  return std::any_of(
+      append.details.begin(), append.details.end(),
+      [](const std::optional<RoundDetails>& details) { return details.has_value(); });
+}
+
+// Whether the side file needs writing: the batch has details, or a usable side file holds
+// records where the batch's rounds go.
+bool side_file_needed(const YearFileAppend& append, const fs::path& side_file) {
+  if (has_details(append)) return true;
+  const DetailsReader reader(side_file);
+  return reader.exists() && !reader.file_problem() && reader.record_count() >= append.first;
+}
+
+void write_side_file(AppendPlan& plan, const std::vector<std::optional<RoundDetails>>& details) {
+  const fs::path path = details_path_beside(plan.append->file->path());
+  const bool existed = fs::exists(fs::symlink_status(path));
+  const UniqueFd file = open_details_for_writing(path);
+  plan.side_file_made = plan.side_file_made || !existed;
+  plan.details_written = true;
+  write_details(file.get(), path, plan.append->first, plan.append->records, details);
+  if (!existed) sync_folder(folder_of(path));
+}
+
+void write_append_details(AppendPlan& plan) {
+  const YearFileAppend& append = *plan.append;
+  if (!side_file_needed(append, details_path_beside(append.file->path()))) return;
+  std::vector<std::optional<RoundDetails>> details = append.details;
+  details.resize(append.records.size());
+  write_side_file(plan, details);
+}
+
+// Takes back the details written for rounds that are cut back: a side file made for them is
+// removed, else their records are cleared to zeros.
+void clear_append_details(AppendPlan& plan) {
+  if (!plan.details_written) return;
+  const fs::path path = details_path_beside(plan.append->file->path());
+  if (plan.side_file_made) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+      throw_system_error(path, FileOperation::RollBack, errno);
+    return;
+  }
+  write_side_file(plan, std::vector<std::optional<RoundDetails>>(plan.append->records.size()));
+}
 
 }  // namespace
 
@@ -504,6 +549,11 @@ void append_whole(std::span<YearFileAppend> appends) {
     const off_t size = file.file_size();
     const long whole = whole_records(size);
     const long count = static_cast<long>(append.records.size());
+    if (!append.details.empty() && append.details.size() != append.records.size())
+      throw std::invalid_argument("each round appended needs its details or none");
+    for (const std::optional<RoundDetails>& details : append.details)
+      if (details && details_problem(*details))
+        throw std::invalid_argument("details that cannot be stored: " + *details_problem(*details));
     append.first = whole + 1;
     if (count == 0) continue;
     if (whole + count > kMaxRounds)
@@ -553,9 +603,16 @@ void append_whole(std::span<YearFileAppend> appends) {
       }
       for (const fs::path& folder : folders) sync_folder(folder);
     }
+    for (AppendPlan& plan : plans) write_append_details(plan);
   } catch (...) {
     // Every file back to what it held, each marker removed once its file is; what cannot be
-    // undone now is left to the marker and the next writer.
+    // undone now is left to the marker and the next writer. Details go before their rounds.
+    for (AppendPlan& plan : plans) {
+      try {
+        clear_append_details(plan);
+      } catch (...) {  // NOLINT(bugprone-empty-catch): no round matches them once cut back
+      }
+    }
     for (AppendPlan& plan : plans) {
       try {
         YearFile& file = *plan.append->file;

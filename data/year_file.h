@@ -5,12 +5,13 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "data/data_file_error.h"
+#include "data/round_details.h"
 #include "data/round_record.h"
 #include "data/unique_fd.h"
 
@@ -35,6 +36,9 @@ struct YearFileScan {
 };
 
 struct YearFileAppend;
+
+// The marker of an unfinished append beside a year file: 1990.GLF gives 1990.GLF.append.
+std::filesystem::path append_marker_beside(const std::filesystem::path& year_file);
 
 // The year data file <year>.GLF of both programs: 74-byte records, record n at offset
 // 74 * (n - 1), no header. Every failure is a DataFileError; every write is on disk before
@@ -88,14 +92,11 @@ class YearFile {
   // Appends the records after the last whole record of the file as it is now (bytes of an
   // incomplete last record are overwritten), whole or nothing, in one write and one sync.
   // Each record's round number becomes its record number, except where it is 0: that record
-  // is written as a deleted round. Returns the record number of the first.
-  long append(std::span<RoundRecord> records);
-  // Appends as append does and then, still under the same hold of the lock, calls `beside`
-  // with the record number of the first record: what is kept beside the records (the side
-  // file of hole details) is written there once the records are on disk, so it never exists
-  // without them and no other writer comes between. A failure in `beside` is passed on; the
-  // records stay appended.
-  long append_then(std::span<RoundRecord> records, const std::function<void(long first)>& beside);
+  // is written as a deleted round. Returns the record number of the first. `details`, when
+  // given, are the hole details of each record, written to the side file as append_whole
+  // says.
+  long append(std::span<RoundRecord> records,
+              const std::vector<std::optional<RoundDetails>>& details = {});
   // Writes record n (1 to the record count) in place.
   void rewrite(long n, const RoundRecord& record);
 
@@ -124,17 +125,26 @@ class YearFile {
 };
 
 // One batch for append_whole: the records go to the end of `file`; `first` is set to the
-// record number of the first of them.
+// record number of the first of them. `details`, when not empty, holds the hole details of
+// each record (none for a round without), for the side file beside the year file.
 struct YearFileAppend {
   YearFile* file = nullptr;
   std::vector<RoundRecord> records;
   long first = 0;
+  std::vector<std::optional<RoundDetails>> details;
 };
 
 // Appends every batch to its file, all or none: each file is locked (unless its object holds
 // the lock), each is marked before the first record is written, and on any failure every
 // file is cut back to what it held before the error is thrown. A writer killed on the way
 // leaves its markers, and each file is cut back by the next writer that takes its lock.
+//
+// The hole details go to each side file once the rounds of every file are whole, still under
+// the locks, so that a writer killed between the two leaves rounds without details, never
+// details without their round. A side file is written when the batch has details, and when
+// it holds records where the new rounds go (left by rounds cut back), which are cleared so
+// that they never pass for the new rounds' details. When a side file cannot be written, the
+// details already written are cleared and every year file is cut back, as for any failure.
 void append_whole(std::span<YearFileAppend> appends);
 
 }  // namespace zelko

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "data/data_files.h"
+#include "data/details_file.h"
 #include "data/file_io.h"
 #include "data/unique_fd.h"
 
@@ -19,6 +20,14 @@ namespace fs = std::filesystem;
 bool names_a_year_file(const std::string& name) {
   return name.size() == 8 && is_four_digit_year(name.substr(0, 4)) &&
          name.compare(4, 4, ".GLF") == 0;
+}
+
+bool names_a_data_file(const std::string& name) {
+  if (name == "YEAR.CFG") return true;
+  if (name.size() < 4 || !is_four_digit_year(name.substr(0, 4))) return false;
+  const fs::path year_file = year_file_name(name.substr(0, 4));
+  return name == year_file.string() || name == details_path_beside(year_file).string() ||
+         name == append_marker_beside(year_file).string();
 }
 
 std::string year_file_name(std::string_view year) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # zelko on a year file of 32,767 rounds: export as CSV and as JSON (target under 0.1 s each),
 # import of that CSV into an empty folder (target under 0.5 s) and check (target under
-# 0.1 s). Each figure is the best of five runs, in seconds of wall time.
+# 0.1 s). Each figure is the best of five runs, in seconds of wall time. Then the same with
+# hole details on every hole of every round (tee and detail columns in the export).
 # Usage: tools/bench_zelko.sh ZELKO MAKE_BENCH_YEAR
 set -euo pipefail
 zelko=$1
@@ -35,5 +36,19 @@ if cmp -s "$work/data/1991.GLF" "$work/empty/1991.GLF"; then
   echo "import of the export: the same 32,767 records"
 else
   echo "import of the export: the records differ" >&2
+  exit 1
+fi
+
+"$make_year" "$work/details" --details
+echo "with hole details on every round:"
+echo "zelko export --format csv:   $(best_of "$zelko" -C "$work/details" export --format csv -o "$work/details.csv")"
+echo "zelko export --format json:  $(best_of "$zelko" -C "$work/details" export --format json -o "$work/details.json")"
+empty_details_folder() { empty_folder; cp "$work/details/zelko.toml" "$work/empty"; }
+echo "zelko import (empty folder): $(prepare=empty_details_folder best_of "$zelko" -C "$work/empty" import "$work/details.csv")"
+echo "zelko check:                 $(best_of "$zelko" -C "$work/details" check)"
+if cmp -s "$work/details/1991.GLX" "$work/empty/1991.GLX"; then
+  echo "import of the export: the same 32,767 records of details"
+else
+  echo "import of the export: the details differ" >&2
   exit 1
 fi

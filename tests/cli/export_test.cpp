@@ -76,6 +76,56 @@ TEST_F(ExportTest, WritesTheFileGivenButNeverAYearFile) {
   EXPECT_EQ(file_bytes(folder.year_file("1990")), before);
 }
 
+TEST_F(ExportTest, AnOutputLeadingToADataFileThroughALinkIsRefused) {
+  write_bytes(folder.path() / "YEAR.CFG", "1990");
+  write_bytes(folder.path() / "zelko.toml", "golfer = \"Pat\"\n");
+  write_bytes(folder.path() / "1990.GLX", "side");
+  write_bytes(folder.path() / "1990.GLF.append", "marker");
+  write_bytes(folder.path() / "LPT1.PRN", "SCORECARD\r\n\x0c");
+  const TempFolder elsewhere;
+  for (const char* name : {"1990.GLF", "1990.GLX", "1990.GLF.append", "YEAR.CFG", "zelko.toml"}) {
+    const std::filesystem::path target = folder.path() / name;
+    const std::string before = file_bytes(target);
+    const std::filesystem::path link = elsewhere.path() / "rounds.csv";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(target, link);
+    for (const char* command : {"export", "pdf"}) {
+      const ZelkoRun run = run_zelko({"-C", folder.dir(), command, "-o", link.string()});
+      EXPECT_EQ(run.status, 73) << name << " " << command;
+      EXPECT_NE(run.err.find("is a data file of the keeper"), std::string::npos) << run.err;
+      EXPECT_EQ(file_bytes(target), before) << name;
+      EXPECT_TRUE(std::filesystem::is_symlink(link)) << name;
+    }
+  }
+  // zelko.toml of another folder is no data file of this one
+  const auto other_toml = elsewhere.path() / "zelko.toml";
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "export", "-o", other_toml.string()}).status, 0);
+}
+
+TEST_F(ExportTest, AnOutputReplacesALinkInsteadOfWritingThroughIt) {
+  const TempFolder elsewhere;
+  const auto kept = elsewhere.path() / "kept.csv";
+  write_bytes(kept, "kept");
+  const auto link = folder.path() / "rounds.csv";
+  std::filesystem::create_symlink(kept, link);
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "export", "-o", link.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(file_bytes(link).substr(0, 5), "year,");
+  EXPECT_EQ(file_bytes(kept), "kept");
+  // nothing but the output is left in the folder: no temporary file
+  std::size_t entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    entries += entry.path().filename().string().starts_with(".") ? 100 : 1;
+  EXPECT_EQ(entries, 3u);  // YEAR.CFG, 1990.GLF, rounds.csv
+
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo.csv").c_str(), 0644), 0);
+  const ZelkoRun fifo =
+      run_zelko({"-C", folder.dir(), "export", "-o", (folder.path() / "fifo.csv").string()});
+  EXPECT_EQ(fifo.status, 73);
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "fifo.csv"));
+}
+
 TEST(ExitStatusTest, EachFailureHasItsStatusAndAMessage) {
   CliFolder folder;
   folder.write_year("1990", {});

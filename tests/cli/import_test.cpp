@@ -8,6 +8,7 @@
 #include <csignal>
 #include <thread>
 
+#include "data/details_file.h"
 #include "data/year_file.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
@@ -51,14 +52,82 @@ TEST(ImportTest, ExportOfAFolderImportedIntoAnEmptyFolderGivesTheSameRecords) {
       run_zelko({"-C", source.dir(), "export", "--all", "--deleted", "-o", csv.string()}).status,
       0);
 
+  // 1991.GLF holds the same round twice: the copy keeps both
   CliFolder target;
-  const ZelkoRun run = run_zelko({"-C", target.dir(), "import", csv.string()});
+  const ZelkoRun run =
+      run_zelko({"-C", target.dir(), "import", csv.string(), "--allow-duplicates"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "4 rounds added to 1990.GLF (rounds 1 to 4), 0 skipped as duplicates\n"
             "2 rounds added to 1991.GLF (rounds 1 to 2), 0 skipped as duplicates\n");
   EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(source.year_file("1990")));
   EXPECT_EQ(file_bytes(target.year_file("1991")), file_bytes(source.year_file("1991")));
+}
+
+// Names that a spreadsheet would take as formulas, or that look like the guard against it.
+TEST(ImportTest, EveryCourseNameComesBackFromExportAndImport) {
+  const std::string toml =
+      "[[course]]\nname = \"'=already\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
+      "yards = [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]\n"
+      "[[course]]\nname = \"  -lead\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
+      "yards = [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]\n"
+      "[[course]]\nname = \"'quoted'\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
+      "yards = [1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]\n";
+  CliFolder source;
+  write_bytes(source.path() / "zelko.toml", toml);
+  RoundRecord first = even_round(1, 1, 4, "04-01-1990");
+  first.set_course_name("'=already");
+  RoundRecord second = even_round(1, 2, 5, "04-02-1990");
+  second.set_course_name("  -lead");
+  RoundRecord third = even_round(1, 3, 6, "04-03-1990");
+  third.set_course_name("'quoted'");
+  source.write_year("1990", {first, second, third});
+  const auto csv = source.path() / "all.csv";
+  ASSERT_EQ(run_zelko({"-C", source.dir(), "export", "-o", csv.string()}).status, 0);
+
+  CliFolder target;
+  write_bytes(target.path() / "zelko.toml", toml);
+  const ZelkoRun run = run_zelko({"-C", target.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(source.year_file("1990")));
+}
+
+TEST(ImportTest, ARoundRepeatedWithinTheFileIsAddedOnce) {
+  CliFolder folder;
+  folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
+  const auto csv = folder.path() / "new.csv";
+  write_bytes(csv, kHeader + row("04-05-1990", "Willow Bend", 6) +
+                       row("04-01-1990", "Maple Hollow", 4) + row("04-05-1990", "willow bend", 6) +
+                       row("04-05-1990", "Willow Bend", 6) + row("04-06-1990", "Willow Bend", 6));
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "2 rounds added to 1990.GLF (rounds 2 to 3), 1 skipped as a duplicate, "
+            "2 skipped as repeated within " +
+                csv.string() + "\n");
+  const std::vector<RoundRecord> records = read_records(folder.year_file("1990"));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1].date_text(), "04-05-1990");
+  EXPECT_EQ(records[2].date_text(), "04-06-1990");
+  const ZelkoRun allowed =
+      run_zelko({"-C", folder.dir(), "import", "--dry-run", "--allow-duplicates", csv.string()});
+  EXPECT_EQ(allowed.out,
+            "5 rounds would be added to 1990.GLF (rounds 4 to 8), 0 skipped as duplicates\n");
+}
+
+TEST(ImportTest, YearsBeforeTheKeepersFirstMakeNoFile) {
+  CliFolder folder;
+  const auto csv = folder.path() / "old.csv";
+  write_bytes(csv, kHeader + row("12-31-1989", "Maple Hollow", 4));
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 65);
+  EXPECT_EQ(run.err, csv.string() + ":2: year 1989 is before 1990, the keeper's first year\n" +
+                         "zelko: 1 error in " + csv.string() + "; nothing written\n");
+  const ZelkoRun option = run_zelko({"-C", folder.dir(), "import", "--year", "0000", csv.string()});
+  EXPECT_EQ(option.status, 64);
+  EXPECT_NE(option.err.find("the keeper's years begin at 1990"), std::string::npos) << option.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.year_file("1989")));
+  EXPECT_FALSE(std::filesystem::exists(folder.year_file("0000")));
 }
 
 TEST(ImportTest, RoundsAlreadyInTheFileAreSkippedUnlessAllowed) {
@@ -146,12 +215,13 @@ TEST(ImportTest, ARefusedImportLeavesNoYearFileBehind) {
   EXPECT_EQ(file_bytes(folder.year_file("1991")), before);
 }
 
-// Runs zelko import in a child process and kills it with SIGKILL: when `at_marker`, as soon
-// as the marker of its append stands beside the year file, else after `delay`.
-void kill_import(const CliFolder& folder, const std::filesystem::path& csv, bool at_marker,
-                 std::chrono::microseconds delay) {
+// Runs zelko import in a child process and kills it with SIGKILL: as soon as the file
+// `wait_for` exists when one is given (the marker of its append, say), else after `delay`.
+void kill_import(const CliFolder& folder, const std::filesystem::path& csv,
+                 const std::filesystem::path& wait_for, std::chrono::microseconds delay) {
   std::string program = ZELKO_PATH;
-  std::vector<std::string> args{program, "-C", folder.dir(), "import", csv.string()};
+  std::vector<std::string> args{program,  "-C",         folder.dir(),
+                                "import", csv.string(), "--allow-duplicates"};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -164,10 +234,9 @@ void kill_import(const CliFolder& folder, const std::filesystem::path& csv, bool
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
-  const auto marker = folder.path() / "1990.GLF.append";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  if (at_marker) {
-    while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < deadline &&
+  if (!wait_for.empty()) {
+    while (!std::filesystem::exists(wait_for) && std::chrono::steady_clock::now() < deadline &&
            ::waitpid(child, nullptr, WNOHANG) == 0) {
     }
   } else {
@@ -186,7 +255,9 @@ TEST(ImportTest, KilledAtAnyMomentAnImportLeavesAllItsRoundsOrNone) {
   write_bytes(csv, text);
   for (int run = 0; run < 12; ++run) {
     folder.write_year("1990", {first});
-    kill_import(folder, csv, run % 2 == 0, std::chrono::microseconds(25000 * run));
+    const auto marker = folder.path() / "1990.GLF.append";
+    kill_import(folder, csv, run % 2 == 0 ? marker : std::filesystem::path{},
+                std::chrono::microseconds(25000 * run));
     // The next writer to take the lock cuts an unfinished append back.
     const YearFile file = YearFile::open_to_write(folder.year_file("1990"));
     const long count = file.record_count();
@@ -194,6 +265,36 @@ TEST(ImportTest, KilledAtAnyMomentAnImportLeavesAllItsRoundsOrNone) {
     EXPECT_EQ(file_bytes(folder.year_file("1990")).size(), static_cast<std::size_t>(count) * 74);
     EXPECT_EQ(file.read(1), first);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "1990.GLF.append"));
+  }
+}
+
+// The details go to the side file once the rounds are whole: a killed import leaves all its
+// rounds or none, and never details of a round that is not there.
+TEST(ImportTest, KilledAtAnyMomentAnImportLeavesNoDetailsWithoutTheirRound) {
+  CliFolder folder;
+  const RoundRecord first = even_round(1, 1, 4, "04-01-1990");
+  std::string text = kHeader.substr(0, kHeader.size() - 2) + ",putts_1\r\n";
+  const std::string line = row("04-02-1990", "Cedar Ridge", 5);
+  for (int i = 0; i < 5000; ++i) text += line.substr(0, line.size() - 2) + ",2\r\n";
+  const auto csv = folder.path() / "many.csv";
+  write_bytes(csv, text);
+  const auto side_file = folder.path() / "1990.GLX";
+  for (int run = 0; run < 8; ++run) {
+    folder.write_year("1990", {first});
+    std::filesystem::remove(side_file);
+    kill_import(folder, csv, run % 2 == 0 ? side_file : std::filesystem::path{},
+                std::chrono::microseconds(20000 * run));
+    const YearFile file = YearFile::open_to_write(folder.year_file("1990"));
+    const long count = file.record_count();
+    EXPECT_TRUE(count == 1 || count == 5001) << "run " << run << ": " << count << " records";
+    const std::vector<RoundRecord> records = file.scan().records;
+    for (const DetailsLookup& lookup : DetailsReader(side_file).lookup_all(records))
+      EXPECT_TRUE(lookup.status == DetailsStatus::Found ||
+                  lookup.status == DetailsStatus::NotWritten ||
+                  lookup.status == DetailsStatus::NoFile)
+          << "run " << run;
+    for (const DetailsFault& fault : check_details_file(side_file, records))
+      ADD_FAILURE() << "run " << run << ": record " << fault.record << " " << fault.what;
   }
 }
 

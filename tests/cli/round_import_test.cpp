@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "cli/csv.h"
 #include "data/course_table.h"
 #include "tests/cli/cli_fixture.h"
@@ -88,6 +90,13 @@ TEST(RoundImportTest, EveryErrorIsNamedWithItsLine) {
        "year," + kHeader + "\r\n1991," + row + "\r\n19x1," + row + "\r\n",
        {"r.csv:2: date 04-01-1990 is not in the year 1991",
         "r.csv:3: year \"19x1\" is not a year of four digits"}},
+      {"years before the keeper's first",
+       "year," + kHeader + "\r\n," + "01-01-0000,Maple Hollow," + kPar +
+           "\r\n,12-31-1989,Maple Hollow," + kPar + "\r\n1989,12-31-1989,Maple Hollow," + kPar +
+           "\r\n,01-01-1990,Maple Hollow," + kPar + "\r\n",
+       {"r.csv:2: year 0000 is before 1990, the keeper's first year",
+        "r.csv:3: year 1989 is before 1990, the keeper's first year",
+        "r.csv:4: year 1989 is before 1990, the keeper's first year"}},
       {"lines counted through a field of three lines",
        kHeader + ",note\r\n" + row + ",\"a\r\nb\r\nc\"\r\n" + row + ",\"open\r\n",
        {"r.csv:5: a quoted field is not closed"}},
@@ -99,8 +108,17 @@ TEST(RoundImportTest, EveryErrorIsNamedWithItsLine) {
         "r.csv:4: 4 fields where the header has 20", "r.csv:5: 1 field where the header has 20"}},
       {"a control character is shown, not written",
        kHeader + "\r\n04-01-1990,\"Maple\x1b[2J\"," + kPar + "\r\n",
-       {"r.csv:2: course \"Maple\\x1b[2J\" is not one of the configured courses"}},
+       {"r.csv:2: course \"Maple\\x1b[2J\" holds \"\\x1b\", which the keeper's character set "
+        "(code page 437) does not have"}},
       {"empty file", "", {"r.csv:1: no header row"}},
+      {"a character the keeper cannot store",
+       kHeader + "\r\n04-01-1990,Why\xE2\x82\xAC," + kPar + "\r\n",
+       {"r.csv:2: course \"Why\xE2\x82\xAC\" holds \"\xE2\x82\xAC\", which the keeper's character "
+        "set "
+        "(code page 437) does not have"}},
+      {"bytes that are no UTF-8",
+       kHeader + "\r\n04-01-1990,Maple Hollow\xE9," + kPar + "\r\n",
+       {"r.csv:2: course \"Maple Hollow\\xe9\" holds bytes that are not UTF-8"}},
   };
   for (const auto& c : cases) EXPECT_EQ(check(c.csv).errors, c.errors) << c.what;
 }
@@ -124,12 +142,156 @@ TEST(RoundImportTest, DeletedColumnMarksARoundDeleted) {
   EXPECT_EQ(result.rounds[1].record.round_number, 1);
 }
 
-TEST(RoundImportTest, FormulaGuardOfTheExportIsDropped) {
-  EXPECT_EQ(guard_formula("=SUM(A1)"), "'=SUM(A1)");
-  EXPECT_EQ(guard_formula("-2"), "'-2");
-  EXPECT_EQ(guard_formula("Maple"), "Maple");
-  EXPECT_EQ(unguard_formula("'=SUM(A1)"), "=SUM(A1)");
-  EXPECT_EQ(unguard_formula("'quoted'"), "'quoted'");
+TEST(RoundImportTest, FormulaGuardComesOffAsItWentOn) {
+  const struct {
+    std::string text, guarded;
+  } cases[] = {
+      {"=SUM(A1)", "'=SUM(A1)"},
+      {"-2", "'-2"},
+      {"+1", "'+1"},
+      {"@home", "'@home"},
+      {"\tTab", "'\tTab"},
+      {"'=already", "''=already"},
+      {"'plain", "''plain"},
+      {"'", "''"},
+      {"  -lead", "  -lead"},
+      {"Maple", "Maple"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(guard_formula(c.text), c.guarded) << c.text;
+    EXPECT_EQ(unguard_formula(c.guarded), c.text) << c.text;
+  }
+}
+
+TEST(RoundImportTest, CourseNamesKeepTheirLeadingBlanksAndApostrophes) {
+  const CourseTable courses = make_course_table({{"'=already", {}, {}, {}, {}, {}, {}},
+                                                 {"  -lead", {}, {}, {}, {}, {}, {}},
+                                                 {"-lead", {}, {}, {}, {}, {}, {}}});
+  const auto course_of = [&](const std::string& cell) {
+    const ImportCheck result = check_import(
+        kHeader + "\r\n04-01-1990," + cell + "," + kPar + "\r\n", "r.csv", courses, "");
+    EXPECT_EQ(result.errors, std::vector<std::string>{}) << cell;
+    return result.rounds.empty() ? std::string{} : result.rounds[0].record.course_text();
+  };
+  EXPECT_EQ(course_of("''=already"), padded_course_name("'=already"));
+  EXPECT_EQ(course_of("  -lead"), padded_course_name("  -lead"));
+  EXPECT_EQ(course_of("'  -lead"), padded_course_name("  -lead"));
+  EXPECT_EQ(course_of("'-lead"), padded_course_name("-lead"));
+  EXPECT_EQ(course_of(" -lead "), padded_course_name("-lead"));  // blanks around a name typed
+}
+
+// Heron Lake: par 4 4 3 5 4 4 3 5 4 on both nines, two tees; Cedar Flat: no tees.
+CourseTable courses_with_tees() {
+  const std::array<int, 18> par{4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4};
+  CourseDefinition heron{"Heron Lake", par, {}, {}, {}, {}, {}};
+  heron.tees = {{"White", 69.5, 118, {}}, {"Blue", 71.2, 127, {}}};
+  const CourseDefinition cedar{"Cedar Flat", par, {}, {}, {}, {}, {}};
+  return make_course_table({heron, cedar});
+}
+
+// The header of the tee and detail columns, `tee` first, then `putts_1` to `bunkers_18`.
+std::string detail_header() {
+  std::string header = "tee";
+  for (const char* name : {"putts_", "fairway_", "penalties_", "bunkers_"})
+    for (int hole = 1; hole <= 18; ++hole) header += std::string(",") + name + std::to_string(hole);
+  return header;
+}
+
+// The 72 detail cells of a row, empty but for the cells given by column name.
+std::string detail_cells(const std::string& tee, const std::map<std::string, std::string>& cells) {
+  std::string row = tee;
+  for (const char* name : {"putts_", "fairway_", "penalties_", "bunkers_"})
+    for (int hole = 1; hole <= 18; ++hole) {
+      const auto it = cells.find(name + std::to_string(hole));
+      row += "," + (it == cells.end() ? std::string{} : it->second);
+    }
+  return row;
+}
+
+ImportCheck check_details(const std::string& course, const std::string& holes,
+                          const std::string& details) {
+  const std::string csv = kHeader + "," + detail_header() + "\r\n04-01-1990," + course + "," +
+                          holes + "," + details + "\r\n";
+  return check_import(csv, "r.csv", courses_with_tees(), "");
+}
+
+const std::string kFives = "5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5";
+const std::string kFrontFives = "5,5,5,5,5,5,5,5,5,,,,,,,,,";
+
+TEST(RoundImportTest, ReadsTheTeeAndEveryHoleDetail) {
+  const ImportCheck result = check_details("Heron Lake", kFives,
+                                           detail_cells(" blue", {{"putts_1", "2"},
+                                                                  {"putts_18", "0"},
+                                                                  {"fairway_1", "Hit"},
+                                                                  {"fairway_2", "left"},
+                                                                  {"fairway_4", "RIGHT"},
+                                                                  {"penalties_2", "1"},
+                                                                  {"bunkers_3", "9"}}));
+  ASSERT_EQ(result.errors, std::vector<std::string>{});
+  ASSERT_EQ(result.rounds.size(), 1u);
+  RoundDetails expected;
+  expected.tee = 2;
+  expected.hole(1) = {2, Fairway::Hit, std::nullopt, std::nullopt};
+  expected.hole(2) = {std::nullopt, Fairway::Left, 1, std::nullopt};
+  expected.hole(3).bunkers = 9;
+  expected.hole(4).fairway = Fairway::Right;
+  expected.hole(18).putts = 0;  // recorded as none, which is not "not recorded"
+  EXPECT_EQ(result.rounds[0].details, expected);
+
+  const ImportCheck none = check_details("Heron Lake", kFives, detail_cells("", {}));
+  EXPECT_EQ(none.rounds.at(0).details, std::nullopt);
+  EXPECT_EQ(check(kHeader + "\r\n04-01-1990,Maple Hollow," + kPar + "\r\n").rounds.at(0).details,
+            std::nullopt);  // a file without the columns
+}
+
+TEST(RoundImportTest, EveryDetailErrorIsNamedWithItsLine) {
+  const struct {
+    const char* what;
+    std::string course, holes, details;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {"a tee the course does not have",
+       "Heron Lake",
+       kFives,
+       detail_cells("Gold", {}),
+       {"r.csv:2: tee \"Gold\" is not one of the course's configured tees (White, Blue)"}},
+      {"a tee at a course without tees",
+       "Cedar Flat",
+       kFives,
+       detail_cells("White", {}),
+       {"r.csv:2: tee \"White\" is not one of the course's configured tees (it has none)"}},
+      {"a fairway on a par 3",
+       "Heron Lake",
+       kFives,
+       detail_cells("", {{"fairway_3", "hit"}}),
+       {"r.csv:2: fairway_3 \"hit\" is for a par 3, which has no fairway"}},
+      {"a fairway that is none",
+       "Heron Lake",
+       kFives,
+       detail_cells("", {{"fairway_4", "middle"}}),
+       {"r.csv:2: fairway_4 \"middle\" is not hit, left or right"}},
+      {"more putts than strokes",
+       "Heron Lake",
+       kFives,
+       detail_cells("", {{"putts_5", "5"}, {"putts_6", "6"}}),
+       {"r.csv:2: putts_6 \"6\" is more than the 5 strokes of hole 6"}},
+      {"counts outside 0 to 9",
+       "Heron Lake",
+       kFives,
+       detail_cells("", {{"putts_1", "-1"}, {"penalties_2", "10"}, {"bunkers_3", "x"}}),
+       {"r.csv:2: putts_1 \"-1\" is not a whole number from 0 to 9",
+        "r.csv:2: penalties_2 \"10\" is not a whole number from 0 to 9",
+        "r.csv:2: bunkers_3 \"x\" is not a whole number from 0 to 9"}},
+      {"details of a nine not played",
+       "Heron Lake",
+       kFrontFives,
+       detail_cells("", {{"putts_9", "2"}, {"putts_10", "2"}, {"fairway_11", "hit"}}),
+       {"r.csv:2: putts_10 \"2\" is for hole 10, of a nine not played",
+        "r.csv:2: fairway_11 \"hit\" is for hole 11, of a nine not played"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(check_details(c.course, c.holes, c.details).errors, c.errors) << c.what;
 }
 
 }  // namespace

@@ -34,14 +34,37 @@ TEST(RoundFieldsTest, TheNineNotPlayedHasNoScoresAndNoTotal) {
 
 TEST(RoundFieldsTest, TheTextOfTheFormIsTheDumpOfItsValue) {
   RoundEntry entry = front_nine_entry();
+  EntryDetails details{"Blue", {}};
+  details.recorded.hole(2) = {1, Fairway::Left, 0, 3};
   for (const std::optional<bool> deleted : {std::optional<bool>(), std::optional<bool>(true)}) {
     entry.deleted = deleted;
-    for (const RoundForm form : {RoundForm::Full, RoundForm::Summary}) {
-      std::string text;
-      append_round_json(text, entry, form);
-      EXPECT_EQ(text, round_json(entry, form).dump());
+    for (const std::optional<EntryDetails>& shown :
+         {std::optional<EntryDetails>(), std::optional<EntryDetails>(details)}) {
+      entry.details = shown;
+      for (const RoundForm form : {RoundForm::Full, RoundForm::Summary}) {
+        std::string text;
+        append_round_json(text, entry, form);
+        EXPECT_EQ(text, round_json(entry, form).dump());
+      }
     }
   }
+}
+
+TEST(RoundFieldsTest, TheDetailsAreAnObjectAfterTheTee) {
+  RoundEntry entry = front_nine_entry();
+  entry.details = EntryDetails{"", {}};
+  entry.details->recorded.hole(4) = {2, Fairway::Hit, std::nullopt, 0};
+  const nlohmann::ordered_json json = round_json(entry, RoundForm::Full);
+  EXPECT_EQ(json["tee"], nullptr);
+  const auto n = nullptr;
+  EXPECT_EQ(json["details"].dump(),
+            nlohmann::ordered_json(
+                {{"putts", {n, n, n, 2, n, n, n, n, n, n, n, n, n, n, n, n, n, n}},
+                 {"fairways", {n, n, n, "hit", n, n, n, n, n, n, n, n, n, n, n, n, n, n}},
+                 {"penalties", std::vector<std::nullptr_t>(18, n)},
+                 {"bunkers", {n, n, n, 0, n, n, n, n, n, n, n, n, n, n, n, n, n, n}}})
+                .dump());
+  EXPECT_EQ(round_json(entry, RoundForm::Summary).count("details"), 0u);
 }
 
 }  // namespace

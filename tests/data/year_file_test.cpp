@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/data_files.h"
+#include "data/details_file.h"
 #include "data/stop_request.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/harness.h"
@@ -105,39 +106,6 @@ TEST_F(YearFileTest, AppendsAfterTheLastWholeRecordOfTheFileAsItIsNow) {
   EXPECT_FALSE(fs::exists(marker));
 }
 
-// What is written beside the records (the side file of hole details) is written while the
-// lock is still held, once the records are on disk; a failure there leaves them appended.
-TEST_F(YearFileTest, AppendThenCallsItsFollowerUnderTheSameLockAndKeepsTheRecords) {
-  write_records(path, {round1});
-  YearFile keeper = YearFile::open_to_write(path);
-  RoundRecord mine = make_round(2, 0, {5});
-  mine.round_number = 7;
-  long seen_first = 0;
-  bool locked_meanwhile = false;
-  std::string bytes_meanwhile;
-  EXPECT_EQ(keeper.append_then({&mine, 1},
-                               [&](long first) {
-                                 seen_first = first;
-                                 bytes_meanwhile = file_bytes(path);
-                                 const int other = ::open(path.c_str(), O_RDONLY);
-                                 locked_meanwhile = ::flock(other, LOCK_EX | LOCK_NB) != 0;
-                                 ::close(other);
-                               }),
-            2);
-  EXPECT_EQ(seen_first, 2);
-  EXPECT_TRUE(locked_meanwhile);
-  EXPECT_EQ(bytes_meanwhile, bytes_of({round1, make_round(2, 2, {5})}));
-
-  RoundRecord another = make_round(3, 1, {4});
-  EXPECT_THROW(keeper.append_then({&another, 1}, [](long) { throw std::runtime_error("side"); }),
-               std::runtime_error);
-  EXPECT_EQ(read_records(path),
-            (std::vector<RoundRecord>{round1, make_round(2, 2, {5}), make_round(3, 3, {4})}));
-  const int other = ::open(path.c_str(), O_RDONLY);
-  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);  // the lock is given back after the throw
-  ::close(other);
-}
-
 TEST_F(YearFileTest, RewritesRecordsThatExistInPlaceAndNeverShortensTheFile) {
   write_bytes(path, bytes_of({round1, round2}) + "12345");
   YearFile file = YearFile::open_to_write(path);
@@ -206,8 +174,9 @@ TEST(YearFileAppendTest, SeveralFilesAreWrittenAllOrNone) {
   write_records(second, three);
   YearFile a = YearFile::open_locked(first, YearFile::Creation::WhenMissing);
   YearFile b = YearFile::open_locked(second, YearFile::Creation::Never);
-  std::vector<YearFileAppend> appends{{&a, std::vector<RoundRecord>(2, make_round(2, 1, {5})), 0},
-                                      {&b, std::vector<RoundRecord>(2, make_round(3, 1, {6})), 0}};
+  std::vector<YearFileAppend> appends{
+      {&a, std::vector<RoundRecord>(2, make_round(2, 1, {5})), 0, {}},
+      {&b, std::vector<RoundRecord>(2, make_round(3, 1, {6})), 0, {}}};
   {
     // Room for the two records of 1990.GLF, not for the five of 1991.GLF.
     const testing::FileSizeLimit limit(300);
@@ -223,6 +192,66 @@ TEST(YearFileAppendTest, SeveralFilesAreWrittenAllOrNone) {
   EXPECT_EQ(appends[1].first, 4);
   EXPECT_EQ(read_records(first).size(), 2u);
   EXPECT_EQ(read_records(second).size(), 5u);
+}
+
+RoundDetails putts_of_two() {
+  RoundDetails details;
+  details.tee = 1;
+  details.hole(1).putts = 2;
+  details.hole(2).fairway = Fairway::Right;
+  return details;
+}
+
+TEST_F(YearFileTest, AnAppendWritesTheDetailsOfItsRoundsToTheSideFile) {
+  const fs::path side_file = folder.path() / "1995.GLX";
+  YearFile file = YearFile::open_locked(path, YearFile::Creation::WhenMissing);
+  std::vector<RoundRecord> plain{round1};
+  file.append(plain);
+  EXPECT_FALSE(fs::exists(side_file));  // no details, no side file
+
+  std::vector<RoundRecord> rounds{round2, round1};
+  EXPECT_EQ(file.append(rounds, {putts_of_two(), std::nullopt}), 2);
+  EXPECT_EQ(fs::file_size(side_file), 32u + 3 * 96);  // records 1 to 3, record 1 all zeros
+  const DetailsReader reader(side_file);
+  EXPECT_EQ(reader.lookup(1, round1).status, DetailsStatus::NotWritten);
+  EXPECT_EQ(reader.lookup(2, rounds[0]).details, putts_of_two());
+  EXPECT_EQ(reader.lookup(3, rounds[1]).status, DetailsStatus::NotWritten);
+}
+
+// Details left where the new rounds go (their rounds cut back, or a year file put back from
+// a copy) would pass for the details of an equal new round.
+TEST_F(YearFileTest, DetailsLeftWhereTheNewRoundsGoAreCleared) {
+  const fs::path side_file = folder.path() / "1995.GLX";
+  write_records(path, {round1});
+  write_round_details(side_file, 2, round2, putts_of_two());
+  YearFile file = YearFile::open_locked(path, YearFile::Creation::Never);
+  std::vector<RoundRecord> rounds{round2};
+  file.append(rounds);
+  EXPECT_EQ(read_round_details(side_file, 2, rounds[0]).status, DetailsStatus::NotWritten);
+}
+
+TEST(YearFileAppendTest, ASideFileThatCannotBeWrittenTakesEveryRoundBack) {
+  TempFolder folder;
+  const fs::path first = folder.path() / "1990.GLF";
+  const fs::path second = folder.path() / "1991.GLF";
+  const std::string not_a_side_file(40, 'x');
+  write_bytes(folder.path() / "1991.GLX", not_a_side_file);
+  write_records(second, {make_round(1, 1, {4})});
+  const std::string before = file_bytes(second);
+  YearFile a = YearFile::open_locked(first, YearFile::Creation::WhenMissing);
+  YearFile b = YearFile::open_locked(second, YearFile::Creation::Never);
+  const RoundRecord round = make_round(2, 1, {5});
+  std::vector<YearFileAppend> appends{{&a, {round, round}, 0, {putts_of_two(), putts_of_two()}},
+                                      {&b, {round}, 0, {putts_of_two()}}};
+  const DataFileError error = error_of([&] { append_whole(appends); });
+  EXPECT_EQ(error.path(), folder.path() / "1991.GLX");
+  EXPECT_EQ(error.fault(), FileFault::BadContent);
+  EXPECT_EQ(file_bytes(first), "");
+  EXPECT_EQ(file_bytes(second), before);
+  EXPECT_FALSE(fs::exists(folder.path() / "1990.GLX"));  // made for the append, taken back
+  EXPECT_EQ(file_bytes(folder.path() / "1991.GLX"), not_a_side_file);
+  EXPECT_FALSE(fs::exists(folder.path() / "1990.GLF.append"));
+  EXPECT_FALSE(fs::exists(folder.path() / "1991.GLF.append"));
 }
 
 // A writer killed between its marker and its last record leaves both behind. Readers see the
