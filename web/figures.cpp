@@ -1,0 +1,126 @@
+#include "web/figures.h"
+
+#include <cmath>
+
+#include "data/round_text.h"
+#include "data/year_folder.h"
+#include "stats/rounding.h"
+#include "web/http_error.h"
+
+namespace zelko::web {
+namespace {
+
+std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
+  std::vector<stats::RatedCourse> courses;
+  for (int number = 1; number <= table.course_count(); ++number) {
+    const CourseDefinition definition = course_definition(table, number);
+    stats::RatedCourse course;
+    course.name = definition.name;
+    course.par = definition.par;
+    course.stroke_index = definition.stroke_index;
+    course.rating = definition.rating;
+    course.slope = definition.slope;
+    courses.push_back(course);
+  }
+  return courses;
+}
+
+// A round at a course of the table carries the table's name for it.
+stats::PlayedRound played_round(const RoundRecord& record, int year, const CourseTable& table) {
+  stats::PlayedRound round;
+  round.year = static_cast<std::int16_t>(year);
+  round.round_number = record.round_number;
+  round.date = without_trailing_blanks(record.date_text());
+  const std::string course = record.course_text();
+  const int number = find_course(table, course);
+  round.course =
+      number > 0 ? without_trailing_blanks(table.name(number)) : without_trailing_blanks(course);
+  round.holes = record.holes;
+  round.front = record.front_total;
+  round.back = record.back_total;
+  round.total = record.total;
+  return round;
+}
+
+std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
+                                              const std::vector<std::string>& years,
+                                              const CourseTable& table) {
+  std::vector<stats::PlayedRound> rounds;
+  for (const std::string& year : years) {
+    const YearFileScan scan = scan_year_file(folder, year);
+    const int year_number = std::stoi(year);
+    for (const RoundRecord& record : scan.records)
+      if (record.holds_round()) rounds.push_back(played_round(record, year_number, table));
+  }
+  return rounds;
+}
+
+int whole(float value) {
+  return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+SeasonFigures season_figures(const std::filesystem::path& folder, const Config& config,
+                             const std::vector<std::string>& years, int course) {
+  SeasonFigures figures;
+  figures.years = years;
+  figures.courses = rated_courses(config.courses);
+  figures.rounds = played_rounds(folder, years, config.courses);
+  if (course != 0) {
+    figures.course = course;
+    const stats::RatedCourse& chosen = figures.courses[static_cast<std::size_t>(course - 1)];
+    figures.rounds = stats::rounds_at(figures.rounds, chosen);
+    figures.holes = stats::course_holes(figures.rounds, chosen);
+  }
+  figures.season = stats::season_stats(figures.rounds, figures.courses);
+  figures.trend = stats::season_trend(figures.rounds);
+  return figures;
+}
+
+HandicapFigures handicap_figures(const std::filesystem::path& folder, const Config& config) {
+  HandicapFigures figures;
+  figures.courses = rated_courses(config.courses);
+  figures.rounds = played_rounds(folder, years_in_folder(folder), config.courses);
+  figures.estimate = stats::estimate_handicap(figures.rounds, figures.courses);
+  if (!figures.estimate.index_tenths) return figures;
+  for (const stats::RatedCourse& course : figures.courses) {
+    if (!course.has_rating_and_slope()) continue;
+    const int rating = stats::rating_tenths(*course.rating);
+    figures.course_handicaps.push_back(
+        {course.name, rating, *course.slope,
+         stats::course_handicap(*figures.estimate.index_tenths, *course.slope, rating,
+                                course.par_total())});
+  }
+  return figures;
+}
+
+ScorecardFigures scorecard_figures(const std::filesystem::path& folder, const Config& config,
+                                   const std::string& year, long n) {
+  const YearFileScan scan = scan_year_file(folder, year);
+  const std::string name = year_file_name(year);
+  const long count = static_cast<long>(scan.records.size());
+  if (n < 1 || n > count)
+    throw HttpError(404, name + " has no record " + std::to_string(n) + " (it has " +
+                             std::to_string(count) + ")");
+  ScorecardFigures card;
+  card.year = year;
+  card.record = n;
+  card.round = scan.records[static_cast<std::size_t>(n - 1)];
+  card.deleted = !card.round.holds_round();
+  if (card.deleted && !held_a_round(card.round))
+    throw HttpError(404, "record " + std::to_string(n) + " of " + name + " never held a round");
+  const CourseTable& table = config.courses;
+  card.course_number = find_course(table, card.round.course_text());
+  if (card.course_number == 0) return card;
+  card.course = course_definition(table, card.course_number);
+  card.front_par = whole(table.par_sum(card.course_number, 1));
+  card.back_par = whole(table.par_sum(card.course_number, 2));
+  card.total_par = whole(table.par_sum(card.course_number, 3));
+  card.front_yards = whole(table.yard_sum(card.course_number, 1));
+  card.back_yards = whole(table.yard_sum(card.course_number, 2));
+  card.total_yards = whole(table.yard_sum(card.course_number, 3));
+  return card;
+}
+
+}  // namespace zelko::web
