@@ -60,7 +60,8 @@ std::optional<Route> route_of(std::string_view path) {
   } kFixed[] = {{"/", Page::Season},           {"/rounds", Page::Rounds},
                 {"/handicap", Page::Handicap}, {"/api/stats", Page::ApiStats},
                 {"/api/handicap", Page::ApiHandicap}, {"/api/rounds", Page::ApiRounds},
-                {"/style.css", Page::Style},   {"/favicon.svg", Page::Icon}};
+                {"/style.css", Page::Style},   {"/favicon.svg", Page::Icon},
+                {"/favicon.ico", Page::Icon}};
   for (const auto& fixed : kFixed)
     if (path == fixed.path) return Route{fixed.page, {}, 0};
   if (path.substr(0, 8) == "/course/") {
@@ -159,12 +160,15 @@ std::string years_text(const std::vector<std::string>& years) {
   return text;
 }
 
-// "1990", "every year", with the course: the title's end for a page of the filter.
-std::string choice_text(const Filter& filter, const std::vector<std::string>& years,
-                        const Config& config) {
-  std::string text = filter.every_year() ? "every year" : years_text(years);
-  if (filter.course != 0)
-    text += ", " + cp437_to_utf8(without_trailing_blanks(config.courses.name(filter.course)));
+std::string course_name(const Config& config, int course) {
+  return cp437_to_utf8(without_trailing_blanks(config.courses.name(course)));
+}
+
+// "Season 1990", "Rounds of every year, Maple Hollow": the title of a page of the filter.
+std::string choice_title(const std::string& what, const Filter& filter,
+                         const std::vector<std::string>& years, const Config& config) {
+  std::string text = what + (filter.every_year() ? " of every year" : " " + years_text(years));
+  if (filter.course != 0) text += ", " + course_name(config, filter.course);
   return text;
 }
 
@@ -293,13 +297,13 @@ class Answerer {
       case Page::Season: {
         const std::vector<std::string> years = chosen();
         const SeasonFigures figures = season_figures(folder(), config, years, filter.course);
-        return season_page(frame_of(context_, "Season " + choice_text(filter, years, config)),
+        return season_page(frame_of(context_, choice_title("Season", filter, years, config)),
                            figures, index_card(folder(), config));
       }
       case Page::Rounds: {
         const std::vector<std::string> years = chosen();
         const SeasonFigures figures = season_figures(folder(), config, years, filter.course);
-        return rounds_page(frame_of(context_, "Rounds " + choice_text(filter, years, config)),
+        return rounds_page(frame_of(context_, choice_title("Rounds", filter, years, config)),
                            figures, page_number(request_));
       }
       case Page::Scorecard: {
@@ -313,12 +317,9 @@ class Answerer {
       case Page::Course: {
         const std::vector<std::string> years = chosen();
         const SeasonFigures figures = season_figures(folder(), config, years, filter.course);
-        Filter every_course = filter;
-        every_course.course = 0;
-        const std::string course =
-            cp437_to_utf8(without_trailing_blanks(config.courses.name(filter.course)));
-        return course_page(
-            frame_of(context_, course + ", " + choice_text(every_course, years, config)), figures);
+        const std::string title = course_name(config, filter.course) + ", " +
+                                  (filter.every_year() ? "every year" : years_text(years));
+        return course_page(frame_of(context_, title), figures);
       }
       default:
         throw HttpError(404, "no such page");

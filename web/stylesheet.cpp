@@ -62,7 +62,7 @@ svg.chart .bar.level { fill: var(--level); }
 svg.chart .bar.over { fill: var(--over); }
 svg.chart .line { fill: none; stroke: var(--line); stroke-width: 2.5; }
 svg.chart .point { fill: var(--line); }
-.scroll { overflow-x: auto; }
+.scroll { overflow-x: auto; position: relative; }
 table { border-collapse: collapse; margin: 0.5rem 0; font-variant-numeric: tabular-nums; }
 caption { text-align: left; font-weight: bold; padding: 0.25rem 0; }
 th, td { padding: 0.2rem 0.5rem; border-bottom: 1px solid var(--rule); text-align: left; }
@@ -88,12 +88,14 @@ ul.excluded li { margin: 0.25rem 0; }
 nav.pages p { margin: 0.5rem 0; }
 footer { max-width: 60rem; margin: 0 auto; padding: 0.5rem 1rem 2rem; color: var(--muted);
   font-size: 0.875rem; }
-.visually-hidden { position: absolute; width: 1px; height: 1px; overflow: hidden;
-  clip: rect(0 0 0 0); white-space: nowrap; }
+.visually-hidden { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0;
+  border: 0; overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }
 @media (max-width: 600px) {
   .cards { grid-template-columns: 1fr; }
   form.filters { flex-direction: column; align-items: stretch; }
   main { padding: 0 0.5rem 1rem; }
+  table.scorecard { font-size: 0.8rem; }
+  table.scorecard td, table.scorecard th { padding: 0.15rem 0.2rem; }
 }
 @media print {
   header.site nav, form.filters, footer { display: none; }
