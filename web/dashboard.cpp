@@ -1,5 +1,6 @@
 #include "web/dashboard.h"
 
+#include <algorithm>
 #include <new>
 #include <nlohmann/json.hpp>
 
@@ -206,13 +207,37 @@ std::size_t page_number(const Request& request) {
   return number && *number > 0 ? static_cast<std::size_t>(*number) : 1;
 }
 
-IndexCard index_card(const fs::path& folder, const Config& config) {
-  try {
-    return {handicap_figures(folder, config).estimate.index_tenths, {}};
-  } catch (const FolderError& error) {
-    // The season itself may still be shown: the card says why it has no index.
-    return {std::nullopt, error.what()};
+// The season of the chosen years and the index card over every year, each year file read
+// once. A year file that cannot be read only takes the index away from the card, which
+// says why; one of the chosen years gives the error page.
+struct SeasonAndIndex {
+  SeasonFigures season;
+  IndexCard index;
+};
+
+SeasonAndIndex season_and_index(const fs::path& folder, const Config& config,
+                                const std::vector<std::string>& years, int course) {
+  std::vector<std::vector<stats::PlayedRound>> chosen;
+  std::vector<stats::PlayedRound> season_rounds;
+  for (const std::string& year : years) {
+    chosen.push_back(year_rounds(folder, config, year));
+    season_rounds.insert(season_rounds.end(), chosen.back().begin(), chosen.back().end());
   }
+  IndexCard index;
+  std::vector<stats::PlayedRound> every_round;
+  try {
+    for (const std::string& year : years_in_folder(folder)) {
+      const auto found = std::find(years.begin(), years.end(), year);
+      const std::vector<stats::PlayedRound> of_year =
+          found != years.end() ? chosen[static_cast<std::size_t>(found - years.begin())]
+                               : year_rounds(folder, config, year);
+      every_round.insert(every_round.end(), of_year.begin(), of_year.end());
+    }
+    index.index_tenths = handicap_figures(config, std::move(every_round)).estimate.index_tenths;
+  } catch (const FolderError& error) {
+    index.problem = error.what();
+  }
+  return {season_figures(config, years, std::move(season_rounds), course), index};
 }
 
 class Answerer {
@@ -296,9 +321,9 @@ class Answerer {
     switch (route.page) {
       case Page::Season: {
         const std::vector<std::string> years = chosen();
-        const SeasonFigures figures = season_figures(folder(), config, years, filter.course);
+        const SeasonAndIndex figures = season_and_index(folder(), config, years, filter.course);
         return season_page(frame_of(context_, choice_title("Season", filter, years, config)),
-                           figures, index_card(folder(), config));
+                           figures.season, figures.index);
       }
       case Page::Rounds: {
         const std::vector<std::string> years = chosen();

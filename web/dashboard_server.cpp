@@ -1,16 +1,26 @@
 #include "web/dashboard_server.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "web/access.h"
 #include "web/addresses.h"
 
 namespace zelko::web {
 namespace {
 
+// A pool as large as the machine has processors, within bounds: the pages are made by the
+// processor, and a few browsers keep a few connections each.
+std::size_t pool_size(std::size_t wanted) {
+  if (wanted > 0) return wanted;
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
+}
+
 ServerSettings server_settings(const ServeSettings& settings) {
   ServerSettings server;
   server.address = settings.address;
   server.port = settings.port;
-  server.threads = settings.threads;
+  server.threads = pool_size(settings.threads);
   server.every_answer = Dashboard::every_answer_headers();
   server.refusal = &Dashboard::refusal;
   return server;

@@ -25,14 +25,33 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
   return courses;
 }
 
+// The table's number of each course name met, so that a year of rounds at a few courses
+// compares each name with the table once.
+class CourseNumbers {
+ public:
+  explicit CourseNumbers(const CourseTable& table) : table_(table) {}
+  int of(const std::string& name) {
+    for (const auto& [known, number] : known_)
+      if (known == name) return number;
+    const int number = find_course(table_, name);
+    known_.emplace_back(name, number);
+    return number;
+  }
+
+ private:
+  const CourseTable& table_;
+  std::vector<std::pair<std::string, int>> known_;
+};
+
 // A round at a course of the table carries the table's name for it.
-stats::PlayedRound played_round(const RoundRecord& record, int year, const CourseTable& table) {
+stats::PlayedRound played_round(const RoundRecord& record, int year, const CourseTable& table,
+                                CourseNumbers& numbers) {
   stats::PlayedRound round;
   round.year = static_cast<std::int16_t>(year);
   round.round_number = record.round_number;
   round.date = without_trailing_blanks(record.date_text());
   const std::string course = record.course_text();
-  const int number = find_course(table, course);
+  const int number = numbers.of(course);
   round.course =
       number > 0 ? without_trailing_blanks(table.name(number)) : without_trailing_blanks(course);
   round.holes = record.holes;
@@ -42,31 +61,31 @@ stats::PlayedRound played_round(const RoundRecord& record, int year, const Cours
   return round;
 }
 
-std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
-                                              const std::vector<std::string>& years,
-                                              const CourseTable& table) {
-  std::vector<stats::PlayedRound> rounds;
-  for (const std::string& year : years) {
-    const YearFileScan scan = scan_year_file(folder, year);
-    const int year_number = std::stoi(year);
-    for (const RoundRecord& record : scan.records)
-      if (record.holds_round()) rounds.push_back(played_round(record, year_number, table));
-  }
-  return rounds;
-}
-
 int whole(float value) {
   return static_cast<int>(std::lround(value));
 }
 
 }  // namespace
 
-SeasonFigures season_figures(const std::filesystem::path& folder, const Config& config,
-                             const std::vector<std::string>& years, int course) {
+std::vector<stats::PlayedRound> year_rounds(const std::filesystem::path& folder,
+                                            const Config& config, const std::string& year) {
+  const YearFileScan scan = scan_year_file(folder, year);
+  const int year_number = std::stoi(year);
+  CourseNumbers numbers(config.courses);
+  std::vector<stats::PlayedRound> rounds;
+  rounds.reserve(scan.records.size());
+  for (const RoundRecord& record : scan.records)
+    if (record.holds_round())
+      rounds.push_back(played_round(record, year_number, config.courses, numbers));
+  return rounds;
+}
+
+SeasonFigures season_figures(const Config& config, const std::vector<std::string>& years,
+                             std::vector<stats::PlayedRound> rounds, int course) {
   SeasonFigures figures;
   figures.years = years;
   figures.courses = rated_courses(config.courses);
-  figures.rounds = played_rounds(folder, years, config.courses);
+  figures.rounds = std::move(rounds);
   if (course != 0) {
     figures.course = course;
     const stats::RatedCourse& chosen = figures.courses[static_cast<std::size_t>(course - 1)];
@@ -78,10 +97,20 @@ SeasonFigures season_figures(const std::filesystem::path& folder, const Config& 
   return figures;
 }
 
-HandicapFigures handicap_figures(const std::filesystem::path& folder, const Config& config) {
+SeasonFigures season_figures(const std::filesystem::path& folder, const Config& config,
+                             const std::vector<std::string>& years, int course) {
+  std::vector<stats::PlayedRound> rounds;
+  for (const std::string& year : years) {
+    const std::vector<stats::PlayedRound> of_year = year_rounds(folder, config, year);
+    rounds.insert(rounds.end(), of_year.begin(), of_year.end());
+  }
+  return season_figures(config, years, std::move(rounds), course);
+}
+
+HandicapFigures handicap_figures(const Config& config, std::vector<stats::PlayedRound> rounds) {
   HandicapFigures figures;
   figures.courses = rated_courses(config.courses);
-  figures.rounds = played_rounds(folder, years_in_folder(folder), config.courses);
+  figures.rounds = std::move(rounds);
   figures.estimate = stats::estimate_handicap(figures.rounds, figures.courses);
   if (!figures.estimate.index_tenths) return figures;
   for (const stats::RatedCourse& course : figures.courses) {
@@ -93,6 +122,15 @@ HandicapFigures handicap_figures(const std::filesystem::path& folder, const Conf
                                 course.par_total())});
   }
   return figures;
+}
+
+HandicapFigures handicap_figures(const std::filesystem::path& folder, const Config& config) {
+  std::vector<stats::PlayedRound> rounds;
+  for (const std::string& year : years_in_folder(folder)) {
+    const std::vector<stats::PlayedRound> of_year = year_rounds(folder, config, year);
+    rounds.insert(rounds.end(), of_year.begin(), of_year.end());
+  }
+  return handicap_figures(config, std::move(rounds));
 }
 
 ScorecardFigures scorecard_figures(const std::filesystem::path& folder, const Config& config,

@@ -34,6 +34,14 @@ struct SeasonFigures {
   std::optional<stats::CourseHoles> holes;  // with a course chosen
 };
 
+// The undeleted rounds of the year's file, in file order; a round at a course of the table
+// carries the table's name for it.
+std::vector<stats::PlayedRound> year_rounds(const std::filesystem::path& folder,
+                                            const Config& config, const std::string& year);
+
+// The season of these rounds (those of `years`, in year and file order).
+SeasonFigures season_figures(const Config& config, const std::vector<std::string>& years,
+                             std::vector<stats::PlayedRound> rounds, int course);
 SeasonFigures season_figures(const std::filesystem::path& folder, const Config& config,
                              const std::vector<std::string>& years, int course);
 
@@ -59,6 +67,8 @@ struct HandicapFigures {
   std::vector<CourseHandicap> course_handicaps;  // at the index, each rated course
 };
 
+// The estimate from these rounds (those of every year file, in year and file order).
+HandicapFigures handicap_figures(const Config& config, std::vector<stats::PlayedRound> rounds);
 HandicapFigures handicap_figures(const std::filesystem::path& folder, const Config& config);
 
 // One record of a year file, with the course of the table it was played at.

@@ -18,7 +18,7 @@ namespace {
 
 // A keep-alive connection holds a thread of the pool: it is let go after a short idle time
 // or a number of requests, so that other connections get their turn.
-constexpr std::size_t kKeepAliveRequests = 20;
+constexpr std::size_t kKeepAliveRequests = 5;
 constexpr time_t kKeepAliveSeconds = 2;
 
 // SO_REUSEADDR lets a stopped server's port be taken again at once; the library's own
@@ -94,6 +94,9 @@ HttpServer::HttpServer(ServerSettings settings, Handler handler)
   const std::size_t threads = std::max<std::size_t>(impl.settings.threads, 1);
   server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   server.set_socket_options(listening_socket_options);
+  // Headers and body go out in separate writes: without this each answer waits for the
+  // client's delayed acknowledgement.
+  server.set_tcp_nodelay(true);
   server.set_keep_alive_max_count(kKeepAliveRequests);
   server.set_keep_alive_timeout(kKeepAliveSeconds);
   server.set_payload_max_length(0);

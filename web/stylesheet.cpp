@@ -95,6 +95,8 @@ footer { max-width: 60rem; margin: 0 auto; padding: 0.5rem 1rem 2rem; color: var
   form.filters { flex-direction: column; align-items: stretch; }
   main { padding: 0 0.5rem 1rem; }
   table.scorecard { font-size: 0.8rem; }
+  svg.chart text { font-size: 18px; }
+  svg.chart .chart-title { font-size: 20px; }
   table.scorecard td, table.scorecard th { padding: 0.15rem 0.2rem; }
 }
 @media print {
