@@ -1,7 +1,6 @@
 // zelko serve: the golfer's own web dashboard of the folder, in a browser on this machine or,
 // with --listen, on the home network. It reads the folder at every request and writes nothing.
 #include <pthread.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -173,8 +173,8 @@ Outcome run_serve(const ServeOptions& options, const CommandContext& context) {
   try {
     server.emplace(settings);
   } catch (const web::ServeError& error) {
-    throw CommandError(Outcome::IoError,
-                       std::string(error.what()) + "; choose another --port, or --port 0 for a free one");
+    throw CommandError(Outcome::IoError, std::string(error.what()) +
+                                             "; choose another --port, or --port 0 for a free one");
   }
   const std::string address = server->address_to_open();
   context.out << address << '\n';

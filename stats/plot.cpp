@@ -110,7 +110,8 @@ PlotGeometry column_plot(const std::vector<PlotColumn>& columns, const PlotLayou
     const PlotColumn& column = columns[i];
     const double left = area.left + band * static_cast<double>(i);
     const double middle = left + band / 2;
-    if (i % label_every == 0 && !column.label.empty()) plot.labels.push_back({middle, column.label});
+    if (i % label_every == 0 && !column.label.empty())
+      plot.labels.push_back({middle, column.label});
     if (column.bar) {
       const double y = y_of(*column.bar, *axis, area);
       plot.bars.push_back({i, left + band * kBarGap, std::min(y, plot.baseline),

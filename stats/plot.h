@@ -25,12 +25,12 @@ struct PlotLayout {
   double height = 240;
   double left = 48;  // room for the value labels
   double right = 16;
-  double top = 32;  // room for the title
-  double bottom = 40;  // room for the column labels
-  int decimals = 0;  // of the value labels; values are taken to this many decimals
+  double top = 32;         // room for the title
+  double bottom = 40;      // room for the column labels
+  int decimals = 0;        // of the value labels; values are taken to this many decimals
   bool from_zero = false;  // bars rise from 0 (which the axis then holds); else from its floor
   std::size_t most_labels = 10;  // column labels written at most, evenly spaced
-  int most_ticks = 5;  // intervals of the value axis at most
+  int most_ticks = 5;            // intervals of the value axis at most
 };
 
 struct PlotArea {

@@ -31,8 +31,10 @@ RoundRecord bench_round(const CourseTable& courses, long n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long count = argc == 3 ? std::atol(argv[2]) : kMaxRounds;
-  if ((argc != 2 && argc != 3) || count < 1 || count > kMaxRounds) {
+  char* end = nullptr;
+  const long count = argc == 3 ? std::strtol(argv[2], &end, 10) : kMaxRounds;
+  const bool whole_number = argc != 3 || *end == '\0';
+  if ((argc != 2 && argc != 3) || !whole_number || count < 1 || count > kMaxRounds) {
     std::fprintf(stderr, "usage: make_bench_year FOLDER [ROUNDS, 1 to 32767]\n");
     return 64;
   }

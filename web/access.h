@@ -35,10 +35,10 @@ bool names_served_host(std::string_view host, const std::vector<std::string>& se
 
 enum class Admission {
   Admitted,
-  WrongHost,        // 421
-  NoToken,          // 403
-  TokenInQuery,     // the right token as a parameter: answered with the cookie and a
-                    // redirection to the same page without it
+  WrongHost,     // 421
+  NoToken,       // 403
+  TokenInQuery,  // the right token as a parameter: answered with the cookie and a
+                 // redirection to the same page without it
 };
 
 // The access rule: the Host first, then (when a token is set) the token in the cookie or in

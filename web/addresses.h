@@ -13,7 +13,7 @@ inline constexpr std::string_view kLoopbackAddress = "127.0.0.1";
 // Whether a text is an IPv4 or IPv6 address ("192.168.1.20", "0.0.0.0", "::1").
 bool is_ip_address(std::string_view text);
 // Whether it is one of this machine's own (127.0.0.0/8, ::1), which nothing else reaches.
-bool is_loopback_address(std::string_view address);
+bool is_loopback_address(std::string_view text);
 
 // The Host values that name the server (an address and the port, an IPv6 address in
 // brackets): the address itself, "localhost" for a loopback one, and every address of the

@@ -54,8 +54,7 @@ std::string trend_chart(const stats::Trend& trend) {
     const stats::TrendPoint& point = trend.points[i];
     const stats::PlayedRound& round = *point.round;
     stats::PlotColumn column{cp437_to_utf8(round.date.view()), round.total, std::nullopt};
-    if (point.moving_average_hundredths)
-      column.line = *point.moving_average_hundredths / 100.0;
+    if (point.moving_average_hundredths) column.line = *point.moving_average_hundredths / 100.0;
     columns.push_back(column);
     text.bar_titles.push_back(cp437_to_utf8(round.date.view()) + ", " +
                               cp437_to_utf8(round.course.view()) + ": " +
@@ -88,8 +87,8 @@ std::string against_par_chart(const stats::ScoringAgainstPar& scoring) {
     const std::string name = stats::score_kind_name(kind);
     columns.push_back({capitalised(name), static_cast<double>(tenths) / 10.0, std::nullopt});
     text.bar_classes.emplace_back(k < 2 ? "under" : (k == 2 ? "level" : "over"));
-    const std::string share = std::to_string(scoring.count(kind)) + " (" +
-                              scaled_text(tenths, 1) + "%)";
+    const std::string share =
+        std::to_string(scoring.count(kind)) + " (" + scaled_text(tenths, 1) + "%)";
     text.bar_titles.push_back(capitalised(name) + ": " + share);
     shares += (k ? ", " : "") + name + " " + share;
   }
@@ -142,12 +141,12 @@ std::string history_chart(const std::vector<stats::ScoredRound>& scored) {
   }
   if (indexes.empty()) return "";
   ChartText text{"history", "Handicap index after each round", "", {}, {}};
-  text.description = "The estimated index after each round in date order, " +
-                     rounds_span(columns.size(), scored.size(), columns.front().label,
-                                 columns.back().label) +
-                     "; lowest " + stats::index_text(*std::min_element(indexes.begin(), indexes.end())) +
-                     ", highest " + stats::index_text(*std::max_element(indexes.begin(), indexes.end())) +
-                     ", last " + stats::index_text(indexes.back()) + ".";
+  text.description =
+      "The estimated index after each round in date order, " +
+      rounds_span(columns.size(), scored.size(), columns.front().label, columns.back().label) +
+      "; lowest " + stats::index_text(*std::min_element(indexes.begin(), indexes.end())) +
+      ", highest " + stats::index_text(*std::max_element(indexes.begin(), indexes.end())) +
+      ", last " + stats::index_text(indexes.back()) + ".";
   stats::PlotLayout layout;
   layout.decimals = 1;
   layout.most_labels = 5;

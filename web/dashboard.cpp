@@ -49,7 +49,8 @@ bool is_json(Page page) {
 
 // A number of one to `digits` digits.
 std::optional<long> number_in(std::string_view text, std::size_t digits) {
-  if (text.empty() || text.size() > digits || text.find_first_not_of("0123456789") != text.npos)
+  if (text.empty() || text.size() > digits ||
+      text.find_first_not_of("0123456789") != std::string_view::npos)
     return std::nullopt;
   return std::stol(std::string(text));
 }
@@ -58,10 +59,14 @@ std::optional<Route> route_of(std::string_view path) {
   static const struct {
     std::string_view path;
     Page page;
-  } kFixed[] = {{"/", Page::Season},           {"/rounds", Page::Rounds},
-                {"/handicap", Page::Handicap}, {"/api/stats", Page::ApiStats},
-                {"/api/handicap", Page::ApiHandicap}, {"/api/rounds", Page::ApiRounds},
-                {"/style.css", Page::Style},   {"/favicon.svg", Page::Icon},
+  } kFixed[] = {{"/", Page::Season},
+                {"/rounds", Page::Rounds},
+                {"/handicap", Page::Handicap},
+                {"/api/stats", Page::ApiStats},
+                {"/api/handicap", Page::ApiHandicap},
+                {"/api/rounds", Page::ApiRounds},
+                {"/style.css", Page::Style},
+                {"/favicon.svg", Page::Icon},
                 {"/favicon.ico", Page::Icon}};
   for (const auto& fixed : kFixed)
     if (path == fixed.path) return Route{fixed.page, {}, 0};
@@ -151,7 +156,7 @@ FilterChoices choices_of(const fs::path& folder, const Config& config) {
     // shows the message.
   }
   for (int number = 1; number <= config.courses.course_count(); ++number)
-    choices.courses.push_back(std::string(without_trailing_blanks(config.courses.name(number))));
+    choices.courses.emplace_back(without_trailing_blanks(config.courses.name(number)));
   return choices;
 }
 
@@ -196,9 +201,9 @@ Response static_answer(const Route& route, const Request& request) {
   const std::string_view body = style ? stylesheet() : icon_svg();
   const FileStamp stamp = stamp_of({}, stamp_version(route.page) + std::string(body));
   if (names_tag(request.header("If-None-Match"), stamp.etag)) return not_modified(stamp);
-  return stamped(page_answer(200, style ? "text/css; charset=utf-8" : "image/svg+xml",
-                             std::string(body)),
-                 {stamp.etag, {}});
+  return stamped(
+      page_answer(200, style ? "text/css; charset=utf-8" : "image/svg+xml", std::string(body)),
+      {stamp.etag, {}});
 }
 
 std::size_t page_number(const Request& request) {
@@ -256,8 +261,7 @@ class Answerer {
       context_.choices.reset();
       return problem(route, 500, "The folder's zelko.toml cannot be used:", error.lines());
     } catch (const FolderError& error) {
-      return problem(route, status_of(error.problem()), "The data cannot be read:",
-                     {error.what()});
+      return problem(route, status_of(error.problem()), "The data cannot be read:", {error.what()});
     } catch (const Failure& failure) {
       return problem(route, 500, "The data cannot be read:", {failure.what()});
     } catch (const std::bad_alloc&) {
@@ -272,8 +276,7 @@ class Answerer {
   const fs::path& folder() const { return settings_.folder; }
 
   Response page(const Route& route) {
-    if (is_json(route.page) && !settings_.documents)
-      throw HttpError(404, "no JSON documents here");
+    if (is_json(route.page) && !settings_.documents) throw HttpError(404, "no JSON documents here");
     const Config& config = context_.config.emplace(load_config(folder()));
     const FilterChoices& choices = context_.choices.emplace(choices_of(folder(), config));
     context_.filter = filter_of(request_, config.courses.course_count());
@@ -285,8 +288,8 @@ class Answerer {
       if (const std::string* chosen = request_.parameter("course")) return course_choice(*chosen);
       context_.filter.course = static_cast<int>(route.number);
     }
-    const FileStamp stamp =
-        stamp_of(files_of(folder(), route, context_.filter, choices.years), stamp_version(route.page));
+    const FileStamp stamp = stamp_of(files_of(folder(), route, context_.filter, choices.years),
+                                     stamp_version(route.page));
     if (names_tag(request_.header("If-None-Match"), stamp.etag)) return not_modified(stamp);
     if (is_json(route.page)) return stamped(page_answer(200, kJson, document(route)), stamp);
     return stamped(page_answer(200, kHtml, html(route, config)), stamp);
@@ -394,9 +397,10 @@ Response token_taken(const Request& request) {
   std::vector<Field> query;
   for (const Field& field : request.query)
     if (field.first != kTokenParameter) query.push_back(field);
-  const bool plain_path = request.path.find_first_not_of(
-                              "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-") ==
-                          std::string::npos;
+  const bool plain_path =
+      request.path.find_first_not_of(
+          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-") ==
+      std::string::npos;
   Response response;
   response.status = 303;
   response.set_header("Location", (plain_path ? request.path : "/") + query_string(query));
@@ -415,8 +419,9 @@ std::vector<Field> Dashboard::every_answer_headers() {
 
 Response Dashboard::refusal(int status) {
   const std::string title = status == 431 ? "Request too large" : "Bad request";
-  return bare_answer(status, title, "This request cannot be answered (HTTP status " +
-                                        std::to_string(status) + ").");
+  return bare_answer(
+      status, title,
+      "This request cannot be answered (HTTP status " + std::to_string(status) + ").");
 }
 
 Response Dashboard::answer(const Request& request) const {

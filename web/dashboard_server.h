@@ -13,7 +13,7 @@ namespace zelko::web {
 struct ServeSettings {
   std::filesystem::path folder;
   std::string address = "127.0.0.1";
-  int port = 8080;         // 0: a free one
+  int port = 8080;          // 0: a free one
   bool with_token = false;  // ask every request for a new secret token
   std::size_t threads = 0;  // answering at once; 0: one a processor, 4 to 16
   DocumentSource documents;

@@ -26,9 +26,9 @@ struct SeasonFigures {
   SeasonFigures& operator=(const SeasonFigures&) = delete;
 
   std::vector<std::string> years;
-  std::vector<stats::RatedCourse> courses;   // the folder's table, in its order
-  std::optional<int> course;                 // the one course chosen (its number)
-  std::vector<stats::PlayedRound> rounds;    // the chosen ones, in year and file order
+  std::vector<stats::RatedCourse> courses;  // the folder's table, in its order
+  std::optional<int> course;                // the one course chosen (its number)
+  std::vector<stats::PlayedRound> rounds;   // the chosen ones, in year and file order
   stats::SeasonStats season;
   stats::Trend trend;
   std::optional<stats::CourseHoles> holes;  // with a course chosen

@@ -25,7 +25,8 @@ class Fingerprint {
   std::string hex() const {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string text(16, '0');
-    for (int i = 0; i < 16; ++i) text[static_cast<std::size_t>(15 - i)] = kHex[(hash_ >> (4 * i)) & 0xF];
+    for (int i = 0; i < 16; ++i)
+      text[static_cast<std::size_t>(15 - i)] = kHex[(hash_ >> (4 * i)) & 0xF];
     return text;
   }
 

@@ -96,8 +96,8 @@ std::string course_handicaps(const HandicapFigures& figures) {
   for (const CourseHandicap& entry : figures.course_handicaps)
     html += "<tr><th scope=\"row\">" + data_html(entry.course) + "</th>" +
             figure_cell(scaled_text(entry.rating_tenths, 1)) +
-            figure_cell(std::to_string(entry.slope)) +
-            figure_cell(std::to_string(entry.handicap)) + "</tr>\n";
+            figure_cell(std::to_string(entry.slope)) + figure_cell(std::to_string(entry.handicap)) +
+            "</tr>\n";
   return section("Course handicaps", html + "</tbody></table></div>\n");
 }
 

@@ -7,8 +7,8 @@ namespace zelko::web {
 namespace {
 
 bool is_unreserved(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-         c == '-' || c == '_' || c == '.' || c == '~';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '_' || c == '.' || c == '~';
 }
 
 std::string percent_encoded(std::string_view text) {
@@ -33,7 +33,8 @@ std::string option(const std::string& value, const std::string& text_html, bool 
 }
 
 std::string year_select(const FilterChoices& choices, const Filter& filter) {
-  std::string html = "<label for=\"filter-year\">Year</label><select id=\"filter-year\" name=\"year\">";
+  std::string html =
+      "<label for=\"filter-year\">Year</label><select id=\"filter-year\" name=\"year\">";
   const std::string in_use = choices.year_in_use.empty() ? "" : " (" + choices.year_in_use + ")";
   html += option("", "This year" + escape_html(in_use), filter.year.empty());
   for (const std::string& year : choices.years)
@@ -130,14 +131,14 @@ std::string html_page(const Frame& frame, std::string_view content) {
       "<link rel=\"icon\" href=\"/favicon.svg\" type=\"image/svg+xml\">\n</head>\n<body>\n"
       "<header class=\"site\"><p class=\"brand\"><a href=\"" +
       link_to("/", frame.filter) + "\">ZELKO GOLFER</a></p>";
-  if (!frame.golfer.empty())
-    html += "<p class=\"golfer\">" + data_html(frame.golfer) + "</p>";
+  if (!frame.golfer.empty()) html += "<p class=\"golfer\">" + data_html(frame.golfer) + "</p>";
   html += navigation(frame) + "</header>\n";
   if (frame.choices) html += filter_bar(frame);
   html += "<main>\n<h1>" + escape_html(frame.title) + "</h1>\n";
   html += content;
-  html += "</main>\n<footer><p>Read from the data folder as it is now; reload for new rounds."
-          "</p></footer>\n</body>\n</html>\n";
+  html +=
+      "</main>\n<footer><p>Read from the data folder as it is now; reload for new rounds."
+      "</p></footer>\n</body>\n</html>\n";
   return html;
 }
 
@@ -147,7 +148,8 @@ std::string bare_page(std::string_view title, std::string_view text) {
          escape_html(title) +
          " - ZELKO GOLFER</title>\n</head>\n"
          "<body>\n<main>\n<h1>" +
-         escape_html(title) + "</h1>\n<p>" + escape_html(text) + "</p>\n</main>\n</body>\n</html>\n";
+         escape_html(title) + "</h1>\n<p>" + escape_html(text) +
+         "</p>\n</main>\n</body>\n</html>\n";
 }
 
 std::string figure_or_dash(const std::optional<long long>& hundredths, int decimals) {

@@ -24,16 +24,16 @@ std::string link_to(std::string_view path, const Filter& filter);
 
 // What the filter bar offers.
 struct FilterChoices {
-  std::vector<std::string> years;  // of the folder's year files
-  std::string year_in_use;         // YEAR.CFG's, empty when it holds none
+  std::vector<std::string> years;    // of the folder's year files
+  std::string year_in_use;           // YEAR.CFG's, empty when it holds none
   std::vector<std::string> courses;  // names (code page 437), numbered from 1
 };
 
 // What the frame around a page shows.
 struct Frame {
-  std::string title;               // plain text
-  std::string path;                // the page's own path: the filter bar sends there
-  std::string golfer;              // code page 437; empty when the configuration is unknown
+  std::string title;                     // plain text
+  std::string path;                      // the page's own path: the filter bar sends there
+  std::string golfer;                    // code page 437; empty when the configuration is unknown
   std::optional<FilterChoices> choices;  // no filter bar without
   Filter filter;
 };

@@ -19,8 +19,8 @@ std::string first_of(const std::vector<Field>& fields, std::string_view name) {
 }  // namespace
 
 bool same_ascii_text(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string Request::header(std::string_view name) const {

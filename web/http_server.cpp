@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <httplib.h>
 #include <sys/socket.h>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,8 +84,7 @@ struct HttpServer::Impl {
   }
 };
 
-HttpServer::HttpServer(ServerSettings settings, Handler handler)
-    : impl_(std::make_unique<Impl>()) {
+HttpServer::HttpServer(ServerSettings settings, Handler handler) : impl_(std::make_unique<Impl>()) {
   impl_->settings = std::move(settings);
   impl_->handler = std::move(handler);
   Impl& impl = *impl_;
@@ -104,16 +102,16 @@ HttpServer::HttpServer(ServerSettings settings, Handler handler)
   for (const auto& [name, value] : impl.settings.every_answer) every_answer.emplace(name, value);
   server.set_default_headers(every_answer);
   // Every request is answered here, whatever its method: the handler decides.
-  server.set_pre_routing_handler([&impl](const httplib::Request& request,
-                                         httplib::Response& response) {
-    if (too_large(request)) {
-      impl.refuse(431, response);
-      response.set_header("Connection", "close");
-    } else {
-      answer_with(impl.handler(request_of(request)), response);
-    }
-    return httplib::Server::HandlerResponse::Handled;
-  });
+  server.set_pre_routing_handler(
+      [&impl](const httplib::Request& request, httplib::Response& response) {
+        if (too_large(request)) {
+          impl.refuse(431, response);
+          response.set_header("Connection", "close");
+        } else {
+          answer_with(impl.handler(request_of(request)), response);
+        }
+        return httplib::Server::HandlerResponse::Handled;
+      });
   // The library's own refusals (a bad request line, a line too long) get the same headers
   // and a page; the handler's answers already have one.
   server.set_error_handler(httplib::Server::HandlerWithResponse(
@@ -122,10 +120,8 @@ HttpServer::HttpServer(ServerSettings settings, Handler handler)
         impl.refuse(response.status, response);
         return httplib::Server::HandlerResponse::Handled;
       }));
-  server.set_exception_handler(
-      [&impl](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        impl.refuse(500, response);
-      });
+  server.set_exception_handler([&impl](const httplib::Request&, httplib::Response& response,
+                                       const std::exception_ptr&) { impl.refuse(500, response); });
 }
 
 HttpServer::~HttpServer() {

@@ -13,7 +13,7 @@ namespace zelko::web {
 // Bounds on what a request may bring: beyond them it is answered 431 (the HTTP library
 // itself refuses a request line or a header line of more than 8 KiB, with 414 or 400).
 constexpr std::size_t kMostHeaderFields = 64;
-constexpr std::size_t kMostHeaderBytes = 16 * 1024;
+constexpr std::size_t kMostHeaderBytes = std::size_t{16} * 1024;
 
 struct ServerSettings {
   std::string address = "127.0.0.1";  // an IP address

@@ -8,8 +8,8 @@ namespace zelko::web {
 
 // One figure card: its label, the figure (HTML) marked with data-figure="NAME" for tests and
 // scripts, and an optional note (HTML).
-std::string figure_card(std::string_view label, std::string_view figure_html,
-                        std::string_view name, std::string_view note_html = {});
+std::string figure_card(std::string_view label, std::string_view figure_html, std::string_view name,
+                        std::string_view note_html = {});
 
 // A section with its h2 heading (plain text) and content (HTML).
 std::string section(std::string_view heading, std::string_view content_html);

@@ -5,8 +5,8 @@
 
 namespace zelko::web {
 
-std::string figure_card(std::string_view label, std::string_view figure_html,
-                        std::string_view name, std::string_view note_html) {
+std::string figure_card(std::string_view label, std::string_view figure_html, std::string_view name,
+                        std::string_view note_html) {
   std::string html = "<div class=\"card\"><p class=\"card-label\">" + escape_html(label) +
                      "</p><p class=\"card-figure\" data-figure=\"" + escape_html(name) + "\">" +
                      std::string(figure_html) + "</p>";
@@ -46,8 +46,8 @@ std::string problem_page(const Frame& frame, const std::string& lead,
   std::string content = paragraph(lead);
   content += "<pre class=\"problem\">";
   for (const std::string& message : messages) content += escape_html(message) + "\n";
-  content += "</pre>\n<p><a href=\"" + link_to("/", frame.filter) +
-             "\">Back to the season</a></p>\n";
+  content +=
+      "</pre>\n<p><a href=\"" + link_to("/", frame.filter) + "\">Back to the season</a></p>\n";
   return html_page(frame, content);
 }
 

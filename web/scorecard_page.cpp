@@ -52,7 +52,8 @@ std::string row(const char* label, const Nine& nine, CellOf cell_of, const std::
 }
 
 std::string strokes_cell(int strokes, const std::optional<int>& par) {
-  if (strokes < 1) return "<td class=\"num unplayed\">-<span class=\"visually-hidden\"> not played</span></td>";
+  if (strokes < 1)
+    return "<td class=\"num unplayed\">-<span class=\"visually-hidden\"> not played</span></td>";
   if (!par) return figure_cell(std::to_string(strokes));
   const Mark mark = mark_of(strokes - *par);
   std::string html = "<td class=\"num stroke " + std::string(mark.css_class) + "\">";
@@ -79,17 +80,23 @@ std::string nine_table(const ScorecardFigures& card, const Nine& nine) {
   std::string html = "<div class=\"scroll\"><table class=\"scorecard\">\n<caption>" +
                      std::string(nine.caption) + "</caption>\n" + header_row(nine) + "<tbody>\n";
   if (course) {
-    html += row("Yards", nine, [&](int hole) {
-      return figure_cell(std::to_string(course->yards[static_cast<std::size_t>(hole - 1)]));
-    }, std::to_string(nine.yard_sum));
-    html += row("Par", nine, [&](int hole) { return figure_cell(std::to_string(*par_of(hole))); },
-                std::to_string(nine.par_sum));
+    html += row(
+        "Yards", nine,
+        [&](int hole) {
+          return figure_cell(std::to_string(course->yards[static_cast<std::size_t>(hole - 1)]));
+        },
+        std::to_string(nine.yard_sum));
+    html += row(
+        "Par", nine, [&](int hole) { return figure_cell(std::to_string(*par_of(hole))); },
+        std::to_string(nine.par_sum));
   }
-  html += row("Strokes", nine, [&](int hole) { return strokes_cell(round.hole(hole), par_of(hole)); },
-              std::to_string(nine.strokes_sum));
+  html += row(
+      "Strokes", nine, [&](int hole) { return strokes_cell(round.hole(hole), par_of(hole)); },
+      std::to_string(nine.strokes_sum));
   if (course)
-    html += row("+/-", nine, [&](int hole) { return difference_cell(round.hole(hole), *par_of(hole)); },
-                signed_text(nine.strokes_sum - nine.par_sum));
+    html += row(
+        "+/-", nine, [&](int hole) { return difference_cell(round.hole(hole), *par_of(hole)); },
+        signed_text(nine.strokes_sum - nine.par_sum));
   return html + "</tbody></table></div>\n";
 }
 
@@ -99,10 +106,11 @@ std::string scorecard_page(const Frame& frame, const ScorecardFigures& card) {
   const RoundRecord& round = card.round;
   std::string content;
   if (card.deleted)
-    content += "<p class=\"deleted\" data-figure=\"deleted\">This round is deleted: it counts in "
-               "no figure. <code>zelko undelete " +
-               std::to_string(card.record) + " --year " + card.year +
-               "</code> gives it its number back.</p>\n";
+    content +=
+        "<p class=\"deleted\" data-figure=\"deleted\">This round is deleted: it counts in "
+        "no figure. <code>zelko undelete " +
+        std::to_string(card.record) + " --year " + card.year +
+        "</code> gives it its number back.</p>\n";
   content += "<dl class=\"facts\"><div><dt>Course</dt><dd>" + escape_html(course_utf8(round)) +
              "</dd></div><div><dt>Date played</dt><dd>" + escape_html(date_utf8(round)) +
              "</dd></div><div><dt>Round</dt><dd>" + std::to_string(card.record) + " of " +
@@ -110,22 +118,22 @@ std::string scorecard_page(const Frame& frame, const ScorecardFigures& card) {
              std::to_string(round.total) + "</dd></div>";
   if (card.course)
     content += "<div><dt>Against par</dt><dd>" + signed_text(round.total - card.total_par) +
-               " (par " + std::to_string(card.total_par) + ", " +
-               std::to_string(card.total_yards) + " yards)</dd></div>";
+               " (par " + std::to_string(card.total_par) + ", " + std::to_string(card.total_yards) +
+               " yards)</dd></div>";
   content += "</dl>\n";
   if (!card.course)
-    content += paragraph(course_utf8(round) +
-                             " is not a course of this folder: no yards or par to show.",
-                         "note");
-  content += nine_table(card, {"Front nine", "Out", 1, card.front_par, card.front_yards,
-                               round.front_total});
-  content += nine_table(card, {"Back nine", "In", 10, card.back_par, card.back_yards,
-                               round.back_total});
+    content += paragraph(
+        course_utf8(round) + " is not a course of this folder: no yards or par to show.", "note");
+  content += nine_table(
+      card, {"Front nine", "Out", 1, card.front_par, card.front_yards, round.front_total});
+  content +=
+      nine_table(card, {"Back nine", "In", 10, card.back_par, card.back_yards, round.back_total});
   if (card.course)
-    content += "<p class=\"legend\"><span class=\"under\"><span aria-hidden=\"true\">"
-               "\xE2\x96\xBC</span> under par</span> <span class=\"level\">par</span> "
-               "<span class=\"over\"><span aria-hidden=\"true\">\xE2\x96\xB2</span> over "
-               "par</span></p>\n";
+    content +=
+        "<p class=\"legend\"><span class=\"under\"><span aria-hidden=\"true\">"
+        "\xE2\x96\xBC</span> under par</span> <span class=\"level\">par</span> "
+        "<span class=\"over\"><span aria-hidden=\"true\">\xE2\x96\xB2</span> over "
+        "par</span></p>\n";
   return html_page(frame, content);
 }
 

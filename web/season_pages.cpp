@@ -40,12 +40,11 @@ std::string cards(const Frame& frame, const SeasonFigures& figures, const IndexC
     html += figure_card("Best", "-", "best");
   const std::string figure =
       index.index_tenths ? stats::index_text(*index.index_tenths) : "none yet";
-  html += figure_card("Handicap index",
-                      "<a href=\"" + link_to("/handicap", frame.filter) + "\">" +
-                          escape_html(index.problem.empty() ? figure : "-") + "</a>",
-                      "index",
-                      escape_html(index.problem.empty() ? "an estimate from every year"
-                                                        : index.problem));
+  html += figure_card(
+      "Handicap index",
+      "<a href=\"" + link_to("/handicap", frame.filter) + "\">" +
+          escape_html(index.problem.empty() ? figure : "-") + "</a>",
+      "index", escape_html(index.problem.empty() ? "an estimate from every year" : index.problem));
   return html + "</section>\n";
 }
 
@@ -111,14 +110,13 @@ std::string courses_table(const Frame& frame, const SeasonFigures& figures) {
     if (number > 0) {
       Filter at_course = frame.filter;
       at_course.course = 0;
-      name = "<a href=\"" + link_to("/course/" + std::to_string(number), at_course) + "\">" +
-             name + "</a>";
+      name = "<a href=\"" + link_to("/course/" + std::to_string(number), at_course) + "\">" + name +
+             "</a>";
     } else {
       name += " *";
       unconfigured = true;
     }
-    html += "<tr><th scope=\"row\">" + name + "</th>" +
-            figure_cell(std::to_string(course.rounds)) +
+    html += "<tr><th scope=\"row\">" + name + "</th>" + figure_cell(std::to_string(course.rounds)) +
             figure_cell(figure_or_dash(course.average_hundredths, 2)) +
             figure_cell(course.best ? std::to_string(*course.best) : "-") + "</tr>\n";
   }
@@ -134,8 +132,8 @@ std::string chart_or_note(const std::string& chart, const char* note) {
 }
 
 std::string round_row(const stats::PlayedRound& round, const Filter& filter) {
-  return "<tr><td>" + data_html(round.date.view()) + "</td><td>" +
-         data_html(round.course.view()) + "</td><td class=\"num\"><a href=\"" +
+  return "<tr><td>" + data_html(round.date.view()) + "</td><td>" + data_html(round.course.view()) +
+         "</td><td class=\"num\"><a href=\"" +
          scorecard_link(round.year, round.round_number, filter) + "\">" +
          std::to_string(round.year) + " #" + std::to_string(round.round_number) + "</a></td>" +
          figure_cell(std::to_string(round.front)) + figure_cell(std::to_string(round.back)) +
@@ -161,27 +159,29 @@ std::string page_links(const Frame& frame, std::size_t page, std::size_t pages) 
 std::string season_page(const Frame& frame, const SeasonFigures& figures, const IndexCard& index) {
   std::string content = cards(frame, figures, index);
   if (figures.season.rounds == 0) {
-    content += paragraph("No rounds in " + (frame.filter.every_year() ? std::string("any year")
-                                                                        : years_text(figures.years)) +
-                         (figures.course ? " at this course." : "."));
+    content += paragraph(
+        "No rounds in " +
+        (frame.filter.every_year() ? std::string("any year") : years_text(figures.years)) +
+        (figures.course ? " at this course." : "."));
     return html_page(frame, content);
   }
   content += section("Trend", chart_or_note(trend_chart(figures.trend), "No rounds to draw.") +
                                   undated_note(figures.trend));
-  content += section("Scoring against par",
-                     chart_or_note(against_par_chart(figures.season.scoring),
-                                   "No hole played at a course of this folder.") +
-                         scoring_table(figures.season));
+  content +=
+      section("Scoring against par", chart_or_note(against_par_chart(figures.season.scoring),
+                                                   "No hole played at a course of this folder.") +
+                                         scoring_table(figures.season));
   if (!figures.course) content += section("Courses", courses_table(frame, figures));
   return html_page(frame, content);
 }
 
 std::string rounds_page(const Frame& frame, const SeasonFigures& figures, std::size_t page) {
   const std::vector<stats::TrendPoint>& points = figures.trend.points;
-  const std::size_t pages = std::max<std::size_t>(1, (points.size() + kRoundsPerPage - 1) / kRoundsPerPage);
+  const std::size_t pages =
+      std::max<std::size_t>(1, (points.size() + kRoundsPerPage - 1) / kRoundsPerPage);
   page = std::clamp<std::size_t>(page, 1, pages);
-  std::string content = paragraph(count_text(static_cast<long long>(points.size()), "round") +
-                                  ", the newest first.");
+  std::string content =
+      paragraph(count_text(static_cast<long long>(points.size()), "round") + ", the newest first.");
   if (points.empty()) return html_page(frame, content);
   content += page_links(frame, page, pages);
   content +=
@@ -200,12 +200,11 @@ std::string rounds_page(const Frame& frame, const SeasonFigures& figures, std::s
 std::string course_page(const Frame& frame, const SeasonFigures& figures) {
   const stats::RatedCourse& course = figures.courses[static_cast<std::size_t>(*figures.course - 1)];
   const stats::CourseHoles& holes = *figures.holes;
-  std::string content = "<p>Par " + std::to_string(course.par_total()) + "; " +
-                        count_text(figures.season.rounds, "round") + " played here in " +
-                        escape_html(frame.filter.every_year() ? "every year"
-                                                              : years_text(figures.years)) +
-                        ". <a href=\"" + link_to("/rounds", frame.filter) +
-                        "\">The rounds</a>.</p>\n";
+  std::string content =
+      "<p>Par " + std::to_string(course.par_total()) + "; " +
+      count_text(figures.season.rounds, "round") + " played here in " +
+      escape_html(frame.filter.every_year() ? "every year" : years_text(figures.years)) +
+      ". <a href=\"" + link_to("/rounds", frame.filter) + "\">The rounds</a>.</p>\n";
   if (holes.hardest && holes.easiest) {
     auto named = [&](int number) {
       const auto& hole = holes.holes[static_cast<std::size_t>(number - 1)];
@@ -222,13 +221,13 @@ std::string course_page(const Frame& frame, const SeasonFigures& figures) {
       "<th scope=\"col\" class=\"num\">Played</th><th scope=\"col\" class=\"num\">Average</th>"
       "<th scope=\"col\" class=\"num\">Over par</th></tr></thead>\n<tbody>\n";
   for (const stats::HoleFigures& hole : holes.holes)
-    table += "<tr><th scope=\"row\">" + std::to_string(hole.hole) + "</th>" +
-             figure_cell(std::to_string(hole.par)) + figure_cell(std::to_string(hole.played)) +
-             figure_cell(figure_or_dash(hole.average_hundredths, 2)) +
-             figure_cell(hole.over_par_hundredths
-                             ? signed_hundredths_text(*hole.over_par_hundredths)
-                             : "-") +
-             "</tr>\n";
+    table +=
+        "<tr><th scope=\"row\">" + std::to_string(hole.hole) + "</th>" +
+        figure_cell(std::to_string(hole.par)) + figure_cell(std::to_string(hole.played)) +
+        figure_cell(figure_or_dash(hole.average_hundredths, 2)) +
+        figure_cell(hole.over_par_hundredths ? signed_hundredths_text(*hole.over_par_hundredths)
+                                             : "-") +
+        "</tr>\n";
   table += "</tbody></table></div>\n";
   content += section("Average over par",
                      chart_or_note(hole_chart(holes), "No hole played here yet.") + table);

@@ -52,8 +52,7 @@ std::string bars(const stats::PlotGeometry& plot, const ChartText& text) {
     const std::string css_class =
         bar.column < text.bar_classes.size() ? "bar " + text.bar_classes[bar.column] : "bar";
     svg += "<rect class=\"" + escape_html(css_class) + "\"" + attribute("x", bar.x) +
-           attribute("y", bar.y) + attribute("width", bar.width) +
-           attribute("height", bar.height);
+           attribute("y", bar.y) + attribute("width", bar.width) + attribute("height", bar.height);
     if (bar.column < text.bar_titles.size())
       svg += "><title>" + escape_html(text.bar_titles[bar.column]) + "</title></rect>";
     else

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -111,15 +111,17 @@ class ServeCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::vector<int> maple = maple_hollow_par();
-    folder.write_year("1990", {make_round(1, 1, maple, "04-01-1990"),
-                               even_round(2, 2, 5, "04-08-1990"),
-                               even_round(1, 0, 6, "04-20-1990")});  // deleted
+    folder.write_year("1990",
+                      {make_round(1, 1, maple, "04-01-1990"), even_round(2, 2, 5, "04-08-1990"),
+                       even_round(1, 0, 6, "04-20-1990")});  // deleted
     folder.write_year("1989", {even_round(3, 1, 4, "09-01-1989")});
   }
   std::string body_of(int port, const std::string& path) const {
     httplib::Client client("127.0.0.1", port);
-    const httplib::Result result = client.Get(path.c_str());
-    return result && result->status == 200 ? result->body : "status " + std::to_string(result ? result->status : -1);
+    const httplib::Result result = client.Get(path);
+    return result && result->status == 200
+               ? result->body
+               : "status " + std::to_string(result ? result->status : -1);
   }
   CliFolder folder;
 };
@@ -160,8 +162,7 @@ TEST_F(ServeCommandTest, TheJsonDocumentsAreTheCommandsOwn) {
     EXPECT_EQ(body_of(address.port, c.path), run.out) << c.path;
   }
   // A course chosen keeps the export's rounds at that course.
-  const nlohmann::json maple =
-      nlohmann::json::parse(body_of(address.port, "/api/rounds?course=1"));
+  const nlohmann::json maple = nlohmann::json::parse(body_of(address.port, "/api/rounds?course=1"));
   ASSERT_EQ(maple["rounds"].size(), 1u);
   EXPECT_EQ(maple["rounds"][0]["course"], "Maple Hollow");
   EXPECT_EQ(serve.stop(SIGTERM), 0);
@@ -175,7 +176,7 @@ TEST_F(ServeCommandTest, ListenAsksForTheTokenOfTheAddress) {
   EXPECT_EQ(address.token.size(), 32u) << line;
   httplib::Client client("127.0.0.1", address.port);
   EXPECT_EQ(client.Get("/")->status, 403);
-  const httplib::Result first = client.Get(("/?token=" + address.token).c_str());
+  const httplib::Result first = client.Get("/?token=" + address.token);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->status, 303);
   EXPECT_EQ(serve.stop(SIGTERM), 0);
@@ -192,7 +193,8 @@ TEST_F(ServeCommandTest, WhatCannotBeServedEndsWithItsStatus) {
   } cases[] = {
       {{"--listen", "localhost"}, 64, "--listen localhost: not an IP address"},
       {{"--port", "70000"}, 64, "--port"},
-      {{"--port", std::to_string(taken.port)}, 74,
+      {{"--port", std::to_string(taken.port)},
+       74,
        "cannot listen on 127.0.0.1 port " + std::to_string(taken.port)},
   };
   for (const auto& c : cases) {

@@ -54,8 +54,7 @@ TEST(ColumnPlot, BarsFromZeroGoDownForValuesBelowIt) {
   layout.from_zero = true;
   layout.most_labels = 2;
   const PlotGeometry plot = column_plot({{"1", -0.5, {}}, {"2", 1.2, {}}, {"3", 0.0, {}}}, layout);
-  EXPECT_EQ(tick_labels(plot),
-            (std::vector<std::string>{"-0.5", "0.0", "0.5", "1.0", "1.5"}));
+  EXPECT_EQ(tick_labels(plot), (std::vector<std::string>{"-0.5", "0.0", "0.5", "1.0", "1.5"}));
   EXPECT_NEAR(plot.baseline, 158, 1e-9);
   ASSERT_EQ(plot.bars.size(), 3u);
   expect_bar(plot.bars[0], 67.2, 158, 153.6, 42);

@@ -10,9 +10,9 @@ namespace {
 TEST(Token, IsThirtyTwoUrlSafeCharactersAndNewEachTime) {
   const std::string token = make_token();
   EXPECT_EQ(token.size(), 32u);  // 192 bits, 6 to a character
-  EXPECT_EQ(token.find_first_not_of(
-                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
-            std::string::npos)
+  EXPECT_EQ(
+      token.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+      std::string::npos)
       << token;
   EXPECT_NE(make_token(), token);
 }
@@ -23,8 +23,12 @@ TEST(Token, SecretsCompareWhole) {
     const char* b;
     bool same;
   } cases[] = {
-      {"abcdef", "abcdef", true}, {"abcdef", "abcdeg", false}, {"abcdef", "bbcdef", false},
-      {"abcdef", "abcde", false}, {"", "", true},              {"abc", "", false},
+      {"abcdef", "abcdef", true},
+      {"abcdef", "abcdeg", false},
+      {"abcdef", "bbcdef", false},
+      {"abcdef", "abcde", false},
+      {"", "", true},
+      {"abc", "", false},
   };
   for (const auto& c : cases) EXPECT_EQ(same_secret(c.a, c.b), c.same) << c.a << " " << c.b;
 }
@@ -34,12 +38,9 @@ TEST(Token, CookieValuesAreFoundByName) {
     const char* header;
     std::optional<std::string> value;
   } cases[] = {
-      {"zelko_token=abc", "abc"},
-      {"theme=dark; zelko_token=abc; lang=en", "abc"},
-      {"  zelko_token = abc ", "abc"},
-      {"my_zelko_token=abc", std::nullopt},
-      {"zelko_tokenx=abc", std::nullopt},
-      {"", std::nullopt},
+      {"zelko_token=abc", "abc"},         {"theme=dark; zelko_token=abc; lang=en", "abc"},
+      {"  zelko_token = abc ", "abc"},    {"my_zelko_token=abc", std::nullopt},
+      {"zelko_tokenx=abc", std::nullopt}, {"", std::nullopt},
       {"zelko_token", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(cookie_value(c.header, kTokenCookie), c.value) << c.header;

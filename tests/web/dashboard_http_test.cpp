@@ -26,9 +26,12 @@ TEST_F(DashboardHttpTest, EveryPageAnswersWithTheProtectingHeaders) {
     const char* path;
     const char* type;
   } pages[] = {
-      {"/", "text/html; charset=utf-8"},        {"/rounds", "text/html; charset=utf-8"},
-      {"/round/1990/2", "text/html; charset=utf-8"}, {"/handicap", "text/html; charset=utf-8"},
-      {"/course/1", "text/html; charset=utf-8"}, {"/style.css", "text/css; charset=utf-8"},
+      {"/", "text/html; charset=utf-8"},
+      {"/rounds", "text/html; charset=utf-8"},
+      {"/round/1990/2", "text/html; charset=utf-8"},
+      {"/handicap", "text/html; charset=utf-8"},
+      {"/course/1", "text/html; charset=utf-8"},
+      {"/style.css", "text/css; charset=utf-8"},
       {"/favicon.svg", "image/svg+xml"},
   };
   for (const auto& page : pages) {
@@ -81,10 +84,9 @@ TEST_F(DashboardHttpTest, HeadGivesTheHeadersWithoutTheBody) {
 TEST_F(DashboardHttpTest, OnlyGetAndHeadAreAnswered) {
   const Served served(folder.path());
   httplib::Client client("127.0.0.1", served.port());
-  const httplib::Result results[] = {client.Post("/", "x", "text/plain"),
-                                     client.Put("/rounds", "x", "text/plain"),
-                                     client.Delete("/round/1990/1"), client.Options("/"),
-                                     client.Patch("/", "x", "text/plain")};
+  const httplib::Result results[] = {
+      client.Post("/", "x", "text/plain"), client.Put("/rounds", "x", "text/plain"),
+      client.Delete("/round/1990/1"), client.Options("/"), client.Patch("/", "x", "text/plain")};
   for (const httplib::Result& result : results) {
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 405);
@@ -184,9 +186,9 @@ TEST_F(DashboardHttpTest, WithATokenEveryRequestNeedsIt) {
   for (const char* path : {"/rounds?year=1990", "/style.css", "/round/1990/1"})
     EXPECT_EQ(served.get(path, cookie)->status, 200) << path;
   EXPECT_EQ(served.get("/", {{"Cookie", "zelko_token=" + token + "x"}})->status, 403);
-  EXPECT_EQ(served.get("/", {{"Cookie", "zelko_token=" + token}, {"Host", "rebound.example"}})
-                ->status,
-            421);
+  EXPECT_EQ(
+      served.get("/", {{"Cookie", "zelko_token=" + token}, {"Host", "rebound.example"}})->status,
+      421);
 }
 
 TEST_F(DashboardHttpTest, DataTextsAreEscaped) {
@@ -229,9 +231,10 @@ TEST_F(DashboardHttpTest, TheScorecardMarksEachHoleAgainstPar) {
   const Served served(folder.path());
   const std::string card = served.get("/round/1990/2")->body;
   // Hole 1: 3 on a par 4, in red with the under-par symbol; the others at par.
-  EXPECT_TRUE(has(card, "<td class=\"num stroke under\"><span class=\"mark\" aria-hidden=\"true\">"
-                        "\xE2\x96\xBC</span>3<span class=\"visually-hidden\"> (1 under par)"
-                        "</span></td>"));
+  EXPECT_TRUE(has(card,
+                  "<td class=\"num stroke under\"><span class=\"mark\" aria-hidden=\"true\">"
+                  "\xE2\x96\xBC</span>3<span class=\"visually-hidden\"> (1 under par)"
+                  "</span></td>"));
   EXPECT_TRUE(has(card, "<td class=\"num stroke level\">4<span class=\"visually-hidden\"> (par)"));
   EXPECT_TRUE(has(card, "<td class=\"num under\">-1</td>"));
   EXPECT_TRUE(has(card, "<td class=\"num sum\">35</td>"));  // out, as stored

@@ -12,9 +12,8 @@ TEST(FileStamp, IfNoneMatchComparesTagsWeakly) {
     const char* header;
     bool names;
   } cases[] = {
-      {"W/\"abc\"", true},  {"\"abc\"", true},           {"W/\"abd\"", false},
-      {"\"x\", W/\"abc\"", true}, {"\"x\",\"y\"", false}, {"*", true},
-      {"", false},
+      {"W/\"abc\"", true},    {"\"abc\"", true}, {"W/\"abd\"", false}, {"\"x\", W/\"abc\"", true},
+      {"\"x\",\"y\"", false}, {"*", true},       {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(names_tag(c.header, "W/\"abc\""), c.names) << c.header;
 }

@@ -15,7 +15,7 @@ TEST(Svg, Numbers) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{200, "200"}, {62.4, "62.4"}, {58.88, "58.88"}, {-0.5, "-0.5"},
+  } cases[] = {{200, "200"}, {62.4, "62.4"},  {58.88, "58.88"},    {-0.5, "-0.5"},
                {0.004, "0"}, {1.006, "1.01"}, {-12.3456, "-12.35"}};
   for (const auto& c : cases) EXPECT_EQ(svg_number(c.value), c.text) << c.value;
 }
@@ -25,24 +25,29 @@ TEST(Svg, Numbers) {
 TEST(Svg, TheShapesAtTheirCoordinates) {
   const stats::PlotGeometry plot =
       stats::column_plot({{"1", 80, {}}, {"<2>", 90, {}}, {"3", 85, {}}, {"4", 96, 87.5}}, {});
-  const std::string svg = svg_chart(plot, {"trend", "Trend", "Four rounds & a line.",
-                                           {"", "over"}, {"first", "second"}});
-  EXPECT_TRUE(has(svg, "<svg class=\"chart\" viewBox=\"0 0 640 240\" role=\"img\" "
-                       "aria-label=\"Trend: Four rounds &amp; a line.\">"));
+  const std::string svg = svg_chart(
+      plot, {"trend", "Trend", "Four rounds & a line.", {"", "over"}, {"first", "second"}});
+  EXPECT_TRUE(has(svg,
+                  "<svg class=\"chart\" viewBox=\"0 0 640 240\" role=\"img\" "
+                  "aria-label=\"Trend: Four rounds &amp; a line.\">"));
   EXPECT_TRUE(has(svg, "<title id=\"trend-title\">Trend</title>"));
   EXPECT_TRUE(has(svg, "<desc id=\"trend-desc\">Four rounds &amp; a line.</desc>"));
   EXPECT_TRUE(has(svg, "<text class=\"chart-title\" x=\"48\" y=\"20\">Trend</text>"));
   // The value axis: a grid line and a label at each tick, 75 at the bottom (y 200).
-  EXPECT_TRUE(has(svg, "<line class=\"grid\" x1=\"48\" y1=\"200\" x2=\"624\" y2=\"200\"/>"
-                       "<text x=\"42\" y=\"204\" text-anchor=\"end\">75</text>"));
+  EXPECT_TRUE(has(svg,
+                  "<line class=\"grid\" x1=\"48\" y1=\"200\" x2=\"624\" y2=\"200\"/>"
+                  "<text x=\"42\" y=\"204\" text-anchor=\"end\">75</text>"));
   EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"170.4\" text-anchor=\"end\">80</text>"));
   EXPECT_TRUE(has(svg, "<line class=\"axis\" x1=\"48\" y1=\"32\" x2=\"48\" y2=\"200\"/>"));
-  EXPECT_TRUE(has(svg, "<rect class=\"bar \" x=\"62.4\" y=\"166.4\" width=\"115.2\" "
-                       "height=\"33.6\"><title>first</title></rect>"));
-  EXPECT_TRUE(has(svg, "<rect class=\"bar over\" x=\"206.4\" y=\"99.2\" width=\"115.2\" "
-                       "height=\"100.8\"><title>second</title></rect>"));
-  EXPECT_TRUE(has(svg, "<rect class=\"bar\" x=\"494.4\" y=\"58.88\" width=\"115.2\" "
-                       "height=\"141.12\"/>"));
+  EXPECT_TRUE(has(svg,
+                  "<rect class=\"bar \" x=\"62.4\" y=\"166.4\" width=\"115.2\" "
+                  "height=\"33.6\"><title>first</title></rect>"));
+  EXPECT_TRUE(has(svg,
+                  "<rect class=\"bar over\" x=\"206.4\" y=\"99.2\" width=\"115.2\" "
+                  "height=\"100.8\"><title>second</title></rect>"));
+  EXPECT_TRUE(has(svg,
+                  "<rect class=\"bar\" x=\"494.4\" y=\"58.88\" width=\"115.2\" "
+                  "height=\"141.12\"/>"));
   EXPECT_TRUE(has(svg, "<circle class=\"point\" cx=\"552\" cy=\"116\" r=\"3\"/>"));
   EXPECT_TRUE(has(svg, "<text x=\"264\" y=\"218\" text-anchor=\"middle\">&lt;2&gt;</text>"));
   EXPECT_FALSE(has(svg, "<2>"));
@@ -65,15 +70,19 @@ TEST(Charts, ScoringAgainstParHasABarOfEachKindByItsSide) {
   scoring.holes = 20;
   const std::string svg = against_par_chart(scoring);
   // Shares 0, 10, 50, 30, 10 and 0 percent; the axis from 0 to 50 in tens: 3.36 a percent.
-  EXPECT_TRUE(has(svg, "<rect class=\"bar under\" x=\"57.6\" y=\"200\" width=\"76.8\" "
-                       "height=\"0\">"));
-  EXPECT_TRUE(has(svg, "<rect class=\"bar level\" x=\"249.6\" y=\"32\" width=\"76.8\" "
-                       "height=\"168\">"));
-  EXPECT_TRUE(has(svg, "<rect class=\"bar over\" x=\"345.6\" y=\"99.2\" width=\"76.8\" "
-                       "height=\"100.8\"><title>Bogey: 6 (30.0%)</title>"));
-  EXPECT_TRUE(has(svg, "The share of the 20 holes played, in percent: eagle or better 0 (0.0%), "
-                       "birdie 2 (10.0%), par 10 (50.0%), bogey 6 (30.0%), double bogey 2 "
-                       "(10.0%), triple or worse 0 (0.0%)."));
+  EXPECT_TRUE(has(svg,
+                  "<rect class=\"bar under\" x=\"57.6\" y=\"200\" width=\"76.8\" "
+                  "height=\"0\">"));
+  EXPECT_TRUE(has(svg,
+                  "<rect class=\"bar level\" x=\"249.6\" y=\"32\" width=\"76.8\" "
+                  "height=\"168\">"));
+  EXPECT_TRUE(has(svg,
+                  "<rect class=\"bar over\" x=\"345.6\" y=\"99.2\" width=\"76.8\" "
+                  "height=\"100.8\"><title>Bogey: 6 (30.0%)</title>"));
+  EXPECT_TRUE(has(svg,
+                  "The share of the 20 holes played, in percent: eagle or better 0 (0.0%), "
+                  "birdie 2 (10.0%), par 10 (50.0%), bogey 6 (30.0%), double bogey 2 "
+                  "(10.0%), triple or worse 0 (0.0%)."));
   EXPECT_EQ(against_par_chart({}), "");
 }
 

@@ -22,7 +22,8 @@ inline RoundRecord round_at(std::string_view course, int number, const std::vect
   record.round_number = static_cast<std::int16_t>(number);
   for (std::size_t h = 0; h < holes.size() && h < 18; ++h)
     record.holes[h] = static_cast<std::int16_t>(holes[h]);
-  record.front_total = static_cast<std::int16_t>(std::accumulate(holes.begin(), holes.begin() + 9, 0));
+  record.front_total =
+      static_cast<std::int16_t>(std::accumulate(holes.begin(), holes.begin() + 9, 0));
   record.back_total = static_cast<std::int16_t>(std::accumulate(holes.begin() + 9, holes.end(), 0));
   record.total = static_cast<std::int16_t>(record.front_total + record.back_total);
   record.set_date_played(date);
@@ -94,7 +95,7 @@ class Served {
 
   httplib::Result get(const std::string& path, const httplib::Headers& headers = {}) const {
     httplib::Client client("127.0.0.1", port());
-    return client.Get(path.c_str(), headers);
+    return client.Get(path, headers);
   }
 
  private:
