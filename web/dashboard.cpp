@@ -212,39 +212,6 @@ std::size_t page_number(const Request& request) {
   return number && *number > 0 ? static_cast<std::size_t>(*number) : 1;
 }
 
-// The season of the chosen years and the index card over every year, each year file read
-// once. A year file that cannot be read only takes the index away from the card, which
-// says why; one of the chosen years gives the error page.
-struct SeasonAndIndex {
-  SeasonFigures season;
-  IndexCard index;
-};
-
-SeasonAndIndex season_and_index(const fs::path& folder, const Config& config,
-                                const std::vector<std::string>& years, int course) {
-  std::vector<std::vector<stats::PlayedRound>> chosen;
-  std::vector<stats::PlayedRound> season_rounds;
-  for (const std::string& year : years) {
-    chosen.push_back(year_rounds(folder, config, year));
-    season_rounds.insert(season_rounds.end(), chosen.back().begin(), chosen.back().end());
-  }
-  IndexCard index;
-  std::vector<stats::PlayedRound> every_round;
-  try {
-    for (const std::string& year : years_in_folder(folder)) {
-      const auto found = std::find(years.begin(), years.end(), year);
-      const std::vector<stats::PlayedRound> of_year =
-          found != years.end() ? chosen[static_cast<std::size_t>(found - years.begin())]
-                               : year_rounds(folder, config, year);
-      every_round.insert(every_round.end(), of_year.begin(), of_year.end());
-    }
-    index.index_tenths = handicap_figures(config, std::move(every_round)).estimate.index_tenths;
-  } catch (const FolderError& error) {
-    index.problem = error.what();
-  }
-  return {season_figures(config, years, std::move(season_rounds), course), index};
-}
-
 class Answerer {
  public:
   Answerer(const DashboardSettings& settings, const Request& request)
@@ -324,9 +291,9 @@ class Answerer {
     switch (route.page) {
       case Page::Season: {
         const std::vector<std::string> years = chosen();
-        const SeasonAndIndex figures = season_and_index(folder(), config, years, filter.course);
+        const SeasonWithIndex figures = season_with_index(folder(), config, years, filter.course);
         return season_page(frame_of(context_, choice_title("Season", filter, years, config)),
-                           figures.season, figures.index);
+                           figures.season, {figures.index_tenths, figures.index_problem});
       }
       case Page::Rounds: {
         const std::vector<std::string> years = chosen();
@@ -336,12 +303,16 @@ class Answerer {
       }
       case Page::Scorecard: {
         const ScorecardFigures card = scorecard_figures(folder(), config, route.year, route.number);
-        return scorecard_page(
-            frame_of(context_, "Round " + std::to_string(route.number) + " of " + route.year),
-            card);
+        Frame frame =
+            frame_of(context_, "Round " + std::to_string(route.number) + " of " + route.year);
+        frame.filter_action = "/rounds";  // one round obeys no filter: the list does
+        return scorecard_page(frame, card);
       }
-      case Page::Handicap:
-        return handicap_page(frame_of(context_, "Handicap"), handicap_figures(folder(), config));
+      case Page::Handicap: {
+        Frame frame = frame_of(context_, "Handicap");
+        frame.filter_action = "/";  // the estimate is of every year and course; the season is not
+        return handicap_page(frame, handicap_figures(folder(), config));
+      }
       case Page::Course: {
         const std::vector<std::string> years = chosen();
         const SeasonFigures figures = season_figures(folder(), config, years, filter.course);

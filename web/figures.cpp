@@ -1,5 +1,6 @@
 #include "web/figures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/round_text.h"
@@ -131,6 +132,33 @@ HandicapFigures handicap_figures(const std::filesystem::path& folder, const Conf
     rounds.insert(rounds.end(), of_year.begin(), of_year.end());
   }
   return handicap_figures(config, std::move(rounds));
+}
+
+SeasonWithIndex season_with_index(const std::filesystem::path& folder, const Config& config,
+                                  const std::vector<std::string>& years, int course) {
+  std::vector<std::vector<stats::PlayedRound>> chosen;
+  std::vector<stats::PlayedRound> season_rounds;
+  for (const std::string& year : years) {
+    chosen.push_back(year_rounds(folder, config, year));
+    season_rounds.insert(season_rounds.end(), chosen.back().begin(), chosen.back().end());
+  }
+  SeasonWithIndex figures;
+  std::vector<stats::PlayedRound> every_round;
+  try {
+    for (const std::string& year : years_in_folder(folder)) {
+      const auto found = std::find(years.begin(), years.end(), year);
+      const std::vector<stats::PlayedRound> of_year =
+          found != years.end() ? chosen[static_cast<std::size_t>(found - years.begin())]
+                               : year_rounds(folder, config, year);
+      every_round.insert(every_round.end(), of_year.begin(), of_year.end());
+    }
+    figures.index_tenths = handicap_figures(config, std::move(every_round)).estimate.index_tenths;
+  } catch (const FolderError& error) {
+    // The season is still shown; the card says why it has no index.
+    figures.index_problem = error.what();
+  }
+  figures.season = season_figures(config, years, std::move(season_rounds), course);
+  return figures;
 }
 
 ScorecardFigures scorecard_figures(const std::filesystem::path& folder, const Config& config,

@@ -71,6 +71,18 @@ struct HandicapFigures {
 HandicapFigures handicap_figures(const Config& config, std::vector<stats::PlayedRound> rounds);
 HandicapFigures handicap_figures(const std::filesystem::path& folder, const Config& config);
 
+// The season of the chosen years and the index estimate over every year file, each file
+// read once. A year file that cannot be read only takes the index away (the problem says
+// why); one of the chosen years throws.
+struct SeasonWithIndex {
+  SeasonFigures season;
+  std::optional<int> index_tenths;
+  std::string index_problem;
+};
+
+SeasonWithIndex season_with_index(const std::filesystem::path& folder, const Config& config,
+                                  const std::vector<std::string>& years, int course);
+
 // One record of a year file, with the course of the table it was played at.
 struct ScorecardFigures {
   std::string year;

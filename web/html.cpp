@@ -56,7 +56,8 @@ std::string course_select(const FilterChoices& choices, const Filter& filter) {
 
 std::string filter_bar(const Frame& frame) {
   const FilterChoices& choices = *frame.choices;
-  return "<form class=\"filters\" method=\"get\" action=\"" + escape_html(frame.path) + "\">" +
+  const std::string& action = frame.filter_action.empty() ? frame.path : frame.filter_action;
+  return "<form class=\"filters\" method=\"get\" action=\"" + escape_html(action) + "\">" +
          "<div class=\"control\">" + year_select(choices, frame.filter) + "</div>" +
          "<div class=\"control\">" + course_select(choices, frame.filter) + "</div>" +
          "<button type=\"submit\">Show</button></form>\n";

@@ -32,7 +32,8 @@ struct FilterChoices {
 // What the frame around a page shows.
 struct Frame {
   std::string title;                     // plain text
-  std::string path;                      // the page's own path: the filter bar sends there
+  std::string path;                      // the page's own path
+  std::string filter_action;             // where the filter bar sends; empty: the page's own path
   std::string golfer;                    // code page 437; empty when the configuration is unknown
   std::optional<FilterChoices> choices;  // no filter bar without
   Filter filter;

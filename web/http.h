@@ -15,9 +15,9 @@ using Field = std::pair<std::string, std::string>;
 struct Request {
   std::string method;            // "GET", "HEAD", ...
   std::string path;              // decoded, without the query
-  std::vector<Field> query;      // decoded, in the order given
+  std::vector<Field> query;      // decoded
   std::vector<Field> headers;    // names as sent
-  std::size_t header_bytes = 0;  // the request line's and the headers' size as received
+  std::size_t header_bytes = 0;  // the size of the request line and the headers, as parsed
 
   // The first header of that name (compared without case), or empty.
   std::string header(std::string_view name) const;

@@ -9,8 +9,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <thread>
 
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
@@ -22,7 +24,7 @@ namespace {
 // standard error kept in a file; killed if it still runs at the end.
 class ServeRun {
  public:
-  explicit ServeRun(std::vector<std::string> args) {
+  explicit ServeRun(std::vector<std::string> args, const std::string& path_first = {}) {
     int pipe_ends[2];
     if (::pipe(pipe_ends) != 0) throw std::runtime_error("pipe failed");
     std::string program = ZELKO_PATH;
@@ -39,6 +41,8 @@ class ServeRun {
       ::dup2(pipe_ends[1], 1);
       ::dup2(err, 2);
       ::close(pipe_ends[0]);
+      if (!path_first.empty())
+        ::setenv("PATH", (path_first + ":" + std::getenv("PATH")).c_str(), 1);
       ::execv(argv[0], argv.data());
       ::_exit(127);
     }
@@ -179,6 +183,22 @@ TEST_F(ServeCommandTest, ListenAsksForTheTokenOfTheAddress) {
   const httplib::Result first = client.Get("/?token=" + address.token);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->status, 303);
+  EXPECT_EQ(serve.stop(SIGTERM), 0);
+}
+
+TEST_F(ServeCommandTest, OpenGivesTheAddressToXdgOpenAsOneArgument) {
+  TempFolder bin;
+  const std::filesystem::path opened = bin.path() / "opened";
+  write_bytes(bin.path() / "xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" +
+                                           opened.string() + ".part'\nmv '" + opened.string() +
+                                           ".part' '" + opened.string() + "'\n");
+  std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
+  ServeRun serve({"-C", folder.dir(), "serve", "--port", "0", "--open"}, bin.path().string());
+  const std::string line = serve.first_line();
+  ASSERT_GT(address_of(line).port, 0) << serve.err();
+  for (int i = 0; i < 100 && !std::filesystem::exists(opened); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(file_bytes(opened), "1|" + line + "|");
   EXPECT_EQ(serve.stop(SIGTERM), 0);
 }
 
