@@ -36,84 +36,6 @@ struct ServeOptions {
   bool open = false;
 };
 
-int http_status_of(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::UsageError:
-      return 400;
-    case Outcome::InputMissing:
-      return 404;
-    case Outcome::Locked:
-      return 503;
-    default:
-      return 500;
-  }
-}
-
-// What a command writes to standard output when run with these arguments in the folder.
-std::string command_output(const CommandEntry& entry, std::vector<std::string> arguments,
-                           const fs::path& folder) {
-  CLI::App app;
-  CLI::App* command = app.add_subcommand(entry.name, entry.summary);
-  const RunCommand run = entry.define(*command);
-  arguments.insert(arguments.begin(), entry.name);
-  std::reverse(arguments.begin(), arguments.end());  // CLI11 takes them last first
-  app.parse(arguments);
-  std::ostringstream out;
-  std::ostringstream err;
-  try {
-    run(CommandContext{folder, out, err, false});
-  } catch (const CommandError& error) {
-    throw web::HttpError(http_status_of(error.outcome()), error.what());
-  }
-  return out.str();
-}
-
-std::vector<std::string> year_arguments(const YearChoice& years) {
-  if (years.all) return {"--all"};
-  std::vector<std::string> arguments;
-  for (const std::string& year : years.years) {
-    arguments.emplace_back("--year");
-    arguments.push_back(year);
-  }
-  return arguments;
-}
-
-// The export's rounds that were played at the course.
-std::string rounds_at_course(const std::string& document, const fs::path& folder, int course) {
-  const std::string name = load_config(folder).courses.name(course);
-  nlohmann::ordered_json json = nlohmann::ordered_json::parse(document);
-  nlohmann::ordered_json kept = nlohmann::ordered_json::array();
-  for (const auto& round : json["rounds"])
-    if (same_course_name(cp437(round["course"].get<std::string>()), name)) kept.push_back(round);
-  json["rounds"] = kept;
-  return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
-
-// The dashboard's JSON documents are the commands' own: stats --json, handicap --json and
-// export --format json.
-web::DocumentSource command_documents(const fs::path& folder) {
-  return [folder](web::Document document, const YearChoice& years, int course) {
-    std::vector<std::string> arguments = year_arguments(years);
-    switch (document) {
-      case web::Document::Stats:
-        arguments.emplace_back("--json");
-        if (course != 0) {
-          arguments.emplace_back("--course");
-          arguments.push_back(std::to_string(course));
-        }
-        return command_output(stats_command(), arguments, folder);
-      case web::Document::Handicap:
-        return command_output(handicap_command(), {"--json"}, folder);
-      case web::Document::Rounds: {
-        arguments.insert(arguments.begin(), {"--format", "json"});
-        const std::string all = command_output(export_command(), arguments, folder);
-        return course == 0 ? all : rounds_at_course(all, folder, course);
-      }
-    }
-    return std::string{};
-  };
-}
-
 // Ctrl-C, SIGTERM and SIGHUP are blocked in every thread of the server and waited for here,
 // so that the server stops between requests. They stay blocked until the program ends.
 class StopSignals {
@@ -166,7 +88,6 @@ Outcome run_serve(const ServeOptions& options, const CommandContext& context) {
   if (!options.listen.empty()) settings.address = options.listen;
   settings.port = options.port;
   settings.with_token = !options.listen.empty();
-  settings.documents = command_documents(context.folder);
 
   const StopSignals signals;  // before the server's threads, which inherit the blocking
   std::optional<web::DashboardServer> server;

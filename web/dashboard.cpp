@@ -8,6 +8,11 @@
 #include "data/cp437.h"
 #include "data/data_file_error.h"
 #include "data/failure.h"
+#include "report/course_report.h"
+#include "report/handicap_report.h"
+#include "report/rounds_report.h"
+#include "report/scorecard_report.h"
+#include "report/season_report.h"
 #include "web/access.h"
 #include "web/figures.h"
 #include "web/file_stamp.h"
@@ -231,7 +236,10 @@ class Answerer {
       context_.choices.reset();
       return problem(route, 500, "The folder's zelko.toml cannot be used:", error.lines());
     } catch (const DataFileError& error) {
-      return problem(route, status_of(error), "The data cannot be read:", {error.what()});
+      const bool no_such_page = error.fault() == FileFault::NoSuchRecord;
+      return problem(
+          route, status_of(error),
+          no_such_page ? "This page cannot be shown:" : "The data cannot be read:", {error.what()});
     } catch (const Failure& failure) {
       return problem(route, 500, "The data cannot be read:", {failure.what()});
     } catch (const std::bad_alloc&) {
@@ -246,7 +254,6 @@ class Answerer {
   const fs::path& folder() const { return settings_.folder; }
 
   Response page(const Route& route) {
-    if (is_json(route.page) && !settings_.documents) throw HttpError(404, "no JSON documents here");
     const Config& config = context_.config.emplace(load_config(folder()));
     const FilterChoices& choices = context_.choices.emplace(choices_of(folder(), config));
     context_.filter = filter_of(request_, config.courses.course_count());
@@ -261,7 +268,8 @@ class Answerer {
     const FileStamp stamp = stamp_of(files_of(folder(), route, context_.filter, choices.years),
                                      stamp_version(route.page));
     if (names_tag(request_.header("If-None-Match"), stamp.etag)) return not_modified(stamp);
-    if (is_json(route.page)) return stamped(page_answer(200, kJson, document(route)), stamp);
+    if (is_json(route.page))
+      return stamped(page_answer(200, kJson, document(route, config)), stamp);
     return stamped(page_answer(200, kHtml, html(route, config)), stamp);
   }
 
@@ -282,11 +290,24 @@ class Answerer {
     return chosen_years(folder(), year_choice(context_.filter));
   }
 
-  std::string document(const Route& route) const {
-    const Document document = route.page == Page::ApiStats      ? Document::Stats
-                              : route.page == Page::ApiHandicap ? Document::Handicap
-                                                                : Document::Rounds;
-    return settings_.documents(document, year_choice(context_.filter), context_.filter.course);
+  // The documents of zelko stats --json, zelko handicap --json and zelko export --format
+  // json, for the filter's years and course.
+  std::string document(const Route& route, const Config& config) const {
+    switch (route.page) {
+      case Page::ApiStats:
+        return report::to_json(
+            report::build_season_report(folder(), config, chosen(), chosen_course()));
+      case Page::ApiHandicap:
+        return report::to_json(report::build_handicap_report(folder(), config));
+      default:
+        return report::to_json(
+            report::build_rounds_report(folder(), config, chosen(), chosen_course()));
+    }
+  }
+
+  std::optional<int> chosen_course() const {
+    if (context_.filter.course == 0) return std::nullopt;
+    return context_.filter.course;
   }
 
   std::string html(const Route& route, const Config& config) const {
@@ -294,18 +315,19 @@ class Answerer {
     switch (route.page) {
       case Page::Season: {
         const std::vector<std::string> years = chosen();
-        const SeasonWithIndex figures = season_with_index(folder(), config, years, filter.course);
+        const SeasonWithIndex figures = season_with_index(folder(), config, years, chosen_course());
         return season_page(frame_of(context_, choice_title("Season", filter, years, config)),
                            figures.season, {figures.index_tenths, figures.index_problem});
       }
       case Page::Rounds: {
         const std::vector<std::string> years = chosen();
-        const SeasonFigures figures = season_figures(folder(), config, years, filter.course);
         return rounds_page(frame_of(context_, choice_title("Rounds", filter, years, config)),
-                           figures, page_number(request_));
+                           report::build_rounds_report(folder(), config, years, chosen_course()),
+                           page_number(request_));
       }
       case Page::Scorecard: {
-        const ScorecardFigures card = scorecard_figures(folder(), config, route.year, route.number);
+        const report::ScorecardReport card =
+            report::build_scorecard(folder(), config, route.year, route.number);
         Frame frame =
             frame_of(context_, "Round " + std::to_string(route.number) + " of " + route.year);
         frame.filter_action = "/rounds";  // one round obeys no filter: the list does
@@ -314,14 +336,14 @@ class Answerer {
       case Page::Handicap: {
         Frame frame = frame_of(context_, "Handicap");
         frame.filter_action = "/";  // the estimate is of every year and course; the season is not
-        return handicap_page(frame, handicap_figures(folder(), config));
+        return handicap_page(frame, report::build_handicap_report(folder(), config));
       }
       case Page::Course: {
         const std::vector<std::string> years = chosen();
-        const SeasonFigures figures = season_figures(folder(), config, years, filter.course);
         const std::string title = course_name(config, filter.course) + ", " +
                                   (filter.every_year() ? "every year" : years_text(years));
-        return course_page(frame_of(context_, title), figures);
+        return course_page(frame_of(context_, title),
+                           report::build_course_report(folder(), config, years, filter.course));
       }
       default:
         throw HttpError(404, "no such page");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,18 +12,10 @@
 // from the folder as it is at that request. It writes nothing.
 namespace zelko::web {
 
-// The JSON documents, in the command line's own form of them.
-enum class Document { Stats, Handicap, Rounds };
-// The document for the chosen years and course (0: every course). Throws what the data
-// layer throws, or an HttpError.
-using DocumentSource =
-    std::function<std::string(Document document, const YearChoice& years, int course)>;
-
 struct DashboardSettings {
   std::filesystem::path folder;
   std::vector<std::string> served_hosts;  // the Host values that name the server
   std::optional<std::string> token;       // asked for when set
-  DocumentSource documents;               // none: the JSON pages are not there
 };
 
 class Dashboard {

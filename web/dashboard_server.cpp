@@ -35,8 +35,8 @@ DashboardServer::DashboardServer(ServeSettings settings)
       }) {
   if (settings_.with_token) token_ = make_token();
   port_ = server_.bind();
-  dashboard_ = std::make_unique<Dashboard>(DashboardSettings{
-      settings_.folder, served_hosts(settings_.address, port_), token_, settings_.documents});
+  dashboard_ = std::make_unique<Dashboard>(
+      DashboardSettings{settings_.folder, served_hosts(settings_.address, port_), token_});
 }
 
 std::string DashboardServer::address_to_open() const {

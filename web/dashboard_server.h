@@ -16,7 +16,6 @@ struct ServeSettings {
   int port = 8080;          // 0: a free one
   bool with_token = false;  // ask every request for a new secret token
   std::size_t threads = 0;  // answering at once; 0: one a processor, 4 to 16
-  DocumentSource documents;
 };
 
 // The dashboard of a folder served over HTTP: bound at construction (a ServeError when the

@@ -1,5 +1,6 @@
 // The handicap estimate: the index, the record of differentials behind it, the course
 // handicaps, the rounds that cannot count and the history.
+#include <algorithm>
 #include <map>
 
 #include "data/cp437.h"
@@ -11,17 +12,13 @@
 namespace zelko::web {
 namespace {
 
+using report::record_start;
 using stats::index_text;
 using stats::scaled_text;
 
 constexpr std::size_t kExcludedNamed = 10;
 
-std::size_t record_start(const stats::HandicapEstimate& estimate) {
-  const std::size_t size = estimate.scored.size();
-  return size > stats::kRecordSize ? size - stats::kRecordSize : 0;
-}
-
-std::string index_card(const HandicapFigures& figures) {
+std::string index_card(const report::HandicapReport& figures) {
   const stats::HandicapEstimate& estimate = figures.estimate;
   std::string note = "an estimate by the World Handicap System rules, not an official index";
   if (!estimate.index_tenths && !estimate.scored.empty())
@@ -34,13 +31,12 @@ std::string index_card(const HandicapFigures& figures) {
          "</section>\n";
 }
 
-std::string keys_needed(const HandicapFigures& figures) {
+std::string keys_needed(const report::HandicapReport& figures) {
   if (figures.rounds.empty()) return paragraph("No rounds in the year files of this folder.");
-  if (!figures.estimate.scored.empty()) return "";
-  return paragraph(
-      "No round can count yet. Add to each [[course]] of zelko.toml its rating and slope, for "
-      "example rating = 71.3 and slope = 125, and its stroke_index (the 18 holes' stroke "
-      "indexes, 1 to 18), which net double bogey needs once there is an index.");
+  if (!figures.needs_keys()) return "";
+  std::string text = report::kKeysNeeded;
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return paragraph(text);
 }
 
 std::string derivation(const stats::HandicapEstimate& estimate) {
@@ -83,7 +79,7 @@ std::string record_table(const Frame& frame, const stats::HandicapEstimate& esti
   return section("Score differentials", html + "</tbody></table></div>\n");
 }
 
-std::string course_handicaps(const HandicapFigures& figures) {
+std::string course_handicaps(const report::HandicapReport& figures) {
   if (!figures.estimate.index_tenths) return "";
   if (figures.course_handicaps.empty())
     return section("Course handicaps", paragraph("None: no course has a rating and slope."));
@@ -93,11 +89,11 @@ std::string course_handicaps(const HandicapFigures& figures) {
       "</caption>\n<thead><tr><th scope=\"col\">Course</th>"
       "<th scope=\"col\" class=\"num\">Rating</th><th scope=\"col\" class=\"num\">Slope</th>"
       "<th scope=\"col\" class=\"num\">Course handicap</th></tr></thead>\n<tbody>\n";
-  for (const CourseHandicap& entry : figures.course_handicaps)
-    html += "<tr><th scope=\"row\">" + data_html(entry.course) + "</th>" +
+  for (const report::CourseHandicap& entry : figures.course_handicaps)
+    html += "<tr><th scope=\"row\">" + data_html(entry.course->name) + "</th>" +
             figure_cell(scaled_text(entry.rating_tenths, 1)) +
-            figure_cell(std::to_string(entry.slope)) + figure_cell(std::to_string(entry.handicap)) +
-            "</tr>\n";
+            figure_cell(std::to_string(*entry.course->slope)) +
+            figure_cell(stats::course_handicap_text(entry.handicap)) + "</tr>\n";
   return section("Course handicaps", html + "</tbody></table></div>\n");
 }
 
@@ -125,7 +121,7 @@ std::string excluded(const Frame& frame, const stats::HandicapEstimate& estimate
 
 }  // namespace
 
-std::string handicap_page(const Frame& frame, const HandicapFigures& figures) {
+std::string handicap_page(const Frame& frame, const report::HandicapReport& figures) {
   std::string content = index_card(figures);
   content += keys_needed(figures);
   content += derivation(figures.estimate);

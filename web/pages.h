@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "web/figures.h"
+#include "report/course_report.h"
+#include "report/handicap_report.h"
+#include "report/rounds_report.h"
+#include "report/scorecard_report.h"
+#include "report/season_report.h"
 #include "web/html.h"
 
 // The pages, each a function of plain values to a whole HTML page in its frame.
@@ -20,18 +24,19 @@ struct IndexCard {
 };
 
 // `/`: the cards (rounds, average, best, the handicap index estimate), the trend, scoring
-// against par and the courses.
-std::string season_page(const Frame& frame, const SeasonFigures& figures, const IndexCard& index);
+// against par, the courses and the nine-hole rounds apart.
+std::string season_page(const Frame& frame, const report::SeasonReport& report,
+                        const IndexCard& index);
 // `/rounds`: the chosen rounds newest first, `page` (from 1) of them, each linking to its
 // scorecard.
-std::string rounds_page(const Frame& frame, const SeasonFigures& figures, std::size_t page);
-// `/round/YEAR/N`: the scorecard of one round against its course.
-std::string scorecard_page(const Frame& frame, const ScorecardFigures& card);
+std::string rounds_page(const Frame& frame, const report::RoundsReport& report, std::size_t page);
+// `/round/YEAR/N`: the scorecard of one round against its course, with its tee and details.
+std::string scorecard_page(const Frame& frame, const report::ScorecardReport& card);
 // `/handicap`: the index, the differentials, course handicaps, the rounds that cannot count
 // and the history.
-std::string handicap_page(const Frame& frame, const HandicapFigures& figures);
+std::string handicap_page(const Frame& frame, const report::HandicapReport& report);
 // `/course/N`: every hole's figures at the course, from the chosen years.
-std::string course_page(const Frame& frame, const SeasonFigures& figures);
+std::string course_page(const Frame& frame, const report::CourseReport& report);
 
 // A page that cannot be shown: the messages as the data layer gives them, and a way home.
 std::string problem_page(const Frame& frame, const std::string& lead,

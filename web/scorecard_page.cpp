@@ -1,10 +1,13 @@
 // The scorecard of one round: the holes of each nine with their yards and par, the strokes
 // marked against par as the keeper colours them (red under, grey at par, black over) and
-// with a symbol, and the sums.
+// with a symbol, the details recorded under the strokes, and the sums. A nine the round did
+// not play stays empty.
 #include <cmath>
 
 #include "data/cp437.h"
+#include "data/round_details.h"
 #include "data/round_text.h"
+#include "stats/rounding.h"
 #include "web/page_parts.h"
 #include "web/pages.h"
 
@@ -18,6 +21,7 @@ struct Nine {
   int par_sum;
   int yard_sum;
   int strokes_sum;
+  bool played;
 };
 
 // A hole's strokes against its par: a class for its colour, a symbol and the words.
@@ -36,6 +40,8 @@ Mark mark_of(int difference) {
 std::string signed_text(int value) {
   return (value > 0 ? "+" : "") + std::to_string(value);
 }
+
+const char* const kEmptyCell = "<td class=\"num unplayed\"></td>";
 
 std::string header_row(const Nine& nine) {
   std::string html = "<thead><tr><th scope=\"row\">Hole</th>";
@@ -64,31 +70,114 @@ std::string strokes_cell(int strokes, const std::optional<int>& par) {
 }
 
 std::string difference_cell(int strokes, int par) {
-  if (strokes < 1) return "<td class=\"num unplayed\"></td>";
+  if (strokes < 1) return kEmptyCell;
   const int difference = strokes - par;
   return "<td class=\"num " + std::string(mark_of(difference).css_class) + "\">" +
          signed_text(difference) + "</td>";
 }
 
-std::string nine_table(const ScorecardFigures& card, const Nine& nine) {
+// The label of a detail's row, and its value on a hole (empty when not recorded).
+const char* detail_label(Detail detail) {
+  switch (detail) {
+    case Detail::Putts:
+      return "Putts";
+    case Detail::Fairways:
+      return "Fairway";
+    case Detail::Penalties:
+      return "Penalties";
+    case Detail::Bunkers:
+      return "Bunker shots";
+  }
+  return "";
+}
+
+std::optional<int> detail_count(const HoleDetails& hole, Detail detail) {
+  const HoleCount& count = detail == Detail::Putts       ? hole.putts
+                           : detail == Detail::Penalties ? hole.penalties
+                                                         : hole.bunkers;
+  if (!count) return std::nullopt;
+  return static_cast<int>(*count);
+}
+
+std::string detail_text(const HoleDetails& hole, Detail detail) {
+  if (detail == Detail::Fairways) return hole.fairway ? fairway_name(*hole.fairway) : "";
+  const std::optional<int> count = detail_count(hole, detail);
+  return count ? std::to_string(*count) : "";
+}
+
+bool recorded(const RoundDetails& details, Detail detail) {
+  for (const HoleDetails& hole : details.holes)
+    if (!detail_text(hole, detail).empty()) return true;
+  return false;
+}
+
+// The sum of a count over a nine's recorded holes; a fairway row counts the hits.
+std::string detail_sum(const RoundDetails& details, Detail detail, const Nine& nine) {
+  int sum = 0;
+  int recorded_holes = 0;
+  for (int hole = nine.first_hole; hole < nine.first_hole + 9; ++hole) {
+    const HoleDetails& of_hole = details.hole(hole);
+    if (detail == Detail::Fairways) {
+      if (!of_hole.fairway) continue;
+      ++recorded_holes;
+      if (*of_hole.fairway == Fairway::Hit) ++sum;
+    } else if (const std::optional<int> count = detail_count(of_hole, detail)) {
+      ++recorded_holes;
+      sum += *count;
+    }
+  }
+  if (recorded_holes == 0) return "";
+  if (detail == Detail::Fairways)
+    return std::to_string(sum) + " of " + std::to_string(recorded_holes);
+  return std::to_string(sum);
+}
+
+std::string detail_cell(const HoleDetails& hole, Detail detail) {
+  const std::string text = detail_text(hole, detail);
+  if (text.empty())
+    return "<td class=\"num unplayed\"><span class=\"visually-hidden\">not recorded</span></td>";
+  return figure_cell(text);
+}
+
+std::string detail_rows(const report::ScorecardReport& card, const Nine& nine) {
+  if (!card.details || !nine.played) return "";
+  std::string html;
+  for (const Detail detail : kAllDetails) {
+    if (!recorded(*card.details, detail)) continue;
+    html += row(
+        detail_label(detail), nine,
+        [&](int hole) { return detail_cell(card.details->hole(hole), detail); },
+        detail_sum(*card.details, detail, nine));
+  }
+  return html;
+}
+
+std::string nine_table(const report::ScorecardReport& card, const Nine& nine) {
   const RoundRecord& round = card.round;
   const std::optional<CourseDefinition>& course = card.course;
   auto par_of = [&](int hole) -> std::optional<int> {
     if (!course) return std::nullopt;
     return course->par[static_cast<std::size_t>(hole - 1)];
   };
-  std::string html = "<div class=\"scroll\"><table class=\"scorecard\">\n<caption>" +
-                     std::string(nine.caption) + "</caption>\n" + header_row(nine) + "<tbody>\n";
+  std::string caption = nine.caption;
+  if (!nine.played) caption += " (not played)";
+  std::string html = "<div class=\"scroll\"><table class=\"scorecard\">\n<caption>" + caption +
+                     "</caption>\n" + header_row(nine) + "<tbody>\n";
   if (course) {
     html += row(
         "Yards", nine,
         [&](int hole) {
-          return figure_cell(std::to_string(course->yards[static_cast<std::size_t>(hole - 1)]));
+          return figure_cell(std::to_string(card.yards[static_cast<std::size_t>(hole - 1)]));
         },
         std::to_string(nine.yard_sum));
     html += row(
         "Par", nine, [&](int hole) { return figure_cell(std::to_string(*par_of(hole))); },
         std::to_string(nine.par_sum));
+  }
+  if (!nine.played) {
+    html += row(
+        "Strokes", nine, [](int) { return std::string(kEmptyCell); }, "");
+    return html + "</tbody></table></div>\n";
   }
   html += row(
       "Strokes", nine, [&](int hole) { return strokes_cell(round.hole(hole), par_of(hole)); },
@@ -97,12 +186,85 @@ std::string nine_table(const ScorecardFigures& card, const Nine& nine) {
     html += row(
         "+/-", nine, [&](int hole) { return difference_cell(round.hole(hole), *par_of(hole)); },
         signed_text(nine.strokes_sum - nine.par_sum));
+  html += detail_rows(card, nine);
   return html + "</tbody></table></div>\n";
+}
+
+std::string fact(const char* term, const std::string& html, const char* name = nullptr) {
+  std::string dd = name ? "<dd data-figure=\"" + std::string(name) + "\">" : "<dd>";
+  return "<div><dt>" + std::string(term) + "</dt>" + dd + html + "</dd></div>";
+}
+
+// The par of the holes the round played: one nine's for a nine-hole round.
+int par_played(const report::ScorecardReport& card) {
+  switch (card.played) {
+    case HolesPlayed::FrontNine:
+      return card.front_par;
+    case HolesPlayed::BackNine:
+      return card.back_par;
+    default:
+      return card.total_par;
+  }
+}
+
+std::string tee_text(const Tee& tee) {
+  std::string text = cp437_to_utf8(tee.name);
+  if (tee.rating && tee.slope)
+    text += " (rating " + stats::scaled_text(stats::rating_tenths(*tee.rating), 1) + ", slope " +
+            std::to_string(*tee.slope) + ")";
+  return text;
+}
+
+std::string facts(const report::ScorecardReport& card) {
+  const RoundRecord& round = card.round;
+  std::string html = "<dl class=\"facts\">";
+  html += fact("Course", escape_html(course_utf8(round)));
+  html += fact("Date played", escape_html(date_utf8(round)));
+  html += fact("Round", std::to_string(card.record) + " of " + escape_html(card.year));
+  if (is_nine_hole_round(card.played))
+    html +=
+        fact("Holes", card.played == HolesPlayed::FrontNine ? "front nine" : "back nine", "holes");
+  if (card.tee && !card.tee->name.empty())
+    html += fact("Tee", escape_html(tee_text(*card.tee)), "tee");
+  html += fact("Score", std::to_string(round.total), "total");
+  if (card.course) {
+    const bool nine = is_nine_hole_round(card.played);
+    const int par = par_played(card);
+    const int yards = card.played == HolesPlayed::FrontNine  ? card.front_yards
+                      : card.played == HolesPlayed::BackNine ? card.back_yards
+                                                             : card.total_yards;
+    html += fact("Against par", signed_text(round.total - par) + " (par " + std::to_string(par) +
+                                    ", " + std::to_string(yards) + " yards" +
+                                    (nine ? " of the nine played" : "") + ")");
+  }
+  return html + "</dl>\n";
+}
+
+// Why details the side file holds are not shown; nothing when there are none to show.
+std::string details_note(const report::ScorecardReport& card) {
+  switch (card.details_status) {
+    case DetailsStatus::OtherRound:
+      return paragraph(
+          "The hole details recorded under this round's number belong to another round "
+          "(the round was changed since), so they are not shown.",
+          "note");
+    case DetailsStatus::BadFile:
+    case DetailsStatus::BadRecord:
+    case DetailsStatus::ReadFailed:
+      return paragraph("The hole details of this round cannot be read: " + card.details_problem +
+                           ". zelko check tells more.",
+                       "note");
+    case DetailsStatus::Found:
+    case DetailsStatus::NoFile:
+    case DetailsStatus::NotWritten:
+      break;
+  }
+  return "";
 }
 
 }  // namespace
 
-std::string scorecard_page(const Frame& frame, const ScorecardFigures& card) {
+std::string scorecard_page(const Frame& frame, const report::ScorecardReport& card) {
   const RoundRecord& round = card.round;
   std::string content;
   if (card.deleted)
@@ -111,23 +273,15 @@ std::string scorecard_page(const Frame& frame, const ScorecardFigures& card) {
         "no figure. <code>zelko undelete " +
         std::to_string(card.record) + " --year " + card.year +
         "</code> gives it its number back.</p>\n";
-  content += "<dl class=\"facts\"><div><dt>Course</dt><dd>" + escape_html(course_utf8(round)) +
-             "</dd></div><div><dt>Date played</dt><dd>" + escape_html(date_utf8(round)) +
-             "</dd></div><div><dt>Round</dt><dd>" + std::to_string(card.record) + " of " +
-             escape_html(card.year) + "</dd></div><div><dt>Score</dt><dd data-figure=\"total\">" +
-             std::to_string(round.total) + "</dd></div>";
-  if (card.course)
-    content += "<div><dt>Against par</dt><dd>" + signed_text(round.total - card.total_par) +
-               " (par " + std::to_string(card.total_par) + ", " + std::to_string(card.total_yards) +
-               " yards)</dd></div>";
-  content += "</dl>\n";
+  content += facts(card);
   if (!card.course)
     content += paragraph(
         course_utf8(round) + " is not a course of this folder: no yards or par to show.", "note");
-  content += nine_table(
-      card, {"Front nine", "Out", 1, card.front_par, card.front_yards, round.front_total});
-  content +=
-      nine_table(card, {"Back nine", "In", 10, card.back_par, card.back_yards, round.back_total});
+  content += nine_table(card, {"Front nine", "Out", 1, card.front_par, card.front_yards,
+                               round.front_total, nine_played(round.holes, 1)});
+  content += nine_table(card, {"Back nine", "In", 10, card.back_par, card.back_yards,
+                               round.back_total, nine_played(round.holes, 10)});
+  content += details_note(card);
   if (card.course)
     content +=
         "<p class=\"legend\"><span class=\"under\"><span aria-hidden=\"true\">"

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/cp437.h"
+#include "data/round_fields.h"
 #include "stats/handicap.h"
 #include "stats/rounding.h"
 #include "web/charts.h"
@@ -28,7 +29,7 @@ std::string mention_note(const stats::RoundMention& round) {
   return data_html(round.course) + ", " + data_html(round.date);
 }
 
-std::string cards(const Frame& frame, const SeasonFigures& figures, const IndexCard& index) {
+std::string cards(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index) {
   const stats::SeasonStats& season = figures.season;
   std::string html = "<section class=\"cards\" aria-label=\"The season in figures\">";
   html += figure_card("Rounds", std::to_string(season.rounds), "rounds");
@@ -91,13 +92,13 @@ std::string scoring_table(const stats::SeasonStats& season) {
   return html;
 }
 
-int course_number(const SeasonFigures& figures, const std::string& name) {
+int course_number(const report::SeasonReport& figures, const std::string& name) {
   for (std::size_t i = 0; i < figures.courses.size(); ++i)
     if (figures.courses[i].name == name) return static_cast<int>(i) + 1;
   return 0;
 }
 
-std::string courses_table(const Frame& frame, const SeasonFigures& figures) {
+std::string courses_table(const Frame& frame, const report::SeasonReport& figures) {
   std::string html =
       "<div class=\"scroll\"><table>\n<caption>Rounds per course</caption>\n<thead><tr>"
       "<th scope=\"col\">Course</th><th scope=\"col\" class=\"num\">Rounds</th>"
@@ -127,16 +128,48 @@ std::string courses_table(const Frame& frame, const SeasonFigures& figures) {
   return html;
 }
 
+// The nine-hole rounds, which count in none of the figures of 18-hole rounds above.
+std::string nine_hole_rounds(const stats::SeasonStats& season) {
+  const stats::NineHoleFigures* nines[] = {&season.front_nines, &season.back_nines};
+  const char* names[] = {"Front nine", "Back nine"};
+  const char* keys[] = {"front", "back"};
+  std::string rows;
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (nines[i]->rounds == 0) continue;
+    rows += "<tr><th scope=\"row\">" + std::string(names[i]) + "</th><td class=\"num\" " +
+            "data-figure=\"nine-" + keys[i] + "-rounds\">" + std::to_string(nines[i]->rounds) +
+            "</td>" + figure_cell(figure_or_dash(nines[i]->average_hundredths, 2)) +
+            figure_cell(nines[i]->best ? std::to_string(*nines[i]->best) : "-") + "</tr>\n";
+  }
+  if (rows.empty()) return "";
+  return section("Nine-hole rounds",
+                 paragraph("Not in the rounds, average, best, trend or courses above; their "
+                           "holes count in the scoring against par.") +
+                     "<div class=\"scroll\"><table>\n<caption>Nines played alone</caption>\n"
+                     "<thead><tr><th scope=\"col\">Nine</th>"
+                     "<th scope=\"col\" class=\"num\">Rounds</th>"
+                     "<th scope=\"col\" class=\"num\">Average</th>"
+                     "<th scope=\"col\" class=\"num\">Best</th></tr></thead>\n<tbody>\n" +
+                     rows + "</tbody></table></div>\n");
+}
+
 std::string chart_or_note(const std::string& chart, const char* note) {
   return chart.empty() ? paragraph(note, "note") : "<figure>" + chart + "</figure>\n";
 }
 
-std::string round_row(const stats::PlayedRound& round, const Filter& filter) {
-  return "<tr><td>" + data_html(round.date.view()) + "</td><td>" + data_html(round.course.view()) +
+// A nine the round did not play shows as "-".
+std::string nine_cell(const RoundEntry& round, RoundFieldId nine) {
+  const FieldValue value = field_value(round, nine);
+  const auto* number = std::get_if<long long>(&value);
+  return figure_cell(number ? std::to_string(*number) : "-");
+}
+
+std::string round_row(const RoundEntry& round, const Filter& filter) {
+  return "<tr><td>" + escape_html(round.date) + "</td><td>" + escape_html(round.course) +
          "</td><td class=\"num\"><a href=\"" +
-         scorecard_link(round.year, round.round_number, filter) + "\">" +
-         std::to_string(round.year) + " #" + std::to_string(round.round_number) + "</a></td>" +
-         figure_cell(std::to_string(round.front)) + figure_cell(std::to_string(round.back)) +
+         link_to("/round/" + round.year + "/" + std::to_string(round.round), filter) + "\">" +
+         escape_html(round.year) + " #" + std::to_string(round.round) + "</a></td>" +
+         nine_cell(round, RoundFieldId::Front) + nine_cell(round, RoundFieldId::Back) +
          figure_cell(std::to_string(round.total)) + "</tr>\n";
 }
 
@@ -156,33 +189,37 @@ std::string page_links(const Frame& frame, std::size_t page, std::size_t pages) 
 
 }  // namespace
 
-std::string season_page(const Frame& frame, const SeasonFigures& figures, const IndexCard& index) {
+std::string season_page(const Frame& frame, const report::SeasonReport& figures,
+                        const IndexCard& index) {
   std::string content = cards(frame, figures, index);
-  if (figures.season.rounds == 0) {
+  const stats::SeasonStats& season = figures.season;
+  if (season.rounds + season.front_nines.rounds + season.back_nines.rounds == 0) {
     content += paragraph(
         "No rounds in " +
         (frame.filter.every_year() ? std::string("any year") : years_text(figures.years)) +
         (figures.course ? " at this course." : "."));
     return html_page(frame, content);
   }
-  content += section("Trend", chart_or_note(trend_chart(figures.trend), "No rounds to draw.") +
-                                  undated_note(figures.trend));
+  content +=
+      section("Trend", chart_or_note(trend_chart(figures.trend), "No 18-hole rounds to draw.") +
+                           undated_note(figures.trend));
   content +=
       section("Scoring against par", chart_or_note(against_par_chart(figures.season.scoring),
                                                    "No hole played at a course of this folder.") +
                                          scoring_table(figures.season));
   if (!figures.course) content += section("Courses", courses_table(frame, figures));
+  content += nine_hole_rounds(season);
   return html_page(frame, content);
 }
 
-std::string rounds_page(const Frame& frame, const SeasonFigures& figures, std::size_t page) {
-  const std::vector<stats::TrendPoint>& points = figures.trend.points;
+std::string rounds_page(const Frame& frame, const report::RoundsReport& report, std::size_t page) {
+  const std::vector<std::size_t>& order = report.newest_first;
   const std::size_t pages =
-      std::max<std::size_t>(1, (points.size() + kRoundsPerPage - 1) / kRoundsPerPage);
+      std::max<std::size_t>(1, (order.size() + kRoundsPerPage - 1) / kRoundsPerPage);
   page = std::clamp<std::size_t>(page, 1, pages);
   std::string content =
-      paragraph(count_text(static_cast<long long>(points.size()), "round") + ", the newest first.");
-  if (points.empty()) return html_page(frame, content);
+      paragraph(count_text(static_cast<long long>(order.size()), "round") + ", the newest first.");
+  if (order.empty()) return html_page(frame, content);
   content += page_links(frame, page, pages);
   content +=
       "<div class=\"scroll\"><table class=\"rounds\">\n<caption>Rounds, newest first</caption>\n"
@@ -191,19 +228,23 @@ std::string rounds_page(const Frame& frame, const SeasonFigures& figures, std::s
       "<th scope=\"col\" class=\"num\">In</th><th scope=\"col\" class=\"num\">Total</th>"
       "</tr></thead>\n<tbody>\n";
   const std::size_t first = (page - 1) * kRoundsPerPage;
-  for (std::size_t i = first; i < points.size() && i < first + kRoundsPerPage; ++i)
-    content += round_row(*points[points.size() - 1 - i].round, frame.filter);
+  for (std::size_t i = first; i < order.size() && i < first + kRoundsPerPage; ++i)
+    content += round_row(report.rounds[order[i]], frame.filter);
   content += "</tbody></table></div>\n" + page_links(frame, page, pages);
   return html_page(frame, content);
 }
 
-std::string course_page(const Frame& frame, const SeasonFigures& figures) {
-  const stats::RatedCourse& course = figures.courses[static_cast<std::size_t>(*figures.course - 1)];
-  const stats::CourseHoles& holes = *figures.holes;
+std::string course_page(const Frame& frame, const report::CourseReport& report) {
+  const stats::RatedCourse& course = report.course;
+  const stats::CourseHoles& holes = report.holes;
   std::string content =
-      "<p>Par " + std::to_string(course.par_total()) + "; " +
-      count_text(figures.season.rounds, "round") + " played here in " +
-      escape_html(frame.filter.every_year() ? "every year" : years_text(figures.years)) +
+      "<p>Par " + std::to_string(course.par_total()) + "; " + count_text(report.rounds, "round") +
+      " of 18 holes" +
+      (report.nine_hole_rounds > 0
+           ? " and " + count_text(report.nine_hole_rounds, "nine-hole round")
+           : std::string()) +
+      " played here in " +
+      escape_html(frame.filter.every_year() ? "every year" : years_text(report.years)) +
       ". <a href=\"" + link_to("/rounds", frame.filter) + "\">The rounds</a>.</p>\n";
   if (holes.hardest && holes.easiest) {
     auto named = [&](int number) {
