@@ -32,7 +32,7 @@ const std::string kToml = "golfer = \"Ann\"\n[[course]]\nname = \"Pine\"\npar = 
                           "[[course.tee]]\nname = \"Red\"\nrating = 68.0\nslope = 118\nyards = " +
                           eighteen(300) + "\n";
 
-RoundRecord pine_round(int number, std::vector<int> holes, std::string_view date) {
+RoundRecord pine_round(int number, const std::vector<int>& holes, std::string_view date) {
   RoundRecord record = testing::make_round(1, number, holes, date);
   record.set_course_name("Pine");
   return record;
