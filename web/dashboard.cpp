@@ -20,6 +20,7 @@
 #include "web/filter.h"
 #include "web/html.h"
 #include "web/http_error.h"
+#include "web/page_parts.h"
 #include "web/pages.h"
 #include "web/stylesheet.h"
 
@@ -167,12 +168,6 @@ FilterChoices choices_of(const fs::path& folder, const Config& config) {
   for (int number = 1; number <= config.courses.course_count(); ++number)
     choices.courses.emplace_back(without_trailing_blanks(config.courses.name(number)));
   return choices;
-}
-
-std::string years_text(const std::vector<std::string>& years) {
-  std::string text;
-  for (std::size_t i = 0; i < years.size(); ++i) text += (i ? ", " : "") + years[i];
-  return text;
 }
 
 std::string course_name(const Config& config, int course) {
