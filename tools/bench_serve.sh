@@ -2,7 +2,8 @@
 # zelko serve over a year of 1,000 rounds: wrk for 10 s at 32 connections on the season page
 # and on a scorecard, each with its requests per second and median and 99th-percentile
 # latency (target: p99 under 20 ms), the page's size (target: under 100 KB with its charts),
-# and the server's largest resident memory (target: under 64 MB).
+# the sizes of the other pages, and the server's largest resident memory (target: under
+# 64 MB).
 # Usage: tools/bench_serve.sh ZELKO MAKE_BENCH_YEAR
 set -euo pipefail
 zelko=$1
@@ -46,6 +47,10 @@ for page in / /round/1991/500; do
   printf '%-16s %6s bytes  %9s requests/s  median %-8s p99 %-8s (targets: p99 < 20 ms, < 100 KB)\n' \
     "$page" "$size" "$requests" "$median" "$p99"
   [ -n "$errors" ] && echo "  $errors"
+done
+# The other pages' sizes; the rounds list shows 100 rounds a page.
+for page in /rounds /handicap /course/1; do
+  printf '%-16s %6s bytes  (target: < 100 KB)\n' "$page" "$(page_size "$page")"
 done
 rss=$(awk '/^VmHWM/ { print $2 }' "/proc/$server/status")
 echo "zelko serve: $rss KB largest resident memory (target: under 64 MB)"
