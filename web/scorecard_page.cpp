@@ -132,11 +132,14 @@ std::string detail_sum(const RoundDetails& details, Detail detail, const Nine& n
   return std::to_string(sum);
 }
 
-std::string detail_cell(const HoleDetails& hole, Detail detail) {
+// A hole without the detail; a par 3 has no fairway to hit, which is not a fairway missed
+// or one not recorded.
+std::string detail_cell(const HoleDetails& hole, Detail detail, std::optional<int> par) {
   const std::string text = detail_text(hole, detail);
-  if (text.empty())
-    return "<td class=\"num unplayed\"><span class=\"visually-hidden\">not recorded</span></td>";
-  return figure_cell(text);
+  if (!text.empty()) return figure_cell(text);
+  const bool no_fairway = detail == Detail::Fairways && par && !has_fairway(*par);
+  return std::string("<td class=\"num unplayed\"><span class=\"visually-hidden\">") +
+         (no_fairway ? "no fairway" : "not recorded") + "</span></td>";
 }
 
 std::string detail_rows(const report::ScorecardReport& card, const Nine& nine) {
@@ -146,7 +149,11 @@ std::string detail_rows(const report::ScorecardReport& card, const Nine& nine) {
     if (!recorded(*card.details, detail)) continue;
     html += row(
         detail_label(detail), nine,
-        [&](int hole) { return detail_cell(card.details->hole(hole), detail); },
+        [&](int hole) {
+          std::optional<int> par;
+          if (card.course) par = card.course->par[static_cast<std::size_t>(hole - 1)];
+          return detail_cell(card.details->hole(hole), detail, par);
+        },
         detail_sum(*card.details, detail, nine));
   }
   return html;

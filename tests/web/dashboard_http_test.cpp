@@ -294,7 +294,11 @@ TEST_F(DashboardDetailsTest, TheScorecardShowsTheTeeAndTheRecordedDetails) {
   EXPECT_TRUE(has(card, "<tr><th scope=\"row\">Putts</th><td class=\"num\">2</td>" + not_recorded +
                             "<td class=\"num\">1</td>"));
   EXPECT_TRUE(has(card, "<td class=\"num sum\">3</td></tr>"));
-  EXPECT_TRUE(has(card, "<tr><th scope=\"row\">Fairway</th><td class=\"num\">hit</td>"));
+  // Hole 3 is a par 3: no fairway there.
+  EXPECT_TRUE(has(card, "<tr><th scope=\"row\">Fairway</th><td class=\"num\">hit</td>" +
+                            not_recorded +
+                            "<td class=\"num unplayed\"><span class=\"visually-hidden\">no "
+                            "fairway</span></td>"));
   EXPECT_TRUE(has(card, "<td class=\"num sum\">1 of 1</td></tr>"));
   EXPECT_TRUE(has(
       card, "<tr><th scope=\"row\">Bunker shots</th>" + not_recorded + "<td class=\"num\">1</td>"));
