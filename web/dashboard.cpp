@@ -41,6 +41,8 @@ enum class Page {
   ApiStats,
   ApiHandicap,
   ApiRounds,
+  ApiScorecard,
+  ApiCourse,
   Style,
   Icon
 };
@@ -52,7 +54,16 @@ struct Route {
 };
 
 bool is_json(Page page) {
-  return page == Page::ApiStats || page == Page::ApiHandicap || page == Page::ApiRounds;
+  return page == Page::ApiStats || page == Page::ApiHandicap || page == Page::ApiRounds ||
+         page == Page::ApiScorecard || page == Page::ApiCourse;
+}
+
+bool is_scorecard(Page page) {
+  return page == Page::Scorecard || page == Page::ApiScorecard;
+}
+
+bool is_course(Page page) {
+  return page == Page::Course || page == Page::ApiCourse;
 }
 
 // A number of one to `digits` digits.
@@ -78,6 +89,14 @@ std::optional<Route> route_of(std::string_view path) {
                 {"/favicon.ico", Page::Icon}};
   for (const auto& fixed : kFixed)
     if (path == fixed.path) return Route{fixed.page, {}, 0};
+  // A scorecard's and a course's document: the path of its page after "/api".
+  if (path.substr(0, 5) == "/api/") {
+    std::optional<Route> route = route_of(path.substr(4));
+    if (!route || (route->page != Page::Scorecard && route->page != Page::Course))
+      return std::nullopt;
+    route->page = route->page == Page::Scorecard ? Page::ApiScorecard : Page::ApiCourse;
+    return route;
+  }
   if (path.substr(0, 8) == "/course/") {
     if (const std::optional<long> number = number_in(path.substr(8), 2))
       return Route{Page::Course, {}, *number};
@@ -192,7 +211,7 @@ std::vector<fs::path> files_of(const fs::path& folder, const Route& route, const
   const bool every_year = route.page == Page::Season || route.page == Page::Handicap ||
                           route.page == Page::ApiHandicap || filter.year.empty() ||
                           filter.every_year();
-  if (route.page == Page::Scorecard) {
+  if (is_scorecard(route.page)) {
     const fs::path year_file = folder / year_file_name(route.year);
     files.push_back(year_file);
     files.push_back(details_path_beside(year_file));
@@ -257,12 +276,13 @@ class Answerer {
     const Config& config = context_.config.emplace(load_config(folder()));
     const FilterChoices& choices = context_.choices.emplace(choices_of(folder(), config));
     context_.filter = filter_of(request_, config.courses.course_count());
-    if (route.page == Page::Course) {
+    if (is_course(route.page)) {
       if (!config.courses.has_course(static_cast<int>(route.number)))
         throw HttpError(404, "there is no course " + std::to_string(route.number) +
                                  "; the courses are numbered 1 to " +
                                  std::to_string(config.courses.course_count()));
-      if (const std::string* chosen = request_.parameter("course")) return course_choice(*chosen);
+      const std::string* chosen = request_.parameter("course");
+      if (chosen && route.page == Page::Course) return course_choice(*chosen);
       context_.filter.course = static_cast<int>(route.number);
     }
     const FileStamp stamp = stamp_of(files_of(folder(), route, context_.filter, choices.years),
@@ -291,9 +311,14 @@ class Answerer {
   }
 
   // The documents of zelko stats --json, zelko handicap --json and zelko export --format
-  // json, for the filter's years and course.
+  // json, for the filter's years and course, and those of a scorecard and a course.
   std::string document(const Route& route, const Config& config) const {
     switch (route.page) {
+      case Page::ApiScorecard:
+        return report::to_json(report::build_scorecard(folder(), config, route.year, route.number));
+      case Page::ApiCourse:
+        return report::to_json(
+            report::build_course_report(folder(), config, chosen(), context_.filter.course));
       case Page::ApiStats:
         return report::to_json(
             report::build_season_report(folder(), config, chosen(), chosen_course()));

@@ -310,6 +310,36 @@ TEST_F(DashboardDetailsTest, TheScorecardShowsTheTeeAndTheRecordedDetails) {
   EXPECT_FALSE(has(plain, "Putts"));
 }
 
+TEST_F(DashboardDetailsTest, AScorecardAndACourseAsJson) {
+  const Served served(folder.path());
+  const httplib::Result card = served.get("/api/round/1990/3");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->status, 200);
+  EXPECT_EQ(card->get_header_value("Content-Type"), "application/json; charset=utf-8");
+  const nlohmann::json round = nlohmann::json::parse(card->body);
+  EXPECT_EQ(round["course"], "Maple Hollow");
+  EXPECT_EQ(round["total"], 72);
+  EXPECT_EQ(round["tee"], "Gold");
+  EXPECT_EQ(round["details"]["putts"][0], 2);
+  EXPECT_TRUE(round["details"]["putts"][1].is_null());
+  EXPECT_EQ(round["details"]["putts"][2], 1);
+  EXPECT_EQ(round["details"]["fairways"][0], "hit");
+  EXPECT_EQ(round["details"]["bunkers"][1], 1);
+  EXPECT_TRUE(nlohmann::json::parse(served.get("/api/round/1990/2")->body)["details"].is_null());
+  EXPECT_EQ(served.get("/api/round/1990/9")->status, 404);
+
+  // Maple Hollow in 1990: round 3 at par, so every hole level.
+  const nlohmann::json course = nlohmann::json::parse(served.get("/api/course/2")->body);
+  EXPECT_EQ(course["course"], "Maple Hollow");
+  EXPECT_EQ(course["rounds"], 1);
+  EXPECT_EQ(course["par"], 72);
+  ASSERT_EQ(course["holes"].size(), 18u);
+  EXPECT_EQ(course["holes"][1]["average"], 5.0);
+  EXPECT_EQ(course["holes"][1]["over_par"], 0.0);
+  EXPECT_EQ(served.get("/api/course/3")->status, 404);
+  EXPECT_EQ(served.get("/api/rounds/1")->status, 404);
+}
+
 TEST_F(DashboardDetailsTest, ANineHoleRoundLeavesTheOtherNineEmpty) {
   const Served served(folder.path());
   const std::string card = served.get("/round/1990/5")->body;
