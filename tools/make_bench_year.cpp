@@ -1,12 +1,14 @@
 // Writes a data folder for the zelko benchmarks: YEAR.CFG holding 1991 and a 1991.GLF of
-// 32,767 different rounds (the most a year file can number) at the five built-in courses,
-// one in ten a nine-hole round, every record sound, so that zelko check has nothing to
-// report. With --details, also a 1991.GLX holding putts, fairways, penalties and bunker
-// shots on every hole played of every round, and a zelko.toml that asks for them.
+// 32,767 different rounds (the most a year file can number; fewer when ROUNDS is given) at
+// the five built-in courses, one in ten a nine-hole round, every record sound, so that zelko
+// check has nothing to report. With --details, also a 1991.GLX holding putts, fairways,
+// penalties and bunker shots on every hole played of every round, and a zelko.toml that asks
+// for them.
 //
-// Usage: make_bench_year FOLDER [--details]
+// Usage: make_bench_year FOLDER [ROUNDS] [--details]
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -85,9 +87,20 @@ void write_bench_details(const std::filesystem::path& folder, const CourseTable&
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool with_details = argc == 3 && std::string_view(argv[2]) == "--details";
-  if (argc != 2 && !with_details) {
-    std::fprintf(stderr, "usage: make_bench_year FOLDER [--details]\n");
+  bool with_details = false;
+  long count = kMaxRounds;
+  bool usable = argc >= 2 && argc <= 4;
+  for (int at = 2; usable && at < argc; ++at) {
+    const std::string_view argument = argv[at];
+    char* end = nullptr;
+    if (argument == "--details")
+      with_details = true;
+    else
+      count = std::strtol(argv[at], &end, 10);
+    usable = argument == "--details" || (*end == '\0' && count >= 1 && count <= kMaxRounds);
+  }
+  if (!usable) {
+    std::fprintf(stderr, "usage: make_bench_year FOLDER [ROUNDS, 1 to 32767] [--details]\n");
     return 64;
   }
   const std::filesystem::path folder = argv[1];
@@ -95,7 +108,7 @@ int main(int argc, char** argv) {
   std::ofstream(folder / "YEAR.CFG", std::ios::binary) << "1991";
   const CourseTable courses = built_in_course_table();
   std::vector<RoundRecord> rounds;
-  for (long n = 1; n <= kMaxRounds; ++n) rounds.push_back(bench_round(courses, n));
+  for (long n = 1; n <= count; ++n) rounds.push_back(bench_round(courses, n));
   write_year_file(folder / "1991.GLF", rounds);
   if (with_details) write_bench_details(folder, courses, rounds);
   return 0;

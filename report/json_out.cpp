@@ -1,0 +1,47 @@
+#include "report/json_out.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zelko::report {
+
+std::string json_dump(const nlohmann::ordered_json& value, int indent) {
+  return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void JsonOut::begin(const nlohmann::ordered_json& members) {
+  std::string text = json_dump(members, 2);
+  text.erase(text.rfind('}'));  // the object stays open for its arrays
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  add(text);
+}
+
+void JsonOut::add(std::string_view text) {
+  buffer_ += text;
+  if (buffer_.size() < kPiece) return;
+  sink_(buffer_);
+  buffer_.clear();
+}
+
+void JsonOut::array(std::string_view key, std::size_t count,
+                    const std::function<nlohmann::ordered_json(std::size_t)>& element) {
+  add(",\n  " + nlohmann::json(std::string(key)).dump() + ": [");
+  for (std::size_t i = 0; i < count; ++i) {
+    add(i ? ",\n    " : "\n    ");
+    add(json_dump(element(i)));
+  }
+  add(count ? "\n  ]" : "]");
+}
+
+void JsonOut::end() {
+  buffer_ += "\n}\n";
+  sink_(buffer_);
+  buffer_.clear();
+}
+
+std::string json_text(const std::function<void(const JsonSink&)>& write) {
+  std::string text;
+  write([&text](std::string_view piece) { text += piece; });
+  return text;
+}
+
+}  // namespace zelko::report
