@@ -36,4 +36,16 @@ inline std::vector<int> maple_hollow_par() {
   return {4, 5, 3, 4, 3, 4, 4, 5, 4, 5, 3, 4, 4, 4, 5, 3, 4, 4};
 }
 
+// A zelko.toml of one course, Flatland: Maple Hollow's par, 400 yards a hole, a stroke
+// index, rating 72.0 and slope 113, so that a differential is the adjusted score less 72.
+inline constexpr const char* kFlatlandToml = R"(golfer = "Ann Putter"
+[[course]]
+name = "Flatland"
+par = [4, 5, 3, 4, 3, 4, 4, 5, 4, 5, 3, 4, 4, 4, 5, 3, 4, 4]
+yards = [400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400]
+stroke_index = [7, 15, 11, 1, 17, 5, 13, 3, 9, 8, 16, 12, 2, 18, 6, 14, 4, 10]
+rating = 72.0
+slope = 113
+)";
+
 }  // namespace zelko::testing

@@ -204,16 +204,7 @@ std::string joined(std::string text) {
 class HandicapCapTest : public ::testing::Test {
  protected:
   void write_rounds(int count) {
-    write_bytes(folder.path() / "zelko.toml", R"(golfer = "Ann Putter"
-
-[[course]]
-name = "Flatland"
-par = [4, 5, 3, 4, 3, 4, 4, 5, 4, 5, 3, 4, 4, 4, 5, 3, 4, 4]
-yards = [400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400]
-stroke_index = [7, 15, 11, 1, 17, 5, 13, 3, 9, 8, 16, 12, 2, 18, 6, 14, 4, 10]
-rating = 72.0
-slope = 113
-)");
+    write_bytes(folder.path() / "zelko.toml", kFlatlandToml);
     const std::vector<int> par = maple_hollow_par();
     std::vector<int> ten_over;
     for (int hole = 1; hole <= 10; ++hole)

@@ -175,15 +175,7 @@ TEST_F(ServeCommandTest, TheJsonDocumentsAreTheCommandsOwn) {
 // A rated course, so that the estimate has differentials, an index and course handicaps to
 // write, and a nine-hole round, which the season counts apart.
 TEST_F(ServeCommandTest, TheJsonDocumentsOfARatedCourseAreTheCommandsOwn) {
-  write_bytes(folder.path() / "zelko.toml", R"(golfer = "Ann Putter"
-[[course]]
-name = "Flatland"
-par = [4, 5, 3, 4, 3, 4, 4, 5, 4, 5, 3, 4, 4, 4, 5, 3, 4, 4]
-yards = [400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400]
-stroke_index = [7, 15, 11, 1, 17, 5, 13, 3, 9, 8, 16, 12, 2, 18, 6, 14, 4, 10]
-rating = 72.0
-slope = 113
-)");
+  write_bytes(folder.path() / "zelko.toml", kFlatlandToml);
   std::vector<RoundRecord> rounds;
   for (int n = 1; n <= 6; ++n) {
     RoundRecord round = even_round(1, n, 4 + n % 2, "05-0" + std::to_string(n) + "-1990");
