@@ -3,7 +3,8 @@
 # a real terminal (CPU use, marquee steps per second, bytes per step) and the time to list
 # one course of a 100,000-record year file, the time to render a 100-page report to PDF and
 # the size of a scorecard's PDF, zelko's export, import and check of a 32,767-round year file,
-# and zelko stats --all and zelko handicap --history over ten year files of 32,767 rounds each.
+# and zelko stats --all and zelko handicap --history over ten year files of 32,767 rounds each,
+# every round with its tee and hole details in the side files.
 # Figures only; nothing here passes or fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +22,7 @@ echo "== printer output rendered to PDF =="
 "$build/tools/bench_pdf"
 echo "== zelko on a year file of 32,767 rounds =="
 "$root/tools/bench_zelko.sh" "$build/app/zelko" "$build/tools/make_bench_year"
-echo "== zelko stats --all and zelko handicap --history, ten years of 32,767 rounds each =="
+echo "== zelko stats --all and zelko handicap --history, ten years of 32,767 rounds each, with details =="
 stats_folder="$build/bench-stats"
 rm -rf "$stats_folder"
 "$build/tools/make_bench_years" "$stats_folder"
