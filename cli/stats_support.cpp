@@ -2,6 +2,7 @@
 
 #include "cli/output.h"
 #include "data/cp437.h"
+#include "data/details_file.h"
 #include "data/year_folder.h"
 
 namespace zelko::cli {
@@ -86,6 +87,8 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
     course.stroke_index = definition.stroke_index;
     course.rating = definition.rating;
     course.slope = definition.slope;
+    for (const TeeDefinition& tee : definition.tees)
+      course.tees.push_back({tee.name, tee.rating, tee.slope});
     courses.push_back(course);
   }
   return courses;
@@ -93,14 +96,25 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
 
 std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
                                               const std::vector<std::string>& years,
-                                              const CourseTable& table) {
+                                              const CourseTable& table,
+                                              const DetailsSink& details) {
   std::vector<stats::PlayedRound> rounds;
   rounds.reserve(record_count_of(folder, years));
   for (const std::string& year : years) {
     const YearFileScan scan = scan_year_file(folder, year);
     const int year_number = std::stoi(year);
-    for (const RoundRecord& record : scan.records)
-      if (record.holds_round()) rounds.push_back(played_round(record, year_number, table));
+    const DetailsReader reader(details_path_beside(folder / year_file_name(year)));
+    std::vector<DetailsLookup> lookups;
+    if (reader.exists()) lookups = reader.lookup_all(scan.records);
+    for (std::size_t at = 0; at < scan.records.size(); ++at) {
+      const RoundRecord& record = scan.records[at];
+      if (!record.holds_round()) continue;
+      rounds.push_back(played_round(record, year_number, table));
+      if (at >= lookups.size() || !lookups[at].details) continue;
+      const RoundDetails& found = *lookups[at].details;
+      rounds.back().tee = static_cast<std::uint8_t>(found.tee.value_or(0));
+      if (details) details(rounds.back(), found);
+    }
   }
   return rounds;
 }

@@ -9,6 +9,7 @@
 
 #include "cli/command.h"
 #include "data/course_table.h"
+#include "data/round_details.h"
 #include "data/round_fields.h"
 #include "stats/chart.h"
 #include "stats/inputs.h"
@@ -20,12 +21,18 @@ namespace zelko::cli {
 // The courses of the folder's table, names without padding blanks (code page 437).
 std::vector<stats::RatedCourse> rated_courses(const CourseTable& table);
 
+// Given each round whose side file holds its details, as played_rounds gives the round.
+using DetailsSink = std::function<void(const stats::PlayedRound&, const RoundDetails&)>;
+
 // The undeleted rounds of the years' files, in year and file order. A round at a course of
 // the table (by the data layer's course_of_round) carries the table's name for it, which is
-// how the statistics find its course.
+// how the statistics find its course, and the tee its details record. Each year's side file
+// is read once, in one pass; the details of a round (those whose fingerprint is the round's)
+// go to `details`, in the same order, and are not kept.
 std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
                                               const std::vector<std::string>& years,
-                                              const CourseTable& table);
+                                              const CourseTable& table,
+                                              const DetailsSink& details = {});
 
 // Code page 437 as UTF-8 for output.
 std::string utf8(std::string_view cp437);

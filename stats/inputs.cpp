@@ -44,6 +44,10 @@ std::string PlayedRound::label() const {
   return std::to_string(year) + " round " + std::to_string(round_number);
 }
 
+bool played_at(const PlayedRound& round, const RatedCourse& course) {
+  return same_name(course.name, round.course.view());
+}
+
 const RatedCourse* find_course(const std::vector<RatedCourse>& courses, std::string_view name) {
   for (const RatedCourse& course : courses)
     if (same_name(course.name, name)) return &course;

@@ -92,6 +92,9 @@ struct PlayedRound {
   std::string label() const;
 };
 
+// Whether the round was played at the course: it carries the course's name.
+bool played_at(const PlayedRound& round, const RatedCourse& course);
+
 // The course a round carries the name of (the name as it stands, trailing blanks aside);
 // nothing for a round at a course that is not one of them.
 const RatedCourse* find_course(const std::vector<RatedCourse>& courses, std::string_view name);

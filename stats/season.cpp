@@ -150,9 +150,8 @@ SeasonStats season_stats(const std::vector<PlayedRound>& rounds,
 std::vector<PlayedRound> rounds_at(const std::vector<PlayedRound>& rounds,
                                    const RatedCourse& course) {
   std::vector<PlayedRound> chosen;
-  const std::vector<RatedCourse> only{course};
   for (const PlayedRound& round : rounds)
-    if (find_course(only, round.course.view())) chosen.push_back(round);
+    if (played_at(round, course)) chosen.push_back(round);
   return chosen;
 }
 
