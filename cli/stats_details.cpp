@@ -6,6 +6,7 @@
 #include "cli/output.h"
 #include "cli/stats_support.h"
 #include "stats/chart.h"
+#include "stats/play_date.h"
 #include "stats/rounding.h"
 
 namespace zelko::cli {
@@ -47,6 +48,12 @@ std::string hole_cell(const std::string& value, long over) {
   return value + " (" + std::to_string(over) + ")";
 }
 
+// The date a round was played, or where it was placed when it has none.
+std::string date_of(const stats::DetailPoint& point) {
+  if (point.dated) return stats::date_text(point.day);
+  return "a round not dated";
+}
+
 struct SeriesChart {
   const char* title;
   std::function<std::optional<double>(const stats::DetailPoint&)> value;
@@ -71,8 +78,7 @@ std::string series_chart(const CommandContext& context, const stats::DetailSerie
   text += (first_shown > 0 ? "The last " + std::to_string(chart.shown) + " of " +
                                  std::to_string(points.size()) + " rounds"
                            : count_text(static_cast<long long>(chart.shown), "round")) +
-          ", " + utf8(points[first_shown]->date.view()) + " to " +
-          utf8(points.back()->date.view()) + "\n";
+          ", " + date_of(*points[first_shown]) + " to " + date_of(*points.back()) + "\n";
   return text;
 }
 

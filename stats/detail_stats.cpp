@@ -133,7 +133,6 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   DetailPoint point;
   point.year = round.year;
   point.round_number = round.round_number;
-  point.date = round.date;
   for (std::size_t h = 0; h < kHoles; ++h) {
     const int strokes = round.holes[h];
     if (strokes < 1) continue;
@@ -152,6 +151,7 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   if (point.greens_known == 0 && !point.putts_complete) return;
   const FileOrderDays::Placed placed = days_.place(round.date.view());
   if (!placed.dated) ++undated_;
+  point.dated = placed.dated;
   point.day = day_in_range(placed.day);
   points_.push_back(point);
 }
@@ -167,10 +167,12 @@ CourseHoleDetails DetailTally::holes_of(const RatedCourse& course) const {
   return none;
 }
 
-DetailSeries DetailTally::series() const {
+DetailSeries DetailTally::take_series() {
   DetailSeries series;
-  series.points = points_;
+  series.points = std::move(points_);
   series.undated = undated_;
+  points_.clear();
+  undated_ = 0;
   std::stable_sort(series.points.begin(), series.points.end(),
                    [](const DetailPoint& a, const DetailPoint& b) { return a.day < b.day; });
   return series;

@@ -74,16 +74,17 @@ struct HoleDetailFigures {
 
 using CourseHoleDetails = std::array<HoleDetailFigures, kHoles>;
 
-// One round of the series over time: what it holds for the charts.
+// One round of the series over time: what it holds for the charts, held compactly as the
+// series may hold every round of many seasons.
 struct DetailPoint {
   std::int32_t day = 0;  // placed in date order as the trend places rounds
   std::int16_t year = 0;
   std::int16_t round_number = 0;
-  ShortText<10> date;
   std::uint8_t greens_hit = 0;
   std::uint8_t greens_known = 0;  // holes whose putts (and par) are recorded
   std::uint8_t putts = 0;
   bool putts_complete = false;  // an 18-hole round with putts on every hole
+  bool dated = false;           // dated mm-dd-yyyy: `day` is its day
 
   // The share of its greens hit, in tenths of a percent; nothing without a green known.
   std::optional<long long> greens_percent_tenths() const;
@@ -110,8 +111,9 @@ class DetailTally {
   const DetailFigures& figures() const { return figures_; }
   // Every hole's figures at the course, one of those given.
   CourseHoleDetails holes_of(const RatedCourse& course) const;
-  // The series in date order; the tally keeps its points in file order.
-  DetailSeries series() const;
+  // The series in date order, taken from the tally (which keeps its points in file order
+  // until then): a second call gives an empty series.
+  DetailSeries take_series();
 
  private:
   // Adds the round to the figures per round; its putts when it counts in them.

@@ -142,12 +142,14 @@ TEST_F(DetailSeason, EachHoleOfACourse) {
 }
 
 TEST_F(DetailSeason, SeriesInDateOrderWithAnUndatedRoundAfterTheOneBeforeIt) {
-  const DetailSeries series = tally.series();
+  const DetailSeries series = tally.take_series();
   ASSERT_EQ(series.points.size(), 4u);
   EXPECT_EQ(series.undated, 1);
   std::vector<int> order;
   for (const DetailPoint& point : series.points) order.push_back(point.round_number);
   EXPECT_EQ(order, (std::vector<int>{3, 1, 2, 4}));  // B, A, then D, then C
+  EXPECT_FALSE(series.points[2].dated);
+  EXPECT_EQ(series.points[2].day, series.points[1].day);
   EXPECT_EQ(series.points[0].greens_percent_tenths(), 0);
   EXPECT_EQ(series.points[0].putts_per_round(), std::nullopt);
   EXPECT_EQ(series.points[1].greens_percent_tenths(), 944);  // 17 of 18
@@ -166,7 +168,7 @@ TEST(DetailFigures, NoneRecordedGivesNoFigures) {
   EXPECT_EQ(tally.figures().rounds, 0);
   EXPECT_EQ(tally.figures().greens.percent_tenths(), std::nullopt);
   EXPECT_EQ(tally.figures().putts_per_round.hundredths(), std::nullopt);
-  EXPECT_TRUE(tally.series().points.empty());
+  EXPECT_TRUE(tally.take_series().points.empty());
 }
 
 }  // namespace
