@@ -20,7 +20,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 against par, prints scorecards and year-to-date reports (also as PDF) and switches between\n\
 years, full screen in an 80 x 25 terminal (zelkoprg, with the help pages of zelkoinf).\n\
 The command zelko exports and imports rounds as CSV or JSON, checks and undeletes, and\n\
-gives statistics and an estimated handicap index.")
+gives statistics and an estimated handicap index, also as a web dashboard in the browser\n\
+(zelko serve).")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
@@ -31,5 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ncurses-base, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ncurses-term")
+# zelko serve --open starts the desktop's browser with xdg-open when it is there.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdg-utils")
 set(CPACK_GENERATOR DEB)
 include(CPack)

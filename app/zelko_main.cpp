@@ -31,6 +31,7 @@ std::vector<CommandEntry> command_table() {
       zelko::cli::pdf_command(),       // cli/pdf.cpp
       zelko::cli::stats_command(),     // cli/stats.cpp
       zelko::cli::handicap_command(),  // cli/handicap.cpp
+      zelko::cli::serve_command(),     // cli/serve.cpp
   };
 }
 

@@ -13,5 +13,6 @@ CommandEntry courses_command();
 CommandEntry pdf_command();
 CommandEntry stats_command();
 CommandEntry handicap_command();
+CommandEntry serve_command();
 
 }  // namespace zelko::cli

@@ -6,19 +6,25 @@
 #include <array>
 #include <charconv>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/stats_support.h"
+#include "data/calendar.h"
 #include "data/config.h"
-#include "data/year_folder.h"
-#include "stats/play_date.h"
+#include "report/handicap_report.h"
 #include "stats/rounding.h"
 
 namespace zelko::cli {
 namespace {
 
+using report::cap_name;
+using report::hole_cap_name;
+using report::kEstimateNote;
+using report::kKeysNeeded;
+using report::record_size;
+using report::record_start;
+using report::reduced_by_exceptional;
 using stats::course_handicap_text;
 using stats::index_text;
 
@@ -27,14 +33,8 @@ struct HandicapOptions {
   bool json = false;
 };
 
-const char* const kEstimateNote =
-    "An estimate by the World Handicap System rules, not an official Handicap Index.";
 const char* const kConditionsNote =
     "The playing conditions calculation is taken as 0 for every round.";
-const char* const kKeysNeeded =
-    "No round can count yet. Add to each [[course]] of zelko.toml its rating and slope,\n"
-    "for example rating = 71.3 and slope = 125, and its stroke_index (the 18 holes'\n"
-    "stroke indexes, 1 to 18), which net double bogey needs once there is an index.";
 const char* const kRecordLegend =
     "Gross and adjusted score, the course handicap used (- before there is an index), "
     "the score differential, and what it counts as after exceptional-score reductions.";
@@ -49,44 +49,13 @@ constexpr std::size_t kExcludedNamed = 10;
 constexpr std::size_t kIndexLabelWidth = 5;
 constexpr std::size_t kNoteIndent = 4;
 
-struct HandicapReport {
-  std::vector<stats::RatedCourse> courses;
-  std::vector<stats::PlayedRound> rounds;
-  stats::HandicapEstimate estimate;
-};
-
 std::string tenths_text(int tenths) {
   return stats::scaled_text(tenths, 1);
-}
-
-std::size_t record_start(const stats::HandicapEstimate& estimate) {
-  const std::size_t size = estimate.scored.size();
-  return size > stats::kRecordSize ? size - stats::kRecordSize : 0;
-}
-
-std::size_t record_size(const stats::HandicapEstimate& estimate) {
-  return estimate.scored.size() - record_start(estimate);
 }
 
 // "10-19-2023 at Hillside".
 std::string played_text(const stats::ScoredRound& scored) {
   return utf8(scored.round->date.view()) + " at " + utf8(scored.round->course.view());
-}
-
-const char* cap_name(stats::Cap cap) {
-  switch (cap) {
-    case stats::Cap::Soft:
-      return "soft";
-    case stats::Cap::Hard:
-      return "hard";
-    case stats::Cap::None:
-      break;
-  }
-  return "";
-}
-
-const char* hole_cap_name(stats::HoleCap rule) {
-  return rule == stats::HoleCap::ParPlusFive ? "par + 5" : "net double bogey";
 }
 
 std::string index_line(const stats::HandicapEstimate& estimate) {
@@ -121,9 +90,8 @@ std::string low_index_text(const stats::HandicapEstimate& estimate) {
   const stats::LowIndex& low = *estimate.low_index;
   return wrapped("Low index " + index_text(low.index_tenths) + ", calculated after the round of " +
                  played_text(estimate.scored[low.after_round]) +
-                 ": the lowest of the indexes calculated from " + stats::date_text(low.first_day) +
-                 " to " + stats::date_text(low.last_day) +
-                 ", the day of the most recent previous round.");
+                 ": the lowest of the indexes calculated from " + date_text(low.first_day) +
+                 " to " + date_text(low.last_day) + ", the day of the most recent previous round.");
 }
 
 // The caps against the low index, with the arithmetic in signed tenths.
@@ -260,11 +228,6 @@ void append_cut_holes_note(std::string& text, const stats::ScoredRound& scored) 
   append_note(text, note);
 }
 
-// How many differentials an exceptional score at this place of the scored rounds reduced.
-std::size_t reduced_by_exceptional(std::size_t position) {
-  return std::min<std::size_t>(position + 1, stats::kRecordSize);
-}
-
 void append_exceptional_note(std::string& text, const stats::ScoredRound& scored,
                              std::size_t position) {
   if (scored.exceptional_tenths == 0) return;
@@ -310,31 +273,11 @@ std::string record_text(const stats::HandicapEstimate& estimate) {
   return text;
 }
 
-struct CourseHandicap {
-  const stats::RatedCourse* course;
-  int rating_tenths;
-  int handicap;
-};
-
-// At the present index, for each course with a rating and slope; none without an index.
-std::vector<CourseHandicap> course_handicaps(const HandicapReport& report) {
-  std::vector<CourseHandicap> handicaps;
-  if (!report.estimate.index_tenths) return handicaps;
-  for (const stats::RatedCourse& course : report.courses) {
-    if (!course.has_rating_and_slope()) continue;
-    const int rating = stats::rating_tenths(*course.rating);
-    handicaps.push_back({&course, rating,
-                         stats::course_handicap(*report.estimate.index_tenths, *course.slope,
-                                                rating, course.par_total())});
-  }
-  return handicaps;
-}
-
-std::string course_handicaps_text(const HandicapReport& report) {
+std::string course_handicaps_text(const report::HandicapReport& report) {
   if (!report.estimate.index_tenths) return "";
   std::string text = "\nCourse handicaps at " + index_text(*report.estimate.index_tenths) + ":\n";
-  const std::vector<CourseHandicap> handicaps = course_handicaps(report);
-  for (const CourseHandicap& entry : handicaps)
+  const std::vector<report::CourseHandicap>& handicaps = report.course_handicaps;
+  for (const report::CourseHandicap& entry : handicaps)
     text += "  " + left_in(utf8(entry.course->name), 21) + "rating " +
             tenths_text(entry.rating_tenths) + ", slope " + std::to_string(*entry.course->slope) +
             ":" + right_in(course_handicap_text(entry.handicap), 5) + "\n";
@@ -365,8 +308,8 @@ std::string date_axis(const stats::Chart& chart, const stats::IndexTimeline& tim
   const std::size_t offset = stats::display_width(chart.axis) - chart.shown;  // labels and └
   const std::size_t shown = chart.shown;
   const std::size_t middle = shown / 2;
-  const std::string first = stats::date_text(timeline.first_day);
-  const std::string last = stats::date_text(timeline.last_day);
+  const std::string first = date_text(timeline.first_day);
+  const std::string last = date_text(timeline.last_day);
   const std::size_t date_width = first.size();
   const bool with_last = shown >= 2 * date_width + 1;
   const bool with_middle = shown >= 3 * date_width + 4;
@@ -382,7 +325,7 @@ std::string date_axis(const stats::Chart& chart, const stats::IndexTimeline& tim
     const long middle_day = timeline.first_day + static_cast<long>(chart.first_shown + middle) *
                                                      timeline.days_per_column;
     dates.append(offset + middle - date_width / 2 - dates.size(), ' ');
-    dates += stats::date_text(middle_day);
+    dates += date_text(middle_day);
   }
   if (with_last) {
     dates.append(offset + shown - date_width - dates.size(), ' ');
@@ -442,13 +385,13 @@ void write_history(ChunkedOutput& out, const CommandContext& context,
   out << history_chart(context, estimate) << "\n";
 }
 
-std::string report_text(const HandicapReport& report) {
+std::string report_text(const report::HandicapReport& report) {
   const stats::HandicapEstimate& estimate = report.estimate;
   std::string text = index_line(estimate);
   text += std::string(kEstimateNote) + "\n";
   if (report.rounds.empty())
     text += "No rounds in the year files of this folder.\n";
-  else if (estimate.scored.empty())
+  else if (report.needs_keys())
     text += std::string(kKeysNeeded) + "\n";
   else
     text += std::string(kConditionsNote) + "\n";
@@ -460,150 +403,12 @@ std::string report_text(const HandicapReport& report) {
   return text;
 }
 
-std::string one_line(std::string text) {
-  for (char& c : text)
-    if (c == '\n') c = ' ';
-  return text;
-}
-
-nlohmann::ordered_json tenths_json(const std::optional<int>& tenths) {
-  if (!tenths) return nullptr;
-  return *tenths / 10.0;
-}
-
-nlohmann::ordered_json index_text_json(const std::optional<int>& tenths) {
-  if (!tenths) return nullptr;
-  return index_text(*tenths);
-}
-
-nlohmann::ordered_json cap_json(stats::Cap cap) {
-  if (cap == stats::Cap::None) return nullptr;
-  return cap_name(cap);
-}
-
-nlohmann::ordered_json cut_holes_json(const stats::ScoredRound& scored) {
-  nlohmann::ordered_json holes = nlohmann::ordered_json::array();
-  for (const stats::CutHole& hole : stats::cut_holes(scored))
-    holes.push_back({{"hole", hole.hole},
-                     {"strokes", hole.strokes},
-                     {"counts", hole.maximum.strokes},
-                     {"rule", hole_cap_name(hole.maximum.rule)}});
-  return holes;
-}
-
-nlohmann::ordered_json scored_json(const stats::ScoredRound& scored, std::size_t position) {
-  nlohmann::ordered_json json = round_summary_json(*scored.round);
-  json["gross"] = scored.gross;
-  json["adjusted_gross"] = scored.adjusted_gross;
-  json["cut_holes"] = cut_holes_json(scored);
-  json["differential"] = scored.differential_tenths / 10.0;
-  json["counts_as"] = scored.counting_tenths() / 10.0;
-  json["index_before"] = tenths_json(scored.index_before_tenths);
-  json["index_before_text"] = index_text_json(scored.index_before_tenths);
-  json["course_handicap"] =
-      scored.course_handicap ? nlohmann::ordered_json(*scored.course_handicap) : nullptr;
-  json["course_handicap_text"] =
-      scored.course_handicap ? nlohmann::ordered_json(course_handicap_text(*scored.course_handicap))
-                             : nullptr;
-  json["exceptional"] = nullptr;
-  if (scored.exceptional_tenths != 0)
-    json["exceptional"] = {{"below_index", *scored.hundredths_below / 100.0},
-                           {"reduction", scored.exceptional_tenths / 10.0},
-                           {"differentials_reduced", reduced_by_exceptional(position)}};
-  json["index_after"] = tenths_json(scored.index_after_tenths);
-  json["index_after_text"] = index_text_json(scored.index_after_tenths);
-  json["cap"] = cap_json(scored.cap);
-  return json;
-}
-
-nlohmann::ordered_json calculation_json(const stats::HandicapEstimate& estimate) {
-  if (!estimate.calculated_tenths) return nullptr;
-  const std::size_t in_record = record_size(estimate);
-  const stats::CountRule rule = *stats::count_rule(static_cast<int>(in_record));
-  return {{"differentials", in_record},
-          {"lowest_used", rule.used},
-          {"average", (*estimate.calculated_tenths - rule.adjustment_tenths) / 10.0},
-          {"adjustment", rule.adjustment_tenths / 10.0}};
-}
-
-void add_low_index_json(nlohmann::ordered_json& json, const stats::HandicapEstimate& estimate) {
-  const std::optional<stats::LowIndex>& low = estimate.low_index;
-  json["low_index"] = low ? nlohmann::ordered_json(low->index_tenths / 10.0) : nullptr;
-  json["low_index_text"] = low ? nlohmann::ordered_json(index_text(low->index_tenths)) : nullptr;
-  json["low_index_after"] = low ? round_summary_json(*estimate.scored[low->after_round].round) : nullptr;
-  json["low_index_days"] = low ? nlohmann::ordered_json{{"from", stats::date_text(low->first_day)},
-                                                        {"to", stats::date_text(low->last_day)}}
-                               : nullptr;
-  json["cap"] = cap_json(estimate.capped.cap);
-  json["soft_cap_gives"] =
-      low && estimate.capped.soft_tenths != 0 ? tenths_json(estimate.capped.soft_tenths) : nullptr;
-  json["limited"] = estimate.capped.limited;
-}
-
-nlohmann::ordered_json next_to_drop_json(const stats::HandicapEstimate& estimate) {
-  if (record_size(estimate) < static_cast<std::size_t>(stats::kRecordSize)) return nullptr;
-  const std::size_t oldest = record_start(estimate);
-  nlohmann::ordered_json json = round_summary_json(*estimate.scored[oldest].round);
-  json["differential"] = estimate.scored[oldest].differential_tenths / 10.0;
-  json["counts_as"] = estimate.scored[oldest].counting_tenths() / 10.0;
-  json["counted"] = estimate.scored[oldest].counted;
-  return json;
-}
-
-nlohmann::ordered_json report_json(const HandicapReport& report) {
-  const stats::HandicapEstimate& estimate = report.estimate;
-  nlohmann::ordered_json json;
-  json["estimate"] = kEstimateNote;
-  json["playing_conditions"] = 0;
-  json["index"] = tenths_json(estimate.index_tenths);
-  json["index_text"] = index_text_json(estimate.index_tenths);
-  json["calculated"] = tenths_json(estimate.calculated_tenths);
-  json["calculation"] = calculation_json(estimate);
-  add_low_index_json(json, estimate);
-  json["next_to_drop"] = next_to_drop_json(estimate);
-  if (!report.rounds.empty() && estimate.scored.empty()) json["message"] = one_line(kKeysNeeded);
-  json["differentials"] = nlohmann::ordered_json::array();
-  for (std::size_t i = record_start(estimate); i < estimate.scored.size(); ++i) {
-    nlohmann::ordered_json entry = scored_json(estimate.scored[i], i);
-    entry["counted"] = estimate.scored[i].counted;
-    json["differentials"].push_back(entry);
-  }
-  json["course_handicaps"] = nlohmann::ordered_json::array();
-  for (const CourseHandicap& entry : course_handicaps(report))
-    json["course_handicaps"].push_back(
-        {{"course", utf8(entry.course->name)},
-         {"rating", entry.rating_tenths / 10.0},
-         {"slope", *entry.course->slope},
-         {"course_handicap", entry.handicap},
-         {"course_handicap_text", course_handicap_text(entry.handicap)}});
-  json["excluded"] = nlohmann::ordered_json::array();
-  for (const stats::ExcludedRound& excluded : estimate.excluded) {
-    nlohmann::ordered_json entry = round_summary_json(*excluded.round);
-    entry["reason"] = stats::exclusion_text(excluded.reason);
-    json["excluded"].push_back(entry);
-  }
-  return json;
-}
-
-void write_report_json(ChunkedOutput& out, const HandicapReport& report, bool history) {
-  begin_json(out, report_json(report));
-  const std::vector<stats::ScoredRound>& scored = report.estimate.scored;
-  if (history)
-    json_array(out, "history", scored.size(),
-               [&](std::size_t i) { return scored_json(scored[i], i); });
-  end_json(out);
-}
-
 Outcome run_handicap(const HandicapOptions& options, const CommandContext& context) {
   const Config config = load_config(context.folder);
-  HandicapReport report;
-  report.courses = rated_courses(config.courses);
-  // Every year file there is; a folder without one simply has no rounds.
-  report.rounds = played_rounds(context.folder, years_in_folder(context.folder), config.courses);
-  report.estimate = stats::estimate_handicap(report.rounds, report.courses);
+  const report::HandicapReport report = report::build_handicap_report(context.folder, config);
   ChunkedOutput out(context);
   if (options.json) {
-    write_report_json(out, report, options.history);
+    report::to_json(report, options.history, [&out](std::string_view piece) { out << piece; });
   } else {
     if (options.history) write_history(out, context, report.estimate);
     out << report_text(report);

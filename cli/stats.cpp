@@ -2,7 +2,6 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -10,7 +9,9 @@
 #include "cli/year_options.h"
 #include "data/config.h"
 #include "data/cp437.h"
-#include "data/round_fields.h"
+#include "report/chart_series.h"
+#include "report/folder_rounds.h"
+#include "report/season_report.h"
 #include "stats/rounding.h"
 #include "stats/season.h"
 
@@ -28,16 +29,6 @@ struct StatsOptions {
 // The undated rounds a note names one by one; the rest it counts.
 constexpr std::size_t kUndatedNamed = 10;
 
-struct StatsReport {
-  std::vector<std::string> years;
-  std::vector<stats::RatedCourse> courses;
-  std::optional<stats::RatedCourse> course;  // --course
-  std::vector<stats::PlayedRound> rounds;    // chosen, in year and file order
-  stats::SeasonStats season;
-  stats::Trend trend;
-  std::optional<stats::CourseHoles> holes;
-};
-
 std::string course_list(const std::vector<stats::RatedCourse>& courses) {
   std::string list;
   for (std::size_t i = 0; i < courses.size(); ++i)
@@ -47,8 +38,8 @@ std::string course_list(const std::vector<stats::RatedCourse>& courses) {
 
 // --course: a course number of the folder's table or a course name (UTF-8, turned into the
 // code page of the names once).
-stats::RatedCourse chosen_course(const std::string& wanted, const CourseTable& table,
-                                 const std::vector<stats::RatedCourse>& courses) {
+int chosen_course(const std::string& wanted, const CourseTable& table,
+                  const std::vector<stats::RatedCourse>& courses) {
   int number = 0;
   if (!wanted.empty() && wanted.find_first_not_of("0123456789") == std::string::npos) {
     if (wanted.size() <= 2) number = std::stoi(wanted);
@@ -60,7 +51,7 @@ stats::RatedCourse chosen_course(const std::string& wanted, const CourseTable& t
     throw CommandError(
         Outcome::UsageError,
         "--course " + wanted + ": no such course; the courses are " + course_list(courses));
-  return courses[static_cast<std::size_t>(number - 1)];
+  return number;
 }
 
 // The years (in order) as items of a list, each run of three or more years in a row as one
@@ -139,7 +130,7 @@ std::string nine_hole_text(const stats::SeasonStats& season) {
   return "Nine-hole rounds, not in the figures above:\n" + lines;
 }
 
-std::string summary_text(const StatsReport& report) {
+std::string summary_text(const report::SeasonReport& report) {
   const stats::SeasonStats& season = report.season;
   std::vector<std::string> items = year_items(report.years);
   if (report.course) items.push_back(utf8(report.course->name));
@@ -156,7 +147,7 @@ bool has_rounds(const stats::SeasonStats& season) {
   return season.rounds + season.front_nines.rounds + season.back_nines.rounds > 0;
 }
 
-std::string courses_text(const StatsReport& report) {
+std::string courses_text(const report::SeasonReport& report) {
   std::string text = "\n" + left_in("Course", 22) + "Rounds  Average  Best\n";
   bool unconfigured = false;
   for (const stats::CourseSummary& course : report.season.courses) {
@@ -217,21 +208,13 @@ std::string holes_text(const stats::RatedCourse& course, const stats::CourseHole
 
 std::string trend_text(const CommandContext& context, const stats::Trend& trend) {
   // Only the newest rounds can fit; the chart takes no more columns than it has room for.
-  const std::size_t from =
-      trend.points.size() > kChartWidth ? trend.points.size() - kChartWidth : 0;
-  std::vector<stats::ChartColumn> columns;
-  for (std::size_t i = from; i < trend.points.size(); ++i) {
-    const stats::TrendPoint& point = trend.points[i];
-    stats::ChartColumn column{static_cast<double>(point.round->total), std::nullopt};
-    if (point.moving_average_hundredths) column.line = *point.moving_average_hundredths / 100.0;
-    columns.push_back(column);
-  }
-  const stats::Chart chart = stats::bar_chart(columns, {kChartWidth, 10, 0});
+  const report::ChartSeries series = report::trend_series(trend, kChartWidth);
+  const stats::Chart chart = stats::bar_chart(report::chart_columns(series), {kChartWidth, 10, 0});
   if (chart.rows.empty()) return "";
   std::string text = "\nTrend: the total of each round in date order; " +
                      std::string(stats::kLineMark) + " five-round average\n";
   text += chart_text(context, chart);
-  const std::size_t first_shown = from + chart.first_shown;
+  const std::size_t first_shown = series.first + chart.first_shown;
   const stats::PlayedRound& first = *trend.points[first_shown].round;
   const stats::PlayedRound& last = *trend.points.back().round;
   text += (first_shown > 0 ? "The last " + std::to_string(chart.shown) + " of " +
@@ -261,7 +244,7 @@ std::string without_scores_text(const stats::SeasonStats& season) {
          " in no figure (zelko check names " + (count == 1 ? "it" : "them") + ").\n";
 }
 
-std::string report_text(const CommandContext& context, const StatsReport& report) {
+std::string report_text(const CommandContext& context, const report::SeasonReport& report) {
   std::string text = summary_text(report);
   if (!has_rounds(report.season)) return text + without_scores_text(report.season);
   if (!report.course) text += courses_text(report);
@@ -273,127 +256,17 @@ std::string report_text(const CommandContext& context, const StatsReport& report
   return text;
 }
 
-// Figures in JSON: hundredths as numbers with two decimals, null where there is none.
-nlohmann::ordered_json scaled_json(const std::optional<long long>& value, int decimals) {
-  if (!value) return nullptr;
-  return static_cast<double>(*value) / (decimals == 2 ? 100.0 : 10.0);
-}
-
-nlohmann::ordered_json mention_json(const std::optional<stats::RoundMention>& round) {
-  if (!round) return nullptr;
-  RoundEntry entry;
-  entry.year = std::to_string(round->year);
-  entry.round = round->round_number;
-  entry.date = utf8(round->date);
-  entry.course = utf8(round->course);
-  entry.holes = round->holes;
-  entry.total = round->total;
-  return round_json(entry, RoundForm::Summary);
-}
-
-nlohmann::ordered_json nines_json(const stats::NineHoleFigures& nines) {
-  return {{"rounds", nines.rounds},
-          {"average", scaled_json(nines.average_hundredths, 2)},
-          {"best", nines.best ? nlohmann::ordered_json(*nines.best) : nullptr}};
-}
-
-template <class Value>
-nlohmann::ordered_json value_or_null(const std::optional<Value>& value) {
-  return value ? nlohmann::ordered_json(*value) : nullptr;
-}
-
-nlohmann::ordered_json courses_json(const std::vector<stats::CourseSummary>& courses) {
-  nlohmann::ordered_json json = nlohmann::ordered_json::array();
-  for (const stats::CourseSummary& course : courses)
-    json.push_back({{"name", utf8(course.name)},
-                    {"configured", course.configured},
-                    {"rounds", course.rounds},
-                    {"average", scaled_json(course.average_hundredths, 2)},
-                    {"best", value_or_null(course.best)}});
-  return json;
-}
-
-// Keyed by the kind's name with underscores: "eagle_or_better", ..., "triple_or_worse".
-nlohmann::ordered_json against_par_json(const stats::ScoringAgainstPar& scoring) {
-  nlohmann::ordered_json json;
-  json["holes"] = scoring.holes;
-  for (int k = 0; k < stats::kScoreKinds; ++k) {
-    const auto kind = static_cast<stats::ScoreKind>(k);
-    std::string key = stats::score_kind_name(kind);
-    for (char& c : key)
-      if (c == ' ') c = '_';
-    json[key] = {{"count", scoring.count(kind)},
-                 {"percent", scaled_json(scoring.percent_tenths(kind), 1)}};
-  }
-  return json;
-}
-
-void add_holes_json(nlohmann::ordered_json& json, const stats::CourseHoles& holes) {
-  json["holes"] = nlohmann::ordered_json::array();
-  for (const stats::HoleFigures& hole : holes.holes)
-    json["holes"].push_back({{"hole", hole.hole},
-                             {"par", hole.par},
-                             {"played", hole.played},
-                             {"average", scaled_json(hole.average_hundredths, 2)},
-                             {"over_par", scaled_json(hole.over_par_hundredths, 2)}});
-  json["hardest"] = value_or_null(holes.hardest);
-  json["easiest"] = value_or_null(holes.easiest);
-}
-
-nlohmann::ordered_json report_json(const StatsReport& report) {
-  const stats::SeasonStats& season = report.season;
-  nlohmann::ordered_json json;
-  json["years"] = report.years;
-  json["course"] = report.course ? nlohmann::ordered_json(utf8(report.course->name)) : nullptr;
-  json["rounds"] = season.rounds;
-  json["average"] = scaled_json(season.average_hundredths, 2);
-  json["best"] = mention_json(season.best);
-  json["worst"] = mention_json(season.worst);
-  json["nine_hole_rounds"] = {{"front", nines_json(season.front_nines)},
-                              {"back", nines_json(season.back_nines)}};
-  json["courses"] = courses_json(season.courses);
-  json["against_par"] = against_par_json(season.scoring);
-  json["rounds_without_par"] = season.rounds_without_par;
-  json["rounds_without_scores"] = season.rounds_without_scores;
-  for (const stats::ParAverage& average : season.par_averages)
-    json["par_averages"][std::to_string(average.par)] = scaled_json(average.average_hundredths, 2);
-  if (report.holes) add_holes_json(json, *report.holes);
-  return json;
-}
-
-// The members, then the trend and the undated rounds, which may hold every round of many
-// seasons, one element at a time.
-void write_report_json(ChunkedOutput& out, const StatsReport& report) {
-  begin_json(out, report_json(report));
-  const stats::Trend& trend = report.trend;
-  json_array(out, "trend", trend.points.size(), [&](std::size_t i) {
-    const stats::TrendPoint& point = trend.points[i];
-    nlohmann::ordered_json entry = round_summary_json(*point.round);
-    entry["moving_average"] = point.moving_average_hundredths
-                                  ? nlohmann::ordered_json(*point.moving_average_hundredths / 100.0)
-                                  : nullptr;
-    return entry;
-  });
-  json_array(out, "undated", trend.undated.size(),
-             [&](std::size_t i) { return round_summary_json(*trend.undated[i]); });
-  end_json(out);
-}
-
 Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   const Config config = load_config(context.folder);
-  StatsReport report;
-  report.years = chosen_years(context.folder, options.years);
-  report.courses = rated_courses(config.courses);
+  const std::vector<std::string> years = chosen_years(context.folder, options.years);
+  std::optional<int> course;
   if (options.course)
-    report.course = chosen_course(*options.course, config.courses, report.courses);
-  report.rounds = played_rounds(context.folder, report.years, config.courses);
-  if (report.course) report.rounds = stats::rounds_at(report.rounds, *report.course);
-  report.season = stats::season_stats(report.rounds, report.courses);
-  report.trend = stats::season_trend(report.rounds);
-  if (report.course) report.holes = stats::course_holes(report.rounds, *report.course);
+    course = chosen_course(*options.course, config.courses, report::rated_courses(config.courses));
+  const report::SeasonReport report =
+      report::build_season_report(context.folder, config, years, course);
   ChunkedOutput out(context);
   if (options.json)
-    write_report_json(out, report);
+    report::to_json(report, [&out](std::string_view piece) { out << piece; });
   else
     out << report_text(context, report);
   out.flush();

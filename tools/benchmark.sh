@@ -3,8 +3,9 @@
 # a real terminal (CPU use, marquee steps per second, bytes per step) and the time to list
 # one course of a 100,000-record year file, the time to render a 100-page report to PDF and
 # the size of a scorecard's PDF, zelko's export, import and check of a 32,767-round year file,
-# and zelko stats --all and zelko handicap --history over ten year files of 32,767 rounds each,
-# every round with its tee and hole details in the side files.
+# zelko stats --all and zelko handicap --history over ten year files of 32,767 rounds each
+# (every round with its tee and hole details in the side files), and zelko serve driven by wrk
+# on a year of 1,000 rounds.
 # Figures only; nothing here passes or fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,3 +32,5 @@ for command in "stats --all" "handicap --history"; do
   /usr/bin/time -f "zelko $command: %e s elapsed, %M KB max RSS (targets: under 0.2 s, 64 MB)" \
     "$build/app/zelko" -C "$stats_folder" $command > /dev/null
 done
+echo "== zelko serve, wrk 10 s at 32 connections, a year of 1,000 rounds =="
+"$root/tools/bench_serve.sh" "$build/app/zelko" "$build/tools/make_bench_year"

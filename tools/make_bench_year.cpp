@@ -1,8 +1,10 @@
 // Writes a data folder for the zelko benchmarks: YEAR.CFG holding 1991 and a 1991.GLF of
-// 32,767 rounds (the most a year file can number) at the five built-in courses, one in ten a
-// nine-hole round, every record sound, so that zelko check has nothing to report.
-// Usage: make_bench_year FOLDER
+// 32,767 rounds (the most a year file can number; fewer when ROUNDS is given) at the five
+// built-in courses, one in ten a nine-hole round, every record sound, so that zelko check has
+// nothing to report.
+// Usage: make_bench_year FOLDER [ROUNDS]
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -39,8 +41,11 @@ RoundRecord bench_round(const CourseTable& courses, long n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_bench_year FOLDER\n");
+  char* end = nullptr;
+  const long count = argc == 3 ? std::strtol(argv[2], &end, 10) : kMaxRounds;
+  const bool whole_number = argc != 3 || *end == '\0';
+  if ((argc != 2 && argc != 3) || !whole_number || count < 1 || count > kMaxRounds) {
+    std::fprintf(stderr, "usage: make_bench_year FOLDER [ROUNDS, 1 to 32767]\n");
     return 64;
   }
   const std::filesystem::path folder = argv[1];
@@ -48,7 +53,7 @@ int main(int argc, char** argv) {
   std::ofstream(folder / "YEAR.CFG", std::ios::binary) << "1991";
   const CourseTable courses = built_in_course_table();
   std::vector<RoundRecord> rounds;
-  for (long n = 1; n <= kMaxRounds; ++n) rounds.push_back(bench_round(courses, n));
+  for (long n = 1; n <= count; ++n) rounds.push_back(bench_round(courses, n));
   write_year_file(folder / "1991.GLF", rounds);
   return 0;
 }

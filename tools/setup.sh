@@ -1,14 +1,17 @@
 # Sourced by the run and test scripts: installs the Debian packages the build needs when
 # they are missing (apt-get as root, else through sudo).
 # One list for the run script, the test script and CI. Libraries: ncursesw, toml++ (zelko.toml),
-# libharu (PDF) with the DejaVu font it embeds, CLI11 and nlohmann-json (the zelko command).
-# Tools: GoogleTest, tmux (real-terminal tests), poppler-utils (reading PDFs in tests), clang
-# with its sanitizer runtime (fuzzing), clang-format, clang-tidy, cppcheck, groff and man-db
-# (man pages), dpkg-dev and file (the package), time (the benchmarks' memory figures).
+# libharu (PDF) with the DejaVu font it embeds, CLI11 and nlohmann-json (the zelko command),
+# cpp-httplib and libqrencode (zelko serve). Tools: GoogleTest, tmux (real-terminal tests),
+# poppler-utils (reading PDFs in tests), chromium, chromium-driver and python3-selenium (the
+# dashboard's browser test), clang with its sanitizer runtime (fuzzing), clang-format,
+# clang-tidy, cppcheck, groff and man-db (man pages), dpkg-dev and file (the package), time (the
+# benchmarks' memory figures), wrk (the dashboard's benchmark).
 ZELKO_PACKAGES="build-essential cmake pkg-config libncurses-dev ncurses-base ncurses-term \
   libtomlplusplus-dev libhpdf-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev \
-  libgtest-dev tmux poppler-utils clang libclang-rt-14-dev clang-format clang-tidy cppcheck \
-  groff-base man-db dpkg-dev file time"
+  libcpp-httplib-dev libqrencode-dev libgtest-dev tmux poppler-utils chromium chromium-driver \
+  python3-selenium clang libclang-rt-14-dev clang-format clang-tidy cppcheck groff-base man-db \
+  dpkg-dev file time wrk"
 
 zelko_missing_packages() {
   local missing=""

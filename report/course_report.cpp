@@ -1,0 +1,60 @@
+#include "report/course_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/cp437.h"
+#include "report/folder_rounds.h"
+#include "report/season_report.h"
+
+namespace zelko::report {
+namespace {
+
+template <class Value>
+nlohmann::ordered_json value_or_null(const std::optional<Value>& value) {
+  return value ? nlohmann::ordered_json(*value) : nullptr;
+}
+
+}  // namespace
+
+void add_holes_json(nlohmann::ordered_json& json, const stats::CourseHoles& holes) {
+  json["holes"] = nlohmann::ordered_json::array();
+  for (const stats::HoleFigures& hole : holes.holes)
+    json["holes"].push_back({{"hole", hole.hole},
+                             {"par", hole.par},
+                             {"played", hole.played},
+                             {"average", scaled_json(hole.average_hundredths, 2)},
+                             {"over_par", scaled_json(hole.over_par_hundredths, 2)}});
+  json["hardest"] = value_or_null(holes.hardest);
+  json["easiest"] = value_or_null(holes.easiest);
+}
+
+CourseReport build_course_report(const std::filesystem::path& folder, const Config& config,
+                                 const std::vector<std::string>& years, int course) {
+  const SeasonReport season = build_season_report(folder, config, years, course);
+  CourseReport report;
+  report.years = years;
+  report.course_number = course;
+  report.course = *season.course;
+  report.rounds = season.season.rounds;
+  report.nine_hole_rounds = season.season.front_nines.rounds + season.season.back_nines.rounds;
+  report.holes = *season.holes;
+  return report;
+}
+
+void to_json(const CourseReport& report, const JsonSink& sink) {
+  nlohmann::ordered_json json;
+  json["years"] = report.years;
+  json["number"] = report.course_number;
+  json["course"] = cp437_to_utf8(report.course.name);
+  json["par"] = report.course.par_total();
+  json["rounds"] = report.rounds;
+  json["nine_hole_rounds"] = report.nine_hole_rounds;
+  add_holes_json(json, report.holes);
+  sink(json_dump(json, 2) + "\n");
+}
+
+std::string to_json(const CourseReport& report) {
+  return json_text([&](const JsonSink& sink) { to_json(report, sink); });
+}
+
+}  // namespace zelko::report

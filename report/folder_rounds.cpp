@@ -1,0 +1,105 @@
+#include "report/folder_rounds.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "data/cp437.h"
+#include "data/details_file.h"
+#include "data/year_folder.h"
+
+namespace zelko::report {
+namespace {
+
+stats::PlayedRound played_round(const RoundRecord& record, int year, const CourseTable& table) {
+  stats::PlayedRound round;
+  round.year = static_cast<std::int16_t>(year);
+  round.round_number = record.round_number;
+  const std::string date = record.date_text();
+  round.date = without_trailing_blanks(date);
+  const std::string course = record.course_text();
+  // The one course rule decides the course here, once; the statistics go by the name.
+  const int number = course_of_round(table, course);
+  round.course =
+      number > 0 ? without_trailing_blanks(table.name(number)) : without_trailing_blanks(course);
+  round.holes = record.holes;
+  round.front = record.front_total;
+  round.back = record.back_total;
+  round.total = record.total;
+  return round;
+}
+
+// The records of the years' files as they are now: room for every round at once, as many
+// seasons of rounds are held together.
+std::size_t record_count_of(const std::filesystem::path& folder,
+                            const std::vector<std::string>& years) {
+  std::uintmax_t records = 0;
+  for (const std::string& year : years) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(folder / year_file_name(year), error);
+    if (!error) records += std::min<std::uintmax_t>(size / RoundRecord::kSize, kMaxRounds);
+  }
+  return static_cast<std::size_t>(records);
+}
+
+}  // namespace
+
+std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
+  std::vector<stats::RatedCourse> courses;
+  for (int number = 1; number <= table.course_count(); ++number) {
+    const CourseDefinition definition = course_definition(table, number);
+    stats::RatedCourse course;
+    course.name = definition.name;
+    course.par = definition.par;
+    course.stroke_index = definition.stroke_index;
+    course.rating = definition.rating;
+    course.slope = definition.slope;
+    for (const TeeDefinition& tee : definition.tees)
+      course.tees.push_back({tee.name, tee.rating, tee.slope});
+    courses.push_back(course);
+  }
+  return courses;
+}
+
+std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
+                                              const std::vector<std::string>& years,
+                                              const CourseTable& table,
+                                              const DetailsSink& details) {
+  std::vector<stats::PlayedRound> rounds;
+  rounds.reserve(record_count_of(folder, years));
+  for (const std::string& year : years) {
+    const YearFileScan scan = scan_year_file(folder, year);
+    const int year_number = std::stoi(year);
+    const DetailsReader reader(details_path_beside(folder / year_file_name(year)));
+    std::vector<DetailsLookup> lookups;
+    if (reader.exists()) lookups = reader.lookup_all(scan.records);
+    for (std::size_t at = 0; at < scan.records.size(); ++at) {
+      const RoundRecord& record = scan.records[at];
+      if (!record.holds_round()) continue;
+      rounds.push_back(played_round(record, year_number, table));
+      if (at >= lookups.size() || !lookups[at].details) continue;
+      const RoundDetails& found = *lookups[at].details;
+      rounds.back().tee = static_cast<std::uint8_t>(found.tee.value_or(0));
+      if (details) details(rounds.back(), found);
+    }
+  }
+  return rounds;
+}
+
+RoundEntry round_entry(const stats::PlayedRound& round) {
+  RoundEntry entry;
+  entry.year = std::to_string(round.year);
+  entry.round = round.round_number;
+  entry.date = cp437_to_utf8(round.date.view());
+  entry.course = cp437_to_utf8(round.course.view());
+  entry.holes = round.holes;
+  entry.front = round.front;
+  entry.back = round.back;
+  entry.total = round.total;
+  return entry;
+}
+
+nlohmann::ordered_json round_summary_json(const stats::PlayedRound& round) {
+  return round_json(round_entry(round), RoundForm::Summary);
+}
+
+}  // namespace zelko::report

@@ -1,0 +1,216 @@
+#include "report/handicap_report.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "data/calendar.h"
+#include "data/cp437.h"
+#include "data/year_folder.h"
+#include "report/folder_rounds.h"
+#include "stats/rounding.h"
+
+namespace zelko::report {
+namespace {
+
+using stats::course_handicap_text;
+using stats::index_text;
+
+std::string one_line(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+nlohmann::ordered_json tenths_json(const std::optional<int>& tenths) {
+  if (!tenths) return nullptr;
+  return *tenths / 10.0;
+}
+
+nlohmann::ordered_json index_text_json(const std::optional<int>& tenths) {
+  if (!tenths) return nullptr;
+  return index_text(*tenths);
+}
+
+nlohmann::ordered_json cap_json(stats::Cap cap) {
+  if (cap == stats::Cap::None) return nullptr;
+  return cap_name(cap);
+}
+
+nlohmann::ordered_json cut_holes_json(const stats::ScoredRound& scored) {
+  nlohmann::ordered_json holes = nlohmann::ordered_json::array();
+  for (const stats::CutHole& hole : stats::cut_holes(scored))
+    holes.push_back({{"hole", hole.hole},
+                     {"strokes", hole.strokes},
+                     {"counts", hole.maximum.strokes},
+                     {"rule", hole_cap_name(hole.maximum.rule)}});
+  return holes;
+}
+
+nlohmann::ordered_json scored_json(const stats::ScoredRound& scored, std::size_t position) {
+  nlohmann::ordered_json json = round_summary_json(*scored.round);
+  json["gross"] = scored.gross;
+  json["adjusted_gross"] = scored.adjusted_gross;
+  json["cut_holes"] = cut_holes_json(scored);
+  json["differential"] = scored.differential_tenths / 10.0;
+  json["counts_as"] = scored.counting_tenths() / 10.0;
+  json["index_before"] = tenths_json(scored.index_before_tenths);
+  json["index_before_text"] = index_text_json(scored.index_before_tenths);
+  json["course_handicap"] =
+      scored.course_handicap ? nlohmann::ordered_json(*scored.course_handicap) : nullptr;
+  json["course_handicap_text"] =
+      scored.course_handicap ? nlohmann::ordered_json(course_handicap_text(*scored.course_handicap))
+                             : nullptr;
+  json["exceptional"] = nullptr;
+  if (scored.exceptional_tenths != 0)
+    json["exceptional"] = {{"below_index", *scored.hundredths_below / 100.0},
+                           {"reduction", scored.exceptional_tenths / 10.0},
+                           {"differentials_reduced", reduced_by_exceptional(position)}};
+  json["index_after"] = tenths_json(scored.index_after_tenths);
+  json["index_after_text"] = index_text_json(scored.index_after_tenths);
+  json["cap"] = cap_json(scored.cap);
+  return json;
+}
+
+nlohmann::ordered_json calculation_json(const stats::HandicapEstimate& estimate) {
+  if (!estimate.calculated_tenths) return nullptr;
+  const std::size_t in_record = record_size(estimate);
+  const stats::CountRule rule = *stats::count_rule(static_cast<int>(in_record));
+  return {{"differentials", in_record},
+          {"lowest_used", rule.used},
+          {"average", (*estimate.calculated_tenths - rule.adjustment_tenths) / 10.0},
+          {"adjustment", rule.adjustment_tenths / 10.0}};
+}
+
+void add_low_index_json(nlohmann::ordered_json& json, const stats::HandicapEstimate& estimate) {
+  const std::optional<stats::LowIndex>& low = estimate.low_index;
+  json["low_index"] = low ? nlohmann::ordered_json(low->index_tenths / 10.0) : nullptr;
+  json["low_index_text"] = low ? nlohmann::ordered_json(index_text(low->index_tenths)) : nullptr;
+  json["low_index_after"] =
+      low ? round_summary_json(*estimate.scored[low->after_round].round) : nullptr;
+  json["low_index_days"] = low ? nlohmann::ordered_json{{"from", date_text(low->first_day)},
+                                                        {"to", date_text(low->last_day)}}
+                               : nullptr;
+  json["cap"] = cap_json(estimate.capped.cap);
+  json["soft_cap_gives"] =
+      low && estimate.capped.soft_tenths != 0 ? tenths_json(estimate.capped.soft_tenths) : nullptr;
+  json["limited"] = estimate.capped.limited;
+}
+
+nlohmann::ordered_json next_to_drop_json(const stats::HandicapEstimate& estimate) {
+  if (record_size(estimate) < static_cast<std::size_t>(stats::kRecordSize)) return nullptr;
+  const std::size_t oldest = record_start(estimate);
+  nlohmann::ordered_json json = round_summary_json(*estimate.scored[oldest].round);
+  json["differential"] = estimate.scored[oldest].differential_tenths / 10.0;
+  json["counts_as"] = estimate.scored[oldest].counting_tenths() / 10.0;
+  json["counted"] = estimate.scored[oldest].counted;
+  return json;
+}
+
+nlohmann::ordered_json members_json(const HandicapReport& report) {
+  const stats::HandicapEstimate& estimate = report.estimate;
+  nlohmann::ordered_json json;
+  json["estimate"] = kEstimateNote;
+  json["playing_conditions"] = 0;
+  json["index"] = tenths_json(estimate.index_tenths);
+  json["index_text"] = index_text_json(estimate.index_tenths);
+  json["calculated"] = tenths_json(estimate.calculated_tenths);
+  json["calculation"] = calculation_json(estimate);
+  add_low_index_json(json, estimate);
+  json["next_to_drop"] = next_to_drop_json(estimate);
+  if (report.needs_keys()) json["message"] = one_line(kKeysNeeded);
+  json["differentials"] = nlohmann::ordered_json::array();
+  for (std::size_t i = record_start(estimate); i < estimate.scored.size(); ++i) {
+    nlohmann::ordered_json entry = scored_json(estimate.scored[i], i);
+    entry["counted"] = estimate.scored[i].counted;
+    json["differentials"].push_back(entry);
+  }
+  json["course_handicaps"] = nlohmann::ordered_json::array();
+  for (const CourseHandicap& entry : report.course_handicaps)
+    json["course_handicaps"].push_back(
+        {{"course", cp437_to_utf8(entry.course->name)},
+         {"rating", entry.rating_tenths / 10.0},
+         {"slope", *entry.course->slope},
+         {"course_handicap", entry.handicap},
+         {"course_handicap_text", course_handicap_text(entry.handicap)}});
+  json["excluded"] = nlohmann::ordered_json::array();
+  for (const stats::ExcludedRound& excluded : estimate.excluded) {
+    nlohmann::ordered_json entry = round_summary_json(*excluded.round);
+    entry["reason"] = stats::exclusion_text(excluded.reason);
+    json["excluded"].push_back(entry);
+  }
+  return json;
+}
+
+// At the present index, for each course with a rating and slope; none without an index.
+std::vector<CourseHandicap> course_handicaps_of(const HandicapReport& report) {
+  std::vector<CourseHandicap> handicaps;
+  if (!report.estimate.index_tenths) return handicaps;
+  for (const stats::RatedCourse& course : report.courses) {
+    if (!course.has_rating_and_slope()) continue;
+    const int rating = stats::rating_tenths(*course.rating);
+    handicaps.push_back({&course, rating,
+                         stats::course_handicap(*report.estimate.index_tenths, *course.slope,
+                                                rating, course.par_total())});
+  }
+  return handicaps;
+}
+
+}  // namespace
+
+std::size_t record_start(const stats::HandicapEstimate& estimate) {
+  const std::size_t size = estimate.scored.size();
+  return size > stats::kRecordSize ? size - stats::kRecordSize : 0;
+}
+
+std::size_t record_size(const stats::HandicapEstimate& estimate) {
+  return estimate.scored.size() - record_start(estimate);
+}
+
+const char* cap_name(stats::Cap cap) {
+  switch (cap) {
+    case stats::Cap::Soft:
+      return "soft";
+    case stats::Cap::Hard:
+      return "hard";
+    case stats::Cap::None:
+      break;
+  }
+  return "";
+}
+
+const char* hole_cap_name(stats::HoleCap rule) {
+  return rule == stats::HoleCap::ParPlusFive ? "par + 5" : "net double bogey";
+}
+
+std::size_t reduced_by_exceptional(std::size_t position) {
+  return std::min<std::size_t>(position + 1, stats::kRecordSize);
+}
+
+HandicapReport build_handicap_report(const Config& config, std::vector<stats::PlayedRound> rounds) {
+  HandicapReport report;
+  report.courses = rated_courses(config.courses);
+  report.rounds = std::move(rounds);
+  report.estimate = stats::estimate_handicap(report.rounds, report.courses);
+  report.course_handicaps = course_handicaps_of(report);
+  return report;
+}
+
+HandicapReport build_handicap_report(const std::filesystem::path& folder, const Config& config) {
+  // Every year file there is; a folder without one simply has no rounds.
+  return build_handicap_report(config,
+                               played_rounds(folder, years_in_folder(folder), config.courses));
+}
+
+void to_json(const HandicapReport& report, bool history, const JsonSink& sink) {
+  JsonOut out(sink);
+  out.begin(members_json(report));
+  const std::vector<stats::ScoredRound>& scored = report.estimate.scored;
+  if (history)
+    out.array("history", scored.size(), [&](std::size_t i) { return scored_json(scored[i], i); });
+  out.end();
+}
+
+std::string to_json(const HandicapReport& report, bool history) {
+  return json_text([&](const JsonSink& sink) { to_json(report, history, sink); });
+}
+
+}  // namespace zelko::report

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/config.h"
+#include "report/json_out.h"
+#include "stats/handicap.h"
+
+namespace zelko::report {
+
+// What the estimate says of itself, and what a folder whose rounds cannot count needs.
+inline constexpr const char* kEstimateNote =
+    "An estimate by the World Handicap System rules, not an official Handicap Index.";
+inline constexpr const char* kKeysNeeded =
+    "No round can count yet. Add to each [[course]] of zelko.toml its rating and slope,\n"
+    "for example rating = 71.3 and slope = 125, and its stroke_index (the 18 holes'\n"
+    "stroke indexes, 1 to 18), which net double bogey needs once there is an index.";
+
+// The course handicap at the present index of one course with a rating and slope.
+struct CourseHandicap {
+  const stats::RatedCourse* course = nullptr;  // into the report's courses
+  int rating_tenths = 0;
+  int handicap = 0;
+};
+
+// The handicap estimate from every year file of the folder: what zelko handicap shows and
+// the dashboard's handicap page. The estimate and the course handicaps point into the
+// rounds and courses, so the value is moved, never copied.
+struct HandicapReport {
+  HandicapReport() = default;
+  HandicapReport(HandicapReport&&) = default;
+  HandicapReport& operator=(HandicapReport&&) = default;
+  HandicapReport(const HandicapReport&) = delete;
+  HandicapReport& operator=(const HandicapReport&) = delete;
+
+  std::vector<stats::RatedCourse> courses;
+  std::vector<stats::PlayedRound> rounds;  // every year file's, in year and file order
+  stats::HandicapEstimate estimate;
+  std::vector<CourseHandicap> course_handicaps;  // none without an index
+
+  // Whether there are rounds but none can count: the courses lack the keys it needs.
+  bool needs_keys() const { return !rounds.empty() && estimate.scored.empty(); }
+};
+
+HandicapReport build_handicap_report(const std::filesystem::path& folder, const Config& config);
+// The same from the rounds of every year file, already read.
+HandicapReport build_handicap_report(const Config& config, std::vector<stats::PlayedRound> rounds);
+
+// The estimate as zelko handicap --json writes it; with the history, the index after every
+// round too.
+void to_json(const HandicapReport& report, bool history, const JsonSink& sink);
+std::string to_json(const HandicapReport& report, bool history = false);
+
+// The first of the scored rounds in the record of the most recent 20, and how many it holds.
+std::size_t record_start(const stats::HandicapEstimate& estimate);
+std::size_t record_size(const stats::HandicapEstimate& estimate);
+
+// "soft" or "hard"; empty for no cap.
+const char* cap_name(stats::Cap cap);
+// "par + 5" or "net double bogey".
+const char* hole_cap_name(stats::HoleCap rule);
+
+// How many differentials an exceptional score at this place of the scored rounds reduced.
+std::size_t reduced_by_exceptional(std::size_t position);
+
+}  // namespace zelko::report

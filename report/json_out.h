@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+// How the reports write their JSON documents: one object, its members indented, then its
+// arrays one element a line, so that a document of every round of many seasons is written
+// a piece at a time and never stands whole in memory.
+namespace zelko::report {
+
+// Where a document's text goes, piece by piece.
+using JsonSink = std::function<void(std::string_view)>;
+
+class JsonOut {
+ public:
+  explicit JsonOut(JsonSink sink) : sink_(std::move(sink)) {}
+
+  // The members as given (indented); they must not be empty. Then the arrays, then end().
+  void begin(const nlohmann::ordered_json& members);
+  void array(std::string_view key, std::size_t count,
+             const std::function<nlohmann::ordered_json(std::size_t)>& element);
+  void end();
+
+ private:
+  JsonSink sink_;
+};
+
+// A value as the documents write text: invalid UTF-8 replaced, never an exception.
+std::string json_dump(const nlohmann::ordered_json& value, int indent = -1);
+
+// A whole document written by `write` into a sink, as one text.
+std::string json_text(const std::function<void(const JsonSink&)>& write);
+
+}  // namespace zelko::report

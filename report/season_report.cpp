@@ -1,0 +1,136 @@
+#include "report/season_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/cp437.h"
+#include "report/course_report.h"
+#include "report/folder_rounds.h"
+
+namespace zelko::report {
+namespace {
+
+nlohmann::ordered_json mention_json(const std::optional<stats::RoundMention>& round) {
+  if (!round) return nullptr;
+  RoundEntry entry;
+  entry.year = std::to_string(round->year);
+  entry.round = round->round_number;
+  entry.date = cp437_to_utf8(round->date);
+  entry.course = cp437_to_utf8(round->course);
+  entry.holes = round->holes;
+  entry.total = round->total;
+  return round_json(entry, RoundForm::Summary);
+}
+
+nlohmann::ordered_json nines_json(const stats::NineHoleFigures& nines) {
+  return {{"rounds", nines.rounds},
+          {"average", scaled_json(nines.average_hundredths, 2)},
+          {"best", nines.best ? nlohmann::ordered_json(*nines.best) : nullptr}};
+}
+
+template <class Value>
+nlohmann::ordered_json value_or_null(const std::optional<Value>& value) {
+  return value ? nlohmann::ordered_json(*value) : nullptr;
+}
+
+nlohmann::ordered_json courses_json(const std::vector<stats::CourseSummary>& courses) {
+  nlohmann::ordered_json json = nlohmann::ordered_json::array();
+  for (const stats::CourseSummary& course : courses)
+    json.push_back({{"name", cp437_to_utf8(course.name)},
+                    {"configured", course.configured},
+                    {"rounds", course.rounds},
+                    {"average", scaled_json(course.average_hundredths, 2)},
+                    {"best", value_or_null(course.best)}});
+  return json;
+}
+
+// Keyed by the kind's name with underscores: "eagle_or_better", ..., "triple_or_worse".
+nlohmann::ordered_json against_par_json(const stats::ScoringAgainstPar& scoring) {
+  nlohmann::ordered_json json;
+  json["holes"] = scoring.holes;
+  for (int k = 0; k < stats::kScoreKinds; ++k) {
+    const auto kind = static_cast<stats::ScoreKind>(k);
+    std::string key = stats::score_kind_name(kind);
+    for (char& c : key)
+      if (c == ' ') c = '_';
+    json[key] = {{"count", scoring.count(kind)},
+                 {"percent", scaled_json(scoring.percent_tenths(kind), 1)}};
+  }
+  return json;
+}
+
+nlohmann::ordered_json members_json(const SeasonReport& report) {
+  const stats::SeasonStats& season = report.season;
+  nlohmann::ordered_json json;
+  json["years"] = report.years;
+  json["course"] =
+      report.course ? nlohmann::ordered_json(cp437_to_utf8(report.course->name)) : nullptr;
+  json["rounds"] = season.rounds;
+  json["average"] = scaled_json(season.average_hundredths, 2);
+  json["best"] = mention_json(season.best);
+  json["worst"] = mention_json(season.worst);
+  json["nine_hole_rounds"] = {{"front", nines_json(season.front_nines)},
+                              {"back", nines_json(season.back_nines)}};
+  json["courses"] = courses_json(season.courses);
+  json["against_par"] = against_par_json(season.scoring);
+  json["rounds_without_par"] = season.rounds_without_par;
+  json["rounds_without_scores"] = season.rounds_without_scores;
+  for (const stats::ParAverage& average : season.par_averages)
+    json["par_averages"][std::to_string(average.par)] = scaled_json(average.average_hundredths, 2);
+  if (report.holes) add_holes_json(json, *report.holes);
+  return json;
+}
+
+}  // namespace
+
+nlohmann::ordered_json scaled_json(const std::optional<long long>& value, int decimals) {
+  if (!value) return nullptr;
+  return static_cast<double>(*value) / (decimals == 2 ? 100.0 : 10.0);
+}
+
+SeasonReport build_season_report(const Config& config, const std::vector<std::string>& years,
+                                 std::vector<stats::PlayedRound> rounds,
+                                 std::optional<int> course) {
+  SeasonReport report;
+  report.years = years;
+  report.courses = rated_courses(config.courses);
+  report.rounds = std::move(rounds);
+  if (course) {
+    report.course_number = course;
+    report.course = report.courses.at(static_cast<std::size_t>(*course - 1));
+    report.rounds = stats::rounds_at(report.rounds, *report.course);
+    report.holes = stats::course_holes(report.rounds, *report.course);
+  }
+  report.season = stats::season_stats(report.rounds, report.courses);
+  report.trend = stats::season_trend(report.rounds);
+  return report;
+}
+
+SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
+                                 const std::vector<std::string>& years, std::optional<int> course) {
+  return build_season_report(config, years, played_rounds(folder, years, config.courses), course);
+}
+
+// The members, then the trend and the undated rounds, which may hold every round of many
+// seasons, one element at a time.
+void to_json(const SeasonReport& report, const JsonSink& sink) {
+  JsonOut out(sink);
+  out.begin(members_json(report));
+  const stats::Trend& trend = report.trend;
+  out.array("trend", trend.points.size(), [&](std::size_t i) {
+    const stats::TrendPoint& point = trend.points[i];
+    nlohmann::ordered_json entry = round_summary_json(*point.round);
+    entry["moving_average"] = point.moving_average_hundredths
+                                  ? nlohmann::ordered_json(*point.moving_average_hundredths / 100.0)
+                                  : nullptr;
+    return entry;
+  });
+  out.array("undated", trend.undated.size(),
+            [&](std::size_t i) { return round_summary_json(*trend.undated[i]); });
+  out.end();
+}
+
+std::string to_json(const SeasonReport& report) {
+  return json_text([&](const JsonSink& sink) { to_json(report, sink); });
+}
+
+}  // namespace zelko::report

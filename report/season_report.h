@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/config.h"
+#include "report/json_out.h"
+#include "stats/season.h"
+
+namespace zelko::report {
+
+// The season of the chosen years, for one course or all: what zelko stats shows and the
+// dashboard's season page. The trend points into `rounds`, so the value is moved, never
+// copied.
+struct SeasonReport {
+  SeasonReport() = default;
+  SeasonReport(SeasonReport&&) = default;
+  SeasonReport& operator=(SeasonReport&&) = default;
+  SeasonReport(const SeasonReport&) = delete;
+  SeasonReport& operator=(const SeasonReport&) = delete;
+
+  std::vector<std::string> years;
+  std::vector<stats::RatedCourse> courses;  // the folder's table, in its order
+  std::optional<int> course_number;         // the one course chosen
+  std::optional<stats::RatedCourse> course;
+  std::vector<stats::PlayedRound> rounds;  // the chosen ones, in year and file order
+  stats::SeasonStats season;
+  stats::Trend trend;
+  std::optional<stats::CourseHoles> holes;  // with a course chosen
+};
+
+// The season of the years' files (read from the folder) at course 1 to the course count of
+// the table, or at every course.
+SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
+                                 const std::vector<std::string>& years, std::optional<int> course);
+// The same from rounds already read: those of `years`, in year and file order.
+SeasonReport build_season_report(const Config& config, const std::vector<std::string>& years,
+                                 std::vector<stats::PlayedRound> rounds, std::optional<int> course);
+
+// The season as zelko stats --json writes it.
+void to_json(const SeasonReport& report, const JsonSink& sink);
+std::string to_json(const SeasonReport& report);
+
+// The JSON forms the reports share for a figure: hundredths (decimals 2) or tenths
+// (decimals 1) as a number, null where there is none.
+nlohmann::ordered_json scaled_json(const std::optional<long long>& value, int decimals);
+
+}  // namespace zelko::report

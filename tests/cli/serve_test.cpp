@@ -1,0 +1,231 @@
+// zelko serve as a program: the address it prints, the JSON documents it serves, the token
+// of --listen, and the stop on a signal. The server listens on a free port of 127.0.0.1.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <thread>
+
+#include "tests/cli/cli_fixture.h"
+#include "tests/cli/zelko_run.h"
+
+namespace zelko::testing {
+namespace {
+
+// zelko started with these arguments, its standard output read through a pipe and its
+// standard error kept in a file; killed if it still runs at the end.
+class ServeRun {
+ public:
+  explicit ServeRun(std::vector<std::string> args, const std::string& path_first = {}) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) throw std::runtime_error("pipe failed");
+    std::string program = ZELKO_PATH;
+    std::vector<char*> argv = {program.data()};
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const std::string err_path = (capture_.path() / "err").string();
+    child_ = ::fork();
+    if (child_ < 0) throw std::runtime_error("fork failed");
+    if (child_ == 0) {
+      const int in = ::open("/dev/null", O_RDONLY);
+      const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ::dup2(in, 0);
+      ::dup2(pipe_ends[1], 1);
+      ::dup2(err, 2);
+      ::close(pipe_ends[0]);
+      if (!path_first.empty())
+        ::setenv("PATH", (path_first + ":" + std::getenv("PATH")).c_str(), 1);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(pipe_ends[1]);
+    out_ = pipe_ends[0];
+  }
+  ~ServeRun() {
+    if (child_ > 0) {
+      ::kill(child_, SIGKILL);
+      ::waitpid(child_, nullptr, 0);
+    }
+    ::close(out_);
+  }
+  ServeRun(const ServeRun&) = delete;
+  ServeRun& operator=(const ServeRun&) = delete;
+
+  // The first line of standard output, without its end; empty when none came in 10 s.
+  std::string first_line() {
+    std::string line;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+      pollfd ready{out_, POLLIN, 0};
+      if (::poll(&ready, 1, 100) <= 0) continue;
+      char c = 0;
+      if (::read(out_, &c, 1) != 1) break;
+      if (c == '\n') return line;
+      line += c;
+    }
+    return {};
+  }
+
+  // The exit status after the signal (128 + the signal that ended it, if one did).
+  int stop(int signal) {
+    ::kill(child_, signal);
+    int status = 0;
+    ::waitpid(child_, &status, 0);
+    child_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  // The exit status of a run that ends by itself.
+  int wait() {
+    int status = 0;
+    ::waitpid(child_, &status, 0);
+    child_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  std::string err() const { return file_bytes(capture_.path() / "err"); }
+
+ private:
+  TempFolder capture_;
+  pid_t child_ = -1;
+  int out_ = -1;
+};
+
+struct Address {
+  int port = 0;
+  std::string token;
+};
+
+Address address_of(const std::string& line) {
+  static const std::regex kAddress(R"(http://127\.0\.0\.1:(\d+)/(\?token=([A-Za-z0-9_-]+))?)");
+  std::smatch match;
+  if (!std::regex_match(line, match, kAddress)) return {};
+  return {std::stoi(match[1]), match[3]};
+}
+
+class ServeCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::vector<int> maple = maple_hollow_par();
+    folder.write_year("1990",
+                      {make_round(1, 1, maple, "04-01-1990"), even_round(2, 2, 5, "04-08-1990"),
+                       even_round(1, 0, 6, "04-20-1990")});  // deleted
+    folder.write_year("1989", {even_round(3, 1, 4, "09-01-1989")});
+  }
+  std::string body_of(int port, const std::string& path) const {
+    httplib::Client client("127.0.0.1", port);
+    const httplib::Result result = client.Get(path);
+    return result && result->status == 200
+               ? result->body
+               : "status " + std::to_string(result ? result->status : -1);
+  }
+  CliFolder folder;
+};
+
+TEST_F(ServeCommandTest, PrintsTheAddressAndStopsAtASignalWithStatusZero) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    ServeRun serve({"-C", folder.dir(), "serve", "--port", "0"});
+    const std::string line = serve.first_line();
+    const Address address = address_of(line);
+    ASSERT_GT(address.port, 0) << line << serve.err();
+    EXPECT_TRUE(address.token.empty());
+    EXPECT_EQ(body_of(address.port, "/").substr(0, 15), "<!DOCTYPE html>");
+    EXPECT_EQ(serve.stop(signal), 0) << serve.err();
+    EXPECT_NE(serve.err().find("zelko serve: stopped"), std::string::npos) << serve.err();
+  }
+}
+
+TEST_F(ServeCommandTest, TheJsonDocumentsAreTheCommandsOwn) {
+  ServeRun serve({"-C", folder.dir(), "serve", "--port", "0"});
+  const Address address = address_of(serve.first_line());
+  ASSERT_GT(address.port, 0) << serve.err();
+  const struct {
+    const char* path;
+    std::vector<std::string> command;
+  } cases[] = {
+      {"/api/stats", {"stats", "--json"}},
+      {"/api/stats?year=all&course=1", {"stats", "--all", "--course", "1", "--json"}},
+      {"/api/stats?year=1989", {"stats", "--year", "1989", "--json"}},
+      {"/api/handicap", {"handicap", "--json"}},
+      {"/api/rounds", {"export", "--format", "json"}},
+      {"/api/rounds?year=all", {"export", "--all", "--format", "json"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"-C", folder.dir()};
+    args.insert(args.end(), c.command.begin(), c.command.end());
+    const ZelkoRun run = run_zelko(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(body_of(address.port, c.path), run.out) << c.path;
+  }
+  // A course chosen keeps the export's rounds at that course.
+  const nlohmann::json maple = nlohmann::json::parse(body_of(address.port, "/api/rounds?course=1"));
+  ASSERT_EQ(maple["rounds"].size(), 1u);
+  EXPECT_EQ(maple["rounds"][0]["course"], "Maple Hollow");
+  EXPECT_EQ(serve.stop(SIGTERM), 0);
+}
+
+TEST_F(ServeCommandTest, ListenAsksForTheTokenOfTheAddress) {
+  ServeRun serve({"-C", folder.dir(), "serve", "--port", "0", "--listen", "127.0.0.1"});
+  const std::string line = serve.first_line();
+  const Address address = address_of(line);
+  ASSERT_GT(address.port, 0) << line << serve.err();
+  EXPECT_EQ(address.token.size(), 32u) << line;
+  httplib::Client client("127.0.0.1", address.port);
+  EXPECT_EQ(client.Get("/")->status, 403);
+  const httplib::Result first = client.Get("/?token=" + address.token);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status, 303);
+  EXPECT_EQ(serve.stop(SIGTERM), 0);
+}
+
+TEST_F(ServeCommandTest, OpenGivesTheAddressToXdgOpenAsOneArgument) {
+  TempFolder bin;
+  const std::filesystem::path opened = bin.path() / "opened";
+  write_bytes(bin.path() / "xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" +
+                                           opened.string() + ".part'\nmv '" + opened.string() +
+                                           ".part' '" + opened.string() + "'\n");
+  std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
+  ServeRun serve({"-C", folder.dir(), "serve", "--port", "0", "--open"}, bin.path().string());
+  const std::string line = serve.first_line();
+  ASSERT_GT(address_of(line).port, 0) << serve.err();
+  for (int i = 0; i < 100 && !std::filesystem::exists(opened); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(file_bytes(opened), "1|" + line + "|");
+  EXPECT_EQ(serve.stop(SIGTERM), 0);
+}
+
+TEST_F(ServeCommandTest, WhatCannotBeServedEndsWithItsStatus) {
+  ServeRun first({"-C", folder.dir(), "serve", "--port", "0"});
+  const Address taken = address_of(first.first_line());
+  ASSERT_GT(taken.port, 0);
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  } cases[] = {
+      {{"--listen", "localhost"}, 64, "--listen localhost: not an IP address"},
+      {{"--port", "70000"}, 64, "--port"},
+      {{"--port", std::to_string(taken.port)},
+       74,
+       "cannot listen on 127.0.0.1 port " + std::to_string(taken.port)},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"-C", folder.dir(), "serve"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ServeRun serve(args);
+    EXPECT_EQ(serve.wait(), c.status) << serve.err();
+    EXPECT_NE(serve.err().find(c.says), std::string::npos) << serve.err();
+  }
+  EXPECT_EQ(first.stop(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace zelko::testing

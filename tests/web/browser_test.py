@@ -1,0 +1,396 @@
+#!/usr/bin/python3
+"""The dashboard in a real browser: Debian's chromium, headless, driven by chromedriver
+through python3-selenium. It serves a small fixture folder with `zelko serve --port 0`,
+opens every page, checks the figures against the fixture (worked out by hand below), that
+the browser logged no error and asked nothing of any other host, runs an accessibility check
+(headings in order, labelled controls, text alternatives, the contrast of every text's
+colours as the stylesheet gives them) and keeps a screenshot of each page in the shots
+folder.
+
+Usage: browser_test.py --zelko PATH --shots DIR
+Exit status 0 when every check passes, 1 otherwise, 77 when chromium or chromedriver is
+missing (the test is then skipped).
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import traceback
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+PINE_PAR = [4] * 18
+MAPLE_PAR = [4, 5, 3, 4, 3, 4, 4, 5, 4, 5, 3, 4, 4, 4, 5, 3, 4, 4]
+
+ZELKO_TOML = """golfer = "Ann & Co"
+[[course]]
+name = "<b>Pine</b>"
+par = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]
+yards = [400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400]
+stroke_index = [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]
+rating = 70.0
+slope = 113
+[[course]]
+name = "Maple Hollow"
+par = [4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4]
+yards = [350,480,160,390,170,400,380,500,410,520,150,360,400,420,510,140,370,390]
+"""
+
+
+def record(course, number, holes, date):
+    """One 74-byte round record: course (20), round number, 18 holes, front, back, total,
+    date (10), little-endian."""
+    front, back = sum(holes[:9]), sum(holes[9:])
+    name = course.encode("ascii").ljust(20)
+    return struct.pack("<20s22h10s", name, number, *holes, front, back, front + back,
+                       date.encode("ascii"))
+
+
+# The fixture's 1990: four rounds and a deleted one.
+#   1 Pine  04-01-1990  5 on every hole          90
+#   2 Pine  04-08-1990  4, but 3 on hole 1       71
+#   3 Maple 04-15-1990  par                      72
+#   4 Pine  04-22-1990  4 on every hole          72
+#   5 Pine  04-29-1990  deleted, 6 on every hole 108
+# Season: 4 rounds, 305 strokes, average 76.25, best 71 (round 2).
+# Handicap (Pine is rated 70.0 at slope 113; Maple has no rating, so its round cannot count):
+# differentials 20.0, 1.0 and 2.0; with three, the lowest one less 2.0 is -1.0: a plus
+# index, "+1.0".
+# Pine's holes over rounds 1, 2 and 4: hole 1 averages (5 + 3 + 4) / 3 = 4.00, level with
+# par, the easiest; holes 2 to 18 average 13 / 3 = 4.33, the hardest being the first, hole 2.
+def write_fixture(folder):
+    with open(os.path.join(folder, "YEAR.CFG"), "w") as f:
+        f.write("1990")
+    with open(os.path.join(folder, "zelko.toml"), "w") as f:
+        f.write(ZELKO_TOML)
+    first_three = [3] + [4] * 17
+    rounds = [record("<b>Pine</b>", 1, [5] * 18, "04-01-1990"),
+              record("<b>Pine</b>", 2, first_three, "04-08-1990"),
+              record("Maple Hollow", 3, MAPLE_PAR, "04-15-1990"),
+              record("<b>Pine</b>", 4, [4] * 18, "04-22-1990"),
+              record("<b>Pine</b>", 0, [6] * 18, "04-29-1990")]
+    with open(os.path.join(folder, "1990.GLF"), "wb") as f:
+        f.write(b"".join(rounds))
+
+
+class Failures:
+    def __init__(self):
+        self.items = []
+
+    def check(self, condition, what):
+        if not condition:
+            self.items.append(what)
+            print("FAILED: " + what, file=sys.stderr)
+
+
+def start_server(zelko, folder, extra=()):
+    server = subprocess.Popen([zelko, "-C", folder, "serve", "--port", "0", *extra],
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    address = server.stdout.readline().strip()
+    if not re.match(r"http://127\.0\.0\.1:\d+/", address):
+        server.kill()
+        raise RuntimeError("zelko serve printed %r: %s" % (address, server.stderr.read()))
+    return server, address
+
+
+def stop_server(server, failures):
+    server.send_signal(signal.SIGTERM)
+    failures.check(server.wait(timeout=10) == 0, "zelko serve ends with status 0 on SIGTERM")
+
+
+def new_browser(profile):
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--user-data-dir=" + profile, "--window-size=1024,900"]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # chromium's sandbox refuses to run as root
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+
+# What the page shows of its text, its controls and its pictures, for the checks below.
+PAGE_FACTS = r"""
+const visible = (e) => { const s = getComputedStyle(e);
+  return s.display !== 'none' && s.visibility !== 'hidden' && e.getClientRects().length > 0; };
+const background = (e) => {
+  for (; e; e = e.parentElement) {
+    const c = getComputedStyle(e).backgroundColor;
+    if (c && c !== 'transparent' && !/rgba\(.*, 0\)$/.test(c)) return c;
+  }
+  return 'rgb(255, 255, 255)';
+};
+const texts = [];
+for (const e of document.querySelectorAll('body *')) {
+  if (!visible(e)) continue;
+  const own = Array.from(e.childNodes).filter(n => n.nodeType === 3 && n.textContent.trim());
+  if (!own.length) continue;
+  const s = getComputedStyle(e);
+  const svg = e instanceof SVGElement;
+  texts.push({text: own.map(n => n.textContent.trim()).join(' ').slice(0, 40),
+              color: svg ? s.fill : s.color, background: background(svg ? e.closest('svg') : e),
+              size: parseFloat(s.fontSize), weight: parseInt(s.fontWeight)});
+}
+const label = (c) => {
+  if (c.getAttribute('aria-label')) return c.getAttribute('aria-label');
+  if (c.id) { const l = document.querySelector('label[for="' + c.id + '"]'); if (l) return l.textContent; }
+  const wrapping = c.closest('label'); if (wrapping) return wrapping.textContent;
+  return c.tagName === 'BUTTON' ? c.textContent : '';
+};
+return {
+  lang: document.documentElement.lang,
+  title: document.title,
+  headings: Array.from(document.querySelectorAll('h1,h2,h3,h4,h5,h6')).map(h => parseInt(h.tagName[1])),
+  controls: Array.from(document.querySelectorAll('input,select,textarea,button')).map(c => [c.name || c.tagName, label(c).trim()]),
+  images: Array.from(document.querySelectorAll('img')).map(i => i.getAttribute('alt')),
+  charts: Array.from(document.querySelectorAll('svg')).map(s => [s.getAttribute('role'), s.getAttribute('aria-label') || '']),
+  texts: texts,
+  wide: document.documentElement.scrollWidth > window.innerWidth,
+};
+"""
+
+
+def rgb(css):
+    values = [float(v) for v in re.findall(r"[\d.]+", css)[:3]]
+    return values if len(values) == 3 else [0, 0, 0]
+
+
+def luminance(colour):
+    def channel(value):
+        c = value / 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(v) for v in colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    high, low = sorted([luminance(rgb(a)), luminance(rgb(b))], reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+def check_accessibility(name, facts, failures):
+    print("%s: %d headings, %d controls, %d charts, %d texts checked" % (
+        name, len(facts["headings"]), len(facts["controls"]), len(facts["charts"]),
+        len(facts["texts"])))
+    failures.check(facts["lang"] == "en", name + ": the page's language is given")
+    failures.check(bool(facts["title"]), name + ": the page has a title")
+    headings = facts["headings"]
+    failures.check(headings[:1] == [1] and headings.count(1) == 1,
+                   name + ": one h1, first: %s" % headings)
+    for before, after in zip(headings, headings[1:]):
+        failures.check(after <= before + 1, name + ": headings in order: %s" % headings)
+    for control, label in facts["controls"]:
+        failures.check(bool(label), name + ": control %s has a label" % control)
+    for alt in facts["images"]:
+        failures.check(alt is not None, name + ": an image has its alt text")
+    for role, label in facts["charts"]:
+        failures.check(role == "img" and len(label) > 20,
+                       name + ": a chart is an image with its text alternative: %r" % label)
+    for text in facts["texts"]:
+        large = text["size"] >= 24 or (text["size"] >= 18.66 and text["weight"] >= 700)
+        needed = 3.0 if large else 4.5
+        ratio = contrast(text["color"], text["background"])
+        failures.check(ratio >= needed, "%s: contrast %.2f of %r (%s on %s)" % (
+            name, ratio, text["text"], text["color"], text["background"]))
+
+
+def browser_errors(driver):
+    return [entry for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+def requested_urls(driver):
+    urls = []
+    for entry in driver.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        if message["method"] == "Network.requestWillBeSent":
+            urls.append(message["params"]["request"]["url"])
+    return urls
+
+
+def figure(driver, name):
+    from selenium.webdriver.common.by import By
+    return driver.find_element(By.CSS_SELECTOR, '[data-figure="%s"]' % name).text
+
+
+def check_logs(driver, name, origin, failures, missing_path=None):
+    """No error in the browser's console (but the 404 of a page that is not there), and no
+    request to anywhere but the server."""
+    for entry in browser_errors(driver):
+        expected = missing_path and (origin + missing_path) in entry["message"] and "404" in entry["message"]
+        failures.check(expected, name + ": the browser logged " + entry["message"])
+    for url in requested_urls(driver):
+        failures.check(url.startswith(origin + "/"), name + ": asked for " + url)
+
+
+def origin_of(address):
+    return re.match(r"http://[^/]+", address).group(0)
+
+
+def full_page_screenshot(driver, path):
+    size = driver.get_window_size()
+    height = driver.execute_script("return document.documentElement.scrollHeight")
+    driver.set_window_size(size["width"], max(size["height"], height + 140))
+    driver.save_screenshot(path)
+    driver.set_window_size(size["width"], size["height"])
+
+
+def visit(driver, address, path, name, shots, failures, missing=False):
+    driver.get(origin_of(address) + path if path else address)
+    full_page_screenshot(driver, os.path.join(shots, name + ".png"))
+    check_logs(driver, name, origin_of(address), failures, path if missing else None)
+    check_accessibility(name, driver.execute_script(PAGE_FACTS), failures)
+
+
+def check_pages(driver, address, shots, failures):
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import Select
+
+    visit(driver, address, "/", "season", shots, failures)
+    failures.check(driver.title == "Season 1990 - ZELKO GOLFER", "season: title " + driver.title)
+    failures.check(figure(driver, "rounds") == "4", "season: 4 rounds")
+    failures.check(figure(driver, "average") == "76.25", "season: average 76.25")
+    failures.check(figure(driver, "best") == "71", "season: best 71")
+    failures.check(figure(driver, "index") == "+1.0", "season: index +1.0")
+    failures.check(driver.find_element(By.CSS_SELECTOR, ".golfer").text == "Ann & Co",
+                   "season: the golfer's name as written")
+    failures.check("<b>Pine</b>" in driver.find_element(By.TAG_NAME, "main").text,
+                   "season: the course's name shown as text")
+
+    visit(driver, address, "/rounds", "rounds", shots, failures)
+    rows = driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")
+    failures.check([r.find_elements(By.TAG_NAME, "td")[2].text for r in rows] ==
+                   ["1990 #4", "1990 #3", "1990 #2", "1990 #1"], "rounds: newest first")
+    rows[2].find_element(By.TAG_NAME, "a").click()
+    check_logs(driver, "rounds", origin_of(address), failures)
+    failures.check(driver.current_url.endswith("/round/1990/2"), "rounds: a round links its card")
+
+    visit(driver, address, "/round/1990/2", "scorecard", shots, failures)
+    failures.check(figure(driver, "total") == "71", "scorecard: total 71")
+    first = driver.find_element(By.CSS_SELECTOR, "table.scorecard td.stroke")
+    failures.check("under" in first.get_attribute("class") and first.text.startswith("\u25bc"),
+                   "scorecard: hole 1 marked under par with its symbol: " + first.text)
+    failures.check(first.value_of_css_property("color") == "rgba(170, 0, 0, 1)",
+                   "scorecard: under par in the keeper's red")
+
+    visit(driver, address, "/round/1990/5", "deleted", shots, failures)
+    failures.check("deleted" in figure(driver, "deleted"), "deleted: says it is deleted")
+
+    visit(driver, address, "/handicap", "handicap", shots, failures)
+    failures.check(figure(driver, "index") == "+1.0", "handicap: index +1.0")
+    counted = driver.find_elements(By.CSS_SELECTOR, "tr.counted")
+    failures.check(len(counted) == 1 and "04-08-1990" in counted[0].text,
+                   "handicap: the one counted differential is round 2's")
+    failures.check("Maple Hollow" in driver.find_element(By.CSS_SELECTOR, "ul.excluded").text,
+                   "handicap: Maple's round cannot count")
+
+    visit(driver, address, "/course/1", "course", shots, failures)
+    failures.check(figure(driver, "hardest") == "hole 2 (+0.33 over par)", "course: hardest")
+    failures.check(figure(driver, "easiest") == "hole 1 (0.00 over par)", "course: easiest")
+
+    origin = origin_of(address)
+    documents = {}
+    for path in ["/api/stats", "/api/handicap", "/api/rounds"]:
+        driver.get(origin + path)
+        check_logs(driver, path, origin, failures)
+        documents[path] = json.loads(driver.find_element(By.TAG_NAME, "body").text)
+    stats = documents["/api/stats"]
+    failures.check(stats["rounds"] == 4 and stats["average"] == 76.25, "api/stats: the figures")
+    failures.check(documents["/api/handicap"]["index_text"] == "+1.0", "api/handicap: +1.0")
+    failures.check(len(documents["/api/rounds"]["rounds"]) == 4, "api/rounds: four rounds")
+
+    visit(driver, address, "/nothing", "not-found", shots, failures, missing=True)
+    driver.find_element(By.LINK_TEXT, "Back to the season").click()
+    check_logs(driver, "not found", origin, failures)
+    failures.check(driver.title.startswith("Season"), "not found: the link home")
+
+    # The filter bar is a plain form: every year, then a course.
+    driver.get(origin + "/")
+    Select(driver.find_element(By.ID, "filter-year")).select_by_value("all")
+    Select(driver.find_element(By.ID, "filter-course")).select_by_value("2")
+    driver.find_element(By.CSS_SELECTOR, "form.filters button").click()
+    check_logs(driver, "filter", origin, failures)
+    failures.check(driver.title == "Season of every year, Maple Hollow - ZELKO GOLFER",
+                   "filter: " + driver.title)
+    failures.check(figure(driver, "rounds") == "1", "filter: one round at Maple Hollow")
+
+    # A phone's width: one column, nothing wider than the screen.
+    driver.set_window_size(400, 900)
+    for path, name in [("/", "season-phone"), ("/round/1990/2", "scorecard-phone")]:
+        visit(driver, address, path, name, shots, failures)
+        failures.check(not driver.execute_script(PAGE_FACTS)["wide"], name + ": fits 400 px")
+    driver.get(origin + "/")
+    check_logs(driver, "phone", origin, failures)
+    cards = driver.find_elements(By.CSS_SELECTOR, ".card")
+    failures.check(len({c.location["x"] for c in cards}) == 1, "phone: the cards in one column")
+    driver.set_window_size(1024, 900)
+
+
+def check_token(driver, address, shots, failures):
+    from selenium.webdriver.common.by import By
+    visit(driver, address, "", "token", shots, failures)
+    failures.check("token" not in driver.current_url, "token: taken out of the address")
+    failures.check(figure(driver, "rounds") == "4", "token: the season shown")
+    driver.find_element(By.LINK_TEXT, "Rounds").click()
+    check_logs(driver, "token", origin_of(address), failures)
+    failures.check(len(driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")) == 4,
+                   "token: its cookie lets the links work")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--zelko", required=True)
+    parser.add_argument("--shots", required=True)
+    args = parser.parse_args()
+    if not (os.access(CHROMIUM, os.X_OK) and os.access(CHROMEDRIVER, os.X_OK)):
+        print("chromium or chromedriver is not installed: skipped")
+        return 77
+    os.makedirs(args.shots, exist_ok=True)
+    failures = Failures()
+    work = tempfile.mkdtemp(prefix="zelko-browser-")
+    servers = []
+    driver = None
+    try:
+        folder = os.path.join(work, "data")
+        os.mkdir(folder)
+        write_fixture(folder)
+        driver = new_browser(os.path.join(work, "profile"))
+        # What the browser asked for on its own while starting is not the dashboard's.
+        driver.get("about:blank")
+        browser_errors(driver)
+        requested_urls(driver)
+        server, address = start_server(args.zelko, folder)
+        servers.append(server)
+        check_pages(driver, address, args.shots, failures)
+        stop_server(servers.pop(), failures)
+        server, address = start_server(args.zelko, folder, ["--listen", "127.0.0.1"])
+        servers.append(server)
+        check_token(driver, address, args.shots, failures)
+        stop_server(servers.pop(), failures)
+    except Exception:
+        traceback.print_exc()
+        failures.check(False, "the test ran to its end")
+    finally:
+        if driver is not None:
+            driver.quit()
+        for server in servers:
+            server.kill()
+        shutil.rmtree(work, ignore_errors=True)
+    print("screenshots in " + args.shots)
+    print("%d failed checks" % len(failures.items))
+    return 1 if failures.items else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,302 @@
+// The dashboard over HTTP: a server on a free port of 127.0.0.1, asked with cpp-httplib's
+// client. The figures are those of the fixture folder, worked out in web_fixture.h.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/config.h"
+#include "tests/web/web_fixture.h"
+#include "web/html.h"
+
+namespace zelko::testing {
+namespace {
+
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class DashboardHttpTest : public ::testing::Test {
+ protected:
+  WebFolder folder;
+};
+
+TEST_F(DashboardHttpTest, EveryPageAnswersWithTheProtectingHeaders) {
+  const Served served(folder.path());
+  const struct {
+    const char* path;
+    const char* type;
+  } pages[] = {
+      {"/", "text/html; charset=utf-8"},
+      {"/rounds", "text/html; charset=utf-8"},
+      {"/round/1990/2", "text/html; charset=utf-8"},
+      {"/handicap", "text/html; charset=utf-8"},
+      {"/course/1", "text/html; charset=utf-8"},
+      {"/style.css", "text/css; charset=utf-8"},
+      {"/favicon.svg", "image/svg+xml"},
+  };
+  for (const auto& page : pages) {
+    const httplib::Result result = served.get(page.path);
+    ASSERT_TRUE(result) << page.path;
+    EXPECT_EQ(result->status, 200) << page.path << "\n" << result->body;
+    EXPECT_EQ(result->get_header_value("Content-Type"), page.type) << page.path;
+    EXPECT_EQ(result->get_header_value("Content-Security-Policy"), "default-src 'self'");
+    EXPECT_EQ(result->get_header_value("X-Content-Type-Options"), "nosniff");
+    EXPECT_EQ(result->get_header_value("Referrer-Policy"), "no-referrer");
+    EXPECT_EQ(result->get_header_value("ETag").substr(0, 3), "W/\"") << page.path;
+    EXPECT_FALSE(has(result->body, "<script")) << page.path;
+    EXPECT_FALSE(has(result->body, "style=\"")) << page.path;
+  }
+}
+
+TEST_F(DashboardHttpTest, AnUnchangedPageIsNotSentAgain) {
+  const Served served(folder.path());
+  const httplib::Result first = served.get("/round/1990/2");
+  ASSERT_TRUE(first);
+  const std::string etag = first->get_header_value("ETag");
+  EXPECT_FALSE(first->get_header_value("Last-Modified").empty());
+  EXPECT_EQ(first->get_header_value("Cache-Control"), "no-cache");
+
+  const httplib::Result again = served.get("/round/1990/2", {{"If-None-Match", etag}});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 304);
+  EXPECT_TRUE(again->body.empty());
+  EXPECT_EQ(again->get_header_value("ETag"), etag);
+
+  // A round saved meanwhile: the page is new.
+  std::ofstream(folder.path() / "1990.GLF", std::ios::binary | std::ios::app)
+      << std::string(RoundRecord::kSize, '\0');
+  const httplib::Result changed = served.get("/round/1990/2", {{"If-None-Match", etag}});
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->status, 200);
+  EXPECT_NE(changed->get_header_value("ETag"), etag);
+}
+
+TEST_F(DashboardHttpTest, HeadGivesTheHeadersWithoutTheBody) {
+  const Served served(folder.path());
+  httplib::Client client("127.0.0.1", served.port());
+  const httplib::Result head = client.Head("/");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->status, 200);
+  EXPECT_TRUE(head->body.empty());
+  EXPECT_EQ(head->get_header_value("ETag"), served.get("/")->get_header_value("ETag"));
+}
+
+TEST_F(DashboardHttpTest, OnlyGetAndHeadAreAnswered) {
+  const Served served(folder.path());
+  httplib::Client client("127.0.0.1", served.port());
+  const httplib::Result results[] = {
+      client.Post("/", "x", "text/plain"), client.Put("/rounds", "x", "text/plain"),
+      client.Delete("/round/1990/1"), client.Options("/"), client.Patch("/", "x", "text/plain")};
+  for (const httplib::Result& result : results) {
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 405);
+    EXPECT_EQ(result->get_header_value("Allow"), "GET, HEAD");
+    EXPECT_EQ(result->get_header_value("Content-Security-Policy"), "default-src 'self'");
+  }
+}
+
+TEST_F(DashboardHttpTest, WhatIsNotThereIsNotFound) {
+  const Served served(folder.path());
+  const struct {
+    const char* path;
+    const char* says;
+  } cases[] = {
+      {"/nothing", "There is no page /nothing here."},
+      {"/rounds/", "There is no page /rounds/ here."},
+      {"/round/19x0/1", "There is no page"},
+      {"/round/1990/9", "1990.GLF has no record 9 (it has 4)"},
+      {"/round/1990/0", "1990.GLF has no record 0 (it has 4)"},
+      {"/round/1985/1", "1985.GLF not found in"},
+      {"/course/3", "there is no course 3; the courses are numbered 1 to 2"},
+  };
+  for (const auto& c : cases) {
+    const httplib::Result result = served.get(c.path);
+    ASSERT_TRUE(result) << c.path;
+    EXPECT_EQ(result->status, 404) << c.path;
+    EXPECT_TRUE(has(result->body, c.says)) << c.path << "\n" << result->body;
+    EXPECT_TRUE(has(result->body, ">Back to the season</a>")) << c.path;
+  }
+}
+
+TEST_F(DashboardHttpTest, AFilterValueThatIsNoneIsABadRequest) {
+  const Served served(folder.path());
+  const struct {
+    const char* path;
+    const char* says;
+  } cases[] = {
+      {"/?year=19", "year &quot;19&quot;: a year is four digits, such as 1990, or all"},
+      {"/rounds?course=3", "course &quot;3&quot;: the courses are numbered 1 to 2"},
+      {"/?course=%3Cb%3E", "course &quot;&lt;b&gt;&quot;"},
+  };
+  for (const auto& c : cases) {
+    const httplib::Result result = served.get(c.path);
+    ASSERT_TRUE(result) << c.path;
+    EXPECT_EQ(result->status, 400) << c.path;
+    EXPECT_TRUE(has(result->body, c.says)) << c.path << "\n" << result->body;
+  }
+}
+
+TEST_F(DashboardHttpTest, TheHostMustNameTheServedAddress) {
+  const Served served(folder.path());
+  const std::string port = std::to_string(served.port());
+  const struct {
+    std::string host;
+    int status;
+  } cases[] = {
+      {"127.0.0.1:" + port, 200},
+      {"localhost:" + port, 200},
+      {"LOCALHOST:" + port, 200},
+      {"rebound.example:" + port, 421},
+      {"127.0.0.1:1", 421},
+      {"127.0.0.1", 421},
+      {"", 421},
+  };
+  for (const auto& c : cases) {
+    const httplib::Result result = served.get("/", {{"Host", c.host}});
+    ASSERT_TRUE(result) << c.host;
+    EXPECT_EQ(result->status, c.status) << c.host;
+    if (c.status == 421) {
+      EXPECT_FALSE(has(result->body, "Ann")) << c.host;
+    }
+  }
+}
+
+TEST_F(DashboardHttpTest, WithATokenEveryRequestNeedsIt) {
+  const Served served(folder.path(), true);
+  ASSERT_TRUE(served.token());
+  const std::string token = *served.token();
+  for (const char* path : {"/", "/style.css", "/round/1990/1", "/nothing"}) {
+    const httplib::Result result = served.get(path);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 403) << path;
+    EXPECT_FALSE(has(result->body, "Ann")) << path;
+  }
+  EXPECT_EQ(served.get("/?token=" + token.substr(1) + "x")->status, 403);
+
+  // The first visit brings the token in the address; the answer keeps it in a cookie and
+  // leads to the same page without it.
+  const httplib::Result first = served.get("/rounds?year=1990&token=" + token);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->status, 303);
+  EXPECT_EQ(first->get_header_value("Location"), "/rounds?year=1990");
+  EXPECT_EQ(first->get_header_value("Set-Cookie"),
+            "zelko_token=" + token + "; Path=/; HttpOnly; SameSite=Strict");
+
+  const httplib::Headers cookie = {{"Cookie", "zelko_token=" + token}};
+  for (const char* path : {"/rounds?year=1990", "/style.css", "/round/1990/1"})
+    EXPECT_EQ(served.get(path, cookie)->status, 200) << path;
+  EXPECT_EQ(served.get("/", {{"Cookie", "zelko_token=" + token + "x"}})->status, 403);
+  EXPECT_EQ(
+      served.get("/", {{"Cookie", "zelko_token=" + token}, {"Host", "rebound.example"}})->status,
+      421);
+}
+
+TEST_F(DashboardHttpTest, DataTextsAreEscaped) {
+  const Served served(folder.path());
+  for (const char* path : {"/", "/rounds", "/round/1990/1", "/course/1", "/handicap"}) {
+    const std::string body = served.get(path)->body;
+    EXPECT_FALSE(has(body, "<b>Pine</b>")) << path;
+    EXPECT_TRUE(has(body, "Ann &amp; Co")) << path;
+  }
+  EXPECT_TRUE(has(served.get("/rounds")->body, "<td>&lt;b&gt;Pine&lt;/b&gt;</td>"));
+  EXPECT_TRUE(has(served.get("/course/1")->body, "<h1>&lt;b&gt;Pine&lt;/b&gt;, 1990</h1>"));
+}
+
+TEST_F(DashboardHttpTest, TheSeasonAndItsRounds) {
+  const Served served(folder.path());
+  const std::string season = served.get("/")->body;
+  EXPECT_TRUE(has(season, "<h1>Season 1990</h1>"));
+  EXPECT_TRUE(has(season, "data-figure=\"rounds\">3</p>"));
+  EXPECT_TRUE(has(season, "data-figure=\"average\">77.67</p>"));
+  EXPECT_TRUE(has(season, "data-figure=\"best\"><a href=\"/round/1990/2\">71</a>"));
+  EXPECT_TRUE(has(season, "<svg class=\"chart\"")) << season;
+
+  // Newest first; the deleted round is not there.
+  const std::string rounds = served.get("/rounds")->body;
+  const std::size_t third = rounds.find("1990 #3");
+  const std::size_t second = rounds.find("1990 #2");
+  const std::size_t first = rounds.find("1990 #1");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_LT(third, second);
+  EXPECT_LT(second, first);
+  EXPECT_FALSE(has(rounds, "1990 #4"));
+  EXPECT_TRUE(has(rounds, "3 rounds, the newest first."));
+
+  const std::string maple = served.get("/rounds?course=2")->body;
+  EXPECT_TRUE(has(maple, "1 round, the newest first."));
+  EXPECT_TRUE(has(maple, "<h1>Rounds 1990, Maple Hollow</h1>"));
+}
+
+TEST_F(DashboardHttpTest, TheScorecardMarksEachHoleAgainstPar) {
+  const Served served(folder.path());
+  const std::string card = served.get("/round/1990/2")->body;
+  // Hole 1: 3 on a par 4, in red with the under-par symbol; the others at par.
+  EXPECT_TRUE(has(card,
+                  "<td class=\"num stroke under\"><span class=\"mark\" aria-hidden=\"true\">"
+                  "\xE2\x96\xBC</span>3<span class=\"visually-hidden\"> (1 under par)"
+                  "</span></td>"));
+  EXPECT_TRUE(has(card, "<td class=\"num stroke level\">4<span class=\"visually-hidden\"> (par)"));
+  EXPECT_TRUE(has(card, "<td class=\"num under\">-1</td>"));
+  EXPECT_TRUE(has(card, "<td class=\"num sum\">35</td>"));  // out, as stored
+  EXPECT_TRUE(has(card, "<dd data-figure=\"total\">71</dd>"));
+  EXPECT_TRUE(has(card, "<dd>-1 (par 72, 7200 yards)</dd>"));
+  EXPECT_FALSE(has(card, "deleted"));
+
+  const std::string deleted = served.get("/round/1990/4")->body;
+  EXPECT_TRUE(has(deleted, "This round is deleted"));
+  EXPECT_TRUE(has(deleted, "<code>zelko undelete 4 --year 1990</code>"));
+  EXPECT_TRUE(has(deleted, "<dd data-figure=\"total\">108</dd>"));
+}
+
+TEST_F(DashboardHttpTest, ADamagedFileGivesAnErrorPageAndTheOthersStillWork) {
+  std::filesystem::create_directory(folder.path() / "1991.GLF");
+  const Served served(folder.path());
+  const httplib::Result damaged = served.get("/?year=1991");
+  ASSERT_TRUE(damaged);
+  EXPECT_EQ(damaged->status, 500);
+  EXPECT_TRUE(has(damaged->body, "<h1>Cannot show this page</h1>"));
+  EXPECT_TRUE(has(damaged->body, "1991.GLF is not a regular file"));
+  EXPECT_EQ(damaged->get_header_value("Cache-Control"), "no-store");
+  EXPECT_EQ(served.get("/?year=1990")->status, 200);
+  EXPECT_EQ(served.get("/round/1990/1")->status, 200);
+}
+
+TEST_F(DashboardHttpTest, ABadConfigurationSaysWhatAndWhere) {
+  write_bytes(folder.path() / "zelko.toml", "golfer = \"Ann\"\npaper = \"a5\"\n");
+  std::vector<std::string> lines;
+  try {
+    load_config(folder.path());
+  } catch (const ConfigError& error) {
+    lines = error.lines();
+  }
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].substr(0, 13), "zelko.toml:2:");
+  const Served served(folder.path());
+  for (const char* path : {"/", "/round/1990/1", "/handicap"}) {
+    const httplib::Result result = served.get(path);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 500) << path;
+    EXPECT_TRUE(has(result->body, web::escape_html(lines[0]))) << result->body;
+  }
+  EXPECT_EQ(served.get("/style.css")->status, 200);
+  write_bytes(folder.path() / "zelko.toml", WebFolder::kToml);
+  EXPECT_EQ(served.get("/")->status, 200);
+}
+
+TEST_F(DashboardHttpTest, RequestsBeyondTheBoundsAreRefused) {
+  const Served served(folder.path());
+  httplib::Headers many;
+  for (int i = 0; i < 80; ++i) many.emplace("X-Field-" + std::to_string(i), "1");
+  const httplib::Result headers = served.get("/", many);
+  ASSERT_TRUE(headers);
+  EXPECT_EQ(headers->status, 431);
+  EXPECT_EQ(headers->get_header_value("Content-Security-Policy"), "default-src 'self'");
+
+  const httplib::Result long_line = served.get("/?year=" + std::string(9000, '1'));
+  ASSERT_TRUE(long_line);
+  EXPECT_EQ(long_line->status, 414);
+  EXPECT_EQ(long_line->get_header_value("Content-Security-Policy"), "default-src 'self'");
+}
+
+}  // namespace
+}  // namespace zelko::testing

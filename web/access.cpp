@@ -1,0 +1,97 @@
+#include "web/access.h"
+
+#include <sys/random.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace zelko::web {
+namespace {
+
+constexpr std::size_t kTokenBytes = 24;
+
+std::string base64url(const unsigned char* bytes, std::size_t size) {
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  std::string text;
+  unsigned bits = 0;
+  int held = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    bits = (bits << 8) | bytes[i];
+    held += 8;
+    while (held >= 6) {
+      held -= 6;
+      text += kAlphabet[(bits >> held) & 0x3F];
+    }
+  }
+  if (held > 0) text += kAlphabet[(bits << (6 - held)) & 0x3F];
+  return text;
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::string make_token() {
+  std::array<unsigned char, kTokenBytes> bytes{};
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::getrandom(bytes.data() + got, bytes.size() - got, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw std::runtime_error(std::string("no random bytes: ") + std::strerror(errno));
+    got += static_cast<std::size_t>(n);
+  }
+  return base64url(bytes.data(), bytes.size());
+}
+
+bool same_secret(std::string_view a, std::string_view b) {
+  // The length of the token is no secret; its characters are.
+  if (a.size() != b.size()) return false;
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return difference == 0;
+}
+
+std::optional<std::string> cookie_value(std::string_view header, std::string_view name) {
+  while (!header.empty()) {
+    const std::size_t end = header.find(';');
+    const std::string_view pair = trimmed(header.substr(0, end));
+    const std::size_t equals = pair.find('=');
+    if (equals != std::string_view::npos && trimmed(pair.substr(0, equals)) == name)
+      return std::string(trimmed(pair.substr(equals + 1)));
+    if (end == std::string_view::npos) break;
+    header.remove_prefix(end + 1);
+  }
+  return std::nullopt;
+}
+
+std::string token_cookie(std::string_view token) {
+  return std::string(kTokenCookie) + "=" + std::string(token) +
+         "; Path=/; HttpOnly; SameSite=Strict";
+}
+
+bool names_served_host(std::string_view host, const std::vector<std::string>& served) {
+  for (const std::string& name : served)
+    if (same_ascii_text(host, name)) return true;
+  return false;
+}
+
+Admission admission(const Request& request, const std::vector<std::string>& served,
+                    const std::optional<std::string>& token) {
+  if (!names_served_host(request.header("Host"), served)) return Admission::WrongHost;
+  if (!token) return Admission::Admitted;
+  const std::string cookies = request.header("Cookie");
+  if (const std::optional<std::string> kept = cookie_value(cookies, kTokenCookie))
+    if (same_secret(*kept, *token)) return Admission::Admitted;
+  if (const std::string* given = request.parameter(kTokenParameter))
+    if (same_secret(*given, *token)) return Admission::TokenInQuery;
+  return Admission::NoToken;
+}
+
+}  // namespace zelko::web

@@ -1,0 +1,131 @@
+#include "web/charts.h"
+
+#include <algorithm>
+
+#include "data/cp437.h"
+#include "report/chart_series.h"
+#include "stats/plot.h"
+#include "stats/rounding.h"
+#include "web/svg.h"
+
+namespace zelko::web {
+namespace {
+
+using stats::scaled_text;
+
+std::string signed_hundredths(long long value) {
+  return (value > 0 ? "+" : "") + scaled_text(value, 2);
+}
+
+std::string rounds_span(std::size_t shown, std::size_t count, const std::string& first,
+                        const std::string& last) {
+  const std::string rounds = shown == 1 ? "1 round" : std::to_string(shown) + " rounds";
+  const std::string of = shown < count ? " (the newest of " + std::to_string(count) + ")" : "";
+  return rounds + of + " from " + first + " to " + last;
+}
+
+std::string chart_or_empty(const stats::PlotGeometry& plot, const ChartText& text) {
+  return plot.empty() ? std::string{} : svg_chart(plot, text);
+}
+
+const char* side_of_par(double over) {
+  if (over < 0) return "under";
+  if (over > 0) return "over";
+  return "level";
+}
+
+}  // namespace
+
+std::string trend_chart(const stats::Trend& trend) {
+  const report::ChartSeries series = report::trend_series(trend, kTrendRounds);
+  if (series.columns.empty()) return "";
+  ChartText text{"trend", "Trend", "", {}, {}};
+  int lowest = 0;
+  int highest = 0;
+  for (std::size_t i = series.first; i < series.all; ++i) {
+    const stats::PlayedRound& round = *trend.points[i].round;
+    text.bar_titles.push_back(cp437_to_utf8(round.date.view()) + ", " +
+                              cp437_to_utf8(round.course.view()) + ": " +
+                              std::to_string(round.total));
+    lowest = i == series.first ? round.total : std::min<int>(lowest, round.total);
+    highest = i == series.first ? round.total : std::max<int>(highest, round.total);
+  }
+  stats::PlotLayout layout;
+  layout.most_labels = 5;
+  text.description = "The total of each 18-hole round in date order, " +
+                     rounds_span(series.columns.size(), series.all, series.columns.front().label,
+                                 series.columns.back().label) +
+                     ", lowest " + std::to_string(lowest) + " and highest " +
+                     std::to_string(highest) + "; the line is the five-round average";
+  if (const auto& last = trend.points.back().moving_average_hundredths)
+    text.description += ", last " + scaled_text(*last, 2);
+  text.description += ".";
+  return chart_or_empty(stats::column_plot(series.columns, layout), text);
+}
+
+std::string against_par_chart(const stats::ScoringAgainstPar& scoring) {
+  if (scoring.holes <= 0) return "";
+  const report::ChartSeries series = report::against_par_series(scoring);
+  ChartText text{"against-par", "Scoring against par", "", {}, {}};
+  std::string shares;
+  for (int k = 0; k < stats::kScoreKinds; ++k) {
+    const auto kind = static_cast<stats::ScoreKind>(k);
+    const long long tenths = scoring.percent_tenths(kind).value_or(0);
+    const std::string share =
+        std::to_string(scoring.count(kind)) + " (" + scaled_text(tenths, 1) + "%)";
+    text.bar_classes.emplace_back(k < 2 ? "under" : (k == 2 ? "level" : "over"));
+    text.bar_titles.push_back(series.columns[static_cast<std::size_t>(k)].label + ": " + share);
+    shares += (k ? ", " : "") + std::string(stats::score_kind_name(kind)) + " " + share;
+  }
+  text.description = "The share of the " + std::to_string(scoring.holes) +
+                     " holes played, in percent: " + shares + ".";
+  stats::PlotLayout layout;
+  layout.from_zero = true;
+  return chart_or_empty(stats::column_plot(series.columns, layout), text);
+}
+
+std::string hole_chart(const stats::CourseHoles& holes) {
+  const report::ChartSeries series = report::hole_series(holes);
+  ChartText text{"holes", "Average over par by hole", "", {}, {}};
+  std::string list;
+  for (const stats::HoleFigures& hole : holes.holes) {
+    std::string figure = "not played";
+    std::string side = "level";
+    if (hole.over_par_hundredths) {
+      figure = signed_hundredths(*hole.over_par_hundredths);
+      side = side_of_par(static_cast<double>(*hole.over_par_hundredths));
+    }
+    text.bar_classes.push_back(side);
+    text.bar_titles.push_back("Hole " + std::to_string(hole.hole) + ", par " +
+                              std::to_string(hole.par) + ": " + figure);
+    list += (list.empty() ? "" : ", ") + std::to_string(hole.hole) + " " + figure;
+  }
+  text.description = "The average strokes over par of each hole, 1 to 18: " + list + ".";
+  stats::PlotLayout layout;
+  layout.from_zero = true;
+  layout.decimals = 1;
+  layout.most_labels = kHoles;
+  return chart_or_empty(stats::column_plot(series.columns, layout), text);
+}
+
+std::string history_chart(const std::vector<stats::ScoredRound>& scored) {
+  const report::ChartSeries series = report::history_series(scored, kHistoryRounds);
+  std::vector<int> indexes;
+  for (std::size_t i = series.first; i < series.all; ++i)
+    if (scored[i].index_after_tenths) indexes.push_back(*scored[i].index_after_tenths);
+  if (indexes.empty()) return "";
+  ChartText text{"history", "Handicap index after each round", "", {}, {}};
+  text.description =
+      "The estimated index after each round in date order, " +
+      rounds_span(series.columns.size(), series.all, series.columns.front().label,
+                  series.columns.back().label) +
+      "; lowest " + stats::index_text(*std::min_element(indexes.begin(), indexes.end())) +
+      ", highest " + stats::index_text(*std::max_element(indexes.begin(), indexes.end())) +
+      ", last " + stats::index_text(indexes.back()) + ".";
+  stats::PlotLayout layout;
+  layout.decimals = 1;
+  layout.most_labels = 5;
+  return chart_or_empty(stats::column_plot(series.columns, layout), text);
+}
+
+}  // namespace zelko::web

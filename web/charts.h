@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "stats/handicap.h"
+#include "stats/season.h"
+
+// The charts of the pages, as SVG from the figures: each one's columns go to the plot
+// geometry (stats/plot.h) and its shapes to SVG (web/svg.h). Nothing to draw gives empty.
+namespace zelko::web {
+
+// The newest rounds a chart shows, when there are more.
+constexpr std::size_t kTrendRounds = 100;
+constexpr std::size_t kHistoryRounds = 200;
+
+// Each round's total in date order as a bar, with the five-round average as a line.
+std::string trend_chart(const stats::Trend& trend);
+// The share of the holes played of each kind, eagle or better to triple or worse.
+std::string against_par_chart(const stats::ScoringAgainstPar& scoring);
+// Each hole's average over par, below 0 under par.
+std::string hole_chart(const stats::CourseHoles& holes);
+// The index after each round in date order.
+std::string history_chart(const std::vector<stats::ScoredRound>& scored);
+
+}  // namespace zelko::web

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/year_folder.h"
+#include "web/http.h"
+
+// The dashboard's answers: who may see it, which page a path names, and each page made
+// from the folder as it is at that request. It writes nothing.
+namespace zelko::web {
+
+struct DashboardSettings {
+  std::filesystem::path folder;
+  std::vector<std::string> served_hosts;  // the Host values that name the server
+  std::optional<std::string> token;       // asked for when set
+};
+
+class Dashboard {
+ public:
+  explicit Dashboard(DashboardSettings settings) : settings_(std::move(settings)) {}
+
+  // Every request's answer; never throws.
+  Response answer(const Request& request) const;
+
+  // The headers every answer carries: the content security policy, no sniffing, no
+  // referrer.
+  static std::vector<Field> every_answer_headers();
+  // The answer to a request the HTTP layer refuses itself (a malformed or too large one).
+  static Response refusal(int status);
+
+ private:
+  DashboardSettings settings_;
+};
+
+}  // namespace zelko::web

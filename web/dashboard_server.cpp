@@ -1,0 +1,46 @@
+#include "web/dashboard_server.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "web/access.h"
+#include "web/addresses.h"
+
+namespace zelko::web {
+namespace {
+
+// A pool as large as the machine has processors, within bounds: the pages are made by the
+// processor, and a few browsers keep a few connections each.
+std::size_t pool_size(std::size_t wanted) {
+  if (wanted > 0) return wanted;
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
+}
+
+ServerSettings server_settings(const ServeSettings& settings) {
+  ServerSettings server;
+  server.address = settings.address;
+  server.port = settings.port;
+  server.threads = pool_size(settings.threads);
+  server.every_answer = Dashboard::every_answer_headers();
+  server.refusal = &Dashboard::refusal;
+  return server;
+}
+
+}  // namespace
+
+DashboardServer::DashboardServer(ServeSettings settings)
+    : settings_(std::move(settings)),
+      server_(server_settings(settings_), [this](const Request& request) {
+        return dashboard_ ? dashboard_->answer(request) : Dashboard::refusal(503);
+      }) {
+  if (settings_.with_token) token_ = make_token();
+  port_ = server_.bind();
+  dashboard_ = std::make_unique<Dashboard>(
+      DashboardSettings{settings_.folder, served_hosts(settings_.address, port_), token_});
+}
+
+std::string DashboardServer::address_to_open() const {
+  return web::address_to_open(settings_.address, port_, token_);
+}
+
+}  // namespace zelko::web

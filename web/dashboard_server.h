@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "web/dashboard.h"
+#include "web/http_server.h"
+
+namespace zelko::web {
+
+struct ServeSettings {
+  std::filesystem::path folder;
+  std::string address = "127.0.0.1";
+  int port = 8080;          // 0: a free one
+  bool with_token = false;  // ask every request for a new secret token
+  std::size_t threads = 0;  // answering at once; 0: one a processor, 4 to 16
+};
+
+// The dashboard of a folder served over HTTP: bound at construction (a ServeError when the
+// address cannot be had), answering from run() until stop().
+class DashboardServer {
+ public:
+  explicit DashboardServer(ServeSettings settings);
+
+  int port() const { return port_; }
+  const std::optional<std::string>& token() const { return token_; }
+  // The address to open in a browser, with the token when there is one.
+  std::string address_to_open() const;
+
+  void run() { server_.run(); }
+  void stop() { server_.stop(); }
+
+ private:
+  ServeSettings settings_;
+  std::optional<std::string> token_;
+  std::unique_ptr<Dashboard> dashboard_;
+  HttpServer server_;
+  int port_ = 0;
+};
+
+}  // namespace zelko::web

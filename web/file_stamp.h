@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What makes an answer new or not: the files it is made from, as they are on disk now.
+namespace zelko::web {
+
+struct FileStamp {
+  std::string etag;           // a weak entity tag, W/"..."
+  std::string last_modified;  // an HTTP date; empty when none of the files is there
+};
+
+// The stamp of an answer made from these files (each one's path, whether it is there, its
+// size, inode and modification time) and of `version` (the program's, and what the answer
+// is). Taken before the files are read, so an answer is never older than its stamp says.
+FileStamp stamp_of(const std::vector<std::filesystem::path>& files, std::string_view version);
+
+// Whether an If-None-Match header names the tag ("*" names every tag), by the weak
+// comparison of HTTP.
+bool names_tag(std::string_view if_none_match, std::string_view etag);
+
+// "Sun, 06 Nov 1994 08:49:37 GMT".
+std::string http_date(std::time_t time);
+
+}  // namespace zelko::web

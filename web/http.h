@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// HTTP requests and answers as plain values, so that the dashboard knows nothing of the
+// HTTP library (web/http_server.cpp is the one file that does).
+namespace zelko::web {
+
+using Field = std::pair<std::string, std::string>;
+
+struct Request {
+  std::string method;            // "GET", "HEAD", ...
+  std::string path;              // decoded, without the query
+  std::vector<Field> query;      // decoded
+  std::vector<Field> headers;    // names as sent
+  std::size_t header_bytes = 0;  // the size of the request line and the headers, as parsed
+
+  // The first header of that name (compared without case), or empty.
+  std::string header(std::string_view name) const;
+  // The first query parameter of that name, if any.
+  const std::string* parameter(std::string_view name) const;
+};
+
+struct Response {
+  int status = 200;
+  std::string content_type;  // with its charset
+  std::string body;          // not sent for HEAD
+  std::vector<Field> headers;
+
+  void set_header(std::string name, std::string value);
+  // The first header of that name (compared without case), or empty.
+  std::string header(std::string_view name) const;
+};
+
+using Handler = std::function<Response(const Request&)>;
+
+// Whether two ASCII texts are equal without regard to case.
+bool same_ascii_text(std::string_view a, std::string_view b);
+
+}  // namespace zelko::web

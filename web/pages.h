@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/course_report.h"
+#include "report/handicap_report.h"
+#include "report/rounds_report.h"
+#include "report/scorecard_report.h"
+#include "report/season_report.h"
+#include "web/html.h"
+
+// The pages, each a function of plain values to a whole HTML page in its frame.
+namespace zelko::web {
+
+// The rounds a page of the rounds list holds.
+constexpr std::size_t kRoundsPerPage = 100;
+
+// The index estimate a season page shows in its card, or why there is none.
+struct IndexCard {
+  std::optional<int> index_tenths;
+  std::string problem;  // the data layer's message when the estimate could not be made
+};
+
+// `/`: the cards (rounds, average, best, the handicap index estimate), the trend, scoring
+// against par, the courses and the nine-hole rounds apart.
+std::string season_page(const Frame& frame, const report::SeasonReport& report,
+                        const IndexCard& index);
+// `/rounds`: the chosen rounds newest first, `page` (from 1) of them, each linking to its
+// scorecard.
+std::string rounds_page(const Frame& frame, const report::RoundsReport& report, std::size_t page);
+// `/round/YEAR/N`: the scorecard of one round against its course, with its tee and details.
+std::string scorecard_page(const Frame& frame, const report::ScorecardReport& card);
+// `/handicap`: the index, the differentials, course handicaps, the rounds that cannot count
+// and the history.
+std::string handicap_page(const Frame& frame, const report::HandicapReport& report);
+// `/course/N`: every hole's figures at the course, from the chosen years.
+std::string course_page(const Frame& frame, const report::CourseReport& report);
+
+// A page that cannot be shown: the messages as the data layer gives them, and a way home.
+std::string problem_page(const Frame& frame, const std::string& lead,
+                         const std::vector<std::string>& messages);
+
+// The link to a round's scorecard, keeping the filter.
+std::string scorecard_link(int year, int round, const Filter& filter);
+
+}  // namespace zelko::web
