@@ -1,12 +1,11 @@
 #include "cli/stats_details.h"
 
-#include <functional>
 #include <vector>
 
 #include "cli/output.h"
 #include "cli/stats_support.h"
+#include "report/chart_series.h"
 #include "stats/chart.h"
-#include "stats/play_date.h"
 #include "stats/rounding.h"
 
 namespace zelko::cli {
@@ -48,37 +47,19 @@ std::string hole_cell(const std::string& value, long over) {
   return value + " (" + std::to_string(over) + ")";
 }
 
-// The date a round was played, or where it was placed when it has none.
-std::string date_of(const stats::DetailPoint& point) {
-  if (point.dated) return stats::date_text(point.day);
-  return "a round not dated";
-}
-
-struct SeriesChart {
-  const char* title;
-  std::function<std::optional<double>(const stats::DetailPoint&)> value;
-  int decimals;
-};
-
-std::string series_chart(const CommandContext& context, const stats::DetailSeries& series,
-                         const SeriesChart& wanted) {
-  std::vector<const stats::DetailPoint*> points;
-  for (const stats::DetailPoint& point : series.points)
-    if (wanted.value(point)) points.push_back(&point);
-  // Only the newest rounds can fit; the chart takes no more columns than it has room for.
-  const std::size_t from = points.size() > kChartWidth ? points.size() - kChartWidth : 0;
-  std::vector<stats::ChartColumn> columns;
-  for (std::size_t i = from; i < points.size(); ++i)
-    columns.push_back({wanted.value(*points[i]), std::nullopt});
+// A chart of bars in date order with its title and what it shows.
+std::string series_chart(const CommandContext& context, const std::string& title,
+                         const report::ChartSeries& series) {
   const stats::Chart chart =
-      stats::bar_chart(columns, {kChartWidth, kChartHeight, wanted.decimals});
+      stats::bar_chart(report::chart_columns(series), {kChartWidth, kChartHeight, 0});
   if (chart.rows.empty()) return "";
-  std::string text = std::string("\n") + wanted.title + "\n" + chart_text(context, chart);
-  const std::size_t first_shown = from + chart.first_shown;
+  std::string text = "\n" + title + "\n" + chart_text(context, chart);
+  const std::size_t first_shown = series.first + chart.first_shown;
   text += (first_shown > 0 ? "The last " + std::to_string(chart.shown) + " of " +
-                                 std::to_string(points.size()) + " rounds"
+                                 std::to_string(series.all) + " rounds"
                            : count_text(static_cast<long long>(chart.shown), "round")) +
-          ", " + date_of(*points[first_shown]) + " to " + date_of(*points.back()) + "\n";
+          ", " + series.columns[chart.first_shown].label + " to " + series.columns.back().label +
+          "\n";
   return text;
 }
 
@@ -125,21 +106,10 @@ std::string detail_holes_text(const std::string& course_name,
 }
 
 std::string detail_charts_text(const CommandContext& context, const stats::DetailSeries& series) {
-  const SeriesChart greens{"Greens in regulation: the share of each round's greens, in date order",
-                           [](const stats::DetailPoint& point) -> std::optional<double> {
-                             const std::optional<long long> tenths = point.greens_percent_tenths();
-                             if (!tenths) return std::nullopt;
-                             return static_cast<double>(*tenths) / 10.0;
-                           },
-                           0};
-  const SeriesChart putts{"Putts: each 18-hole round's putts, in date order",
-                          [](const stats::DetailPoint& point) -> std::optional<double> {
-                            const std::optional<int> count = point.putts_per_round();
-                            if (!count) return std::nullopt;
-                            return static_cast<double>(*count);
-                          },
-                          0};
-  return series_chart(context, series, greens) + series_chart(context, series, putts);
+  return series_chart(context, "Greens in regulation: each round's share, in date order",
+                      report::greens_series(series, kChartWidth)) +
+         series_chart(context, "Putts: each 18-hole round's putts, in date order",
+                      report::putts_series(series, kChartWidth));
 }
 
 }  // namespace zelko::cli

@@ -69,17 +69,20 @@ std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folde
   for (const std::string& year : years) {
     const YearFileScan scan = scan_year_file(folder, year);
     const int year_number = std::stoi(year);
-    const DetailsReader reader(details_path_beside(folder / year_file_name(year)));
-    std::vector<DetailsLookup> lookups;
-    if (reader.exists()) lookups = reader.lookup_all(scan.records);
-    for (std::size_t at = 0; at < scan.records.size(); ++at) {
-      const RoundRecord& record = scan.records[at];
-      if (!record.holds_round()) continue;
+    const auto take = [&](const RoundRecord& record, const std::optional<RoundDetails>& found) {
+      if (!record.holds_round()) return;
       rounds.push_back(played_round(record, year_number, table));
-      if (at >= lookups.size() || !lookups[at].details) continue;
-      const RoundDetails& found = *lookups[at].details;
-      rounds.back().tee = static_cast<std::uint8_t>(found.tee.value_or(0));
-      if (details) details(rounds.back(), found);
+      if (!found) return;
+      rounds.back().tee = static_cast<std::uint8_t>(found->tee.value_or(0));
+      if (details) details(rounds.back(), *found);
+    };
+    const DetailsReader reader(details_path_beside(folder / year_file_name(year)));
+    if (reader.exists()) {
+      reader.each_lookup(scan.records, [&](std::size_t at, const DetailsLookup& lookup) {
+        take(scan.records[at], lookup.details);
+      });
+    } else {
+      for (const RoundRecord& record : scan.records) take(record, std::nullopt);
     }
   }
   return rounds;

@@ -16,33 +16,42 @@ bool saved(int strokes, int par) {
   return strokes <= par;
 }
 
-void count_fairway(DetailFigures& figures, HoleDetailFigures& hole, Fairway fairway) {
-  figures.fairways_hit.add(fairway == Fairway::Hit);
-  figures.missed_left.add(fairway == Fairway::Left);
-  figures.missed_right.add(fairway == Fairway::Right);
-  hole.fairways_hit.add(fairway == Fairway::Hit);
+// 1 or 0, for counts that are added rather than branched on: whether a green was hit or a
+// bunker visited is anyone's guess, and a guess missed costs more than the addition.
+int one_if(bool counts) {
+  return counts ? 1 : 0;
 }
 
-// The figures that need the hole's par: greens, putts on them, scrambling, fairways, sand.
-void count_against_par(DetailFigures& figures, HoleDetailFigures& hole, int strokes,
-                       const HoleDetails& details, DetailPoint& point) {
-  const int par = hole.par;
-  if (const std::optional<bool> green = green_in_regulation(strokes, par, details.putts)) {
-    figures.greens.add(*green);
-    hole.greens.add(*green);
-    ++point.greens_known;
-    if (*green) {
-      ++point.greens_hit;
-      figures.putts_per_green.add(*details.putts);
-    } else {
-      figures.scrambling.add(saved(strokes, par));
-      hole.scrambling.add(saved(strokes, par));
-    }
+// The figures of one hole played in `strokes` with these details.
+void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole,
+                DetailPoint& point) {
+  const int par = figures.par;
+  const int par_saved = one_if(saved(strokes, par));
+  if (hole.penalties) figures.penalties.add(*hole.penalties);
+  if (const std::optional<bool> green = green_in_regulation(strokes, par, hole.putts)) {
+    const int putts = *hole.putts;
+    const int hit = one_if(*green);
+    figures.putts.add(putts);
+    figures.greens.over += 1;
+    figures.greens.count += hit;
+    figures.putts_per_green.over += hit;
+    figures.putts_per_green.sum += hit * putts;
+    figures.scrambling.over += 1 - hit;
+    figures.scrambling.count += (1 - hit) & par_saved;
+    point.greens_known = static_cast<std::uint8_t>(point.greens_known + 1);
+    point.greens_hit = static_cast<std::uint8_t>(point.greens_hit + hit);
+  } else if (hole.putts) {
+    figures.putts.add(*hole.putts);
   }
-  if (details.fairway && has_fairway(par)) count_fairway(figures, hole, *details.fairway);
-  if (details.bunkers && *details.bunkers > 0) {
-    figures.sand_saves.add(saved(strokes, par));
-    hole.sand_saves.add(saved(strokes, par));
+  if (hole.fairway && has_fairway(par)) {
+    Share* const where[] = {&figures.fairways_hit, &figures.missed_left, &figures.missed_right};
+    for (Share* share : where) ++share->over;
+    ++where[static_cast<std::size_t>(*hole.fairway)]->count;  // hit, left or right
+  }
+  if (hole.bunkers) {
+    const int shot = one_if(*hole.bunkers > 0);
+    figures.sand_saves.over += shot;
+    figures.sand_saves.count += shot & par_saved;
   }
 }
 
@@ -106,7 +115,7 @@ std::optional<int> DetailTally::add_round_counts(const PlayedRound& round,
   if (penalties) {
     long long sum = 0;
     for (const int count : *penalties) sum += count;
-    figures_.penalties_per_round.add(sum);
+    per_round_.penalties_per_round.add(sum);
   }
   const auto putts = every_hole(details, [](const HoleDetails& h) { return h.putts; });
   if (!putts) return std::nullopt;
@@ -118,31 +127,30 @@ std::optional<int> DetailTally::add_round_counts(const PlayedRound& round,
     if (count == 1) ++ones;
     if (count >= kThreePutts) ++threes;
   }
-  figures_.putts_per_round.add(sum);
-  figures_.one_putts_per_round.add(ones);
-  figures_.three_putts_per_round.add(threes);
+  per_round_.putts_per_round.add(sum);
+  per_round_.one_putts_per_round.add(ones);
+  per_round_.three_putts_per_round.add(threes);
   return sum;
+}
+
+const RatedCourse* DetailTally::course_of(const PlayedRound& round) {
+  // Rounds come in runs at one course, under the very name the course has.
+  if (!last_course_ || last_course_->name != round.course.view())
+    last_course_ = find_course(courses_, round.course.view());
+  return last_course_;
 }
 
 void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   if (!records_a_hole(details)) return;
-  ++figures_.rounds;
-  const RatedCourse* course = find_course(courses_, round.course.view());
-  CourseHoleDetails* holes =
-      course ? &holes_[static_cast<std::size_t>(course - courses_.data())] : nullptr;
+  ++per_round_.rounds;
+  const RatedCourse* course = course_of(round);
   DetailPoint point;
   point.year = round.year;
   point.round_number = round.round_number;
-  for (std::size_t h = 0; h < kHoles; ++h) {
-    const int strokes = round.holes[h];
-    if (strokes < 1) continue;
-    const HoleDetails& hole = details.holes[h];
-    if (holes) {
-      HoleDetailFigures& figures = (*holes)[h];
-      if (hole.putts) figures.putts.add(*hole.putts);
-      if (hole.penalties) figures.penalties.add(*hole.penalties);
-      count_against_par(figures_, figures, strokes, hole, point);
-    }
+  if (course) {
+    CourseHoleDetails& holes = holes_[static_cast<std::size_t>(course - courses_.data())];
+    for (std::size_t h = 0; h < kHoles; ++h)
+      if (round.holes[h] >= 1) count_hole(holes[h], round.holes[h], details.holes[h], point);
   }
   if (const std::optional<int> putts = add_round_counts(round, details)) {
     point.putts_complete = true;
@@ -154,6 +162,21 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   point.dated = placed.dated;
   point.day = day_in_range(placed.day);
   points_.push_back(point);
+}
+
+DetailFigures DetailTally::figures() const {
+  DetailFigures figures = per_round_;
+  for (const CourseHoleDetails& holes : holes_)
+    for (const HoleDetailFigures& hole : holes) {
+      figures.greens.add(hole.greens);
+      figures.putts_per_green.add(hole.putts_per_green);
+      figures.fairways_hit.add(hole.fairways_hit);
+      figures.missed_left.add(hole.missed_left);
+      figures.missed_right.add(hole.missed_right);
+      figures.scrambling.add(hole.scrambling);
+      figures.sand_saves.add(hole.sand_saves);
+    }
+  return figures;
 }
 
 CourseHoleDetails DetailTally::holes_of(const RatedCourse& course) const {

@@ -28,7 +28,11 @@ struct Share {
   std::optional<long long> percent_tenths() const;
   void add(bool counts) {
     ++over;
-    if (counts) ++count;
+    count += counts ? 1 : 0;
+  }
+  void add(const Share& other) {
+    count += other.count;
+    over += other.over;
   }
 };
 
@@ -41,6 +45,10 @@ struct Average {
   void add(long long value) {
     sum += value;
     ++over;
+  }
+  void add(const Average& other) {
+    sum += other.sum;
+    over += other.over;
   }
 };
 
@@ -59,14 +67,16 @@ struct DetailFigures {
   Average penalties_per_round;  // over 18-hole rounds with penalty strokes on every hole
 };
 
-// The same figures for one hole of one course (per hole, so putts and penalties are averages
-// over the times the hole was played with them recorded).
+// The figures of one hole of one course, over the times it was played with them recorded.
 struct HoleDetailFigures {
   int hole = 0;
   int par = 0;
   Average putts;
   Share greens;
+  Average putts_per_green;
   Share fairways_hit;
+  Share missed_left;
+  Share missed_right;
   Share scrambling;
   Share sand_saves;
   Average penalties;
@@ -108,7 +118,8 @@ class DetailTally {
 
   void add(const PlayedRound& round, const RoundDetails& details);
 
-  const DetailFigures& figures() const { return figures_; }
+  // The figures per round as added up, those per hole summed over the holes of every course.
+  DetailFigures figures() const;
   // Every hole's figures at the course, one of those given.
   CourseHoleDetails holes_of(const RatedCourse& course) const;
   // The series in date order, taken from the tally (which keeps its points in file order
@@ -116,12 +127,14 @@ class DetailTally {
   DetailSeries take_series();
 
  private:
+  const RatedCourse* course_of(const PlayedRound& round);
   // Adds the round to the figures per round; its putts when it counts in them.
   std::optional<int> add_round_counts(const PlayedRound& round, const RoundDetails& details);
 
   const std::vector<RatedCourse>& courses_;
-  DetailFigures figures_;
-  std::vector<CourseHoleDetails> holes_;  // per course, in the order given
+  DetailFigures per_round_;                   // the figures per round only
+  const RatedCourse* last_course_ = nullptr;  // of the round before, found again cheaply
+  std::vector<CourseHoleDetails> holes_;      // per course, in the order given
   std::vector<DetailPoint> points_;
   long undated_ = 0;
   FileOrderDays days_;
