@@ -35,7 +35,7 @@ void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole
     figures.greens.over += 1;
     figures.greens.count += hit;
     figures.putts_per_green.over += hit;
-    figures.putts_per_green.sum += hit * putts;
+    figures.putts_per_green.sum += static_cast<long long>(hit) * putts;
     figures.scrambling.over += 1 - hit;
     figures.scrambling.count += (1 - hit) & par_saved;
     point.greens_known = static_cast<std::uint8_t>(point.greens_known + 1);

@@ -33,7 +33,7 @@ par = [4, 5, 4, 3, 4, 5, 4, 3, 4, 4, 5, 4, 3, 4, 5, 4, 3, 4]
 yards = [400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400]
 )";
 
-RoundRecord round_at(std::string_view course, int number, std::vector<int> holes,
+RoundRecord round_at(std::string_view course, int number, const std::vector<int>& holes,
                      std::string_view date) {
   RoundRecord record = make_round(1, number, holes, date);
   record.set_course_name(course);
