@@ -5,24 +5,16 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <ctime>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include "cli/commands.h"
-#include "data/config.h"
-#include "data/cp437.h"
 #include "web/addresses.h"
 #include "web/dashboard_server.h"
 #include "web/desktop_browser.h"
-#include "web/http_error.h"
 #include "web/qr_code.h"
 
 namespace zelko::cli {

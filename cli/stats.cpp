@@ -166,11 +166,6 @@ std::string courses_text(const report::SeasonReport& report) {
   return text;
 }
 
-std::string capitalised(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
-  return text;
-}
-
 std::string scoring_text(const stats::SeasonStats& season) {
   const stats::ScoringAgainstPar& scoring = season.scoring;
   std::string text = "\nAgainst par, over " + std::to_string(scoring.holes) + " holes played\n" +
@@ -178,7 +173,7 @@ std::string scoring_text(const stats::SeasonStats& season) {
   for (int k = 0; k < stats::kScoreKinds; ++k) {
     const auto kind = static_cast<stats::ScoreKind>(k);
     const std::optional<long long> share = scoring.percent_tenths(kind);
-    text += left_in(capitalised(stats::score_kind_name(kind)), 22) +
+    text += left_in(report::score_kind_title(kind), 22) +
             right_in(std::to_string(scoring.count(kind)), 6) +
             right_in(share ? scaled_text(*share, 1) + "%" : "-", 8) + "\n";
   }

@@ -1,6 +1,7 @@
 #include "report/chart_series.h"
 
 #include "data/cp437.h"
+#include "report/season_report.h"
 #include "stats/play_date.h"
 
 namespace zelko::report {
@@ -8,11 +9,6 @@ namespace {
 
 std::size_t first_of_newest(std::size_t count, std::size_t most) {
   return count > most ? count - most : 0;
-}
-
-std::string capitalised(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
-  return text;
 }
 
 std::string point_label(const stats::DetailPoint& point) {
@@ -71,8 +67,8 @@ ChartSeries against_par_series(const stats::ScoringAgainstPar& scoring) {
   for (int k = 0; k < stats::kScoreKinds; ++k) {
     const auto kind = static_cast<stats::ScoreKind>(k);
     const long long tenths = scoring.percent_tenths(kind).value_or(0);
-    series.columns.push_back({capitalised(stats::score_kind_name(kind)),
-                              static_cast<double>(tenths) / 10.0, std::nullopt});
+    series.columns.push_back(
+        {score_kind_title(kind), static_cast<double>(tenths) / 10.0, std::nullopt});
   }
   return series;
 }

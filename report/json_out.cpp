@@ -12,21 +12,30 @@ void JsonOut::begin(const nlohmann::ordered_json& members) {
   std::string text = json_dump(members, 2);
   text.erase(text.rfind('}'));  // the object stays open for its arrays
   while (!text.empty() && text.back() == '\n') text.pop_back();
-  sink_(text);
+  add(text);
+}
+
+void JsonOut::add(std::string_view text) {
+  buffer_ += text;
+  if (buffer_.size() < kPiece) return;
+  sink_(buffer_);
+  buffer_.clear();
 }
 
 void JsonOut::array(std::string_view key, std::size_t count,
                     const std::function<nlohmann::ordered_json(std::size_t)>& element) {
-  sink_(",\n  " + nlohmann::json(std::string(key)).dump() + ": [");
+  add(",\n  " + nlohmann::json(std::string(key)).dump() + ": [");
   for (std::size_t i = 0; i < count; ++i) {
-    sink_(i ? ",\n    " : "\n    ");
-    sink_(json_dump(element(i)));
+    add(i ? ",\n    " : "\n    ");
+    add(json_dump(element(i)));
   }
-  sink_(count ? "\n  ]" : "]");
+  add(count ? "\n  ]" : "]");
 }
 
 void JsonOut::end() {
-  sink_("\n}\n");
+  buffer_ += "\n}\n";
+  sink_(buffer_);
+  buffer_.clear();
 }
 
 std::string json_text(const std::function<void(const JsonSink&)>& write) {

@@ -18,14 +18,19 @@ class JsonOut {
  public:
   explicit JsonOut(JsonSink sink) : sink_(std::move(sink)) {}
 
-  // The members as given (indented); they must not be empty. Then the arrays, then end().
+  // The members as given (indented); they must not be empty. Then the arrays, then end(),
+  // which hands the sink what is left.
   void begin(const nlohmann::ordered_json& members);
   void array(std::string_view key, std::size_t count,
              const std::function<nlohmann::ordered_json(std::size_t)>& element);
   void end();
 
  private:
+  static constexpr std::size_t kPiece = 1 << 16;  // the text handed on at once, at least
+  void add(std::string_view text);
+
   JsonSink sink_;
+  std::string buffer_;
 };
 
 // A value as the documents write text: invalid UTF-8 replaced, never an exception.

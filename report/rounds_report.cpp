@@ -1,6 +1,7 @@
 #include "report/rounds_report.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "data/calendar.h"
@@ -13,11 +14,9 @@ namespace {
 // The order of the rounds by the day played, file order among equal days.
 std::vector<std::size_t> newest_first_of(const std::vector<RoundEntry>& rounds) {
   std::vector<long> days(rounds.size());
+  // As the season's trend places them: an undated round on the day of the round before it.
   long day_before = std::numeric_limits<long>::min();
-  std::string year_before;
   for (std::size_t i = 0; i < rounds.size(); ++i) {
-    if (rounds[i].year != year_before) day_before = std::numeric_limits<long>::min();
-    year_before = rounds[i].year;
     days[i] = play_day(rounds[i].date).value_or(day_before);
     day_before = days[i];
   }

@@ -19,8 +19,9 @@ struct RoundsReport {
   std::vector<std::string> years;
   std::optional<int> course_number;
   std::vector<RoundEntry> rounds;  // in year and file order
-  // Indexes into `rounds`, the most recently played first: by the date played; a round
-  // whose date is not mm-dd-yyyy takes the place of the round before it in its file.
+  // Indexes into `rounds`, the most recently played first: by the date played, the later in
+  // the files first among rounds of one day; a round whose date is not mm-dd-yyyy takes the
+  // day of the round before it.
   std::vector<std::size_t> newest_first;
 };
 

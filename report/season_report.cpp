@@ -84,6 +84,12 @@ nlohmann::ordered_json members_json(const SeasonReport& report) {
 
 }  // namespace
 
+std::string score_kind_title(stats::ScoreKind kind) {
+  std::string text = stats::score_kind_name(kind);
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  return text;
+}
+
 nlohmann::ordered_json scaled_json(const std::optional<long long>& value, int decimals) {
   if (!value) return nullptr;
   return static_cast<double>(*value) / (decimals == 2 ? 100.0 : 10.0);

@@ -53,6 +53,9 @@ SeasonReport build_season_report(const Config& config, const std::vector<std::st
 void to_json(const SeasonReport& report, const JsonSink& sink);
 std::string to_json(const SeasonReport& report);
 
+// The name of a kind of score as a heading or label writes it: "Eagle or better", "Birdie".
+std::string score_kind_title(stats::ScoreKind kind);
+
 // The JSON forms the reports share for a figure: hundredths (decimals 2) or tenths
 // (decimals 1) as a number, null where there is none.
 nlohmann::ordered_json scaled_json(const std::optional<long long>& value, int decimals);

@@ -7,6 +7,7 @@
 #include "data/config.h"
 #include "data/cp437.h"
 #include "data/data_file_error.h"
+#include "data/details_file.h"
 #include "data/failure.h"
 #include "report/course_report.h"
 #include "report/handicap_report.h"
@@ -19,6 +20,7 @@
 #include "web/filter.h"
 #include "web/html.h"
 #include "web/http_error.h"
+#include "web/page_parts.h"
 #include "web/pages.h"
 #include "web/stylesheet.h"
 
@@ -168,12 +170,6 @@ FilterChoices choices_of(const fs::path& folder, const Config& config) {
   return choices;
 }
 
-std::string years_text(const std::vector<std::string>& years) {
-  std::string text;
-  for (std::size_t i = 0; i < years.size(); ++i) text += (i ? ", " : "") + years[i];
-  return text;
-}
-
 std::string course_name(const Config& config, int course) {
   return cp437_to_utf8(without_trailing_blanks(config.courses.name(course)));
 }
@@ -187,20 +183,24 @@ std::string choice_title(const std::string& what, const Filter& filter,
 }
 
 // The files a page is made from, taken before any is read: the configuration, YEAR.CFG,
-// the folder's list of year files (the filter bar) and the year files read. With the year in
-// YEAR.CFG, which is read after the stamp, every year file counts.
+// the folder's list of year files (the filter bar) and the year files read; a scorecard also
+// its side file of hole details. With the year in YEAR.CFG, which is read after the stamp,
+// every year file counts.
 std::vector<fs::path> files_of(const fs::path& folder, const Route& route, const Filter& filter,
                                const std::vector<std::string>& years) {
   std::vector<fs::path> files = {folder / kConfigFileName, folder / "YEAR.CFG", folder};
   const bool every_year = route.page == Page::Season || route.page == Page::Handicap ||
                           route.page == Page::ApiHandicap || filter.year.empty() ||
                           filter.every_year();
-  if (route.page == Page::Scorecard)
-    files.push_back(folder / year_file_name(route.year));
-  else if (every_year)
+  if (route.page == Page::Scorecard) {
+    const fs::path year_file = folder / year_file_name(route.year);
+    files.push_back(year_file);
+    files.push_back(details_path_beside(year_file));
+  } else if (every_year) {
     for (const std::string& year : years) files.push_back(folder / year_file_name(year));
-  else
+  } else {
     files.push_back(folder / year_file_name(filter.year));
+  }
   return files;
 }
 

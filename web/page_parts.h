@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Pieces the pages share.
 namespace zelko::web {
@@ -22,6 +23,9 @@ std::string figure_cell(std::string_view text);
 
 // "+1.25", "-0.50", "0.00" from hundredths.
 std::string signed_hundredths_text(long long hundredths);
+
+// "1990, 1991, 1993".
+std::string years_text(const std::vector<std::string>& years);
 
 // "1 round", "2 rounds".
 std::string count_text(long long count, std::string_view thing);

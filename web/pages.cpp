@@ -25,6 +25,12 @@ std::string paragraph(std::string_view text, std::string_view css_class) {
   return "<p" + attribute + ">" + escape_html(text) + "</p>\n";
 }
 
+std::string years_text(const std::vector<std::string>& years) {
+  std::string text;
+  for (std::size_t i = 0; i < years.size(); ++i) text += (i ? ", " : "") + years[i];
+  return text;
+}
+
 std::string figure_cell(std::string_view text) {
   return "<td class=\"num\">" + escape_html(text) + "</td>";
 }

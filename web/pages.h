@@ -25,7 +25,7 @@ struct IndexCard {
 
 // `/`: the cards (rounds, average, best, the handicap index estimate), the trend, scoring
 // against par, the courses and the nine-hole rounds apart.
-std::string season_page(const Frame& frame, const report::SeasonReport& report,
+std::string season_page(const Frame& frame, const report::SeasonReport& figures,
                         const IndexCard& index);
 // `/rounds`: the chosen rounds newest first, `page` (from 1) of them, each linking to its
 // scorecard.
@@ -34,7 +34,7 @@ std::string rounds_page(const Frame& frame, const report::RoundsReport& report, 
 std::string scorecard_page(const Frame& frame, const report::ScorecardReport& card);
 // `/handicap`: the index, the differentials, course handicaps, the rounds that cannot count
 // and the history.
-std::string handicap_page(const Frame& frame, const report::HandicapReport& report);
+std::string handicap_page(const Frame& frame, const report::HandicapReport& figures);
 // `/course/N`: every hole's figures at the course, from the chosen years.
 std::string course_page(const Frame& frame, const report::CourseReport& report);
 

@@ -14,12 +14,6 @@ namespace {
 
 using stats::scaled_text;
 
-std::string years_text(const std::vector<std::string>& years) {
-  std::string text;
-  for (std::size_t i = 0; i < years.size(); ++i) text += (i ? ", " : "") + years[i];
-  return text;
-}
-
 std::string round_facts(const stats::RoundMention& round, const Filter& filter) {
   return "<a href=\"" + scorecard_link(round.year, round.round_number, filter) + "\">" +
          std::to_string(round.total) + "</a>";
@@ -59,11 +53,6 @@ std::string undated_note(const stats::Trend& trend) {
   return html + ".</p>\n";
 }
 
-std::string capitalised(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
-  return text;
-}
-
 std::string scoring_table(const stats::SeasonStats& season) {
   const stats::ScoringAgainstPar& scoring = season.scoring;
   std::string html = "<div class=\"scroll\"><table>\n<caption>Holes played against par, " +
@@ -74,8 +63,8 @@ std::string scoring_table(const stats::SeasonStats& season) {
   for (int k = 0; k < stats::kScoreKinds; ++k) {
     const auto kind = static_cast<stats::ScoreKind>(k);
     const std::optional<long long> share = scoring.percent_tenths(kind);
-    html += "<tr><th scope=\"row\">" + escape_html(capitalised(stats::score_kind_name(kind))) +
-            "</th>" + figure_cell(std::to_string(scoring.count(kind))) +
+    html += "<tr><th scope=\"row\">" + escape_html(report::score_kind_title(kind)) + "</th>" +
+            figure_cell(std::to_string(scoring.count(kind))) +
             figure_cell(share ? scaled_text(*share, 1) + "%" : "-") + "</tr>\n";
   }
   html += "</tbody></table></div>\n<p>Average on";

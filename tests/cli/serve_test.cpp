@@ -172,6 +172,58 @@ TEST_F(ServeCommandTest, TheJsonDocumentsAreTheCommandsOwn) {
   EXPECT_EQ(serve.stop(SIGTERM), 0);
 }
 
+// A rated course, so that the estimate has differentials, an index and course handicaps to
+// write, and a nine-hole round, which the season counts apart.
+TEST_F(ServeCommandTest, TheJsonDocumentsOfARatedCourseAreTheCommandsOwn) {
+  write_bytes(folder.path() / "zelko.toml", R"(golfer = "Ann Putter"
+[[course]]
+name = "Flatland"
+par = [4, 5, 3, 4, 3, 4, 4, 5, 4, 5, 3, 4, 4, 4, 5, 3, 4, 4]
+yards = [400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400, 400]
+stroke_index = [7, 15, 11, 1, 17, 5, 13, 3, 9, 8, 16, 12, 2, 18, 6, 14, 4, 10]
+rating = 72.0
+slope = 113
+)");
+  std::vector<RoundRecord> rounds;
+  for (int n = 1; n <= 6; ++n) {
+    RoundRecord round = even_round(1, n, 4 + n % 2, "05-0" + std::to_string(n) + "-1990");
+    round.set_course_name("Flatland");
+    rounds.push_back(round);
+  }
+  std::vector<int> front(18, 0);
+  for (int h = 0; h < 9; ++h) front[static_cast<std::size_t>(h)] = 5;
+  RoundRecord nine = make_round(1, 7, front, "05-09-1990");
+  nine.set_course_name("Flatland");
+  rounds.push_back(nine);
+  folder.write_year("1990", rounds);
+
+  ServeRun serve({"-C", folder.dir(), "serve", "--port", "0"});
+  const Address address = address_of(serve.first_line());
+  ASSERT_GT(address.port, 0) << serve.err();
+  const struct {
+    const char* path;
+    std::vector<std::string> command;
+  } cases[] = {
+      {"/api/stats", {"stats", "--json"}},
+      {"/api/stats?course=1", {"stats", "--course", "1", "--json"}},
+      {"/api/handicap", {"handicap", "--json"}},
+      {"/api/rounds", {"export", "--format", "json"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"-C", folder.dir()};
+    args.insert(args.end(), c.command.begin(), c.command.end());
+    const ZelkoRun run = run_zelko(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(body_of(address.port, c.path), run.out) << c.path;
+  }
+  const nlohmann::json handicap = nlohmann::json::parse(body_of(address.port, "/api/handicap"));
+  EXPECT_FALSE(handicap["index"].is_null());
+  EXPECT_EQ(handicap["course_handicaps"].size(), 1u);
+  const nlohmann::json stats = nlohmann::json::parse(body_of(address.port, "/api/stats"));
+  EXPECT_EQ(stats["nine_hole_rounds"]["front"]["rounds"], 1);
+  EXPECT_EQ(serve.stop(SIGTERM), 0);
+}
+
 TEST_F(ServeCommandTest, ListenAsksForTheTokenOfTheAddress) {
   ServeRun serve({"-C", folder.dir(), "serve", "--port", "0", "--listen", "127.0.0.1"});
   const std::string line = serve.first_line();

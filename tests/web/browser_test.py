@@ -38,6 +38,14 @@ yards = [400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400
 stroke_index = [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]
 rating = 70.0
 slope = 113
+[[course.tee]]
+name = "White"
+rating = 70.0
+slope = 113
+[[course.tee]]
+name = "Blue"
+rating = 71.5
+slope = 120
 [[course]]
 name = "Maple Hollow"
 par = [4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4]
@@ -79,6 +87,36 @@ def write_fixture(folder):
               record("<b>Pine</b>", 0, [6] * 18, "04-29-1990")]
     with open(os.path.join(folder, "1990.GLF"), "wb") as f:
         f.write(b"".join(rounds))
+    # Round 4 from the White tee: 2 putts on every hole, fairways hit on the front nine, one
+    # bunker shot on hole 5; penalties not recorded.
+    holes = [(2, 0 if h < 9 else None, None, 1 if h == 4 else None) for h in range(18)]
+    with open(os.path.join(folder, "1990.GLX"), "wb") as f:
+        f.write(details_file([None, None, None, (rounds[3], 1, holes)]))
+
+
+def fnv1a(data):
+    value = 0xCBF29CE484222325
+    for byte in data:
+        value = ((value ^ byte) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
+    return value
+
+
+def details_file(rounds):
+    """The side file of hole details for records 1, 2, ... of a year file: `rounds` holds
+    (record bytes, tee, [(putts, fairway, penalties, bunkers)] * 18) or None; a value None is
+    not recorded (255), a fairway 0 hit, 1 left, 2 right."""
+    data = b"ZELKO hole details\r\n" + struct.pack("<HH8x", 1, 96)
+    for entry in rounds:
+        if entry is None:
+            data += bytes(96)
+            continue
+        rec, tee, holes = entry
+        fingerprint = fnv1a(rec[64:74] + rec[0:20] + rec[22:58])
+        data += struct.pack("<QBB6x", fingerprint, 1, tee)
+        for hole in holes:
+            data += bytes(255 if v is None else v for v in hole)
+        data += bytes(8)
+    return data
 
 
 class Failures:
@@ -283,6 +321,17 @@ def check_pages(driver, address, shots, failures):
                    "scorecard: hole 1 marked under par with its symbol: " + first.text)
     failures.check(first.value_of_css_property("color") == "rgba(170, 0, 0, 1)",
                    "scorecard: under par in the keeper's red")
+
+    visit(driver, address, "/round/1990/4", "scorecard-details", shots, failures)
+    failures.check(figure(driver, "tee") == "White (rating 70.0, slope 113)",
+                   "details: the tee " + figure(driver, "tee"))
+    front_nine = driver.find_elements(By.CSS_SELECTOR, "table.scorecard")[0]
+    rows = {r.find_element(By.TAG_NAME, "th").text: [c.text for c in r.find_elements(By.TAG_NAME, "td")]
+            for r in front_nine.find_elements(By.CSS_SELECTOR, "tbody tr")}
+    failures.check(rows.get("Putts") == ["2"] * 9 + ["18"], "details: putts, 18 a nine")
+    failures.check(rows.get("Fairway") == ["hit"] * 9 + ["9 of 9"], "details: fairways hit")
+    failures.check(rows.get("Bunker shots", [""] * 5)[4] == "1", "details: the bunker shot")
+    failures.check("Penalties" not in rows, "details: no row of what was not recorded")
 
     visit(driver, address, "/round/1990/5", "deleted", shots, failures)
     failures.check("deleted" in figure(driver, "deleted"), "deleted: says it is deleted")

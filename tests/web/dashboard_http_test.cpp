@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "data/config.h"
+#include "data/details_file.h"
+#include "data/year_folder.h"
 #include "tests/web/web_fixture.h"
 #include "web/html.h"
 
@@ -248,6 +251,101 @@ TEST_F(DashboardHttpTest, TheScorecardMarksEachHoleAgainstPar) {
   EXPECT_TRUE(has(deleted, "<dd data-figure=\"total\">108</dd>"));
 }
 
+// Maple Hollow with two tees, Blue (its own yards) and Gold (300 yards a hole); round 3
+// (Maple, par on every hole) played from Gold with some details recorded, and a round 5: a
+// front nine of 5 a hole at Pine.
+class DashboardDetailsTest : public DashboardHttpTest {
+ protected:
+  void SetUp() override {
+    std::string yards = "[";
+    for (int h = 0; h < 18; ++h) yards += h ? ",300" : "300";
+    write_bytes(folder.path() / "zelko.toml",
+                std::string(WebFolder::kToml) +
+                    "[[course.tee]]\nname = \"Blue\"\nrating = 71.0\nslope = 120\n"
+                    "[[course.tee]]\nname = \"Gold\"\nrating = 73.5\nslope = 131\nyards = " +
+                    yards + "]\n");
+    std::vector<RoundRecord> records = read_records(year_file());
+    std::vector<int> front(18, 0);
+    for (std::size_t h = 0; h < 9; ++h) front[h] = 5;
+    records.push_back(round_at("<b>Pine</b>", 5, front, "04-22-1990"));
+    write_records(year_file(), records);
+    RoundDetails details;
+    details.tee = 2;
+    details.hole(1).putts = 2;
+    details.hole(1).fairway = Fairway::Hit;
+    details.hole(2).bunkers = 1;
+    details.hole(3).putts = 1;
+    write_round_details(folder.path() / "1990.GLX", 3, records[2], details);
+  }
+  std::filesystem::path year_file() const { return folder.path() / "1990.GLF"; }
+};
+
+TEST_F(DashboardDetailsTest, TheScorecardShowsTheTeeAndTheRecordedDetails) {
+  const Served served(folder.path());
+  const std::string card = served.get("/round/1990/3")->body;
+  EXPECT_TRUE(has(card, "<dd data-figure=\"tee\">Gold (rating 73.5, slope 131)</dd>")) << card;
+  // The tee's yards: 9 holes of 300 out, 18 in all.
+  EXPECT_TRUE(has(card, "<td class=\"num sum\">2700</td>"));
+  EXPECT_TRUE(has(card, "<dd>0 (par 72, 5400 yards)</dd>"));
+  const std::string not_recorded =
+      "<td class=\"num unplayed\"><span class=\"visually-hidden\">not recorded</span></td>";
+  // Putts on holes 1 and 3, 3 on the front nine; a fairway hit on hole 1 of 1 recorded; a
+  // bunker shot on hole 2. Nothing of penalties, so no row for them.
+  EXPECT_TRUE(has(card, "<tr><th scope=\"row\">Putts</th><td class=\"num\">2</td>" + not_recorded +
+                            "<td class=\"num\">1</td>"));
+  EXPECT_TRUE(has(card, "<td class=\"num sum\">3</td></tr>"));
+  EXPECT_TRUE(has(card, "<tr><th scope=\"row\">Fairway</th><td class=\"num\">hit</td>"));
+  EXPECT_TRUE(has(card, "<td class=\"num sum\">1 of 1</td></tr>"));
+  EXPECT_TRUE(has(
+      card, "<tr><th scope=\"row\">Bunker shots</th>" + not_recorded + "<td class=\"num\">1</td>"));
+  EXPECT_FALSE(has(card, "Penalties"));
+
+  // A round without details looks as it did: no tee, no detail rows.
+  const std::string plain = served.get("/round/1990/2")->body;
+  EXPECT_FALSE(has(plain, "data-figure=\"tee\""));
+  EXPECT_FALSE(has(plain, "Putts"));
+}
+
+TEST_F(DashboardDetailsTest, ANineHoleRoundLeavesTheOtherNineEmpty) {
+  const Served served(folder.path());
+  const std::string card = served.get("/round/1990/5")->body;
+  EXPECT_TRUE(has(card, "<dd data-figure=\"holes\">front nine</dd>"));
+  EXPECT_TRUE(has(card, "<caption>Back nine (not played)</caption>"));
+  std::string empty_strokes = "<tr><th scope=\"row\">Strokes</th>";
+  for (int h = 0; h < 9; ++h) empty_strokes += "<td class=\"num unplayed\"></td>";
+  EXPECT_TRUE(has(card, empty_strokes + "<td class=\"num sum\"></td></tr>"));
+  // 45 on a par 36 nine of 3,600 yards.
+  EXPECT_TRUE(has(card, "<dd>+9 (par 36, 3600 yards of the nine played)</dd>"));
+
+  // The season counts it apart, in a section of its own; the rounds list has it.
+  const std::string season = served.get("/")->body;
+  EXPECT_TRUE(has(season, "data-figure=\"rounds\">3</p>"));
+  EXPECT_TRUE(has(season, "<h2>Nine-hole rounds</h2>"));
+  EXPECT_TRUE(has(season,
+                  "data-figure=\"nine-front-rounds\">1</td><td class=\"num\">45.00</td>"
+                  "<td class=\"num\">45</td>"));
+  const std::string rounds = served.get("/rounds")->body;
+  EXPECT_TRUE(has(rounds, "4 rounds, the newest first."));
+  EXPECT_TRUE(has(rounds, "1990 #5</a></td><td class=\"num\">45</td><td class=\"num\">-</td>"));
+}
+
+TEST_F(DashboardDetailsTest, ADamagedSideFileLeavesTheScorecardWithoutDetails) {
+  write_bytes(folder.path() / "1990.GLX", "not a side file of hole details at all");
+  const Served served(folder.path());
+  const httplib::Result card = served.get("/round/1990/3");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->status, 200);
+  EXPECT_TRUE(has(card->body, "The hole details of this round cannot be read: "));
+  EXPECT_FALSE(has(card->body, "Putts"));
+  EXPECT_TRUE(has(card->body, "<dd data-figure=\"total\">72</dd>"));
+  // The side file is one of the files the scorecard is made from: a new one is a new page.
+  std::filesystem::remove(folder.path() / "1990.GLX");
+  const httplib::Result again =
+      served.get("/round/1990/3", {{"If-None-Match", card->get_header_value("ETag")}});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 200);
+}
+
 TEST_F(DashboardHttpTest, ADamagedFileGivesAnErrorPageAndTheOthersStillWork) {
   std::filesystem::create_directory(folder.path() / "1991.GLF");
   const Served served(folder.path());
@@ -255,9 +353,40 @@ TEST_F(DashboardHttpTest, ADamagedFileGivesAnErrorPageAndTheOthersStillWork) {
   ASSERT_TRUE(damaged);
   EXPECT_EQ(damaged->status, 500);
   EXPECT_TRUE(has(damaged->body, "<h1>Cannot show this page</h1>"));
-  EXPECT_TRUE(has(damaged->body, "1991.GLF is not a regular file"));
+  // The words zelko gives for the same fault.
+  std::string message;
+  try {
+    scan_year_file(folder.path(), "1991");
+  } catch (const DataFileError& error) {
+    message = error.what();
+  }
+  ASSERT_NE(message.find("1991.GLF is not a regular file"), std::string::npos) << message;
+  EXPECT_TRUE(has(damaged->body, web::escape_html(message))) << damaged->body;
   EXPECT_EQ(damaged->get_header_value("Cache-Control"), "no-store");
+  const httplib::Result json = served.get("/api/stats?year=1991");
+  EXPECT_EQ(json->status, 500);
+  EXPECT_EQ(json->get_header_value("Content-Type"), "application/json; charset=utf-8");
+  EXPECT_EQ(json->body, "{\n  \"status\": 500,\n  \"error\": [\n    " +
+                            nlohmann::json(message).dump() + "\n  ]\n}\n");
+  EXPECT_EQ(served.get("/round/1990/1")->status, 200);
+  EXPECT_EQ(served.get("/api/stats?year=1990")->status, 200);
+}
+
+TEST_F(DashboardHttpTest, AYearCfgWithoutAYearStopsOnlyThePagesOfThatYear) {
+  write_bytes(folder.path() / "YEAR.CFG", "next");
+  std::string message;
+  try {
+    year_in_use(folder.path());
+  } catch (const DataFileError& error) {
+    message = error.what();
+  }
+  ASSERT_FALSE(message.empty());
+  const Served served(folder.path());
+  const httplib::Result season = served.get("/");
+  EXPECT_EQ(season->status, 500);
+  EXPECT_TRUE(has(season->body, web::escape_html(message))) << season->body;
   EXPECT_EQ(served.get("/?year=1990")->status, 200);
+  EXPECT_EQ(served.get("/handicap")->status, 200);
   EXPECT_EQ(served.get("/round/1990/1")->status, 200);
 }
 
