@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "data/round_holes.h"
 #include "stats/rounding.h"
 
 namespace zelko::stats {
@@ -65,17 +64,15 @@ bool records_a_hole(const RoundDetails& details) {
                      [](const HoleDetails& hole) { return hole != HoleDetails{}; });
 }
 
-// The count of every hole, or nothing when a hole does not record it.
-template <class Count>
-std::optional<std::array<int, kHoles>> every_hole(const RoundDetails& details, Count count) {
-  std::array<int, kHoles> counts{};
-  for (std::size_t h = 0; h < kHoles; ++h) {
-    const HoleCount value = count(details.holes[h]);
-    if (!value) return std::nullopt;
-    counts[h] = *value;
-  }
-  return counts;
-}
+// The sums of one round's holes for the figures per round.
+struct RoundCounts {
+  bool putts_everywhere = true;
+  bool penalties_everywhere = true;
+  int putts = 0;
+  int ones = 0;
+  int threes = 0;
+  int penalties = 0;
+};
 
 std::int32_t day_in_range(long day) {
   return static_cast<std::int32_t>(std::clamp<long>(day, std::numeric_limits<std::int32_t>::min(),
@@ -109,28 +106,24 @@ DetailTally::DetailTally(const std::vector<RatedCourse>& courses)
 
 std::optional<int> DetailTally::add_round_counts(const PlayedRound& round,
                                                  const RoundDetails& details) {
-  if (holes_played(round.holes) != HolesPlayed::Eighteen || !every_hole_played(round))
-    return std::nullopt;
-  const auto penalties = every_hole(details, [](const HoleDetails& h) { return h.penalties; });
-  if (penalties) {
-    long long sum = 0;
-    for (const int count : *penalties) sum += count;
-    per_round_.penalties_per_round.add(sum);
+  // Every hole played is an 18-hole round with no hole left out.
+  if (!every_hole_played(round)) return std::nullopt;
+  RoundCounts counts;
+  for (const HoleDetails& hole : details.holes) {
+    counts.putts_everywhere = counts.putts_everywhere && hole.putts.has_value();
+    counts.penalties_everywhere = counts.penalties_everywhere && hole.penalties.has_value();
+    const int putts = hole.putts.value_or(0);
+    counts.putts += putts;
+    counts.ones += one_if(putts == 1);
+    counts.threes += one_if(putts >= kThreePutts);
+    counts.penalties += hole.penalties.value_or(0);
   }
-  const auto putts = every_hole(details, [](const HoleDetails& h) { return h.putts; });
-  if (!putts) return std::nullopt;
-  int sum = 0;
-  long ones = 0;
-  long threes = 0;
-  for (const int count : *putts) {
-    sum += count;
-    if (count == 1) ++ones;
-    if (count >= kThreePutts) ++threes;
-  }
-  per_round_.putts_per_round.add(sum);
-  per_round_.one_putts_per_round.add(ones);
-  per_round_.three_putts_per_round.add(threes);
-  return sum;
+  if (counts.penalties_everywhere) per_round_.penalties_per_round.add(counts.penalties);
+  if (!counts.putts_everywhere) return std::nullopt;
+  per_round_.putts_per_round.add(counts.putts);
+  per_round_.one_putts_per_round.add(counts.ones);
+  per_round_.three_putts_per_round.add(counts.threes);
+  return counts.putts;
 }
 
 const RatedCourse* DetailTally::course_of(const PlayedRound& round) {

@@ -22,7 +22,6 @@ struct Candidate {
   long day;
   const PlayedRound* round;
   const RatedCourse* course;
-  TeeRating tee;
 };
 
 bool every_hole_played(const PlayedRound& round) {
@@ -133,14 +132,14 @@ std::optional<std::array<int, kHoles>> strokes_of(const ScoredRound& scored) {
 
 ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   const RatedCourse& course = *candidate.course;
-  const int rating = candidate.tee.rating_tenths;
-  const int slope = candidate.tee.slope;
+  // A candidate's tee has a rating and slope: rounds without are left out before.
+  const TeeRating tee = *rating_played(course, candidate.round->tee);
+  const int rating = tee.rating_tenths;
+  const int slope = tee.slope;
   ScoredRound scored;
   scored.round = candidate.round;
   scored.course = candidate.course;
   scored.day = static_cast<std::int32_t>(candidate.day);
-  scored.rating_tenths = static_cast<std::int16_t>(rating);
-  scored.slope = static_cast<std::int16_t>(slope);
   if (index) {
     scored.index_before_tenths = static_cast<std::int16_t>(*index);
     scored.course_handicap =
@@ -184,8 +183,7 @@ std::vector<Candidate> rounds_that_may_count(const std::vector<PlayedRound>& rou
       excluded.push_back({&round, *reason});
       continue;
     }
-    candidates.push_back(
-        {*play_day(round.date.view()), &round, course, *rating_played(*course, round.tee)});
+    candidates.push_back({*play_day(round.date.view()), &round, course});
   }
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.day < b.day; });

@@ -113,8 +113,6 @@ struct ScoredRound {
   const PlayedRound* round = nullptr;
   const RatedCourse* course = nullptr;
   std::int32_t day = 0;
-  std::int16_t rating_tenths = 0;  // of the tee it was played from
-  std::int16_t slope = 0;
   std::int16_t gross = 0;
   std::int16_t adjusted_gross = 0;
   std::int16_t differential_tenths = 0;

@@ -67,7 +67,6 @@ TEST(TeeHandicap, EachRoundCountsAgainstTheRatingOfItsTee) {
   ASSERT_EQ(estimate.scored.size(), 3u);
   EXPECT_EQ(estimate.scored[0].differential_tenths, 150);
   EXPECT_EQ(estimate.scored[1].differential_tenths, 190);
-  EXPECT_EQ(estimate.scored[1].rating_tenths, 700);
   EXPECT_EQ(estimate.scored[2].differential_tenths, 150);
   EXPECT_EQ(estimate.index_tenths, 130);
   ASSERT_EQ(estimate.excluded.size(), 1u);
