@@ -54,25 +54,10 @@ void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole
   }
 }
 
-bool every_hole_played(const PlayedRound& round) {
-  return std::all_of(round.holes.begin(), round.holes.end(),
-                     [](std::int16_t strokes) { return strokes >= 1; });
-}
-
 bool records_a_hole(const RoundDetails& details) {
   return std::any_of(details.holes.begin(), details.holes.end(),
                      [](const HoleDetails& hole) { return hole != HoleDetails{}; });
 }
-
-// The sums of one round's holes for the figures per round.
-struct RoundCounts {
-  bool putts_everywhere = true;
-  bool penalties_everywhere = true;
-  int putts = 0;
-  int ones = 0;
-  int threes = 0;
-  int penalties = 0;
-};
 
 std::int32_t day_in_range(long day) {
   return static_cast<std::int32_t>(std::clamp<long>(day, std::numeric_limits<std::int32_t>::min(),
@@ -80,6 +65,28 @@ std::int32_t day_in_range(long day) {
 }
 
 }  // namespace
+
+// The sums of one round's holes for the figures per round.
+struct DetailTally::RoundCounts {
+  bool every_hole_played = true;
+  bool putts_everywhere = true;
+  bool penalties_everywhere = true;
+  int putts = 0;
+  int ones = 0;
+  int threes = 0;
+  int penalties = 0;
+
+  void add(int strokes, const HoleDetails& hole) {
+    every_hole_played = every_hole_played && strokes >= 1;
+    putts_everywhere = putts_everywhere && hole.putts.has_value();
+    penalties_everywhere = penalties_everywhere && hole.penalties.has_value();
+    const int count = hole.putts.value_or(0);
+    putts += count;
+    ones += one_if(count == 1);
+    threes += one_if(count >= kThreePutts);
+    penalties += hole.penalties.value_or(0);
+  }
+};
 
 std::optional<long long> Share::percent_tenths() const {
   if (over <= 0) return std::nullopt;
@@ -104,20 +111,9 @@ DetailTally::DetailTally(const std::vector<RatedCourse>& courses)
     }
 }
 
-std::optional<int> DetailTally::add_round_counts(const PlayedRound& round,
-                                                 const RoundDetails& details) {
+std::optional<int> DetailTally::add_round_counts(const RoundCounts& counts) {
   // Every hole played is an 18-hole round with no hole left out.
-  if (!every_hole_played(round)) return std::nullopt;
-  RoundCounts counts;
-  for (const HoleDetails& hole : details.holes) {
-    counts.putts_everywhere = counts.putts_everywhere && hole.putts.has_value();
-    counts.penalties_everywhere = counts.penalties_everywhere && hole.penalties.has_value();
-    const int putts = hole.putts.value_or(0);
-    counts.putts += putts;
-    counts.ones += one_if(putts == 1);
-    counts.threes += one_if(putts >= kThreePutts);
-    counts.penalties += hole.penalties.value_or(0);
-  }
+  if (!counts.every_hole_played) return std::nullopt;
   if (counts.penalties_everywhere) per_round_.penalties_per_round.add(counts.penalties);
   if (!counts.putts_everywhere) return std::nullopt;
   per_round_.putts_per_round.add(counts.putts);
@@ -140,12 +136,15 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   DetailPoint point;
   point.year = round.year;
   point.round_number = round.round_number;
-  if (course) {
-    CourseHoleDetails& holes = holes_[static_cast<std::size_t>(course - courses_.data())];
-    for (std::size_t h = 0; h < kHoles; ++h)
-      if (round.holes[h] >= 1) count_hole(holes[h], round.holes[h], details.holes[h], point);
+  CourseHoleDetails* holes =
+      course ? &holes_[static_cast<std::size_t>(course - courses_.data())] : nullptr;
+  RoundCounts counts;
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    const int strokes = round.holes[h];
+    counts.add(strokes, details.holes[h]);
+    if (holes && strokes >= 1) count_hole((*holes)[h], strokes, details.holes[h], point);
   }
-  if (const std::optional<int> putts = add_round_counts(round, details)) {
+  if (const std::optional<int> putts = add_round_counts(counts)) {
     point.putts_complete = true;
     point.putts = static_cast<std::uint8_t>(*putts);  // at most 9 on each of 18 holes
   }

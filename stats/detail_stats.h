@@ -127,9 +127,10 @@ class DetailTally {
   DetailSeries take_series();
 
  private:
+  struct RoundCounts;
   const RatedCourse* course_of(const PlayedRound& round);
-  // Adds the round to the figures per round; its putts when it counts in them.
-  std::optional<int> add_round_counts(const PlayedRound& round, const RoundDetails& details);
+  // Adds the round's sums to the figures per round; its putts when it counts in them.
+  std::optional<int> add_round_counts(const RoundCounts& counts);
 
   const std::vector<RatedCourse>& courses_;
   DetailFigures per_round_;                   // the figures per round only
