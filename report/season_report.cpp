@@ -59,6 +59,10 @@ nlohmann::ordered_json against_par_json(const stats::ScoringAgainstPar& scoring)
   return json;
 }
 
+bool has_details(const SeasonReport& report) {
+  return report.details.figures.rounds > 0;
+}
+
 nlohmann::ordered_json members_json(const SeasonReport& report) {
   const stats::SeasonStats& season = report.season;
   nlohmann::ordered_json json;
@@ -78,7 +82,9 @@ nlohmann::ordered_json members_json(const SeasonReport& report) {
   for (const stats::ParAverage& average : season.par_averages)
     json["par_averages"][std::to_string(average.par)] = scaled_json(average.average_hundredths, 2);
   if (report.holes) add_holes_json(json, *report.holes);
-  json["details"] = details_json(report.details.figures, report.details.holes);
+  // A folder whose rounds record no details gives the document it always gave.
+  if (has_details(report))
+    json["details"] = details_json(report.details.figures, report.details.holes);
   return json;
 }
 
@@ -148,8 +154,9 @@ void to_json(const SeasonReport& report, const JsonSink& sink) {
   out.array("undated", trend.undated.size(),
             [&](std::size_t i) { return round_summary_json(*trend.undated[i]); });
   const std::vector<stats::DetailPoint>& points = report.details.series.points;
-  out.array("details_series", points.size(),
-            [&](std::size_t i) { return detail_point_json(points[i]); });
+  if (has_details(report))
+    out.array("details_series", points.size(),
+              [&](std::size_t i) { return detail_point_json(points[i]); });
   out.end();
 }
 

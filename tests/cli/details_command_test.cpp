@@ -160,6 +160,9 @@ TEST_F(DetailsCommandTest, WithoutTheSideFileTheStatsHaveNoDetailFigures) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.find("Hole details"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("Greens in regulation"), std::string::npos) << run.out;
+  const nlohmann::json json = nlohmann::json::parse(zelko("stats", {"--json"}).out);
+  EXPECT_FALSE(json.contains("details"));
+  EXPECT_FALSE(json.contains("details_series"));
 }
 
 }  // namespace
