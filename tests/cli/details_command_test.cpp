@@ -111,6 +111,21 @@ TEST_F(DetailsCommandTest, StatsGiveEachDetailFigureWithWhatItIsOver) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
 }
 
+TEST_F(DetailsCommandTest, StatsOfOneCourseGiveEveryHoleWithWhatItIsOver) {
+  const ZelkoRun run = zelko("stats", {"--course", "1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Hole 1 a green both times, hole 2 (par 5 in 6 with 2 putts) missed and not saved.
+  EXPECT_NE(run.out.find("\nHole details of Flatland (in brackets: over how many holes)\n"
+                         "Hole Par        Putts         Greens       Fairways     Scrambling"
+                         "    Sand saves\n"
+                         "   1   4     2.00 (2)     100.0% (2)          - (0)          - (0)"
+                         "         - (0)\n"
+                         "   2   5     2.00 (2)       0.0% (2)          - (0)       0.0% (2)"
+                         "         - (0)\n"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST_F(DetailsCommandTest, StatsJsonHoldsTheSameFiguresAndEveryHoleOfTheCourse) {
   const ZelkoRun run = zelko("stats", {"--course", "Flatland", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
