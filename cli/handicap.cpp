@@ -3,6 +3,7 @@
 #include "stats/handicap.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <map>
@@ -276,11 +277,16 @@ std::string record_text(const stats::HandicapEstimate& estimate) {
 std::string course_handicaps_text(const report::HandicapReport& report) {
   if (!report.estimate.index_tenths) return "";
   std::string text = "\nCourse handicaps at " + index_text(*report.estimate.index_tenths) + ":\n";
-  const std::vector<report::CourseHandicap>& handicaps = report.course_handicaps;
-  for (const report::CourseHandicap& entry : handicaps)
-    text += "  " + left_in(utf8(entry.course->name), 21) + "rating " +
-            tenths_text(entry.rating_tenths) + ", slope " + std::to_string(*entry.course->slope) +
-            ":" + right_in(course_handicap_text(entry.handicap), 5) + "\n";
+  const std::vector<stats::TeeHandicap>& handicaps = report.tee_handicaps;
+  // The tees' names in a column of their own, once there are courses with tee tables.
+  const bool named_tees =
+      std::any_of(handicaps.begin(), handicaps.end(),
+                  [](const stats::TeeHandicap& entry) { return !entry.tee_name.empty(); });
+  for (const stats::TeeHandicap& entry : handicaps)
+    text += "  " + left_in(utf8(entry.course->name), 21) +
+            (named_tees ? left_in(utf8(entry.tee_name), 21) : "") + "rating " +
+            tenths_text(entry.rating_tenths) + ", slope " + std::to_string(entry.slope) + ":" +
+            right_in(course_handicap_text(entry.course_handicap), 5) + "\n";
   if (handicaps.empty()) text += "  none: no course has a rating and slope\n";
   return text;
 }

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/stats_details.h"
 #include "cli/stats_support.h"
 #include "cli/year_options.h"
 #include "data/config.h"
@@ -245,7 +246,10 @@ std::string report_text(const CommandContext& context, const report::SeasonRepor
   if (!report.course) text += courses_text(report);
   text += scoring_text(report.season);
   if (report.holes) text += holes_text(*report.course, *report.holes);
+  text += detail_figures_text(report.details.figures);
+  if (report.details.holes) text += detail_holes_text(report.course->name, *report.details.holes);
   text += trend_text(context, report.trend);
+  text += detail_charts_text(context, report.details.series);
   text += undated_text(report.trend);
   text += without_scores_text(report.season);
   return text;

@@ -258,37 +258,37 @@ DetailsLookup DetailsReader::lookup(long n, const RoundRecord& round) const {
   return judged(bytes, round);
 }
 
-std::vector<DetailsLookup> DetailsReader::lookup_all(const std::vector<RoundRecord>& rounds) const {
-  std::vector<DetailsLookup> lookups;
-  lookups.reserve(rounds.size());
-  if (!fd_.is_open()) {
-    lookups.assign(rounds.size(), unusable());
-    return lookups;
-  }
+void DetailsReader::each_lookup(
+    const std::vector<RoundRecord>& rounds,
+    const std::function<void(std::size_t, const DetailsLookup&)>& each) const {
+  std::size_t done = 0;
+  const auto rest_are = [&](const DetailsLookup& lookup) {
+    for (; done < rounds.size(); ++done) each(done, lookup);
+  };
+  if (!fd_.is_open()) return rest_are(unusable());
   std::vector<unsigned char> chunk(kRecordsPerRead * kDetailsRecordSize);
   DetailsRecordBytes bytes{};
-  while (lookups.size() < rounds.size()) {
-    const auto first = static_cast<long>(lookups.size()) + 1;
+  while (done < rounds.size()) {
+    const auto first = static_cast<long>(done) + 1;
     const std::optional<std::size_t> got =
         first <= record_count_
             ? read_up_to(fd_.get(), chunk.data(), chunk.size(), record_offset(first))
             : std::optional<std::size_t>{0};
-    if (!got) {
-      lookups.resize(rounds.size(),
-                     {DetailsStatus::ReadFailed, std::nullopt, std::strerror(errno)});
-      break;
-    }
+    if (!got) return rest_are({DetailsStatus::ReadFailed, std::nullopt, std::strerror(errno)});
     const std::size_t whole = *got / kDetailsRecordSize;
-    if (whole == 0) {
-      lookups.resize(rounds.size(), {DetailsStatus::NotWritten, std::nullopt, {}});
-      break;
-    }
-    for (std::size_t at = 0; at < whole && lookups.size() < rounds.size(); ++at) {
+    if (whole == 0) return rest_are({DetailsStatus::NotWritten, std::nullopt, {}});
+    for (std::size_t at = 0; at < whole && done < rounds.size(); ++at, ++done) {
       std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(at * kDetailsRecordSize),
                   bytes.size(), bytes.begin());
-      lookups.push_back(judged(bytes, rounds[lookups.size()]));
+      each(done, judged(bytes, rounds[done]));
     }
   }
+}
+
+std::vector<DetailsLookup> DetailsReader::lookup_all(const std::vector<RoundRecord>& rounds) const {
+  std::vector<DetailsLookup> lookups;
+  lookups.reserve(rounds.size());
+  each_lookup(rounds, [&](std::size_t, const DetailsLookup& lookup) { lookups.push_back(lookup); });
   return lookups;
 }
 

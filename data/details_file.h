@@ -37,6 +37,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,6 +120,10 @@ class DetailsReader {
   DetailsLookup lookup(long n, const RoundRecord& round) const;
   // The lookup of every round of a year file, rounds[i] being record i + 1, read in one pass.
   std::vector<DetailsLookup> lookup_all(const std::vector<RoundRecord>& rounds) const;
+  // The same lookups handed to `each` one at a time (with the index i), in order, so that
+  // the lookups of a whole year are never held at once.
+  void each_lookup(const std::vector<RoundRecord>& rounds,
+                   const std::function<void(std::size_t, const DetailsLookup&)>& each) const;
 
  private:
   DetailsLookup unusable() const;

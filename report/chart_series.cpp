@@ -2,6 +2,7 @@
 
 #include "data/cp437.h"
 #include "report/season_report.h"
+#include "stats/play_date.h"
 
 namespace zelko::report {
 namespace {
@@ -10,7 +11,41 @@ std::size_t first_of_newest(std::size_t count, std::size_t most) {
   return count > most ? count - most : 0;
 }
 
+std::string point_label(const stats::DetailPoint& point) {
+  return point.dated ? stats::date_text(point.day) : "not dated";
+}
+
+// The points that have a value, as bars: the newest `most` of them.
+template <class Value>
+ChartSeries detail_bars(const stats::DetailSeries& series, std::size_t most, Value value) {
+  std::vector<const stats::DetailPoint*> points;
+  for (const stats::DetailPoint& point : series.points)
+    if (value(point)) points.push_back(&point);
+  ChartSeries bars;
+  bars.all = points.size();
+  bars.first = first_of_newest(bars.all, most);
+  for (std::size_t i = bars.first; i < bars.all; ++i)
+    bars.columns.push_back({point_label(*points[i]), value(*points[i]), std::nullopt});
+  return bars;
+}
+
 }  // namespace
+
+ChartSeries greens_series(const stats::DetailSeries& series, std::size_t most) {
+  return detail_bars(series, most, [](const stats::DetailPoint& point) -> std::optional<double> {
+    const std::optional<long long> tenths = point.greens_percent_tenths();
+    if (!tenths) return std::nullopt;
+    return static_cast<double>(*tenths) / 10.0;
+  });
+}
+
+ChartSeries putts_series(const stats::DetailSeries& series, std::size_t most) {
+  return detail_bars(series, most, [](const stats::DetailPoint& point) -> std::optional<double> {
+    const std::optional<int> putts = point.putts_per_round();
+    if (!putts) return std::nullopt;
+    return static_cast<double>(*putts);
+  });
+}
 
 ChartSeries trend_series(const stats::Trend& trend, std::size_t most) {
   ChartSeries series;

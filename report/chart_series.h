@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "stats/chart.h"
+#include "stats/detail_stats.h"
 #include "stats/handicap.h"
 #include "stats/plot.h"
 #include "stats/season.h"
@@ -32,6 +33,14 @@ ChartSeries hole_series(const stats::CourseHoles& holes);
 
 // The index after each of the newest `most` scored rounds as the line, labelled by date.
 ChartSeries history_series(const std::vector<stats::ScoredRound>& scored, std::size_t most);
+
+// The share of greens in regulation of each round that records it, in percent, as bars in
+// date order (labelled by date, or "not dated"): the newest `most` of them.
+ChartSeries greens_series(const stats::DetailSeries& series, std::size_t most);
+
+// The putts of each 18-hole round with putts on every hole, as bars in date order: the newest
+// `most` of them.
+ChartSeries putts_series(const stats::DetailSeries& series, std::size_t most);
 
 // The columns as the terminal's chart takes them.
 std::vector<stats::ChartColumn> chart_columns(const ChartSeries& series);

@@ -4,22 +4,49 @@
 #include <nlohmann/json.hpp>
 
 #include "data/cp437.h"
+#include "data/details_file.h"
 #include "data/year_folder.h"
 
 namespace zelko::report {
 namespace {
 
-stats::PlayedRound played_round(const RoundRecord& record, int year, const CourseTable& table) {
+// The course names of the rounds as the statistics take them, by the one course rule. A
+// folder's rounds carry few names, so each name field seen is kept with its name.
+class RoundCourses {
+ public:
+  explicit RoundCourses(const CourseTable& table) : table_(table) {}
+
+  std::string_view name_of(const RoundRecord& record) {
+    for (const Seen& seen : seen_)
+      if (seen.field == record.course_name) return seen.name;
+    const std::string course = record.course_text();
+    // The one course rule decides the course here, once; the statistics go by the name.
+    const int number = course_of_round(table_, course);
+    Seen seen{record.course_name,
+              std::string(without_trailing_blanks(number > 0 ? std::string_view(table_.name(number))
+                                                             : course))};
+    if (seen_.size() == kKept) seen_.erase(seen_.begin());
+    seen_.push_back(std::move(seen));
+    return seen_.back().name;
+  }
+
+ private:
+  static constexpr std::size_t kKept = 16;
+  struct Seen {
+    std::array<char, RoundRecord::kNameLength> field;
+    std::string name;
+  };
+  const CourseTable& table_;
+  std::vector<Seen> seen_;
+};
+
+stats::PlayedRound played_round(const RoundRecord& record, int year, RoundCourses& courses) {
   stats::PlayedRound round;
   round.year = static_cast<std::int16_t>(year);
   round.round_number = record.round_number;
   const std::string date = record.date_text();
   round.date = without_trailing_blanks(date);
-  const std::string course = record.course_text();
-  // The one course rule decides the course here, once; the statistics go by the name.
-  const int number = course_of_round(table, course);
-  round.course =
-      number > 0 ? without_trailing_blanks(table.name(number)) : without_trailing_blanks(course);
+  round.course = courses.name_of(record);
   round.holes = record.holes;
   round.front = record.front_total;
   round.back = record.back_total;
@@ -52,6 +79,8 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
     course.stroke_index = definition.stroke_index;
     course.rating = definition.rating;
     course.slope = definition.slope;
+    for (const TeeDefinition& tee : definition.tees)
+      course.tees.push_back({tee.name, tee.rating, tee.slope});
     courses.push_back(course);
   }
   return courses;
@@ -59,14 +88,29 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
 
 std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
                                               const std::vector<std::string>& years,
-                                              const CourseTable& table) {
+                                              const CourseTable& table,
+                                              const DetailsSink& details) {
   std::vector<stats::PlayedRound> rounds;
   rounds.reserve(record_count_of(folder, years));
+  RoundCourses courses(table);
   for (const std::string& year : years) {
     const YearFileScan scan = scan_year_file(folder, year);
     const int year_number = std::stoi(year);
-    for (const RoundRecord& record : scan.records)
-      if (record.holds_round()) rounds.push_back(played_round(record, year_number, table));
+    const auto take = [&](const RoundRecord& record, const std::optional<RoundDetails>& found) {
+      if (!record.holds_round()) return;
+      rounds.push_back(played_round(record, year_number, courses));
+      if (!found) return;
+      rounds.back().tee = static_cast<std::uint8_t>(found->tee.value_or(0));
+      if (details) details(rounds.back(), *found);
+    };
+    const DetailsReader reader(details_path_beside(folder / year_file_name(year)));
+    if (reader.exists()) {
+      reader.each_lookup(scan.records, [&](std::size_t at, const DetailsLookup& lookup) {
+        take(scan.records[at], lookup.details);
+      });
+    } else {
+      for (const RoundRecord& record : scan.records) take(record, std::nullopt);
+    }
   }
   return rounds;
 }

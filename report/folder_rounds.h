@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 #include "data/course_table.h"
+#include "data/round_details.h"
 #include "data/round_fields.h"
 #include "stats/inputs.h"
 
@@ -15,12 +17,18 @@ namespace zelko::report {
 // The courses of the folder's table, names without padding blanks (code page 437).
 std::vector<stats::RatedCourse> rated_courses(const CourseTable& table);
 
+// Given each round whose side file holds its details, as played_rounds gives the round.
+using DetailsSink = std::function<void(const stats::PlayedRound&, const RoundDetails&)>;
+
 // The undeleted rounds of the years' files, in year and file order. A round at a course of
 // the table (by the data layer's course_of_round) carries the table's name for it, which is
-// how the statistics find its course.
+// how the statistics find its course, and the tee its details record. Each year's side file
+// is read once, in one pass; the details of a round (only those whose fingerprint is the
+// round's) go to `details`, in the same order, and are not kept.
 std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
                                               const std::vector<std::string>& years,
-                                              const CourseTable& table);
+                                              const CourseTable& table,
+                                              const DetailsSink& details = {});
 
 // A round in the form of the round's fields (texts as UTF-8), and its short JSON form, which
 // the reports give every round they name.

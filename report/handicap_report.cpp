@@ -105,6 +105,21 @@ nlohmann::ordered_json next_to_drop_json(const stats::HandicapEstimate& estimate
   return json;
 }
 
+// A course without tee tables has its one tee: no tee number or name to give.
+nlohmann::ordered_json tee_handicap_json(const stats::TeeHandicap& entry) {
+  nlohmann::ordered_json json;
+  json["course"] = cp437_to_utf8(entry.course->name);
+  if (!entry.course->tees.empty()) {
+    json["tee"] = entry.tee;
+    json["tee_name"] = cp437_to_utf8(entry.tee_name);
+  }
+  json["rating"] = entry.rating_tenths / 10.0;
+  json["slope"] = entry.slope;
+  json["course_handicap"] = entry.course_handicap;
+  json["course_handicap_text"] = course_handicap_text(entry.course_handicap);
+  return json;
+}
+
 nlohmann::ordered_json members_json(const HandicapReport& report) {
   const stats::HandicapEstimate& estimate = report.estimate;
   nlohmann::ordered_json json;
@@ -124,13 +139,8 @@ nlohmann::ordered_json members_json(const HandicapReport& report) {
     json["differentials"].push_back(entry);
   }
   json["course_handicaps"] = nlohmann::ordered_json::array();
-  for (const CourseHandicap& entry : report.course_handicaps)
-    json["course_handicaps"].push_back(
-        {{"course", cp437_to_utf8(entry.course->name)},
-         {"rating", entry.rating_tenths / 10.0},
-         {"slope", *entry.course->slope},
-         {"course_handicap", entry.handicap},
-         {"course_handicap_text", course_handicap_text(entry.handicap)}});
+  for (const stats::TeeHandicap& entry : report.tee_handicaps)
+    json["course_handicaps"].push_back(tee_handicap_json(entry));
   json["excluded"] = nlohmann::ordered_json::array();
   for (const stats::ExcludedRound& excluded : estimate.excluded) {
     nlohmann::ordered_json entry = round_summary_json(*excluded.round);
@@ -191,6 +201,8 @@ HandicapReport build_handicap_report(const Config& config, std::vector<stats::Pl
   report.rounds = std::move(rounds);
   report.estimate = stats::estimate_handicap(report.rounds, report.courses);
   report.course_handicaps = course_handicaps_of(report);
+  if (report.estimate.index_tenths)
+    report.tee_handicaps = stats::tee_handicaps(*report.estimate.index_tenths, report.courses);
   return report;
 }
 

@@ -40,6 +40,9 @@ struct HandicapReport {
   std::vector<stats::PlayedRound> rounds;  // every year file's, in year and file order
   stats::HandicapEstimate estimate;
   std::vector<CourseHandicap> course_handicaps;  // none without an index
+  // At the present index on every tee of every course with a rating and slope, in course
+  // and tee order; none without an index.
+  std::vector<stats::TeeHandicap> tee_handicaps;
 
   // Whether there are rounds but none can count: the courses lack the keys it needs.
   bool needs_keys() const { return !rounds.empty() && estimate.scored.empty(); }

@@ -4,6 +4,7 @@
 
 #include "data/cp437.h"
 #include "report/course_report.h"
+#include "report/detail_json.h"
 #include "report/folder_rounds.h"
 
 namespace zelko::report {
@@ -58,6 +59,10 @@ nlohmann::ordered_json against_par_json(const stats::ScoringAgainstPar& scoring)
   return json;
 }
 
+bool has_details(const SeasonReport& report) {
+  return report.details.figures.rounds > 0;
+}
+
 nlohmann::ordered_json members_json(const SeasonReport& report) {
   const stats::SeasonStats& season = report.season;
   nlohmann::ordered_json json;
@@ -77,6 +82,9 @@ nlohmann::ordered_json members_json(const SeasonReport& report) {
   for (const stats::ParAverage& average : season.par_averages)
     json["par_averages"][std::to_string(average.par)] = scaled_json(average.average_hundredths, 2);
   if (report.holes) add_holes_json(json, *report.holes);
+  // A folder whose rounds record no details gives the document it always gave.
+  if (has_details(report))
+    json["details"] = details_json(report.details.figures, report.details.holes);
   return json;
 }
 
@@ -113,7 +121,20 @@ SeasonReport build_season_report(const Config& config, const std::vector<std::st
 
 SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
                                  const std::vector<std::string>& years, std::optional<int> course) {
-  return build_season_report(config, years, played_rounds(folder, years, config.courses), course);
+  const std::vector<stats::RatedCourse> courses = rated_courses(config.courses);
+  const stats::RatedCourse* chosen =
+      course ? &courses.at(static_cast<std::size_t>(*course - 1)) : nullptr;
+  stats::DetailTally tally(courses);
+  std::vector<stats::PlayedRound> rounds =
+      played_rounds(folder, years, config.courses,
+                    [&](const stats::PlayedRound& round, const RoundDetails& details) {
+                      if (!chosen || stats::played_at(round, *chosen)) tally.add(round, details);
+                    });
+  SeasonReport report = build_season_report(config, years, std::move(rounds), course);
+  report.details.figures = tally.figures();
+  if (chosen) report.details.holes = tally.holes_of(*chosen);
+  report.details.series = tally.take_series();
+  return report;
 }
 
 // The members, then the trend and the undated rounds, which may hold every round of many
@@ -132,6 +153,10 @@ void to_json(const SeasonReport& report, const JsonSink& sink) {
   });
   out.array("undated", trend.undated.size(),
             [&](std::size_t i) { return round_summary_json(*trend.undated[i]); });
+  const std::vector<stats::DetailPoint>& points = report.details.series.points;
+  if (has_details(report))
+    out.array("details_series", points.size(),
+              [&](std::size_t i) { return detail_point_json(points[i]); });
   out.end();
 }
 

@@ -7,9 +7,17 @@
 
 #include "data/config.h"
 #include "report/json_out.h"
+#include "stats/detail_stats.h"
 #include "stats/season.h"
 
 namespace zelko::report {
+
+// What the hole details of the chosen rounds say, read with them from the side files.
+struct SeasonDetails {
+  stats::DetailFigures figures;
+  std::optional<stats::CourseHoleDetails> holes;  // with a course chosen
+  stats::DetailSeries series;                     // greens and putts of each round, by date
+};
 
 // The season of the chosen years, for one course or all: what zelko stats shows and the
 // dashboard's season page. The trend points into `rounds`, so the value is moved, never
@@ -29,13 +37,15 @@ struct SeasonReport {
   stats::SeasonStats season;
   stats::Trend trend;
   std::optional<stats::CourseHoles> holes;  // with a course chosen
+  SeasonDetails details;                    // none when built from rounds already read
 };
 
 // The season of the years' files (read from the folder) at course 1 to the course count of
 // the table, or at every course.
 SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
                                  const std::vector<std::string>& years, std::optional<int> course);
-// The same from rounds already read: those of `years`, in year and file order.
+// The same from rounds already read: those of `years`, in year and file order; without
+// their details.
 SeasonReport build_season_report(const Config& config, const std::vector<std::string>& years,
                                  std::vector<stats::PlayedRound> rounds, std::optional<int> course);
 

@@ -34,7 +34,8 @@ std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const Ra
   if (!play_day(round.date.view())) return Exclusion::DateNotMmDdYyyy;
   if (is_nine_hole_round(holes_played(round.holes))) return Exclusion::NineHoleRound;
   if (!course) return Exclusion::CourseNotConfigured;
-  if (!course->has_rating_and_slope()) return Exclusion::NoRatingAndSlope;
+  if (!course->has_tee(round.tee)) return Exclusion::TeeNotConfigured;
+  if (!rating_played(*course, round.tee)) return Exclusion::NoRatingAndSlope;
   if (!every_hole_played(round)) return Exclusion::HoleNotPlayed;
   return std::nullopt;
 }
@@ -131,15 +132,18 @@ std::optional<std::array<int, kHoles>> strokes_of(const ScoredRound& scored) {
 
 ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   const RatedCourse& course = *candidate.course;
-  const int rating = rating_tenths(*course.rating);
+  // A candidate's tee has a rating and slope: rounds without are left out before.
+  const TeeRating tee = *rating_played(course, candidate.round->tee);
+  const int rating = tee.rating_tenths;
+  const int slope = tee.slope;
   ScoredRound scored;
   scored.round = candidate.round;
   scored.course = candidate.course;
   scored.day = static_cast<std::int32_t>(candidate.day);
   if (index) {
     scored.index_before_tenths = static_cast<std::int16_t>(*index);
-    scored.course_handicap = static_cast<std::int16_t>(
-        course_handicap(*index, *course.slope, rating, course.par_total()));
+    scored.course_handicap =
+        static_cast<std::int16_t>(course_handicap(*index, slope, rating, course.par_total()));
   }
   // Every hole is a score of a round record and capped, and the rating and slope are in
   // their ranges, so the figures stay far inside 16 bits.
@@ -148,10 +152,10 @@ ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   const int adjusted = adjusted_gross_score(holes, course.par, strokes_of(scored));
   scored.adjusted_gross = static_cast<std::int16_t>(adjusted);
   scored.differential_tenths =
-      static_cast<std::int16_t>(score_differential_tenths(adjusted, rating, *course.slope));
+      static_cast<std::int16_t>(score_differential_tenths(adjusted, rating, slope));
   if (index)
     scored.hundredths_below =
-        static_cast<std::int16_t>(hundredths_below_index(*index, adjusted, rating, *course.slope));
+        static_cast<std::int16_t>(hundredths_below_index(*index, adjusted, rating, slope));
   return scored;
 }
 
@@ -347,6 +351,8 @@ std::string exclusion_text(Exclusion reason) {
       return "the course has no stroke index (needed once there is an index)";
     case Exclusion::NineHoleRound:
       return "a nine-hole score, not turned into an 18-hole differential";
+    case Exclusion::TeeNotConfigured:
+      return "its tee is not one of the course's tees in zelko.toml";
   }
   return "";
 }
@@ -416,6 +422,21 @@ IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t
     column.index_tenths = in_force;
   }
   return timeline;
+}
+
+std::vector<TeeHandicap> tee_handicaps(int index_tenths, const std::vector<RatedCourse>& courses) {
+  std::vector<TeeHandicap> handicaps;
+  for (const RatedCourse& course : courses) {
+    const std::vector<RatedTee> tees = course.every_tee();
+    for (std::size_t t = 0; t < tees.size(); ++t) {
+      if (!tees[t].has_rating_and_slope()) continue;
+      const int rating = rating_tenths(*tees[t].rating);
+      handicaps.push_back(
+          {&course, t + 1, tees[t].name, rating, *tees[t].slope,
+           course_handicap(index_tenths, *tees[t].slope, rating, course.par_total())});
+    }
+  }
+  return handicaps;
 }
 
 std::string index_text(int index_tenths) {

@@ -97,7 +97,8 @@ enum class Exclusion {
   NoRatingAndSlope,
   HoleNotPlayed,
   NoStrokeIndex,
-  NineHoleRound
+  NineHoleRound,
+  TeeNotConfigured
 };
 // Why a round cannot count, as a message says it.
 std::string exclusion_text(Exclusion reason);
@@ -189,6 +190,20 @@ struct IndexTimeline {
   int days_per_column = 1;
 };
 IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t columns);
+
+// The course handicap at an index on one tee of a course.
+struct TeeHandicap {
+  const RatedCourse* course = nullptr;
+  std::size_t tee = 0;   // its number among the course's tees, from 1
+  std::string tee_name;  // empty for the one tee of a course without tee tables
+  int rating_tenths = 0;
+  int slope = 0;
+  int course_handicap = 0;
+};
+
+// The course handicap at the index on every tee with a rating and slope, in course and tee
+// order. The list points into courses.
+std::vector<TeeHandicap> tee_handicaps(int index_tenths, const std::vector<RatedCourse>& courses);
 
 // The golfer's form: "12.3", a plus index "+1.5".
 std::string index_text(int index_tenths);

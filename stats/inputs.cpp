@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "stats/rounding.h"
+
 namespace zelko::stats {
 namespace {
 
@@ -15,8 +17,35 @@ int RatedCourse::par_total() const {
   return std::accumulate(par.begin(), par.end(), 0);
 }
 
+bool RatedCourse::has_tee(int tee) const {
+  const std::size_t count = tees.empty() ? 1 : tees.size();
+  return tee >= 0 && static_cast<std::size_t>(tee) <= count;
+}
+
+std::vector<RatedTee> RatedCourse::every_tee() const {
+  if (!tees.empty()) return tees;
+  return {RatedTee{"", rating, slope}};
+}
+
+std::optional<TeeRating> rating_played(const RatedCourse& course, int tee) {
+  if (!course.has_tee(tee)) return std::nullopt;
+  const RatedTee own{"", course.rating, course.slope};
+  const RatedTee* played = &own;
+  if (tee > 0 && !course.tees.empty()) {
+    played = &course.tees[static_cast<std::size_t>(tee - 1)];
+  } else if (tee == 0 && !own.has_rating_and_slope() && !course.tees.empty()) {
+    played = &course.tees.front();
+  }
+  if (!played->has_rating_and_slope()) return std::nullopt;
+  return TeeRating{rating_tenths(*played->rating), *played->slope};
+}
+
 std::string PlayedRound::label() const {
   return std::to_string(year) + " round " + std::to_string(round_number);
+}
+
+bool played_at(const PlayedRound& round, const RatedCourse& course) {
+  return same_name(course.name, round.course.view());
 }
 
 const RatedCourse* find_course(const std::vector<RatedCourse>& courses, std::string_view name) {

@@ -11,18 +11,48 @@
 
 namespace zelko::stats {
 
+// One tee of a course: its name (empty for the one tee of a course without tee tables) and
+// its course rating and slope when they are known.
+struct RatedTee {
+  std::string name;
+  std::optional<double> rating;
+  std::optional<int> slope;
+
+  bool has_rating_and_slope() const { return rating.has_value() && slope.has_value(); }
+};
+
 // A course as the figures need it: par of each hole and, when the golfer has configured
-// them, the stroke index of each hole (1 to 18, each once), the course rating and the slope.
+// them, the stroke index of each hole (1 to 18, each once), the course rating and the slope,
+// and its tees.
 struct RatedCourse {
   std::string name;  // without padding blanks
   std::array<int, kHoles> par{};
   std::optional<std::array<int, kHoles>> stroke_index;
   std::optional<double> rating;  // strokes, published to one decimal
   std::optional<int> slope;      // 55 to 155
+  // Numbered from 1 as a round's tee numbers them. None: the course's own rating and slope
+  // are its one tee.
+  std::vector<RatedTee> tees;
 
   int par_total() const;
   bool has_rating_and_slope() const { return rating.has_value() && slope.has_value(); }
+  // Whether a round may carry that tee number: 0 (no tee recorded) or one of the tees.
+  bool has_tee(int tee) const;
+  // The tees as a list of at least one: the course's own one tee when it has no others.
+  std::vector<RatedTee> every_tee() const;
 };
+
+// A rating and slope a round was played with.
+struct TeeRating {
+  int rating_tenths = 0;
+  int slope = 0;
+};
+
+// The rating and slope of the tee a round was played from, by the tee number it carries:
+// that tee's; for a round without a tee (0), the course's own rating and slope, or, when the
+// course has none, its first tee's. Nothing when that tee has no rating and slope or the
+// number is not one of the course's tees.
+std::optional<TeeRating> rating_played(const RatedCourse& course, int tee);
 
 // A text of at most N characters held in place: a season of many thousand rounds is kept
 // in memory at once, and most course names are too long for a string's own buffer.
@@ -56,10 +86,14 @@ struct PlayedRound {
   std::int16_t front = 0;
   std::int16_t back = 0;
   std::int16_t total = 0;  // as stored
+  std::uint8_t tee = 0;    // its tee's number among the course's tees; 0 when not recorded
 
   // How a note names the round: "1990 round 7".
   std::string label() const;
 };
+
+// Whether the round was played at the course: it carries the course's name.
+bool played_at(const PlayedRound& round, const RatedCourse& course);
 
 // The course a round carries the name of (the name as it stands, trailing blanks aside);
 // nothing for a round at a course that is not one of them.

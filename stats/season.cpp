@@ -1,7 +1,6 @@
 #include "stats/season.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "data/round_holes.h"
 #include "stats/play_date.h"
@@ -151,9 +150,8 @@ SeasonStats season_stats(const std::vector<PlayedRound>& rounds,
 std::vector<PlayedRound> rounds_at(const std::vector<PlayedRound>& rounds,
                                    const RatedCourse& course) {
   std::vector<PlayedRound> chosen;
-  const std::vector<RatedCourse> only{course};
   for (const PlayedRound& round : rounds)
-    if (find_course(only, round.course.view())) chosen.push_back(round);
+    if (played_at(round, course)) chosen.push_back(round);
   return chosen;
 }
 
@@ -197,15 +195,12 @@ Trend season_trend(const std::vector<PlayedRound>& rounds) {
     const PlayedRound* round;
   };
   std::vector<Placed> placed;
-  long last_day = std::numeric_limits<long>::min();
+  FileOrderDays days;
   for (const PlayedRound& round : rounds) {
     if (!is_eighteen_hole(round)) continue;
-    if (const std::optional<long> day = play_day(round.date.view())) {
-      last_day = *day;
-    } else {
-      trend.undated.push_back(&round);
-    }
-    placed.push_back({last_day, &round});
+    const FileOrderDays::Placed at = days.place(round.date.view());
+    if (!at.dated) trend.undated.push_back(&round);
+    placed.push_back({at.day, &round});
   }
   std::stable_sort(placed.begin(), placed.end(),
                    [](const Placed& a, const Placed& b) { return a.day < b.day; });

@@ -4,8 +4,9 @@
 # one course of a 100,000-record year file, the time to render a 100-page report to PDF and
 # the size of a scorecard's PDF, the keeper's time to save a round with its hole details
 # against the round alone, zelko's export, import and check of a 32,767-round year file,
-# zelko stats --all and zelko handicap --history over ten year files of 32,767 rounds each, and
-# zelko serve driven by wrk on a year of 1,000 rounds.
+# zelko stats --all and zelko handicap --history over ten year files of 32,767 rounds each
+# (every round with its tee and hole details in the side files), and zelko serve driven by wrk
+# on a year of 1,000 rounds.
 # Figures only; nothing here passes or fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +26,7 @@ echo "== saving a round in the keeper, with and without its hole details =="
 "$build/tools/bench_save"
 echo "== zelko on a year file of 32,767 rounds =="
 "$root/tools/bench_zelko.sh" "$build/app/zelko" "$build/tools/make_bench_year"
-echo "== zelko stats --all and zelko handicap --history, ten years of 32,767 rounds each =="
+echo "== zelko stats --all and zelko handicap --history, ten years of 32,767 rounds each, with details =="
 stats_folder="$build/bench-stats"
 rm -rf "$stats_folder"
 "$build/tools/make_bench_years" "$stats_folder"

@@ -1,13 +1,17 @@
 // Writes a folder for the statistics benchmarks: ten year files of 32,767 rounds each at the
-// five built-in courses (one in twenty a nine-hole round), and a zelko.toml that gives those
-// courses a stroke index, a course rating and a slope, so that every 18-hole round counts
-// toward the handicap estimate.
+// five built-in courses (one in twenty a nine-hole round), each with its side file giving
+// every round a tee and the putts, fairways, penalty strokes and bunker shots of every hole
+// played, and a zelko.toml that gives those courses a stroke index, a course rating, a slope
+// and two tees, so that every 18-hole round counts toward the handicap estimate.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "data/data_file_error.h"
+#include "data/details_file.h"
 #include "tools/generated_rounds.h"
 
 namespace {
@@ -47,6 +51,12 @@ std::string config_text(const CourseTable& courses) {
     text += "\n[[course]]\nname = \"" + name + "\"\npar = [" + numbers(par) + "]\nyards = [" +
             numbers(yards) + "]\nstroke_index = [" + numbers(stroke_index) +
             "]\nrating = " + rating + "\nslope = " + std::to_string(115 + 4 * course) + "\n";
+    std::snprintf(rating, sizeof rating, "%.1f", 70.5 + 0.8 * course);
+    text += "\n[[course.tee]]\nname = \"Back\"\nrating = " + std::string(rating) +
+            "\nslope = " + std::to_string(121 + 4 * course) + "\n";
+    std::snprintf(rating, sizeof rating, "%.1f", 68.0 + 0.8 * course);
+    text += "\n[[course.tee]]\nname = \"Front\"\nrating = " + std::string(rating) +
+            "\nslope = " + std::to_string(111 + 4 * course) + "\n";
   }
   return text;
 }
@@ -80,6 +90,44 @@ RoundRecord bench_round(const CourseTable& courses, int index, int year, Dice& d
   return record;
 }
 
+// Putts drawn for a hole, never more than its strokes less the one that reached the green.
+constexpr int kPutts[] = {1, 2, 2, 2, 2, 3};
+constexpr Fairway kTeeShots[] = {Fairway::Hit, Fairway::Hit, Fairway::Left, Fairway::Right};
+constexpr int kPenalties[] = {0, 0, 0, 0, 0, 0, 0, 1};
+constexpr int kBunkerShots[] = {0, 0, 0, 0, 0, 1};
+
+template <class Value, std::size_t N>
+Value drawn(Dice& dice, const Value (&values)[N]) {
+  return values[dice.roll(static_cast<int>(N))];
+}
+
+RoundDetails bench_details(const CourseTable& courses, const RoundRecord& round, int index,
+                           Dice& dice) {
+  const int course = index % kCourses + 1;
+  RoundDetails details;
+  details.tee = index % 2 + 1;
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    const int strokes = round.holes[static_cast<std::size_t>(hole - 1)];
+    if (strokes < 1) continue;
+    const int par = static_cast<int>(courses.hole_par(course, hole));
+    HoleDetails& detail = details.hole(hole);
+    detail.putts = static_cast<std::uint8_t>(std::min(drawn(dice, kPutts), strokes - 1));
+    if (has_fairway(par)) detail.fairway = drawn(dice, kTeeShots);
+    detail.penalties = static_cast<std::uint8_t>(drawn(dice, kPenalties));
+    detail.bunkers = static_cast<std::uint8_t>(drawn(dice, kBunkerShots));
+  }
+  return details;
+}
+
+void write_bench_details(const std::filesystem::path& year_file,
+                         const std::vector<RoundRecord>& rounds,
+                         const std::vector<std::optional<RoundDetails>>& details) {
+  const std::filesystem::path path = details_path_beside(year_file);
+  std::filesystem::remove(path);
+  const UniqueFd fd = open_details_for_writing(path);
+  write_details(fd.get(), path, 1, rounds, details);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,10 +143,20 @@ int main(int argc, char** argv) {
   Dice dice(2015);
   for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
     std::vector<RoundRecord> rounds;
-    for (int index = 0; index < kRoundsPerYear; ++index)
+    std::vector<std::optional<RoundDetails>> details;
+    for (int index = 0; index < kRoundsPerYear; ++index) {
       rounds.push_back(bench_round(courses, index, year, dice));
-    if (!write_year_file(folder / (std::to_string(year) + ".GLF"), rounds)) {
+      details.emplace_back(bench_details(courses, rounds.back(), index, dice));
+    }
+    const std::filesystem::path year_file = folder / (std::to_string(year) + ".GLF");
+    if (!write_year_file(year_file, rounds)) {
       std::fprintf(stderr, "make_bench_years: cannot write the year files in %s\n", argv[1]);
+      return 74;
+    }
+    try {
+      write_bench_details(year_file, rounds, details);
+    } catch (const DataFileError& error) {
+      std::fprintf(stderr, "make_bench_years: %s\n", error.what());
       return 74;
     }
   }
