@@ -93,8 +93,8 @@ Outcome run_serve(const ServeOptions& options, const CommandContext& context) {
   context.out << address << '\n';
   context.out.flush();
   if (server->token()) show_qr_code(context, address);
-  context.err << "zelko serve: the dashboard of " << fs::absolute(context.folder).string()
-              << " until Ctrl-C\n";
+  context.err << "zelko serve: the dashboard of "
+              << fs::absolute(context.folder).lexically_normal().string() << " until Ctrl-C\n";
   if (options.open)
     if (const std::string why = web::open_in_browser(address); !why.empty())
       context.err << "zelko serve: " << why << "; open the address above in a browser\n";
