@@ -6,6 +6,8 @@
 
 #include "data/calendar.h"
 #include "data/cp437.h"
+#include "data/details_file.h"
+#include "data/round_text.h"
 #include "data/year_folder.h"
 
 namespace zelko::report {
@@ -28,22 +30,56 @@ std::vector<std::size_t> newest_first_of(const std::vector<RoundEntry>& rounds) 
   return order;
 }
 
+// Whether zelko.toml names details to ask or tees of a course.
+bool folder_names_details(const Config& config) {
+  if (!config.details.empty()) return true;
+  for (int course = 1; course <= config.courses.course_count(); ++course)
+    if (!config.courses.tee_definitions(course).empty()) return true;
+  return false;
+}
+
+// Whether the report holds the record: a round, or one that was deleted when those are
+// chosen, at the chosen course if one is.
+bool shown(const RoundRecord& record, const RoundsChoice& choice, const CourseTable& courses) {
+  if (!record.holds_round() && !(choice.deleted && held_a_round(record))) return false;
+  return !choice.course || course_of_round(courses, record.course_text()) == *choice.course;
+}
+
 }  // namespace
 
 RoundsReport build_rounds_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years, std::optional<int> course) {
+                                 const std::vector<std::string>& years,
+                                 const RoundsChoice& choice) {
   RoundsReport report;
   report.golfer = cp437_to_utf8(config.golfer);
   report.years = years;
-  report.course_number = course;
+  report.course_number = choice.course;
+  report.deleted_shown = choice.deleted;
+  report.details_shown = folder_names_details(config);
   for (const std::string& year : years) {
     const YearFileScan scan = scan_year_file(folder, year);
-    for (const RoundRecord& record : scan.records) {
-      if (!record.holds_round()) continue;
-      if (course && course_of_round(config.courses, record.course_text()) != *course) continue;
-      report.rounds.push_back(round_entry(scan.year, record.round_number, record));
+    const std::filesystem::path side_file = details_path_beside(folder / year_file_name(year));
+    const DetailsReader reader(side_file);
+    if (reader.file_problem())
+      report.side_file_problems.push_back({side_file.filename().string(), *reader.file_problem()});
+    const std::vector<DetailsLookup> lookups = reader.lookup_all(scan.records);
+    for (std::size_t i = 0; i < scan.records.size(); ++i) {
+      const RoundRecord& record = scan.records[i];
+      const std::optional<RoundDetails>& details = lookups[i].details;
+      // Any round's details show the folder keeps them, a round left out here too.
+      if (details) report.details_shown = true;
+      if (!shown(record, choice, config.courses)) continue;
+      const bool deleted = !record.holds_round();
+      // the record number, which a deleted round no longer carries
+      const long round = deleted ? static_cast<long>(i) + 1 : record.round_number;
+      RoundEntry entry = round_entry(scan.year, round, record,
+                                     choice.deleted ? std::optional<bool>(deleted) : std::nullopt);
+      entry.details = entry_details(config.courses, record, details);
+      report.rounds.push_back(std::move(entry));
     }
   }
+  if (!report.details_shown)
+    for (RoundEntry& entry : report.rounds) entry.details.reset();
   report.newest_first = newest_first_of(report.rounds);
   return report;
 }

@@ -64,7 +64,7 @@ class ReportTest : public ::testing::Test {
 };
 
 TEST_F(ReportTest, RoundsNewestFirstAnUndatedOneOnTheDayOfTheRoundBefore) {
-  const RoundsReport report = build_rounds_report(folder.path(), config, {"1990"}, std::nullopt);
+  const RoundsReport report = build_rounds_report(folder.path(), config, {"1990"}, {});
   ASSERT_EQ(report.rounds.size(), 4u);
   // Days: 04-08, 04-01, 04-01 (undated, after round 2), 05-01; the later in the file first
   // among equal days.
