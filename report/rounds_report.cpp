@@ -13,28 +13,34 @@
 namespace zelko::report {
 namespace {
 
-// The order of the rounds by the day played, file order among equal days.
-std::vector<std::size_t> newest_first_of(const std::vector<RoundEntry>& rounds) {
-  std::vector<long> days(rounds.size());
-  // As the season's trend places them: an undated round on the day of the round before it.
-  long day_before = std::numeric_limits<long>::min();
-  for (std::size_t i = 0; i < rounds.size(); ++i) {
-    days[i] = play_day(rounds[i].date).value_or(day_before);
-    day_before = days[i];
-  }
-  std::vector<std::size_t> order(rounds.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return days[a] < days[b]; });
-  std::reverse(order.begin(), order.end());
-  return order;
+// A year file's records with the hole details found for them in its side file.
+struct YearRounds {
+  YearFileScan scan;
+  std::vector<DetailsLookup> details;  // one for each record
+};
+
+// A side file that cannot be used hides no round: its rounds come without details, and the
+// report says which file it was and why.
+YearRounds year_rounds(const std::filesystem::path& folder, const std::string& year,
+                       RoundsReport& report) {
+  YearRounds rounds{scan_year_file(folder, year), {}};
+  const std::filesystem::path side_file = details_path_beside(folder / year_file_name(year));
+  const DetailsReader reader(side_file);
+  if (reader.file_problem())
+    report.side_file_problems.push_back({side_file.filename().string(), *reader.file_problem()});
+  rounds.details = reader.lookup_all(rounds.scan.records);
+  return rounds;
 }
 
-// Whether zelko.toml names details to ask or tees of a course.
-bool folder_names_details(const Config& config) {
+// Whether the folder keeps tee and hole details: zelko.toml names details or tees, or a
+// record of the years read (a deleted one or one at another course too) has details.
+bool details_kept(const Config& config, const std::vector<YearRounds>& years) {
   if (!config.details.empty()) return true;
   for (int course = 1; course <= config.courses.course_count(); ++course)
     if (!config.courses.tee_definitions(course).empty()) return true;
+  for (const YearRounds& year : years)
+    for (const DetailsLookup& lookup : year.details)
+      if (lookup.details) return true;
   return false;
 }
 
@@ -55,33 +61,45 @@ RoundsReport build_rounds_report(const std::filesystem::path& folder, const Conf
   report.years = years;
   report.course_number = choice.course;
   report.deleted_shown = choice.deleted;
-  report.details_shown = folder_names_details(config);
-  for (const std::string& year : years) {
-    const YearFileScan scan = scan_year_file(folder, year);
-    const std::filesystem::path side_file = details_path_beside(folder / year_file_name(year));
-    const DetailsReader reader(side_file);
-    if (reader.file_problem())
-      report.side_file_problems.push_back({side_file.filename().string(), *reader.file_problem()});
-    const std::vector<DetailsLookup> lookups = reader.lookup_all(scan.records);
+  std::vector<YearRounds> read;
+  for (const std::string& year : years) read.push_back(year_rounds(folder, year, report));
+  report.details_shown = details_kept(config, read);
+  std::size_t records = 0;
+  for (const YearRounds& year : read) records += year.scan.records.size();
+  report.rounds.reserve(records);  // at most one entry a record
+  for (const YearRounds& year : read) {
+    const YearFileScan& scan = year.scan;
     for (std::size_t i = 0; i < scan.records.size(); ++i) {
       const RoundRecord& record = scan.records[i];
-      const std::optional<RoundDetails>& details = lookups[i].details;
-      // Any round's details show the folder keeps them, a round left out here too.
-      if (details) report.details_shown = true;
       if (!shown(record, choice, config.courses)) continue;
       const bool deleted = !record.holds_round();
       // the record number, which a deleted round no longer carries
       const long round = deleted ? static_cast<long>(i) + 1 : record.round_number;
       RoundEntry entry = round_entry(scan.year, round, record,
                                      choice.deleted ? std::optional<bool>(deleted) : std::nullopt);
-      entry.details = entry_details(config.courses, record, details);
+      if (report.details_shown)
+        entry.details = entry_details(config.courses, record, year.details[i].details);
       report.rounds.push_back(std::move(entry));
     }
   }
-  if (!report.details_shown)
-    for (RoundEntry& entry : report.rounds) entry.details.reset();
-  report.newest_first = newest_first_of(report.rounds);
   return report;
+}
+
+std::vector<std::size_t> newest_first(const RoundsReport& report) {
+  const std::vector<RoundEntry>& rounds = report.rounds;
+  std::vector<long> days(rounds.size());
+  // As the season's trend places them: an undated round on the day of the round before it.
+  long day_before = std::numeric_limits<long>::min();
+  for (std::size_t i = 0; i < rounds.size(); ++i) {
+    days[i] = play_day(rounds[i].date).value_or(day_before);
+    day_before = days[i];
+  }
+  std::vector<std::size_t> order(rounds.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return days[a] < days[b]; });
+  std::reverse(order.begin(), order.end());
+  return order;
 }
 
 void to_json(const RoundsReport& report, const JsonSink& sink) {

@@ -39,16 +39,17 @@ struct RoundsReport {
   // rounds as it always did.
   bool details_shown = false;
   std::vector<RoundEntry> rounds;  // in year and file order
-  // Indexes into `rounds`, the most recently played first: by the date played, the later in
-  // the files first among rounds of one day; a round whose date is not mm-dd-yyyy takes the
-  // day of the round before it.
-  std::vector<std::size_t> newest_first;
   // The side files of the years that cannot be used, in year order. They hide no round.
   std::vector<SideFileProblem> side_file_problems;
 };
 
 RoundsReport build_rounds_report(const std::filesystem::path& folder, const Config& config,
                                  const std::vector<std::string>& years, const RoundsChoice& choice);
+
+// Indexes into the report's rounds, the most recently played first: by the date played, the
+// later in the files first among rounds of one day; a round whose date is not mm-dd-yyyy
+// takes the day of the round before it.
+std::vector<std::size_t> newest_first(const RoundsReport& report);
 
 // {"golfer": ..., "rounds": [...]}: each round in its full form, one a line.
 void to_json(const RoundsReport& report, const JsonSink& sink);

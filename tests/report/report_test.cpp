@@ -68,7 +68,7 @@ TEST_F(ReportTest, RoundsNewestFirstAnUndatedOneOnTheDayOfTheRoundBefore) {
   ASSERT_EQ(report.rounds.size(), 4u);
   // Days: 04-08, 04-01, 04-01 (undated, after round 2), 05-01; the later in the file first
   // among equal days.
-  EXPECT_EQ(report.newest_first, (std::vector<std::size_t>{3, 0, 2, 1}));
+  EXPECT_EQ(newest_first(report), (std::vector<std::size_t>{3, 0, 2, 1}));
   EXPECT_EQ(report.golfer, "Ann");
 }
 
