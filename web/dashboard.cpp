@@ -203,8 +203,8 @@ std::string choice_title(const std::string& what, const Filter& filter,
 
 // The files a page is made from, taken before any is read: the configuration, YEAR.CFG,
 // the folder's list of year files (the filter bar) and the year files read; a scorecard and
-// the rounds' JSON also their side files of hole details. With the year in YEAR.CFG, which is read
-// after the stamp, every year file counts.
+// the rounds' JSON also their side files of hole details. With the year in YEAR.CFG, which
+// is read after the stamp, every year file counts.
 std::vector<fs::path> files_of(const fs::path& folder, const Route& route, const Filter& filter,
                                const std::vector<std::string>& years) {
   std::vector<fs::path> files = {folder / kConfigFileName, folder / "YEAR.CFG", folder};
