@@ -12,22 +12,44 @@
 
 namespace zelko::report {
 
-// The undeleted rounds of the chosen years, at one course or all: the dashboard's list of
-// rounds, and as JSON the document of zelko export --format json.
+// Which rounds a rounds report holds: the undeleted ones, or also those deleted (each then
+// marked deleted or not); at course 1 to the course count of the table (by the one course
+// rule), or at every one.
+struct RoundsChoice {
+  std::optional<int> course;
+  bool deleted = false;
+};
+
+// A side file that cannot be used: its rounds come without their details.
+struct SideFileProblem {
+  std::string file_name;  // "1990.GLX"
+  std::string problem;    // what is wrong, as said of the file
+};
+
+// The rounds of the chosen years: the dashboard's list of rounds and zelko export's rows,
+// and as JSON the document of zelko export --format json.
 struct RoundsReport {
   std::string golfer;  // UTF-8
   std::vector<std::string> years;
   std::optional<int> course_number;
+  // The deleted rounds are there, each entry saying whether it is deleted.
+  bool deleted_shown = false;
+  // Each entry carries its tee and hole details: the folder keeps them (zelko.toml names
+  // details or tees, or a round of the years has details). A folder without them shows its
+  // rounds as it always did.
+  bool details_shown = false;
   std::vector<RoundEntry> rounds;  // in year and file order
-  // Indexes into `rounds`, the most recently played first: by the date played, the later in
-  // the files first among rounds of one day; a round whose date is not mm-dd-yyyy takes the
-  // day of the round before it.
-  std::vector<std::size_t> newest_first;
+  // The side files of the years that cannot be used, in year order. They hide no round.
+  std::vector<SideFileProblem> side_file_problems;
 };
 
-// At course 1 to the course count of the table (by the one course rule), or at every one.
 RoundsReport build_rounds_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years, std::optional<int> course);
+                                 const std::vector<std::string>& years, const RoundsChoice& choice);
+
+// Indexes into the report's rounds, the most recently played first: by the date played, the
+// later in the files first among rounds of one day; a round whose date is not mm-dd-yyyy
+// takes the day of the round before it.
+std::vector<std::size_t> newest_first(const RoundsReport& report);
 
 // {"golfer": ..., "rounds": [...]}: each round in its full form, one a line.
 void to_json(const RoundsReport& report, const JsonSink& sink);

@@ -202,9 +202,9 @@ std::string choice_title(const std::string& what, const Filter& filter,
 }
 
 // The files a page is made from, taken before any is read: the configuration, YEAR.CFG,
-// the folder's list of year files (the filter bar) and the year files read; a scorecard also
-// its side file of hole details. With the year in YEAR.CFG, which is read after the stamp,
-// every year file counts.
+// the folder's list of year files (the filter bar) and the year files read; a scorecard and
+// the rounds' JSON also their side files of hole details. With the year in YEAR.CFG, which
+// is read after the stamp, every year file counts.
 std::vector<fs::path> files_of(const fs::path& folder, const Route& route, const Filter& filter,
                                const std::vector<std::string>& years) {
   std::vector<fs::path> files = {folder / kConfigFileName, folder / "YEAR.CFG", folder};
@@ -215,10 +215,18 @@ std::vector<fs::path> files_of(const fs::path& folder, const Route& route, const
     const fs::path year_file = folder / year_file_name(route.year);
     files.push_back(year_file);
     files.push_back(details_path_beside(year_file));
-  } else if (every_year) {
-    for (const std::string& year : years) files.push_back(folder / year_file_name(year));
+    return files;
+  }
+  const bool with_details = route.page == Page::ApiRounds;
+  auto add_year = [&](const std::string& year) {
+    const fs::path year_file = folder / year_file_name(year);
+    files.push_back(year_file);
+    if (with_details) files.push_back(details_path_beside(year_file));
+  };
+  if (every_year) {
+    for (const std::string& year : years) add_year(year);
   } else {
-    files.push_back(folder / year_file_name(filter.year));
+    add_year(filter.year);
   }
   return files;
 }
@@ -326,7 +334,7 @@ class Answerer {
         return report::to_json(report::build_handicap_report(folder(), config));
       default:
         return report::to_json(
-            report::build_rounds_report(folder(), config, chosen(), chosen_course()));
+            report::build_rounds_report(folder(), config, chosen(), {.course = chosen_course()}));
     }
   }
 
@@ -346,9 +354,10 @@ class Answerer {
       }
       case Page::Rounds: {
         const std::vector<std::string> years = chosen();
-        return rounds_page(frame_of(context_, choice_title("Rounds", filter, years, config)),
-                           report::build_rounds_report(folder(), config, years, chosen_course()),
-                           page_number(request_));
+        return rounds_page(
+            frame_of(context_, choice_title("Rounds", filter, years, config)),
+            report::build_rounds_report(folder(), config, years, {.course = chosen_course()}),
+            page_number(request_));
       }
       case Page::Scorecard: {
         const report::ScorecardReport card =

@@ -202,7 +202,7 @@ std::string season_page(const Frame& frame, const report::SeasonReport& figures,
 }
 
 std::string rounds_page(const Frame& frame, const report::RoundsReport& report, std::size_t page) {
-  const std::vector<std::size_t>& order = report.newest_first;
+  const std::vector<std::size_t> order = report::newest_first(report);
   const std::size_t pages =
       std::max<std::size_t>(1, (order.size() + kRoundsPerPage - 1) / kRoundsPerPage);
   page = std::clamp<std::size_t>(page, 1, pages);

@@ -14,6 +14,7 @@
 #include <regex>
 #include <thread>
 
+#include "data/details_file.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
 
@@ -169,6 +170,45 @@ TEST_F(ServeCommandTest, TheJsonDocumentsAreTheCommandsOwn) {
   const nlohmann::json maple = nlohmann::json::parse(body_of(address.port, "/api/rounds?course=1"));
   ASSERT_EQ(maple["rounds"].size(), 1u);
   EXPECT_EQ(maple["rounds"][0]["course"], "Maple Hollow");
+  EXPECT_EQ(serve.stop(SIGTERM), 0);
+}
+
+// A folder that keeps hole details only in a side file (no zelko.toml): 1990's first round
+// has two putts on hole 1; 1989's side file is not one, so its round comes without details.
+TEST_F(ServeCommandTest, TheRoundsDocumentWithHoleDetailsIsTheExportsOwn) {
+  RoundDetails details;
+  details.hole(1).putts = 2;
+  write_round_details(folder.path() / "1990.GLX", 1,
+                      make_round(1, 1, maple_hollow_par(), "04-01-1990"), details);
+  write_bytes(folder.path() / "1989.GLX", std::string(40, 'x'));
+  ServeRun serve({"-C", folder.dir(), "serve", "--port", "0"});
+  const Address address = address_of(serve.first_line());
+  ASSERT_GT(address.port, 0) << serve.err();
+  const struct {
+    const char* path;
+    std::vector<std::string> command;
+  } cases[] = {
+      {"/api/rounds", {"export", "--format", "json"}},
+      {"/api/rounds?year=1989", {"export", "--year", "1989", "--format", "json"}},
+      {"/api/rounds?year=all", {"export", "--all", "--format", "json"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"-C", folder.dir()};
+    args.insert(args.end(), c.command.begin(), c.command.end());
+    const ZelkoRun run = run_zelko(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(body_of(address.port, c.path), run.out) << c.path;
+  }
+  const nlohmann::json season = nlohmann::json::parse(body_of(address.port, "/api/rounds"));
+  ASSERT_EQ(season["rounds"].size(), 2u);
+  EXPECT_EQ(season["rounds"][0]["details"]["putts"][0], 2);
+  EXPECT_TRUE(season["rounds"][1]["details"]["putts"][0].is_null());
+  EXPECT_TRUE(season["rounds"][1]["tee"].is_null());
+  const nlohmann::json before =
+      nlohmann::json::parse(body_of(address.port, "/api/rounds?year=1989"));
+  ASSERT_EQ(before["rounds"].size(), 1u);
+  EXPECT_FALSE(before["rounds"][0].contains("details"));
+  EXPECT_FALSE(before["rounds"][0].contains("tee"));
   EXPECT_EQ(serve.stop(SIGTERM), 0);
 }
 

@@ -64,12 +64,39 @@ class ReportTest : public ::testing::Test {
 };
 
 TEST_F(ReportTest, RoundsNewestFirstAnUndatedOneOnTheDayOfTheRoundBefore) {
-  const RoundsReport report = build_rounds_report(folder.path(), config, {"1990"}, std::nullopt);
+  const RoundsReport report = build_rounds_report(folder.path(), config, {"1990"}, {});
   ASSERT_EQ(report.rounds.size(), 4u);
   // Days: 04-08, 04-01, 04-01 (undated, after round 2), 05-01; the later in the file first
   // among equal days.
-  EXPECT_EQ(report.newest_first, (std::vector<std::size_t>{3, 0, 2, 1}));
+  EXPECT_EQ(newest_first(report), (std::vector<std::size_t>{3, 0, 2, 1}));
   EXPECT_EQ(report.golfer, "Ann");
+}
+
+TEST_F(ReportTest, RoundsCarryTheirDetailsAndASideFileThatCannotBeUsedHidesNone) {
+  RoundDetails details;
+  details.tee = 2;
+  details.hole(1).putts = 2;
+  write_round_details(side_file(), 2, rounds[1], details);
+  const RoundsReport found = build_rounds_report(folder.path(), config, {"1990"}, {});
+  EXPECT_TRUE(found.details_shown);  // zelko.toml names tees
+  EXPECT_FALSE(found.deleted_shown);
+  EXPECT_TRUE(found.side_file_problems.empty());
+  ASSERT_EQ(found.rounds.size(), 4u);
+  ASSERT_TRUE(found.rounds[1].details);
+  EXPECT_EQ(found.rounds[1].details->tee, "Red");
+  EXPECT_EQ(found.rounds[1].details->recorded.hole(1).putts, 2);
+  ASSERT_TRUE(found.rounds[0].details);
+  EXPECT_EQ(found.rounds[0].details->tee, "");
+  EXPECT_FALSE(found.rounds[0].deleted);
+
+  testing::write_bytes(side_file(), std::string(40, 'x'));
+  const RoundsReport unusable = build_rounds_report(folder.path(), config, {"1990"}, {});
+  ASSERT_EQ(unusable.rounds.size(), 4u);
+  ASSERT_EQ(unusable.side_file_problems.size(), 1u);
+  EXPECT_EQ(unusable.side_file_problems[0].file_name, "1990.GLX");
+  ASSERT_TRUE(unusable.rounds[1].details);
+  EXPECT_EQ(unusable.rounds[1].details->tee, "");
+  EXPECT_FALSE(unusable.rounds[1].details->recorded.hole(1).putts);
 }
 
 TEST_F(ReportTest, AScorecardShowsItsTeeWithTheTeesYardsAndItsDetails) {

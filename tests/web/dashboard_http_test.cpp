@@ -363,6 +363,30 @@ TEST_F(DashboardDetailsTest, ANineHoleRoundLeavesTheOtherNineEmpty) {
   EXPECT_TRUE(has(rounds, "1990 #5</a></td><td class=\"num\">45</td><td class=\"num\">-</td>"));
 }
 
+// The rounds' JSON carries the details: a detail changed in the side file alone (the year
+// file and the folder as they were) is a new document.
+TEST_F(DashboardDetailsTest, TheRoundsJsonIsNewWhenOnlyTheSideFileChanges) {
+  const Served served(folder.path());
+  auto putts_on_hole_1_of_round_3 = [](const std::string& body) {
+    const nlohmann::json document = nlohmann::json::parse(body);
+    for (const nlohmann::json& round : document["rounds"])
+      if (round["round"] == 3) return round["details"]["putts"][0];
+    return nlohmann::json();
+  };
+  const httplib::Result first = served.get("/api/rounds");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(putts_on_hole_1_of_round_3(first->body), 2);
+  RoundDetails details;
+  details.tee = 2;
+  details.hole(1).putts = 3;
+  write_round_details(folder.path() / "1990.GLX", 3, read_records(year_file())[2], details);
+  const httplib::Result again =
+      served.get("/api/rounds", {{"If-None-Match", first->get_header_value("ETag")}});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 200);
+  EXPECT_EQ(putts_on_hole_1_of_round_3(again->body), 3);
+}
+
 TEST_F(DashboardDetailsTest, ADamagedSideFileLeavesTheScorecardWithoutDetails) {
   write_bytes(folder.path() / "1990.GLX", "not a side file of hole details at all");
   const Served served(folder.path());
