@@ -11,12 +11,12 @@ namespace zelko::web {
 
 namespace {
 
-// The rounds of one year among those read, which are in year and file order.
-std::vector<stats::PlayedRound> rounds_of_year(const std::vector<stats::PlayedRound>& read,
-                                               int year) {
+// Adds the rounds of one year among those read, which are in year and file order.
+void add_rounds_of_year(std::vector<stats::PlayedRound>& to,
+                        const std::vector<stats::PlayedRound>& read, int year) {
   const auto of_year = [year](const stats::PlayedRound& round) { return round.year == year; };
   const auto first = std::find_if(read.begin(), read.end(), of_year);
-  return {first, std::find_if_not(first, read.end(), of_year)};
+  to.insert(to.end(), first, std::find_if_not(first, read.end(), of_year));
 }
 
 }  // namespace
@@ -30,11 +30,13 @@ SeasonWithIndex season_with_index(const std::filesystem::path& folder, const Con
   try {
     std::vector<stats::PlayedRound> every_round;
     for (const std::string& year : years_in_folder(folder)) {
-      const bool chosen = std::find(years.begin(), years.end(), year) != years.end();
-      const std::vector<stats::PlayedRound> of_year =
-          chosen ? rounds_of_year(read, std::stoi(year))
-                 : report::played_rounds(folder, {year}, config.courses);
-      every_round.insert(every_round.end(), of_year.begin(), of_year.end());
+      if (std::find(years.begin(), years.end(), year) != years.end()) {
+        add_rounds_of_year(every_round, read, std::stoi(year));
+      } else {
+        const std::vector<stats::PlayedRound> of_year =
+            report::played_rounds(folder, {year}, config.courses);
+        every_round.insert(every_round.end(), of_year.begin(), of_year.end());
+      }
     }
     figures.index_tenths =
         report::build_handicap_report(config, std::move(every_round)).estimate.index_tenths;
