@@ -38,6 +38,8 @@ CourseReport build_course_report(const std::filesystem::path& folder, const Conf
   report.rounds = season.season.rounds;
   report.nine_hole_rounds = season.season.front_nines.rounds + season.season.back_nines.rounds;
   report.holes = *season.holes;
+  report.detail_rounds = season.details.figures.rounds;
+  if (season.details.holes) report.hole_details = *season.details.holes;
   return report;
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/config.h"
 #include "report/json_out.h"
+#include "stats/detail_stats.h"
 #include "stats/season.h"
 
 namespace zelko::report {
@@ -20,6 +21,8 @@ struct CourseReport {
   int rounds = 0;            // 18-hole rounds played there
   int nine_hole_rounds = 0;  // front and back nines played alone there
   stats::CourseHoles holes;  // every hole played there, nine-hole rounds included
+  long detail_rounds = 0;    // of the rounds played there, those that record a detail
+  stats::CourseHoleDetails hole_details{};  // what those details say, hole by hole
 };
 
 // Course 1 to the course count of the table.

@@ -150,20 +150,6 @@ nlohmann::ordered_json members_json(const HandicapReport& report) {
   return json;
 }
 
-// At the present index, for each course with a rating and slope; none without an index.
-std::vector<CourseHandicap> course_handicaps_of(const HandicapReport& report) {
-  std::vector<CourseHandicap> handicaps;
-  if (!report.estimate.index_tenths) return handicaps;
-  for (const stats::RatedCourse& course : report.courses) {
-    if (!course.has_rating_and_slope()) continue;
-    const int rating = stats::rating_tenths(*course.rating);
-    handicaps.push_back({&course, rating,
-                         stats::course_handicap(*report.estimate.index_tenths, *course.slope,
-                                                rating, course.par_total())});
-  }
-  return handicaps;
-}
-
 }  // namespace
 
 std::size_t record_start(const stats::HandicapEstimate& estimate) {
@@ -200,7 +186,6 @@ HandicapReport build_handicap_report(const Config& config, std::vector<stats::Pl
   report.courses = rated_courses(config.courses);
   report.rounds = std::move(rounds);
   report.estimate = stats::estimate_handicap(report.rounds, report.courses);
-  report.course_handicaps = course_handicaps_of(report);
   if (report.estimate.index_tenths)
     report.tee_handicaps = stats::tee_handicaps(*report.estimate.index_tenths, report.courses);
   return report;

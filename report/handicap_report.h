@@ -19,13 +19,6 @@ inline constexpr const char* kKeysNeeded =
     "for example rating = 71.3 and slope = 125, and its stroke_index (the 18 holes'\n"
     "stroke indexes, 1 to 18), which net double bogey needs once there is an index.";
 
-// The course handicap at the present index of one course with a rating and slope.
-struct CourseHandicap {
-  const stats::RatedCourse* course = nullptr;  // into the report's courses
-  int rating_tenths = 0;
-  int handicap = 0;
-};
-
 // The handicap estimate from every year file of the folder: what zelko handicap shows and
 // the dashboard's handicap page. The estimate and the course handicaps point into the
 // rounds and courses, so the value is moved, never copied.
@@ -39,7 +32,6 @@ struct HandicapReport {
   std::vector<stats::RatedCourse> courses;
   std::vector<stats::PlayedRound> rounds;  // every year file's, in year and file order
   stats::HandicapEstimate estimate;
-  std::vector<CourseHandicap> course_handicaps;  // none without an index
   // At the present index on every tee of every course with a rating and slope, in course
   // and tee order; none without an index.
   std::vector<stats::TeeHandicap> tee_handicaps;

@@ -119,8 +119,13 @@ SeasonReport build_season_report(const Config& config, const std::vector<std::st
   return report;
 }
 
-SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years, std::optional<int> course) {
+namespace {
+
+// The season read from the folder with the details of its rounds; a copy of every round read
+// goes to `rounds_read` when it is given.
+SeasonReport season_of_folder(const std::filesystem::path& folder, const Config& config,
+                              const std::vector<std::string>& years, std::optional<int> course,
+                              std::vector<stats::PlayedRound>* rounds_read) {
   const std::vector<stats::RatedCourse> courses = rated_courses(config.courses);
   const stats::RatedCourse* chosen =
       course ? &courses.at(static_cast<std::size_t>(*course - 1)) : nullptr;
@@ -130,11 +135,25 @@ SeasonReport build_season_report(const std::filesystem::path& folder, const Conf
                     [&](const stats::PlayedRound& round, const RoundDetails& details) {
                       if (!chosen || stats::played_at(round, *chosen)) tally.add(round, details);
                     });
+  if (rounds_read) *rounds_read = rounds;
   SeasonReport report = build_season_report(config, years, std::move(rounds), course);
   report.details.figures = tally.figures();
   if (chosen) report.details.holes = tally.holes_of(*chosen);
   report.details.series = tally.take_series();
   return report;
+}
+
+}  // namespace
+
+SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
+                                 const std::vector<std::string>& years, std::optional<int> course) {
+  return season_of_folder(folder, config, years, course, nullptr);
+}
+
+SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
+                                 const std::vector<std::string>& years, std::optional<int> course,
+                                 std::vector<stats::PlayedRound>& rounds_read) {
+  return season_of_folder(folder, config, years, course, &rounds_read);
 }
 
 // The members, then the trend and the undated rounds, which may hold every round of many

@@ -44,6 +44,11 @@ struct SeasonReport {
 // the table, or at every course.
 SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
                                  const std::vector<std::string>& years, std::optional<int> course);
+// The same, also giving every round read from the years' files (at every course, in year
+// and file order), so that figures of those files beside the season need not read them again.
+SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
+                                 const std::vector<std::string>& years, std::optional<int> course,
+                                 std::vector<stats::PlayedRound>& rounds_read);
 // The same from rounds already read: those of `years`, in year and file order; without
 // their details.
 SeasonReport build_season_report(const Config& config, const std::vector<std::string>& years,

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# zelko serve over a year of 1,000 rounds: wrk for 10 s at 32 connections on the season page
+# zelko serve over a year of 1,000 rounds, each with its tee and hole details: wrk for 10 s at 32 connections on the season page
 # and on a scorecard, each with its requests per second and median and 99th-percentile
 # latency (target: p99 under 20 ms), the page's size (target: under 100 KB with its charts),
 # the sizes of the other pages, and the server's largest resident memory (target: under
@@ -15,7 +15,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-"$make_year" "$work/data" 1000
+# With details the season page has all it can show: the detail figures and their charts.
+"$make_year" "$work/data" 1000 --details
 
 "$zelko" -C "$work/data" serve --port 0 > "$work/address" 2> "$work/messages" &
 server=$!

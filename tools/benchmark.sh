@@ -6,7 +6,7 @@
 # against the round alone, zelko's export, import and check of a 32,767-round year file,
 # zelko stats --all and zelko handicap --history over ten year files of 32,767 rounds each
 # (every round with its tee and hole details in the side files), and zelko serve driven by wrk
-# on a year of 1,000 rounds.
+# on a year of 1,000 rounds with their hole details.
 # Figures only; nothing here passes or fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

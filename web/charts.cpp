@@ -1,6 +1,7 @@
 #include "web/charts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/cp437.h"
 #include "report/chart_series.h"
@@ -32,6 +33,29 @@ const char* side_of_par(double over) {
   if (over < 0) return "under";
   if (over > 0) return "over";
   return "level";
+}
+
+// Each bar titled by its label and figure; the description says what the bars are, over
+// which rounds, and their lowest and highest figure.
+ChartText detail_text(const report::ChartSeries& series, const char* id, const char* title,
+                      const std::string& what, const std::string& unit, int decimals) {
+  ChartText text{id, title, "", {}, {}};
+  const auto figure = [&](double value) {
+    return scaled_text(std::llround(value * (decimals == 1 ? 10.0 : 1.0)), decimals) + unit;
+  };
+  double lowest = 0;
+  double highest = 0;
+  for (std::size_t i = 0; i < series.columns.size(); ++i) {
+    const double value = series.columns[i].bar.value_or(0);
+    text.bar_titles.push_back(series.columns[i].label + ": " + figure(value));
+    lowest = i == 0 ? value : std::min(lowest, value);
+    highest = i == 0 ? value : std::max(highest, value);
+  }
+  text.description = what + ", " +
+                     rounds_span(series.columns.size(), series.all, series.columns.front().label,
+                                 series.columns.back().label) +
+                     "; lowest " + figure(lowest) + ", highest " + figure(highest) + ".";
+  return text;
 }
 
 }  // namespace
@@ -126,6 +150,31 @@ std::string history_chart(const std::vector<stats::ScoredRound>& scored) {
   layout.decimals = 1;
   layout.most_labels = 5;
   return chart_or_empty(stats::column_plot(series.columns, layout), text);
+}
+
+std::string greens_chart(const stats::DetailSeries& series) {
+  const report::ChartSeries greens = report::greens_series(series, kTrendRounds);
+  if (greens.columns.empty()) return "";
+  const ChartText text =
+      detail_text(greens, "greens", "Greens in regulation",
+                  "The share of greens hit in regulation in each round that records putts, in "
+                  "percent, in date order",
+                  "%", 1);
+  stats::PlotLayout layout;
+  layout.from_zero = true;
+  layout.most_labels = 5;
+  return chart_or_empty(stats::column_plot(greens.columns, layout), text);
+}
+
+std::string putts_chart(const stats::DetailSeries& series) {
+  const report::ChartSeries putts = report::putts_series(series, kTrendRounds);
+  if (putts.columns.empty()) return "";
+  const ChartText text =
+      detail_text(putts, "putts", "Putts per round",
+                  "The putts of each 18-hole round with putts on every hole, in date order", "", 0);
+  stats::PlotLayout layout;
+  layout.most_labels = 5;
+  return chart_or_empty(stats::column_plot(putts.columns, layout), text);
 }
 
 }  // namespace zelko::web

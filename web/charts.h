@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "stats/detail_stats.h"
 #include "stats/handicap.h"
 #include "stats/season.h"
 
@@ -23,5 +24,10 @@ std::string against_par_chart(const stats::ScoringAgainstPar& scoring);
 std::string hole_chart(const stats::CourseHoles& holes);
 // The index after each round in date order.
 std::string history_chart(const std::vector<stats::ScoredRound>& scored);
+// The share of greens in regulation of each round that records putts, in date order, as
+// bars from 0.
+std::string greens_chart(const stats::DetailSeries& series);
+// The putts of each 18-hole round with putts on every hole, in date order, as bars.
+std::string putts_chart(const stats::DetailSeries& series);
 
 }  // namespace zelko::web

@@ -202,28 +202,23 @@ std::string choice_title(const std::string& what, const Filter& filter,
 }
 
 // The files a page is made from, taken before any is read: the configuration, YEAR.CFG,
-// the folder's list of year files (the filter bar) and the year files read; a scorecard and
-// the rounds' JSON also their side files of hole details. With the year in YEAR.CFG, which
-// is read after the stamp, every year file counts.
+// the folder's list of year files (the filter bar), and the year files read with their side
+// files of hole details (which hold the tees and the details the figures take). With the
+// year in YEAR.CFG, which is read after the stamp, every year file counts.
 std::vector<fs::path> files_of(const fs::path& folder, const Route& route, const Filter& filter,
                                const std::vector<std::string>& years) {
   std::vector<fs::path> files = {folder / kConfigFileName, folder / "YEAR.CFG", folder};
+  const auto add_year = [&](const std::string& year) {
+    const fs::path year_file = folder / year_file_name(year);
+    files.push_back(year_file);
+    files.push_back(details_path_beside(year_file));
+  };
   const bool every_year = route.page == Page::Season || route.page == Page::Handicap ||
                           route.page == Page::ApiHandicap || filter.year.empty() ||
                           filter.every_year();
   if (is_scorecard(route.page)) {
-    const fs::path year_file = folder / year_file_name(route.year);
-    files.push_back(year_file);
-    files.push_back(details_path_beside(year_file));
-    return files;
-  }
-  const bool with_details = route.page == Page::ApiRounds;
-  auto add_year = [&](const std::string& year) {
-    const fs::path year_file = folder / year_file_name(year);
-    files.push_back(year_file);
-    if (with_details) files.push_back(details_path_beside(year_file));
-  };
-  if (every_year) {
+    add_year(route.year);
+  } else if (every_year) {
     for (const std::string& year : years) add_year(year);
   } else {
     add_year(filter.year);

@@ -9,24 +9,34 @@
 
 namespace zelko::web {
 
+namespace {
+
+// Adds the rounds of one year among those read, which are in year and file order.
+void add_rounds_of_year(std::vector<stats::PlayedRound>& to,
+                        const std::vector<stats::PlayedRound>& read, int year) {
+  const auto of_year = [year](const stats::PlayedRound& round) { return round.year == year; };
+  const auto first = std::find_if(read.begin(), read.end(), of_year);
+  to.insert(to.end(), first, std::find_if_not(first, read.end(), of_year));
+}
+
+}  // namespace
+
 SeasonWithIndex season_with_index(const std::filesystem::path& folder, const Config& config,
                                   const std::vector<std::string>& years,
                                   std::optional<int> course) {
-  std::vector<std::vector<stats::PlayedRound>> chosen;
-  std::vector<stats::PlayedRound> season_rounds;
-  for (const std::string& year : years) {
-    chosen.push_back(report::played_rounds(folder, {year}, config.courses));
-    season_rounds.insert(season_rounds.end(), chosen.back().begin(), chosen.back().end());
-  }
   SeasonWithIndex figures;
+  std::vector<stats::PlayedRound> read;
+  figures.season = report::build_season_report(folder, config, years, course, read);
   try {
     std::vector<stats::PlayedRound> every_round;
     for (const std::string& year : years_in_folder(folder)) {
-      const auto found = std::find(years.begin(), years.end(), year);
-      const std::vector<stats::PlayedRound> of_year =
-          found != years.end() ? chosen[static_cast<std::size_t>(found - years.begin())]
-                               : report::played_rounds(folder, {year}, config.courses);
-      every_round.insert(every_round.end(), of_year.begin(), of_year.end());
+      if (std::find(years.begin(), years.end(), year) != years.end()) {
+        add_rounds_of_year(every_round, read, std::stoi(year));
+      } else {
+        const std::vector<stats::PlayedRound> of_year =
+            report::played_rounds(folder, {year}, config.courses);
+        every_round.insert(every_round.end(), of_year.begin(), of_year.end());
+      }
     }
     figures.index_tenths =
         report::build_handicap_report(config, std::move(every_round)).estimate.index_tenths;
@@ -34,7 +44,6 @@ SeasonWithIndex season_with_index(const std::filesystem::path& folder, const Con
     // The season is still shown; the card says why it has no index.
     figures.index_problem = error.what();
   }
-  figures.season = report::build_season_report(config, years, std::move(season_rounds), course);
   return figures;
 }
 

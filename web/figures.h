@@ -8,8 +8,9 @@
 #include "data/config.h"
 #include "report/season_report.h"
 
-// The figures of a season page: the season report of the chosen years and the handicap
-// index estimate of every year, each year file read once. Data texts stay in code page 437.
+// The figures of a season page: the season report of the chosen years, with what the hole
+// details of their rounds say, and the handicap index estimate of every year, each year file
+// read once. Data texts stay in code page 437.
 namespace zelko::web {
 
 struct SeasonWithIndex {

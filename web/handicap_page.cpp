@@ -79,21 +79,30 @@ std::string record_table(const Frame& frame, const stats::HandicapEstimate& esti
   return section("Score differentials", html + "</tbody></table></div>\n");
 }
 
+// The course handicap at the index on every tee with a rating and slope; the tees' names in a
+// column of their own once a course has tee tables.
 std::string course_handicaps(const report::HandicapReport& figures) {
   if (!figures.estimate.index_tenths) return "";
-  if (figures.course_handicaps.empty())
+  const std::vector<stats::TeeHandicap>& tees = figures.tee_handicaps;
+  if (tees.empty())
     return section("Course handicaps", paragraph("None: no course has a rating and slope."));
-  std::string html =
-      "<div class=\"scroll\"><table>\n<caption>At the index " +
-      index_text(*figures.estimate.index_tenths) +
-      "</caption>\n<thead><tr><th scope=\"col\">Course</th>"
-      "<th scope=\"col\" class=\"num\">Rating</th><th scope=\"col\" class=\"num\">Slope</th>"
-      "<th scope=\"col\" class=\"num\">Course handicap</th></tr></thead>\n<tbody>\n";
-  for (const report::CourseHandicap& entry : figures.course_handicaps)
-    html += "<tr><th scope=\"row\">" + data_html(entry.course->name) + "</th>" +
-            figure_cell(scaled_text(entry.rating_tenths, 1)) +
-            figure_cell(std::to_string(*entry.course->slope)) +
-            figure_cell(stats::course_handicap_text(entry.handicap)) + "</tr>\n";
+  const bool named_tees = std::any_of(tees.begin(), tees.end(), [](const stats::TeeHandicap& tee) {
+    return !tee.tee_name.empty();
+  });
+  std::string html = "<div class=\"scroll\"><table class=\"tees\">\n<caption>At the index " +
+                     index_text(*figures.estimate.index_tenths) +
+                     (named_tees ? ", on every tee" : "") +
+                     "</caption>\n<thead><tr><th scope=\"col\">Course</th>" +
+                     (named_tees ? "<th scope=\"col\">Tee</th>" : "") +
+                     "<th scope=\"col\" class=\"num\">Rating</th>"
+                     "<th scope=\"col\" class=\"num\">Slope</th>"
+                     "<th scope=\"col\" class=\"num\">Course handicap</th></tr></thead>\n<tbody>\n";
+  for (const stats::TeeHandicap& tee : tees)
+    html += "<tr><th scope=\"row\">" + data_html(tee.course->name) + "</th>" +
+            (named_tees ? "<td>" + data_html(tee.tee_name) + "</td>" : "") +
+            figure_cell(scaled_text(tee.rating_tenths, 1)) +
+            figure_cell(std::to_string(tee.slope)) +
+            figure_cell(stats::course_handicap_text(tee.course_handicap)) + "</tr>\n";
   return section("Course handicaps", html + "</tbody></table></div>\n");
 }
 

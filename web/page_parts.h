@@ -18,6 +18,9 @@ std::string section(std::string_view heading, std::string_view content_html);
 // A paragraph of plain text, escaped.
 std::string paragraph(std::string_view text, std::string_view css_class = {});
 
+// A chart (SVG) in its figure, or the note when there is nothing to draw (the chart empty).
+std::string chart_or_note(const std::string& chart, const char* note);
+
 // A table cell of a figure, right-aligned by the stylesheet.
 std::string figure_cell(std::string_view text);
 

@@ -31,6 +31,10 @@ std::string years_text(const std::vector<std::string>& years) {
   return text;
 }
 
+std::string chart_or_note(const std::string& chart, const char* note) {
+  return chart.empty() ? paragraph(note, "note") : "<figure>" + chart + "</figure>\n";
+}
+
 std::string figure_cell(std::string_view text) {
   return "<td class=\"num\">" + escape_html(text) + "</td>";
 }

@@ -6,6 +6,7 @@
 #include "stats/handicap.h"
 #include "stats/rounding.h"
 #include "web/charts.h"
+#include "web/detail_parts.h"
 #include "web/page_parts.h"
 #include "web/pages.h"
 
@@ -142,10 +143,6 @@ std::string nine_hole_rounds(const stats::SeasonStats& season) {
                      rows + "</tbody></table></div>\n");
 }
 
-std::string chart_or_note(const std::string& chart, const char* note) {
-  return chart.empty() ? paragraph(note, "note") : "<figure>" + chart + "</figure>\n";
-}
-
 // A nine the round did not play shows as "-".
 std::string nine_cell(const RoundEntry& round, RoundFieldId nine) {
   const FieldValue value = field_value(round, nine);
@@ -196,6 +193,7 @@ std::string season_page(const Frame& frame, const report::SeasonReport& figures,
       section("Scoring against par", chart_or_note(against_par_chart(figures.season.scoring),
                                                    "No hole played at a course of this folder.") +
                                          scoring_table(figures.season));
+  content += hole_details_section(figures.details);
   if (!figures.course) content += section("Courses", courses_table(frame, figures));
   content += nine_hole_rounds(season);
   return html_page(frame, content);
@@ -261,6 +259,7 @@ std::string course_page(const Frame& frame, const report::CourseReport& report) 
   table += "</tbody></table></div>\n";
   content += section("Average over par",
                      chart_or_note(hole_chart(holes), "No hole played here yet.") + table);
+  content += course_details_section(report.detail_rounds, report.hole_details);
   return html_page(frame, content);
 }
 

@@ -74,6 +74,12 @@ def record(course, number, holes, date):
 # index, "+1.0".
 # Pine's holes over rounds 1, 2 and 4: hole 1 averages (5 + 3 + 4) / 3 = 4.00, level with
 # par, the easiest; holes 2 to 18 average 13 / 3 = 4.33, the hardest being the first, hole 2.
+# Round 4's details (below): 4 on every par 4 with 2 putts, so every green in regulation
+# (4 - 2 <= 4 - 2): 18 of 18, 36 putts in the round, 2.00 a green; the nine fairways recorded
+# all hit; the bunker shot on hole 5 saved (a 4 on a par 4); no green missed to scramble;
+# penalties not recorded. Course handicaps at the index -1.0: White 70.0/113 gives
+# -1.0 + (70.0 - 72) = -3, "+3"; Blue 71.5/120 gives -1.0 x 120 / 113 + (71.5 - 72) = -1.56,
+# "+2".
 def write_fixture(folder):
     with open(os.path.join(folder, "YEAR.CFG"), "w") as f:
         f.write("1990")
@@ -305,6 +311,16 @@ def check_pages(driver, address, shots, failures):
                    "season: the golfer's name as written")
     failures.check("<b>Pine</b>" in driver.find_element(By.TAG_NAME, "main").text,
                    "season: the course's name shown as text")
+    for name, value in [("details-putts", "36.00"), ("details-putts-per-green", "2.00"),
+                        ("details-greens", "100.0%"), ("details-fairways", "100.0%"),
+                        ("details-sand-saves", "100.0%"), ("details-scrambling", "-"),
+                        ("details-penalties", "-")]:
+        failures.check(figure(driver, name) == value,
+                       "season: %s %s, shown %s" % (name, value, figure(driver, name)))
+    charts = [c.get_attribute("aria-label").split(":")[0]
+              for c in driver.find_elements(By.CSS_SELECTOR, "svg.chart")]
+    failures.check(charts == ["Trend", "Scoring against par", "Greens in regulation",
+                              "Putts per round"], "season: the charts %s" % charts)
 
     visit(driver, address, "/rounds", "rounds", shots, failures)
     rows = driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")
@@ -343,10 +359,19 @@ def check_pages(driver, address, shots, failures):
                    "handicap: the one counted differential is round 2's")
     failures.check("Maple Hollow" in driver.find_element(By.CSS_SELECTOR, "ul.excluded").text,
                    "handicap: Maple's round cannot count")
+    tees = [[c.text for c in r.find_elements(By.CSS_SELECTOR, "th,td")]
+            for r in driver.find_elements(By.CSS_SELECTOR, "table.tees tbody tr")]
+    failures.check(tees == [["<b>Pine</b>", "White", "70.0", "113", "+3"],
+                            ["<b>Pine</b>", "Blue", "71.5", "120", "+2"]],
+                   "handicap: the course handicap of every tee: %s" % tees)
 
     visit(driver, address, "/course/1", "course", shots, failures)
     failures.check(figure(driver, "hardest") == "hole 2 (+0.33 over par)", "course: hardest")
     failures.check(figure(driver, "easiest") == "hole 1 (0.00 over par)", "course: easiest")
+    holes = driver.find_elements(By.CSS_SELECTOR, "table.hole-details tbody tr")
+    failures.check(len(holes) == 18 and holes[4].text.split() ==
+                   ["5", "4", "2.00", "(1)", "100.0%", "(1)", "100.0%", "(1)", "-", "(0)",
+                    "100.0%", "(1)", "-", "(0)"], "course: hole 5's details")
 
     origin = origin_of(address)
     documents = {}

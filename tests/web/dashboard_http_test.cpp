@@ -404,6 +404,136 @@ TEST_F(DashboardDetailsTest, ADamagedSideFileLeavesTheScorecardWithoutDetails) {
   EXPECT_EQ(again->status, 200);
 }
 
+// Round 3's details, by hand. Holes whose putts are recorded: 1 (4 on a par 4 with 2 putts:
+// 4 - 2 <= 4 - 2, a green in regulation) and 3 (3 on a par 3 with 1 putt: 3 - 1 > 3 - 2,
+// missed, but par: scrambled). So greens 1 of 2, 2 putts on the one green, scrambling 1 of 1.
+// A fairway hit on hole 1, the one par 4 or 5 recorded; a bunker shot on hole 2, a par 5 in
+// 5: a sand save. No round has putts or penalties on every hole: nothing per round.
+TEST_F(DashboardDetailsTest, TheSeasonShowsEveryDetailFigureWithWhatItIsOver) {
+  const Served served(folder.path());
+  const std::string season = served.get("/")->body;
+  EXPECT_TRUE(has(season, "<h2>Hole details</h2>\n<p>From 1 round that records hole details."));
+  const auto row = [](const char* label, const char* name, const char* value, const char* over) {
+    return std::string("<tr><th scope=\"row\">") + label + "</th><td class=\"num\" data-figure=\"" +
+           name + "\">" + value + "</td><td>" + over + "</td></tr>";
+  };
+  for (const std::string& line : {
+           row("Putts per round", "details-putts", "-", "0 rounds"),
+           row("Three-putts per round", "details-three-putts", "-", "0 rounds"),
+           row("Putts per green in regulation", "details-putts-per-green", "2.00", "1 green"),
+           row("Greens in regulation", "details-greens", "50.0%", "1 of 2 holes"),
+           row("Fairways hit", "details-fairways", "100.0%", "1 of 1 par 4 and 5 holes"),
+           row("Fairways missed left", "details-left", "0.0%", "0 of 1 par 4 and 5 holes"),
+           row("Scrambling", "details-scrambling", "100.0%", "1 of 1 greens missed"),
+           row("Sand saves", "details-sand-saves", "100.0%", "1 of 1 holes with a bunker shot"),
+           row("Penalty strokes per round", "details-penalties", "-", "0 rounds"),
+       })
+    EXPECT_TRUE(has(season, line)) << line << "\n" << season;
+  // One bar of 50% on an axis from 0 to 50, over the whole width; no round to chart putts.
+  EXPECT_TRUE(has(season,
+                  "<rect class=\"bar\" x=\"105.6\" y=\"32\" width=\"460.8\" height=\"168\">"
+                  "<title>04-15-1990: 50.0%</title></rect>"));
+  EXPECT_TRUE(has(season, "No 18-hole round records putts on every hole."));
+  // Every hole apart only for one course.
+  EXPECT_FALSE(has(season, "Every hole's details"));
+
+  const nlohmann::json json = nlohmann::json::parse(served.get("/api/stats")->body);
+  EXPECT_EQ(json["details"]["greens_in_regulation"],
+            nlohmann::json::parse(R"({"count": 1, "holes": 2, "percent": 50.0})"));
+}
+
+TEST_F(DashboardDetailsTest, OneCourseShowsEveryHolesDetails) {
+  const Served served(folder.path());
+  const std::string hole_1 =
+      "<tr><th scope=\"row\">1</th><td class=\"num\">4</td><td class=\"num\">2.00 (1)</td>"
+      "<td class=\"num\">100.0% (1)</td><td class=\"num\">100.0% (1)</td>"
+      "<td class=\"num\">- (0)</td><td class=\"num\">- (0)</td><td class=\"num\">- (0)</td></tr>";
+  const std::string hole_2 =
+      "<tr><th scope=\"row\">2</th><td class=\"num\">5</td><td class=\"num\">- (0)</td>"
+      "<td class=\"num\">- (0)</td><td class=\"num\">- (0)</td><td class=\"num\">- (0)</td>"
+      "<td class=\"num\">100.0% (1)</td><td class=\"num\">- (0)</td></tr>";
+  const std::string hole_3 =
+      "<tr><th scope=\"row\">3</th><td class=\"num\">3</td><td class=\"num\">1.00 (1)</td>"
+      "<td class=\"num\">0.0% (1)</td><td class=\"num\">- (0)</td>"
+      "<td class=\"num\">100.0% (1)</td><td class=\"num\">- (0)</td><td class=\"num\">- (0)</td>"
+      "</tr>";
+  for (const char* path : {"/?course=2", "/course/2"}) {
+    const std::string page = served.get(path)->body;
+    EXPECT_TRUE(has(page, "<h2>Hole details</h2>")) << path;
+    EXPECT_TRUE(has(page, "Every hole's details (in brackets: over how many holes)")) << path;
+    EXPECT_TRUE(has(page, hole_1 + "\n" + hole_2 + "\n" + hole_3)) << path << "\n" << page;
+  }
+  // No round at Pine records a detail.
+  for (const char* path : {"/?course=1", "/course/1"})
+    EXPECT_FALSE(has(served.get(path)->body, "Hole details")) << path;
+}
+
+TEST_F(DashboardHttpTest, WithoutDetailsTheSeasonHasNoDetailSection) {
+  const Served served(folder.path());
+  const std::string season = served.get("/")->body;
+  EXPECT_EQ(served.get("/")->status, 200);
+  EXPECT_FALSE(has(season, "Hole details"));
+  EXPECT_FALSE(has(season, "Greens in regulation"));
+  EXPECT_FALSE(has(served.get("/course/2")->body, "Hole details"));
+}
+
+TEST_F(DashboardDetailsTest, TheSideFileIsOneOfTheFilesOfTheSeason) {
+  const Served served(folder.path());
+  const httplib::Result first = served.get("/");
+  ASSERT_TRUE(first);
+  std::filesystem::remove(folder.path() / "1990.GLX");
+  const httplib::Result again =
+      served.get("/", {{"If-None-Match", first->get_header_value("ETag")}});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->status, 200);
+  EXPECT_FALSE(has(again->body, "Hole details"));
+}
+
+TEST_F(DashboardDetailsTest, ADamagedSideFileLeavesTheSeasonWithoutDetails) {
+  write_bytes(folder.path() / "1990.GLX", "not a side file of hole details at all");
+  const Served served(folder.path());
+  const httplib::Result season = served.get("/");
+  ASSERT_TRUE(season);
+  EXPECT_EQ(season->status, 200) << season->body;
+  EXPECT_TRUE(has(season->body, "data-figure=\"rounds\">3</p>"));
+  EXPECT_FALSE(has(season->body, "Hole details"));
+}
+
+// Flatland, at Maple Hollow's par of 72, from Back (74.0, slope 113) or Front (70.0, slope
+// 113), and three rounds of 70 without details, so from the first tee, Back: differentials
+// of 70 - 74.0 = -4.0; the lowest of three less 2.0 is an index of -6.0, "+6.0". Course
+// handicaps: -6.0 + (74.0 - 72) = -4, "+4", from Back; -6.0 + (70.0 - 72) = -8, "+8", from
+// Front.
+TEST_F(DashboardHttpTest, TheHandicapGivesTheCourseHandicapOfEveryTee) {
+  std::string flat = "[400";
+  for (int h = 1; h < 18; ++h) flat += ",400";
+  write_bytes(folder.path() / "zelko.toml",
+              "[[course]]\nname = \"Flatland\"\npar = [4,5,3,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4]\n"
+              "yards = " +
+                  flat +
+                  "]\n"
+                  "stroke_index = [7,15,11,1,17,5,13,3,9,8,16,12,2,18,6,14,4,10]\n"
+                  "[[course.tee]]\nname = \"Back\"\nrating = 74.0\nslope = 113\n"
+                  "[[course.tee]]\nname = \"Front\"\nrating = 70.0\nslope = 113\n");
+  std::vector<int> seventy = maple_par();
+  seventy[1] = 4;
+  seventy[7] = 4;
+  write_records(folder.path() / "1990.GLF", {round_at("Flatland", 1, seventy, "05-01-1990"),
+                                             round_at("Flatland", 2, seventy, "05-02-1990"),
+                                             round_at("Flatland", 3, seventy, "05-03-1990")});
+  const Served served(folder.path());
+  const std::string page = served.get("/handicap")->body;
+  EXPECT_TRUE(has(page, "data-figure=\"index\">+6.0</p>")) << page;
+  EXPECT_TRUE(has(page, "<caption>At the index +6.0, on every tee</caption>"));
+  EXPECT_TRUE(has(page, "<th scope=\"col\">Course</th><th scope=\"col\">Tee</th>"));
+  EXPECT_TRUE(has(page,
+                  "<tr><th scope=\"row\">Flatland</th><td>Back</td><td class=\"num\">74.0</td>"
+                  "<td class=\"num\">113</td><td class=\"num\">+4</td></tr>\n"
+                  "<tr><th scope=\"row\">Flatland</th><td>Front</td><td class=\"num\">70.0</td>"
+                  "<td class=\"num\">113</td><td class=\"num\">+8</td></tr>"))
+      << page;
+}
+
 TEST_F(DashboardHttpTest, ADamagedFileGivesAnErrorPageAndTheOthersStillWork) {
   std::filesystem::create_directory(folder.path() / "1991.GLF");
   const Served served(folder.path());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "stats/play_date.h"
 #include "web/charts.h"
 
 namespace zelko::web {
@@ -84,6 +85,74 @@ TEST(Charts, ScoringAgainstParHasABarOfEachKindByItsSide) {
                   "birdie 2 (10.0%), par 10 (50.0%), bogey 6 (30.0%), double bogey 2 "
                   "(10.0%), triple or worse 0 (0.0%)."));
   EXPECT_EQ(against_par_chart({}), "");
+}
+
+stats::DetailPoint detail_point(std::string_view date, int greens_hit, int putts) {
+  stats::DetailPoint point;
+  point.day = static_cast<std::int32_t>(*stats::play_day(date));
+  point.dated = true;
+  point.year = 1990;
+  point.greens_hit = static_cast<std::uint8_t>(greens_hit);
+  point.greens_known = 18;
+  point.putts = static_cast<std::uint8_t>(putts);
+  point.putts_complete = true;
+  return point;
+}
+
+// Two rounds: 9 of 18 greens (50%) and 36 putts, then 18 of 18 (100%) and 30 putts. Two
+// columns, bands of 576 / 2 = 288, bars of 230.4 from 28.8 into their band.
+class DetailCharts : public ::testing::Test {
+ protected:
+  stats::DetailSeries series{
+      {detail_point("04-01-1990", 9, 36), detail_point("04-08-1990", 18, 30)}, 0};
+};
+
+TEST_F(DetailCharts, GreensAreBarsFromZeroOnAnAxisToAHundred) {
+  const std::string svg = greens_chart(series);
+  // 0 to 100 in steps of 20: 1.68 a percent from y 200 up.
+  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"204\" text-anchor=\"end\">0</text>"));
+  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"36\" text-anchor=\"end\">100</text>"));
+  EXPECT_TRUE(has(svg,
+                  "<rect class=\"bar\" x=\"76.8\" y=\"116\" width=\"230.4\" height=\"84\">"
+                  "<title>04-01-1990: 50.0%</title></rect>"));
+  EXPECT_TRUE(has(svg,
+                  "<rect class=\"bar\" x=\"364.8\" y=\"32\" width=\"230.4\" height=\"168\">"
+                  "<title>04-08-1990: 100.0%</title></rect>"));
+  EXPECT_TRUE(
+      has(svg, "<text class=\"chart-title\" x=\"48\" y=\"20\">Greens in regulation</text>"));
+  EXPECT_TRUE(has(svg,
+                  "<desc id=\"greens-desc\">The share of greens hit in regulation in each round "
+                  "that records putts, in percent, in date order, 2 rounds from 04-01-1990 to "
+                  "04-08-1990; lowest 50.0%, highest 100.0%.</desc>"));
+  EXPECT_TRUE(has(svg, "<text x=\"192\" y=\"218\" text-anchor=\"middle\">04-01-1990</text>"));
+}
+
+TEST_F(DetailCharts, PuttsAreBarsOnAnAxisJustBelowTheFewest) {
+  const std::string svg = putts_chart(series);
+  // 30 to 36 in steps of 1 would be 7 intervals with the floor at 29: steps of 2 from 28,
+  // 21 a putt from y 200 up.
+  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"204\" text-anchor=\"end\">28</text>"));
+  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"162\" text-anchor=\"end\">30</text>"));
+  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"36\" text-anchor=\"end\">36</text>"));
+  EXPECT_TRUE(has(svg,
+                  "<rect class=\"bar\" x=\"76.8\" y=\"32\" width=\"230.4\" height=\"168\">"
+                  "<title>04-01-1990: 36</title></rect>"));
+  EXPECT_TRUE(has(svg,
+                  "<rect class=\"bar\" x=\"364.8\" y=\"158\" width=\"230.4\" height=\"42\">"
+                  "<title>04-08-1990: 30</title></rect>"));
+  EXPECT_TRUE(has(svg, "; lowest 30, highest 36.</desc>"));
+}
+
+TEST_F(DetailCharts, ARoundWithoutTheFigureHasNoBarAndNoneDrawsNothing) {
+  series.points[0].greens_known = 0;        // no putts recorded
+  series.points[1].putts_complete = false;  // a hole without putts
+  // One bar left in each, over the whole width: x 48 + 57.6, width 460.8.
+  EXPECT_TRUE(
+      has(greens_chart(series), "<rect class=\"bar\" x=\"105.6\" y=\"32\" width=\"460.8\""));
+  EXPECT_TRUE(has(putts_chart(series), "<title>04-01-1990: 36</title>"));
+  EXPECT_FALSE(has(putts_chart(series), "04-08-1990"));
+  EXPECT_EQ(greens_chart({}), "");
+  EXPECT_EQ(putts_chart({}), "");
 }
 
 }  // namespace
