@@ -1,5 +1,6 @@
 // zelko courses: the configured courses as a table, or as a zelko.toml.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -30,15 +31,37 @@ std::string table_line(const std::string& label, const std::string& par, const s
   return line + "\n";
 }
 
+std::string rating_text(std::optional<double> rating) {
+  if (!rating) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", *rating);
+  return text;
+}
+
+// The tees of a course with tee tables: name, rating, slope and the yards of all 18 holes.
+std::string tees_table(const CourseTable& courses, int course) {
+  if (courses.tee_definitions(course).empty()) return {};
+  const auto line = [](std::string name, const std::string& rating, const std::string& slope,
+                       const std::string& yards) {
+    name.insert(0, "   ");
+    name.resize(std::max<std::size_t>(name.size(), 24), ' ');
+    return name + padded_left(rating, 7) + padded_left(slope, 7) + padded_left(yards, 7) + "\n";
+  };
+  std::string text = line("Tee", "Rating", "Slope", "Yards");
+  for (const Tee& tee : course_tees(courses, course)) {
+    long yards = 0;
+    for (const int hole_yards : tee.yards) yards += hole_yards;
+    text += line(cp437_to_utf8(tee.name), rating_text(tee.rating),
+                 tee.slope ? std::to_string(*tee.slope) : "-", std::to_string(yards));
+  }
+  return text;
+}
+
 std::string course_heading(const CourseTable& courses, int course) {
   std::string heading =
       std::to_string(course) + "  " + cp437_to_utf8(std::string(courses.name(course)));
   while (!heading.empty() && heading.back() == ' ') heading.pop_back();
-  if (const auto rating = courses.rating(course)) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", *rating);
-    heading += std::string("   rating ") + text;
-  }
+  if (const auto rating = courses.rating(course)) heading += "   rating " + rating_text(rating);
   if (const auto slope = courses.slope(course)) heading += "   slope " + std::to_string(*slope);
   return heading;
 }
@@ -59,7 +82,7 @@ std::string course_table(const CourseTable& courses, int course, const CommandCo
   }
   sum_line("In", 2);
   sum_line("Total", 3);
-  return text;
+  return text + tees_table(courses, course);
 }
 
 Outcome run_courses(const CoursesOptions& options, const CommandContext& context) {

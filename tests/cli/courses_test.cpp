@@ -49,6 +49,34 @@ TEST(CoursesTest, ConfiguredCoursesWithIndexRatingAndSlope) {
   EXPECT_EQ(parse_config(toml.out), load_config(folder.path()));
 }
 
+TEST(CoursesTest, TheTableListsEachTeeWithItsRatingSlopeAndYards) {
+  CliFolder folder;
+  write_bytes(
+      folder.path() / "zelko.toml",
+      "[[course]]\n"
+      "name = \"Home Links\"\n"
+      "par = [4,4,4,4,4,4,4,4,4, 3,3,3,3,3,3,3,3,3]\n"
+      "yards = [400,400,400,400,400,400,400,400,400, 150,150,150,150,150,150,150,150,150]\n"
+      "[[course.tee]]\n"
+      "name = \"Back\"\n"
+      "rating = 70.2\n"
+      "slope = 128\n"
+      "[[course.tee]]\n"
+      "name = \"Forward\"\n"
+      "rating = 64.0\n"
+      "slope = 101\n"
+      "yards = [300,300,300,300,300,300,300,300,300, 100,100,100,100,100,100,100,100,100]\n");
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "courses"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  // Back plays the course's own yards (9 x 400 + 9 x 150), Forward its own (9 x 300 + 9 x 100).
+  EXPECT_NE(run.out.find("  Total    63   4950\n"
+                         "   Tee                   Rating  Slope  Yards\n"
+                         "   Back                    70.2    128   4950\n"
+                         "   Forward                 64.0    101   3600\n"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(CoursesTest, TomlHoldsTheDetailsAndTheTeesOfEachCourse) {
   CliFolder folder;
   write_bytes(folder.path() / "zelko.toml",
