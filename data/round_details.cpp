@@ -47,10 +47,6 @@ std::optional<Fairway> fairway_named(std::string_view name) {
   return std::nullopt;
 }
 
-bool has_fairway(int par) {
-  return par >= 4;
-}
-
 bool records_anything(const RoundDetails& details) {
   if (details.tee) return true;
   for (const HoleDetails& hole : details.holes)
@@ -73,11 +69,6 @@ std::optional<std::string> details_problem(const RoundDetails& details) {
     if (!count_fits(hole.bunkers)) return count_problem(hole.bunkers, "bunkers", h);
   }
   return std::nullopt;
-}
-
-std::optional<bool> green_in_regulation(int strokes, int par, HoleCount putts) {
-  if (strokes <= 0 || !putts) return std::nullopt;
-  return strokes - *putts <= par - 2;
 }
 
 }  // namespace zelko

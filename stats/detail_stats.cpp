@@ -21,9 +21,17 @@ int one_if(bool counts) {
   return counts ? 1 : 0;
 }
 
-// The figures of one hole played in `strokes` with these details.
+// The greens of a round's holes as its point counts them.
+struct GreenCounts {
+  int known = 0;
+  int hit = 0;
+};
+
+// The figures of one hole played in `strokes` with these details. The greens go back to the
+// caller rather than into the round's point: a write through its byte-sized counts could
+// alias the sums, and the compiler would reload and store every sum of the hole again.
 void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole,
-                DetailPoint& point) {
+                GreenCounts& greens) {
   const int par = figures.par;
   const int par_saved = one_if(saved(strokes, par));
   if (hole.penalties) figures.penalties.add(*hole.penalties);
@@ -37,8 +45,8 @@ void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole
     figures.putts_per_green.sum += static_cast<long long>(hit) * putts;
     figures.scrambling.over += 1 - hit;
     figures.scrambling.count += (1 - hit) & par_saved;
-    point.greens_known = static_cast<std::uint8_t>(point.greens_known + 1);
-    point.greens_hit = static_cast<std::uint8_t>(point.greens_hit + hit);
+    greens.known += 1;
+    greens.hit += hit;
   } else if (hole.putts) {
     figures.putts.add(*hole.putts);
   }
@@ -139,11 +147,14 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   CourseHoleDetails* holes =
       course ? &holes_[static_cast<std::size_t>(course - courses_.data())] : nullptr;
   RoundCounts counts;
+  GreenCounts greens;
   for (std::size_t h = 0; h < kHoles; ++h) {
     const int strokes = round.holes[h];
     counts.add(strokes, details.holes[h]);
-    if (holes && strokes >= 1) count_hole((*holes)[h], strokes, details.holes[h], point);
+    if (holes && strokes >= 1) count_hole((*holes)[h], strokes, details.holes[h], greens);
   }
+  point.greens_known = static_cast<std::uint8_t>(greens.known);  // at most 18 each
+  point.greens_hit = static_cast<std::uint8_t>(greens.hit);
   if (const std::optional<int> putts = add_round_counts(counts)) {
     point.putts_complete = true;
     point.putts = static_cast<std::uint8_t>(*putts);  // at most 9 on each of 18 holes
