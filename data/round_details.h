@@ -75,8 +75,11 @@ std::optional<std::string> details_problem(const RoundDetails& details);
 // so strokes - putts <= par - 2. Known only for a hole that was played (strokes above 0)
 // and whose putts were recorded; nullopt otherwise.
 inline std::optional<bool> green_in_regulation(int strokes, int par, HoleCount putts) {
-  if (strokes <= 0 || !putts) return std::nullopt;
-  return strokes - *putts <= par - 2;
+  // Both parts worked out before the one choice: the figures ask this of every hole, and
+  // a compiler builds this form in registers rather than byte by byte on the stack.
+  const bool known = strokes > 0 && putts.has_value();
+  const bool hit = strokes - putts.value_or(0) <= par - 2;
+  return known ? std::optional<bool>(hit) : std::nullopt;
 }
 
 }  // namespace zelko

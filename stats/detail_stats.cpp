@@ -33,7 +33,6 @@ struct GreenCounts {
 void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole,
                 GreenCounts& greens) {
   const int par = figures.par;
-  const int par_saved = one_if(saved(strokes, par));
   if (hole.penalties) figures.penalties.add(*hole.penalties);
   if (const std::optional<bool> green = green_in_regulation(strokes, par, hole.putts)) {
     const int putts = *hole.putts;
@@ -44,21 +43,23 @@ void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole
     figures.putts_per_green.over += hit;
     figures.putts_per_green.sum += static_cast<long long>(hit) * putts;
     figures.scrambling.over += 1 - hit;
-    figures.scrambling.count += (1 - hit) & par_saved;
+    figures.scrambling.count += one_if(!*green && saved(strokes, par));
     greens.known += 1;
     greens.hit += hit;
   } else if (hole.putts) {
     figures.putts.add(*hole.putts);
   }
   if (hole.fairway && has_fairway(par)) {
-    Share* const where[] = {&figures.fairways_hit, &figures.missed_left, &figures.missed_right};
-    for (Share* share : where) ++share->over;
-    ++where[static_cast<std::size_t>(*hole.fairway)]->count;  // hit, left or right
+    const Fairway fairway = *hole.fairway;
+    figures.fairways_hit.add(fairway == Fairway::Hit);
+    figures.missed_left.add(fairway == Fairway::Left);
+    figures.missed_right.add(fairway == Fairway::Right);
   }
   if (hole.bunkers) {
-    const int shot = one_if(*hole.bunkers > 0);
-    figures.sand_saves.over += shot;
-    figures.sand_saves.count += shot & par_saved;
+    // Par or better worked out where it is added rather than kept aside: held for the whole
+    // hole, it is put on the stack, and read back wider than it was put it stalls the loop.
+    figures.sand_saves.over += one_if(*hole.bunkers > 0);
+    figures.sand_saves.count += one_if(*hole.bunkers > 0 && saved(strokes, par));
   }
 }
 
