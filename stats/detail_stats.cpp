@@ -15,52 +15,63 @@ bool saved(int strokes, int par) {
   return strokes <= par;
 }
 
-// 1 or 0, for counts that are added rather than branched on: whether a green was hit or a
-// bunker visited is anyone's guess, and a guess missed costs more than the addition.
+// 1 or 0, for counts that are added rather than branched on: how many putts a hole took is
+// anyone's guess, and a guess missed costs more than the addition.
 int one_if(bool counts) {
   return counts ? 1 : 0;
 }
 
-// The greens of a round's holes as its point counts them.
-struct GreenCounts {
-  int known = 0;
-  int hit = 0;
-};
+// The figures below take a hole `times` over: a hole played once, or a cell of the tally
+// holding every time a hole was played with that score and that detail.
 
-// The figures of one hole played in `strokes` with these details. The greens go back to the
-// caller rather than into the round's point: a write through its byte-sized counts could
-// alias the sums, and the compiler would reload and store every sum of the hole again.
-void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole,
-                GreenCounts& greens) {
-  const int par = figures.par;
-  if (hole.penalties) figures.penalties.add(*hole.penalties);
-  if (const std::optional<bool> green = green_in_regulation(strokes, par, hole.putts)) {
-    const int putts = *hole.putts;
-    const int hit = one_if(*green);
-    figures.putts.add(putts);
-    figures.greens.over += 1;
-    figures.greens.count += hit;
-    figures.putts_per_green.over += hit;
-    figures.putts_per_green.sum += static_cast<long long>(hit) * putts;
-    figures.scrambling.over += 1 - hit;
-    figures.scrambling.count += one_if(!*green && saved(strokes, par));
-    greens.known += 1;
-    greens.hit += hit;
-  } else if (hole.putts) {
-    figures.putts.add(*hole.putts);
+void count_putts(HoleDetailFigures& figures, int strokes, HoleCount putts, long times) {
+  if (!putts) return;
+  figures.putts.sum += times * *putts;
+  figures.putts.over += times;
+  const std::optional<bool> green = green_in_regulation(strokes, figures.par, putts);
+  if (!green) return;
+  const long hit = *green ? times : 0;
+  figures.greens.over += times;
+  figures.greens.count += hit;
+  figures.putts_per_green.over += hit;
+  figures.putts_per_green.sum += hit * *putts;
+  figures.scrambling.over += times - hit;
+  if (!*green && saved(strokes, figures.par)) figures.scrambling.count += times;
+}
+
+void count_penalties(HoleDetailFigures& figures, HoleCount penalties, long times) {
+  if (!penalties) return;
+  figures.penalties.sum += times * *penalties;
+  figures.penalties.over += times;
+}
+
+void count_fairway(HoleDetailFigures& figures, std::optional<Fairway> fairway, long times) {
+  if (!fairway || !has_fairway(figures.par)) return;
+  Share* const shares[] = {&figures.fairways_hit, &figures.missed_left, &figures.missed_right};
+  for (std::size_t at = 0; at < std::size(shares); ++at) {
+    shares[at]->over += times;
+    if (static_cast<std::size_t>(*fairway) == at) shares[at]->count += times;  // hit, left, right
   }
-  if (hole.fairway && has_fairway(par)) {
-    const Fairway fairway = *hole.fairway;
-    figures.fairways_hit.add(fairway == Fairway::Hit);
-    figures.missed_left.add(fairway == Fairway::Left);
-    figures.missed_right.add(fairway == Fairway::Right);
-  }
-  if (hole.bunkers) {
-    // Par or better worked out where it is added rather than kept aside: held for the whole
-    // hole, it is put on the stack, and read back wider than it was put it stalls the loop.
-    figures.sand_saves.over += one_if(*hole.bunkers > 0);
-    figures.sand_saves.count += one_if(*hole.bunkers > 0 && saved(strokes, par));
-  }
+}
+
+void count_bunkers(HoleDetailFigures& figures, int strokes, HoleCount bunkers, long times) {
+  if (!bunkers || *bunkers == 0) return;
+  figures.sand_saves.over += times;
+  if (saved(strokes, figures.par)) figures.sand_saves.count += times;
+}
+
+// The figures of one hole played in `strokes` with these details.
+void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole) {
+  count_putts(figures, strokes, hole.putts, 1);
+  count_penalties(figures, hole.penalties, 1);
+  count_fairway(figures, hole.fairway, 1);
+  count_bunkers(figures, strokes, hole.bunkers, 1);
+}
+
+// The cell of a count 0 to 9 of a hole; nothing for one not recorded or out of range.
+std::optional<std::size_t> count_cell(HoleCount count) {
+  if (!count || *count > kMostPerHole) return std::nullopt;
+  return *count;
 }
 
 bool records_a_hole(const RoundDetails& details) {
@@ -112,7 +123,7 @@ std::optional<long long> DetailPoint::greens_percent_tenths() const {
 }
 
 DetailTally::DetailTally(const std::vector<RatedCourse>& courses)
-    : courses_(courses), holes_(courses.size()) {
+    : courses_(courses), holes_(courses.size()), cells_(courses.size()) {
   for (std::size_t c = 0; c < courses.size(); ++c)
     for (std::size_t h = 0; h < kHoles; ++h) {
       holes_[c][h].hole = static_cast<int>(h) + 1;
@@ -145,17 +156,10 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   DetailPoint point;
   point.year = round.year;
   point.round_number = round.round_number;
-  CourseHoleDetails* holes =
-      course ? &holes_[static_cast<std::size_t>(course - courses_.data())] : nullptr;
   RoundCounts counts;
-  GreenCounts greens;
-  for (std::size_t h = 0; h < kHoles; ++h) {
-    const int strokes = round.holes[h];
-    counts.add(strokes, details.holes[h]);
-    if (holes && strokes >= 1) count_hole((*holes)[h], strokes, details.holes[h], greens);
-  }
-  point.greens_known = static_cast<std::uint8_t>(greens.known);  // at most 18 each
-  point.greens_hit = static_cast<std::uint8_t>(greens.hit);
+  for (std::size_t h = 0; h < kHoles; ++h) counts.add(round.holes[h], details.holes[h]);
+  if (course)
+    count_holes(static_cast<std::size_t>(course - courses_.data()), round, details, point);
   if (const std::optional<int> putts = add_round_counts(counts)) {
     point.putts_complete = true;
     point.putts = static_cast<std::uint8_t>(*putts);  // at most 9 on each of 18 holes
@@ -168,10 +172,78 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   points_.push_back(point);
 }
 
+void DetailTally::count_holes(std::size_t course, const PlayedRound& round,
+                              const RoundDetails& details, DetailPoint& point) {
+  if (++rounds_in_cells_ == kMostRoundsInCells) fold_cells();
+  CourseHoleDetails& holes = holes_[course];
+  CourseHoleCells& cells = cells_[course];
+  int greens_known = 0;  // counted here, not in the point's bytes, which might alias the sums
+  int greens_hit = 0;
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    const int strokes = round.holes[h];
+    if (strokes < 1) continue;
+    const HoleDetails& hole = details.holes[h];
+    if (const std::optional<bool> green = green_in_regulation(strokes, holes[h].par, hole.putts)) {
+      ++greens_known;
+      greens_hit += *green ? 1 : 0;
+    }
+    if (!add_to_cells(cells[h], strokes, hole)) count_hole(holes[h], strokes, hole);
+  }
+  point.greens_known = static_cast<std::uint8_t>(greens_known);  // at most 18 each
+  point.greens_hit = static_cast<std::uint8_t>(greens_hit);
+}
+
+bool DetailTally::add_to_cells(HoleCells& cells, int strokes, const HoleDetails& hole) {
+  if (strokes > kCellStrokes) return false;
+  const std::optional<std::size_t> putts = count_cell(hole.putts);
+  const std::optional<std::size_t> penalties = count_cell(hole.penalties);
+  const std::optional<std::size_t> bunkers = count_cell(hole.bunkers);
+  // A value no record can hold has no cell; the hole is counted as it is.
+  if ((hole.putts && !putts) || (hole.penalties && !penalties) || (hole.bunkers && !bunkers) ||
+      (hole.fairway && static_cast<std::size_t>(*hole.fairway) >= kFairwayCells))
+    return false;
+  const auto row = static_cast<std::size_t>(strokes - 1);
+  if (putts) ++cells.putts[row][*putts];
+  if (penalties) ++cells.penalties[*penalties];
+  if (bunkers) ++cells.bunkers[row][*bunkers];
+  if (hole.fairway) ++cells.fairways[static_cast<std::size_t>(*hole.fairway)];
+  return true;
+}
+
+void DetailTally::fold_cells() {
+  for (std::size_t c = 0; c < holes_.size(); ++c)
+    for (std::size_t h = 0; h < kHoles; ++h) {
+      fold(cells_[c][h], holes_[c][h]);
+      cells_[c][h] = {};
+    }
+  rounds_in_cells_ = 1;
+}
+
+void DetailTally::fold(const HoleCells& cells, HoleDetailFigures& figures) {
+  for (std::size_t row = 0; row < cells.putts.size(); ++row) {
+    const int strokes = static_cast<int>(row) + 1;
+    for (std::size_t count = 0; count < kCountCells; ++count) {
+      const auto value = static_cast<std::uint8_t>(count);
+      count_putts(figures, strokes, value, cells.putts[row][count]);
+      count_bunkers(figures, strokes, value, cells.bunkers[row][count]);
+    }
+  }
+  for (std::size_t count = 0; count < kCountCells; ++count)
+    count_penalties(figures, static_cast<std::uint8_t>(count), cells.penalties[count]);
+  for (std::size_t at = 0; at < kFairwayCells; ++at)
+    count_fairway(figures, static_cast<Fairway>(at), cells.fairways[at]);
+}
+
+CourseHoleDetails DetailTally::folded(std::size_t course) const {
+  CourseHoleDetails holes = holes_[course];
+  for (std::size_t h = 0; h < kHoles; ++h) fold(cells_[course][h], holes[h]);
+  return holes;
+}
+
 DetailFigures DetailTally::figures() const {
   DetailFigures figures = per_round_;
-  for (const CourseHoleDetails& holes : holes_)
-    for (const HoleDetailFigures& hole : holes) {
+  for (std::size_t c = 0; c < holes_.size(); ++c)
+    for (const HoleDetailFigures& hole : folded(c)) {
       figures.greens.add(hole.greens);
       figures.putts_per_green.add(hole.putts_per_green);
       figures.fairways_hit.add(hole.fairways_hit);
@@ -185,7 +257,7 @@ DetailFigures DetailTally::figures() const {
 
 CourseHoleDetails DetailTally::holes_of(const RatedCourse& course) const {
   for (std::size_t c = 0; c < courses_.size(); ++c)
-    if (&courses_[c] == &course || courses_[c].name == course.name) return holes_[c];
+    if (&courses_[c] == &course || courses_[c].name == course.name) return folded(c);
   CourseHoleDetails none{};
   for (std::size_t h = 0; h < kHoles; ++h) {
     none[h].hole = static_cast<int>(h) + 1;
