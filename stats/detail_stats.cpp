@@ -68,15 +68,10 @@ void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole
   count_bunkers(figures, strokes, hole.bunkers, 1);
 }
 
-// The cell of a count 0 to 9 of a hole; nothing for one not recorded or out of range.
-std::optional<std::size_t> count_cell(HoleCount count) {
-  if (!count || *count > kMostPerHole) return std::nullopt;
-  return *count;
-}
-
 bool records_a_hole(const RoundDetails& details) {
-  return std::any_of(details.holes.begin(), details.holes.end(),
-                     [](const HoleDetails& hole) { return hole != HoleDetails{}; });
+  return std::any_of(details.holes.begin(), details.holes.end(), [](const HoleDetails& hole) {
+    return hole.putts || hole.fairway || hole.penalties || hole.bunkers;
+  });
 }
 
 std::int32_t day_in_range(long day) {
@@ -193,19 +188,18 @@ void DetailTally::count_holes(std::size_t course, const PlayedRound& round,
   point.greens_hit = static_cast<std::uint8_t>(greens_hit);
 }
 
+bool DetailTally::fits_cells(const HoleDetails& hole) {
+  return hole.putts.value_or(0) < kCountCells && hole.penalties.value_or(0) < kCountCells &&
+         hole.bunkers.value_or(0) < kCountCells &&
+         static_cast<std::size_t>(hole.fairway.value_or(Fairway::Hit)) < kFairwayCells;
+}
+
 bool DetailTally::add_to_cells(HoleCells& cells, int strokes, const HoleDetails& hole) {
-  if (strokes > kCellStrokes) return false;
-  const std::optional<std::size_t> putts = count_cell(hole.putts);
-  const std::optional<std::size_t> penalties = count_cell(hole.penalties);
-  const std::optional<std::size_t> bunkers = count_cell(hole.bunkers);
-  // A value no record can hold has no cell; the hole is counted as it is.
-  if ((hole.putts && !putts) || (hole.penalties && !penalties) || (hole.bunkers && !bunkers) ||
-      (hole.fairway && static_cast<std::size_t>(*hole.fairway) >= kFairwayCells))
-    return false;
+  if (strokes > kCellStrokes || !fits_cells(hole)) return false;
   const auto row = static_cast<std::size_t>(strokes - 1);
-  if (putts) ++cells.putts[row][*putts];
-  if (penalties) ++cells.penalties[*penalties];
-  if (bunkers) ++cells.bunkers[row][*bunkers];
+  if (hole.putts) ++cells.putts[row][*hole.putts];
+  if (hole.penalties) ++cells.penalties[*hole.penalties];
+  if (hole.bunkers) ++cells.bunkers[row][*hole.bunkers];
   if (hole.fairway) ++cells.fairways[static_cast<std::size_t>(*hole.fairway)];
   return true;
 }

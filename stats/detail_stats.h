@@ -151,6 +151,8 @@ class DetailTally {
 
   void count_holes(std::size_t course, const PlayedRound& round, const RoundDetails& details,
                    DetailPoint& point);
+  // Whether each value of the hole has a cell: one that no record can hold has none.
+  static bool fits_cells(const HoleDetails& hole);
   // Counts the hole in its cells; false (and nothing counted) when it has none.
   static bool add_to_cells(HoleCells& cells, int strokes, const HoleDetails& hole);
   static void fold(const HoleCells& cells, HoleDetailFigures& figures);
