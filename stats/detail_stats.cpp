@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "stats/in_order.h"
 #include "stats/rounding.h"
 
 namespace zelko::stats {
@@ -266,8 +267,9 @@ DetailSeries DetailTally::take_series() {
   series.undated = undated_;
   points_.clear();
   undated_ = 0;
-  std::stable_sort(series.points.begin(), series.points.end(),
-                   [](const DetailPoint& a, const DetailPoint& b) { return a.day < b.day; });
+  stable_sort_unless_in_order(
+      series.points.begin(), series.points.end(),
+      [](const DetailPoint& a, const DetailPoint& b) { return a.day < b.day; });
   return series;
 }
 
