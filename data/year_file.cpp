@@ -436,8 +436,14 @@ RoundRecord YearFile::read(long n) const {
 }
 
 YearFileScan YearFile::scan() const {
-  if (!fd_.is_open()) throw_system_error(path_, FileOperation::Read, EBADF);
   YearFileScan scan;
+  scan_into(scan);
+  return scan;
+}
+
+void YearFile::scan_into(YearFileScan& scan) const {
+  if (!fd_.is_open()) throw_system_error(path_, FileOperation::Read, EBADF);
+  scan.records.clear();
   const off_t size = file_size();
   const off_t visible = std::min(size, visible_size());
   const auto count = static_cast<std::size_t>(std::min(whole_records(visible), kMaxRounds));
@@ -462,7 +468,6 @@ YearFileScan YearFile::scan() const {
   const std::size_t records = scan.records.size();
   scan.trailing_bytes = static_cast<std::uintmax_t>(visible) - records * RoundRecord::kSize;
   scan.unfinished_bytes = static_cast<std::uintmax_t>(size - visible);
-  return scan;
 }
 
 long YearFile::append(std::span<RoundRecord> records,
