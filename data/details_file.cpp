@@ -89,8 +89,9 @@ void ensure_header(int fd, const std::filesystem::path& path) {
 }
 
 // The bytes of a round's record that its fingerprint is taken over, in order.
-using FingerprintBytes =
-    std::array<unsigned char, RoundRecord::kDateLength + RoundRecord::kNameLength + 2 * kHoles>;
+constexpr std::size_t kFingerprintLength =
+    RoundRecord::kDateLength + RoundRecord::kNameLength + 2 * std::size_t{kHoles};
+using FingerprintBytes = std::array<unsigned char, kFingerprintLength>;
 
 FingerprintBytes fingerprint_bytes(const RoundRecord& round) {
   FingerprintBytes bytes{};
