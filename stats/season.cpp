@@ -196,6 +196,7 @@ Trend season_trend(const std::vector<PlayedRound>& rounds) {
     const PlayedRound* round;
   };
   std::vector<Placed> placed;
+  placed.reserve(rounds.size());  // room for them all at once: many seasons may be placed
   FileOrderDays days;
   for (const PlayedRound& round : rounds) {
     if (!is_eighteen_hole(round)) continue;
@@ -206,6 +207,7 @@ Trend season_trend(const std::vector<PlayedRound>& rounds) {
   stable_sort_unless_in_order(placed.begin(), placed.end(),
                               [](const Placed& a, const Placed& b) { return a.day < b.day; });
   long long window_sum = 0;
+  trend.points.reserve(placed.size());
   for (std::size_t i = 0; i < placed.size(); ++i) {
     window_sum += placed[i].round->total;
     if (i >= kMovingAverageRounds) window_sum -= placed[i - kMovingAverageRounds].round->total;
