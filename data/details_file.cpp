@@ -88,6 +88,57 @@ void ensure_header(int fd, const std::filesystem::path& path) {
                        "; it is left as it is");
 }
 
+// The bytes of a round's record that its fingerprint is taken over, in order.
+constexpr std::size_t kFingerprintLength =
+    RoundRecord::kDateLength + RoundRecord::kNameLength + 2 * std::size_t{kHoles};
+using FingerprintBytes = std::array<unsigned char, kFingerprintLength>;
+
+FingerprintBytes fingerprint_bytes(const RoundRecord& round) {
+  FingerprintBytes bytes{};
+  auto* at = std::copy(round.date_played.begin(), round.date_played.end(), bytes.begin());
+  at = std::copy(round.course_name.begin(), round.course_name.end(), at);
+  for (const std::int16_t score : round.holes) {
+    const auto bits = static_cast<std::uint16_t>(score);
+    *at++ = static_cast<unsigned char>(bits & 0xFF);
+    *at++ = static_cast<unsigned char>(bits >> 8);
+  }
+  return bytes;
+}
+
+// The fingerprints of N rounds, hashed side by side: each hash waits on its own last
+// multiplication, so N of them take hardly longer than one.
+template <std::size_t N>
+std::array<std::uint64_t, N> fingerprints_in_step(const RoundRecord* const (&rounds)[N]) {
+  std::array<FingerprintBytes, N> bytes;
+  for (std::size_t k = 0; k < N; ++k) bytes[k] = fingerprint_bytes(*rounds[k]);
+  std::array<std::uint64_t, N> hashes;
+  hashes.fill(0xCBF29CE484222325ULL);
+  for (std::size_t at = 0; at < bytes[0].size(); ++at)
+    for (std::size_t k = 0; k < N; ++k) {
+      hashes[k] ^= bytes[k][at];
+      hashes[k] *= 0x100000001B3ULL;
+    }
+  return hashes;
+}
+
+// The fingerprints of rounds[first] to rounds[first + count - 1], into `hashes`.
+void fingerprints_of(const std::vector<RoundRecord>& rounds, std::size_t first, std::size_t count,
+                     std::vector<std::uint64_t>& hashes) {
+  constexpr std::size_t kInStep = 4;
+  hashes.resize(count);
+  std::size_t k = 0;
+  for (; k + kInStep <= count; k += kInStep) {
+    const RoundRecord* const group[kInStep] = {&rounds[first + k], &rounds[first + k + 1],
+                                               &rounds[first + k + 2], &rounds[first + k + 3]};
+    const std::array<std::uint64_t, kInStep> found = fingerprints_in_step(group);
+    std::copy(found.begin(), found.end(), hashes.begin() + static_cast<std::ptrdiff_t>(k));
+  }
+  for (; k < count; ++k) {
+    const RoundRecord* const one[] = {&rounds[first + k]};
+    hashes[k] = fingerprints_in_step(one)[0];
+  }
+}
+
 }  // namespace
 
 std::filesystem::path details_path_beside(const std::filesystem::path& year_file) {
@@ -96,19 +147,8 @@ std::filesystem::path details_path_beside(const std::filesystem::path& year_file
 }
 
 std::uint64_t round_fingerprint(const RoundRecord& round) {
-  std::uint64_t hash = 0xCBF29CE484222325ULL;
-  const auto add = [&hash](unsigned char byte) {
-    hash ^= byte;
-    hash *= 0x100000001B3ULL;
-  };
-  for (const char ch : round.date_played) add(static_cast<unsigned char>(ch));
-  for (const char ch : round.course_name) add(static_cast<unsigned char>(ch));
-  for (const std::int16_t score : round.holes) {
-    const auto bits = static_cast<std::uint16_t>(score);
-    add(static_cast<unsigned char>(bits & 0xFF));
-    add(static_cast<unsigned char>(bits >> 8));
-  }
-  return hash;
+  const RoundRecord* const one[] = {&round};
+  return fingerprints_in_step(one)[0];
 }
 
 DetailsHeaderBytes details_header() {
@@ -231,7 +271,7 @@ DetailsLookup DetailsReader::unusable() const {
 }
 
 DetailsLookup DetailsReader::judged(const DetailsRecordBytes& bytes,
-                                    const RoundRecord& round) const {
+                                    std::uint64_t fingerprint) const {
   DecodedDetails decoded = decode_details(bytes);
   switch (decoded.state) {
     case DecodedDetails::State::NotWritten:
@@ -241,8 +281,7 @@ DetailsLookup DetailsReader::judged(const DetailsRecordBytes& bytes,
     case DecodedDetails::State::Written:
       break;
   }
-  if (decoded.fingerprint != round_fingerprint(round))
-    return {DetailsStatus::OtherRound, std::nullopt, {}};
+  if (decoded.fingerprint != fingerprint) return {DetailsStatus::OtherRound, std::nullopt, {}};
   return {DetailsStatus::Found, decoded.details, {}};
 }
 
@@ -255,7 +294,7 @@ DetailsLookup DetailsReader::lookup(long n, const RoundRecord& round) const {
   if (!got) return {DetailsStatus::ReadFailed, std::nullopt, std::strerror(errno)};
   // A file that became shorter since it was opened has no record there any more.
   if (*got < bytes.size()) return {DetailsStatus::NotWritten, std::nullopt, {}};
-  return judged(bytes, round);
+  return judged(bytes, round_fingerprint(round));
 }
 
 void DetailsReader::each_lookup(
@@ -268,6 +307,7 @@ void DetailsReader::each_lookup(
   if (!fd_.is_open()) return rest_are(unusable());
   std::vector<unsigned char> chunk(kRecordsPerRead * kDetailsRecordSize);
   DetailsRecordBytes bytes{};
+  std::vector<std::uint64_t> fingerprints;
   while (done < rounds.size()) {
     const auto first = static_cast<long>(done) + 1;
     const std::optional<std::size_t> got =
@@ -275,12 +315,13 @@ void DetailsReader::each_lookup(
             ? read_up_to(fd_.get(), chunk.data(), chunk.size(), record_offset(first))
             : std::optional<std::size_t>{0};
     if (!got) return rest_are({DetailsStatus::ReadFailed, std::nullopt, std::strerror(errno)});
-    const std::size_t whole = *got / kDetailsRecordSize;
+    const std::size_t whole = std::min(*got / kDetailsRecordSize, rounds.size() - done);
     if (whole == 0) return rest_are({DetailsStatus::NotWritten, std::nullopt, {}});
-    for (std::size_t at = 0; at < whole && done < rounds.size(); ++at, ++done) {
+    fingerprints_of(rounds, done, whole, fingerprints);
+    for (std::size_t at = 0; at < whole; ++at, ++done) {
       std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(at * kDetailsRecordSize),
                   bytes.size(), bytes.begin());
-      each(done, judged(bytes, rounds[done]));
+      each(done, judged(bytes, fingerprints[at]));
     }
   }
 }

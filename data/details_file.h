@@ -127,7 +127,8 @@ class DetailsReader {
 
  private:
   DetailsLookup unusable() const;
-  DetailsLookup judged(const DetailsRecordBytes& bytes, const RoundRecord& round) const;
+  // `fingerprint` being that of the round the record is looked up for.
+  DetailsLookup judged(const DetailsRecordBytes& bytes, std::uint64_t fingerprint) const;
 
   UniqueFd fd_;
   bool exists_ = false;

@@ -6,8 +6,9 @@ namespace {
 constexpr std::array<const char*, 3> kFairwayNames = {"hit", "left", "right"};
 constexpr std::array<Fairway, 3> kFairways = {Fairway::Hit, Fairway::Left, Fairway::Right};
 
+// A count not recorded fits; read as 0 it does, with no branch on whether it was recorded.
 bool count_fits(HoleCount count) {
-  return !count || *count <= kMostPerHole;
+  return count.value_or(0) <= kMostPerHole;
 }
 
 std::string count_problem(HoleCount count, const char* what, int hole) {
@@ -47,10 +48,6 @@ std::optional<Fairway> fairway_named(std::string_view name) {
   return std::nullopt;
 }
 
-bool has_fairway(int par) {
-  return par >= 4;
-}
-
 bool records_anything(const RoundDetails& details) {
   if (details.tee) return true;
   for (const HoleDetails& hole : details.holes)
@@ -65,7 +62,7 @@ std::optional<std::string> details_problem(const RoundDetails& details) {
   int h = 0;
   for (const HoleDetails& hole : details.holes) {
     ++h;
-    if (hole.fairway && static_cast<std::size_t>(*hole.fairway) >= kFairways.size())
+    if (static_cast<std::size_t>(hole.fairway.value_or(Fairway::Hit)) >= kFairways.size())
       return "fairway " + std::to_string(static_cast<int>(*hole.fairway)) + " on hole " +
              std::to_string(h) + " (allowed hit, left or right)";
     if (!count_fits(hole.putts)) return count_problem(hole.putts, "putts", h);
@@ -73,11 +70,6 @@ std::optional<std::string> details_problem(const RoundDetails& details) {
     if (!count_fits(hole.bunkers)) return count_problem(hole.bunkers, "bunkers", h);
   }
   return std::nullopt;
-}
-
-std::optional<bool> green_in_regulation(int strokes, int par, HoleCount putts) {
-  if (strokes <= 0 || !putts) return std::nullopt;
-  return strokes - *putts <= par - 2;
 }
 
 }  // namespace zelko

@@ -58,7 +58,10 @@ struct RoundDetails {
 };
 
 // Whether a hole of this par has a fairway to hit from the tee: par 4 and 5 holes do.
-bool has_fairway(int par);
+// (Inline, as the figures ask it of every hole of every round.)
+inline bool has_fairway(int par) {
+  return par >= 4;
+}
 
 // Whether anything at all is recorded: a tee or a detail of some hole.
 bool records_anything(const RoundDetails& details);
@@ -71,6 +74,12 @@ std::optional<std::string> details_problem(const RoundDetails& details);
 // Whether the green of a hole was hit in regulation: reached in par - 2 strokes or fewer,
 // so strokes - putts <= par - 2. Known only for a hole that was played (strokes above 0)
 // and whose putts were recorded; nullopt otherwise.
-std::optional<bool> green_in_regulation(int strokes, int par, HoleCount putts);
+inline std::optional<bool> green_in_regulation(int strokes, int par, HoleCount putts) {
+  // Both parts worked out before the one choice: the figures ask this of every hole, and
+  // a compiler builds this form in registers rather than byte by byte on the stack.
+  const bool known = strokes > 0 && putts.has_value();
+  const bool hit = strokes - putts.value_or(0) <= par - 2;
+  return known ? std::optional<bool>(hit) : std::nullopt;
+}
 
 }  // namespace zelko

@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr off_t kRecordBytes = static_cast<off_t>(RoundRecord::kSize);
+// The records read at a time by a scan of the whole file.
+constexpr std::size_t kRecordsPerScanRead = 1024;
 
 off_t record_offset(long n) {
   return static_cast<off_t>(n - 1) * kRecordBytes;
@@ -434,25 +436,38 @@ RoundRecord YearFile::read(long n) const {
 }
 
 YearFileScan YearFile::scan() const {
-  if (!fd_.is_open()) throw_system_error(path_, FileOperation::Read, EBADF);
   YearFileScan scan;
+  scan_into(scan);
+  return scan;
+}
+
+void YearFile::scan_into(YearFileScan& scan) const {
+  if (!fd_.is_open()) throw_system_error(path_, FileOperation::Read, EBADF);
+  scan.records.clear();
   const off_t size = file_size();
   const off_t visible = std::min(size, visible_size());
-  const long count = std::min(whole_records(visible), kMaxRounds);
-  std::string bytes(static_cast<std::size_t>(count) * RoundRecord::kSize, '\0');
-  const std::optional<std::size_t> got = read_up_to(fd_.get(), bytes.data(), bytes.size(), 0);
-  if (!got) throw_system_error(path_, FileOperation::Read, errno);
-  const std::size_t records = *got / RoundRecord::kSize;  // the file may have shrunk meanwhile
-  scan.records.reserve(records);
+  const auto count = static_cast<std::size_t>(std::min(whole_records(visible), kMaxRounds));
+  scan.records.reserve(count);
+  // Read a piece at a time into one small buffer: a buffer for the whole file would be
+  // taken from the system and handed back again for every year read.
+  std::vector<unsigned char> chunk(kRecordsPerScanRead * RoundRecord::kSize);
   RecordBytes record{};
-  for (std::size_t i = 0; i < records; ++i) {
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * RoundRecord::kSize),
-                RoundRecord::kSize, record.begin());
-    scan.records.push_back(decode_record(record));
+  while (scan.records.size() < count) {
+    const std::size_t wanted =
+        std::min(chunk.size(), (count - scan.records.size()) * RoundRecord::kSize);
+    const auto offset = static_cast<off_t>(scan.records.size() * RoundRecord::kSize);
+    const std::optional<std::size_t> got = read_up_to(fd_.get(), chunk.data(), wanted, offset);
+    if (!got) throw_system_error(path_, FileOperation::Read, errno);
+    for (std::size_t at = 0; at + RoundRecord::kSize <= *got; at += RoundRecord::kSize) {
+      std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(at), RoundRecord::kSize,
+                  record.begin());
+      scan.records.push_back(decode_record(record));
+    }
+    if (*got < wanted) break;  // the file has shrunk meanwhile
   }
+  const std::size_t records = scan.records.size();
   scan.trailing_bytes = static_cast<std::uintmax_t>(visible) - records * RoundRecord::kSize;
   scan.unfinished_bytes = static_cast<std::uintmax_t>(size - visible);
-  return scan;
 }
 
 long YearFile::append(std::span<RoundRecord> records,

@@ -89,6 +89,8 @@ class YearFile {
   RoundRecord read(long n) const;
   // Every record of the file as it is now.
   YearFileScan scan() const;
+  // The same into `scan`, whose records' room is kept: a reader of many years reuses it.
+  void scan_into(YearFileScan& scan) const;
   // Appends the records after the last whole record of the file as it is now (bytes of an
   // incomplete last record are overwritten), whole or nothing, in one write and one sync.
   // Each record's round number becomes its record number, except where it is 0: that record

@@ -82,9 +82,14 @@ std::vector<std::string> chosen_years(const fs::path& folder, const YearChoice& 
 }
 
 YearFileScan scan_year_file(const fs::path& folder, const std::string& year) {
-  YearFileScan scan = YearFile::open_to_read(folder / year_file_name(year)).scan();
-  scan.year = year;
+  YearFileScan scan;
+  scan_year_file(folder, year, scan);
   return scan;
+}
+
+void scan_year_file(const fs::path& folder, const std::string& year, YearFileScan& scan) {
+  YearFile::open_to_read(folder / year_file_name(year)).scan_into(scan);
+  scan.year = year;
 }
 
 }  // namespace zelko

@@ -39,5 +39,8 @@ std::vector<std::string> years_in_folder(const std::filesystem::path& folder);
 // Reads every record of the year's file in the folder, opened for reading only; a missing
 // file is a Missing fault.
 YearFileScan scan_year_file(const std::filesystem::path& folder, const std::string& year);
+// The same into `scan`, keeping the room its records had.
+void scan_year_file(const std::filesystem::path& folder, const std::string& year,
+                    YearFileScan& scan);
 
 }  // namespace zelko

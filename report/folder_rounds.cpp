@@ -93,8 +93,9 @@ std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folde
   std::vector<stats::PlayedRound> rounds;
   rounds.reserve(record_count_of(folder, years));
   RoundCourses courses(table);
+  YearFileScan scan;  // one for every year, so that its room is taken once
   for (const std::string& year : years) {
-    const YearFileScan scan = scan_year_file(folder, year);
+    scan_year_file(folder, year, scan);
     const int year_number = std::stoi(year);
     const auto take = [&](const RoundRecord& record, const std::optional<RoundDetails>& found) {
       if (!record.holds_round()) return;

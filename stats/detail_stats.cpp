@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "stats/in_order.h"
 #include "stats/rounding.h"
 
 namespace zelko::stats {
@@ -15,48 +16,63 @@ bool saved(int strokes, int par) {
   return strokes <= par;
 }
 
-// 1 or 0, for counts that are added rather than branched on: whether a green was hit or a
-// bunker visited is anyone's guess, and a guess missed costs more than the addition.
+// 1 or 0, for counts that are added rather than branched on: how many putts a hole took is
+// anyone's guess, and a guess missed costs more than the addition.
 int one_if(bool counts) {
   return counts ? 1 : 0;
 }
 
-// The figures of one hole played in `strokes` with these details.
-void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole,
-                DetailPoint& point) {
-  const int par = figures.par;
-  const int par_saved = one_if(saved(strokes, par));
-  if (hole.penalties) figures.penalties.add(*hole.penalties);
-  if (const std::optional<bool> green = green_in_regulation(strokes, par, hole.putts)) {
-    const int putts = *hole.putts;
-    const int hit = one_if(*green);
-    figures.putts.add(putts);
-    figures.greens.over += 1;
-    figures.greens.count += hit;
-    figures.putts_per_green.over += hit;
-    figures.putts_per_green.sum += static_cast<long long>(hit) * putts;
-    figures.scrambling.over += 1 - hit;
-    figures.scrambling.count += (1 - hit) & par_saved;
-    point.greens_known = static_cast<std::uint8_t>(point.greens_known + 1);
-    point.greens_hit = static_cast<std::uint8_t>(point.greens_hit + hit);
-  } else if (hole.putts) {
-    figures.putts.add(*hole.putts);
-  }
-  if (hole.fairway && has_fairway(par)) {
-    Share* const where[] = {&figures.fairways_hit, &figures.missed_left, &figures.missed_right};
-    for (Share* share : where) ++share->over;
-    ++where[static_cast<std::size_t>(*hole.fairway)]->count;  // hit, left or right
-  }
-  if (hole.bunkers) {
-    const int shot = one_if(*hole.bunkers > 0);
-    figures.sand_saves.over += shot;
-    figures.sand_saves.count += shot & par_saved;
+// The figures below take a hole `times` over: a hole played once, or a cell of the tally
+// holding every time a hole was played with that score and that detail.
+
+void count_putts(HoleDetailFigures& figures, int strokes, HoleCount putts, long times) {
+  if (!putts) return;
+  figures.putts.sum += times * *putts;
+  figures.putts.over += times;
+  const std::optional<bool> green = green_in_regulation(strokes, figures.par, putts);
+  if (!green) return;
+  const long hit = *green ? times : 0;
+  figures.greens.over += times;
+  figures.greens.count += hit;
+  figures.putts_per_green.over += hit;
+  figures.putts_per_green.sum += hit * *putts;
+  figures.scrambling.over += times - hit;
+  if (!*green && saved(strokes, figures.par)) figures.scrambling.count += times;
+}
+
+void count_penalties(HoleDetailFigures& figures, HoleCount penalties, long times) {
+  if (!penalties) return;
+  figures.penalties.sum += times * *penalties;
+  figures.penalties.over += times;
+}
+
+void count_fairway(HoleDetailFigures& figures, std::optional<Fairway> fairway, long times) {
+  if (!fairway || !has_fairway(figures.par)) return;
+  Share* const shares[] = {&figures.fairways_hit, &figures.missed_left, &figures.missed_right};
+  for (std::size_t at = 0; at < std::size(shares); ++at) {
+    shares[at]->over += times;
+    if (static_cast<std::size_t>(*fairway) == at) shares[at]->count += times;  // hit, left, right
   }
 }
 
+void count_bunkers(HoleDetailFigures& figures, int strokes, HoleCount bunkers, long times) {
+  if (!bunkers || *bunkers == 0) return;
+  figures.sand_saves.over += times;
+  if (saved(strokes, figures.par)) figures.sand_saves.count += times;
+}
+
+// The figures of one hole played in `strokes` with these details.
+void count_hole(HoleDetailFigures& figures, int strokes, const HoleDetails& hole) {
+  count_putts(figures, strokes, hole.putts, 1);
+  count_penalties(figures, hole.penalties, 1);
+  count_fairway(figures, hole.fairway, 1);
+  count_bunkers(figures, strokes, hole.bunkers, 1);
+}
+
 bool records_a_hole(const RoundDetails& details) {
-  return std::any_of(details.holes.begin(), details.holes.end(),
-                     [](const HoleDetails& hole) { return hole != HoleDetails{}; });
+  return std::any_of(details.holes.begin(), details.holes.end(), [](const HoleDetails& hole) {
+    return hole.putts || hole.fairway || hole.penalties || hole.bunkers;
+  });
 }
 
 std::int32_t day_in_range(long day) {
@@ -103,7 +119,7 @@ std::optional<long long> DetailPoint::greens_percent_tenths() const {
 }
 
 DetailTally::DetailTally(const std::vector<RatedCourse>& courses)
-    : courses_(courses), holes_(courses.size()) {
+    : courses_(courses), holes_(courses.size()), cells_(courses.size()) {
   for (std::size_t c = 0; c < courses.size(); ++c)
     for (std::size_t h = 0; h < kHoles; ++h) {
       holes_[c][h].hole = static_cast<int>(h) + 1;
@@ -136,14 +152,10 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   DetailPoint point;
   point.year = round.year;
   point.round_number = round.round_number;
-  CourseHoleDetails* holes =
-      course ? &holes_[static_cast<std::size_t>(course - courses_.data())] : nullptr;
   RoundCounts counts;
-  for (std::size_t h = 0; h < kHoles; ++h) {
-    const int strokes = round.holes[h];
-    counts.add(strokes, details.holes[h]);
-    if (holes && strokes >= 1) count_hole((*holes)[h], strokes, details.holes[h], point);
-  }
+  for (std::size_t h = 0; h < kHoles; ++h) counts.add(round.holes[h], details.holes[h]);
+  if (course)
+    count_holes(static_cast<std::size_t>(course - courses_.data()), round, details, point);
   if (const std::optional<int> putts = add_round_counts(counts)) {
     point.putts_complete = true;
     point.putts = static_cast<std::uint8_t>(*putts);  // at most 9 on each of 18 holes
@@ -156,10 +168,77 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   points_.push_back(point);
 }
 
+void DetailTally::count_holes(std::size_t course, const PlayedRound& round,
+                              const RoundDetails& details, DetailPoint& point) {
+  if (++rounds_in_cells_ == kMostRoundsInCells) fold_cells();
+  CourseHoleDetails& holes = holes_[course];
+  CourseHoleCells& cells = cells_[course];
+  int greens_known = 0;  // counted here, not in the point's bytes, which might alias the sums
+  int greens_hit = 0;
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    const int strokes = round.holes[h];
+    if (strokes < 1) continue;
+    const HoleDetails& hole = details.holes[h];
+    if (const std::optional<bool> green = green_in_regulation(strokes, holes[h].par, hole.putts)) {
+      ++greens_known;
+      greens_hit += *green ? 1 : 0;
+    }
+    if (!add_to_cells(cells[h], strokes, hole)) count_hole(holes[h], strokes, hole);
+  }
+  point.greens_known = static_cast<std::uint8_t>(greens_known);  // at most 18 each
+  point.greens_hit = static_cast<std::uint8_t>(greens_hit);
+}
+
+bool DetailTally::fits_cells(const HoleDetails& hole) {
+  return hole.putts.value_or(0) < kCountCells && hole.penalties.value_or(0) < kCountCells &&
+         hole.bunkers.value_or(0) < kCountCells &&
+         static_cast<std::size_t>(hole.fairway.value_or(Fairway::Hit)) < kFairwayCells;
+}
+
+bool DetailTally::add_to_cells(HoleCells& cells, int strokes, const HoleDetails& hole) {
+  if (strokes > kCellStrokes || !fits_cells(hole)) return false;
+  const auto row = static_cast<std::size_t>(strokes - 1);
+  if (hole.putts) ++cells.putts[row][*hole.putts];
+  if (hole.penalties) ++cells.penalties[*hole.penalties];
+  if (hole.bunkers) ++cells.bunkers[row][*hole.bunkers];
+  if (hole.fairway) ++cells.fairways[static_cast<std::size_t>(*hole.fairway)];
+  return true;
+}
+
+void DetailTally::fold_cells() {
+  for (std::size_t c = 0; c < holes_.size(); ++c)
+    for (std::size_t h = 0; h < kHoles; ++h) {
+      fold(cells_[c][h], holes_[c][h]);
+      cells_[c][h] = {};
+    }
+  rounds_in_cells_ = 1;
+}
+
+void DetailTally::fold(const HoleCells& cells, HoleDetailFigures& figures) {
+  for (std::size_t row = 0; row < cells.putts.size(); ++row) {
+    const int strokes = static_cast<int>(row) + 1;
+    for (std::size_t count = 0; count < kCountCells; ++count) {
+      const auto value = static_cast<std::uint8_t>(count);
+      count_putts(figures, strokes, value, cells.putts[row][count]);
+      count_bunkers(figures, strokes, value, cells.bunkers[row][count]);
+    }
+  }
+  for (std::size_t count = 0; count < kCountCells; ++count)
+    count_penalties(figures, static_cast<std::uint8_t>(count), cells.penalties[count]);
+  for (std::size_t at = 0; at < kFairwayCells; ++at)
+    count_fairway(figures, static_cast<Fairway>(at), cells.fairways[at]);
+}
+
+CourseHoleDetails DetailTally::folded(std::size_t course) const {
+  CourseHoleDetails holes = holes_[course];
+  for (std::size_t h = 0; h < kHoles; ++h) fold(cells_[course][h], holes[h]);
+  return holes;
+}
+
 DetailFigures DetailTally::figures() const {
   DetailFigures figures = per_round_;
-  for (const CourseHoleDetails& holes : holes_)
-    for (const HoleDetailFigures& hole : holes) {
+  for (std::size_t c = 0; c < holes_.size(); ++c)
+    for (const HoleDetailFigures& hole : folded(c)) {
       figures.greens.add(hole.greens);
       figures.putts_per_green.add(hole.putts_per_green);
       figures.fairways_hit.add(hole.fairways_hit);
@@ -173,7 +252,7 @@ DetailFigures DetailTally::figures() const {
 
 CourseHoleDetails DetailTally::holes_of(const RatedCourse& course) const {
   for (std::size_t c = 0; c < courses_.size(); ++c)
-    if (&courses_[c] == &course || courses_[c].name == course.name) return holes_[c];
+    if (&courses_[c] == &course || courses_[c].name == course.name) return folded(c);
   CourseHoleDetails none{};
   for (std::size_t h = 0; h < kHoles; ++h) {
     none[h].hole = static_cast<int>(h) + 1;
@@ -188,8 +267,9 @@ DetailSeries DetailTally::take_series() {
   series.undated = undated_;
   points_.clear();
   undated_ = 0;
-  std::stable_sort(series.points.begin(), series.points.end(),
-                   [](const DetailPoint& a, const DetailPoint& b) { return a.day < b.day; });
+  stable_sort_unless_in_order(
+      series.points.begin(), series.points.end(),
+      [](const DetailPoint& a, const DetailPoint& b) { return a.day < b.day; });
   return series;
 }
 

@@ -132,10 +132,40 @@ class DetailTally {
   // Adds the round's sums to the figures per round; its putts when it counts in them.
   std::optional<int> add_round_counts(const RoundCounts& counts);
 
+  // The times a hole was played with each score and each detail: a few counts added per
+  // hole, where the figures would take a dozen, and turned into figures when asked for.
+  // Scores above kCellStrokes are counted into the figures straight away.
+  static constexpr int kCellStrokes = 15;
+  static constexpr std::size_t kCountCells = kMostPerHole + 1;  // counts 0 to 9
+  static constexpr std::size_t kFairwayCells = 3;               // hit, left, right
+  struct HoleCells {
+    using Row = std::array<std::uint32_t, kCountCells>;
+    std::array<Row, kCellStrokes> putts{};    // [strokes - 1][putts]
+    std::array<Row, kCellStrokes> bunkers{};  // [strokes - 1][bunker shots]
+    Row penalties{};
+    std::array<std::uint32_t, kFairwayCells> fairways{};
+  };
+  using CourseHoleCells = std::array<HoleCells, kHoles>;
+  // Rounds a cell may count before the cells are folded, well inside its 32 bits.
+  static constexpr long kMostRoundsInCells = 1L << 30;
+
+  void count_holes(std::size_t course, const PlayedRound& round, const RoundDetails& details,
+                   DetailPoint& point);
+  // Whether each value of the hole has a cell: one that no record can hold has none.
+  static bool fits_cells(const HoleDetails& hole);
+  // Counts the hole in its cells; false (and nothing counted) when it has none.
+  static bool add_to_cells(HoleCells& cells, int strokes, const HoleDetails& hole);
+  static void fold(const HoleCells& cells, HoleDetailFigures& figures);
+  void fold_cells();
+  // The figures of every hole of the course, its cells folded in.
+  CourseHoleDetails folded(std::size_t course) const;
+
   const std::vector<RatedCourse>& courses_;
   DetailFigures per_round_;                   // the figures per round only
   const RatedCourse* last_course_ = nullptr;  // of the round before, found again cheaply
   std::vector<CourseHoleDetails> holes_;      // per course, in the order given
+  std::vector<CourseHoleCells> cells_;        // the same
+  long rounds_in_cells_ = 0;
   std::vector<DetailPoint> points_;
   long undated_ = 0;
   FileOrderDays days_;

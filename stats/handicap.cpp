@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "data/round_holes.h"
+#include "stats/in_order.h"
 #include "stats/play_date.h"
 #include "stats/rounding.h"
 
@@ -185,8 +186,8 @@ std::vector<Candidate> rounds_that_may_count(const std::vector<PlayedRound>& rou
     }
     candidates.push_back({*play_day(round.date.view()), &round, course});
   }
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.day < b.day; });
+  stable_sort_unless_in_order(candidates.begin(), candidates.end(),
+                              [](const Candidate& a, const Candidate& b) { return a.day < b.day; });
   return candidates;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/round_holes.h"
+#include "stats/in_order.h"
 #include "stats/play_date.h"
 #include "stats/rounding.h"
 
@@ -195,6 +196,7 @@ Trend season_trend(const std::vector<PlayedRound>& rounds) {
     const PlayedRound* round;
   };
   std::vector<Placed> placed;
+  placed.reserve(rounds.size());  // room for them all at once: many seasons may be placed
   FileOrderDays days;
   for (const PlayedRound& round : rounds) {
     if (!is_eighteen_hole(round)) continue;
@@ -202,9 +204,10 @@ Trend season_trend(const std::vector<PlayedRound>& rounds) {
     if (!at.dated) trend.undated.push_back(&round);
     placed.push_back({at.day, &round});
   }
-  std::stable_sort(placed.begin(), placed.end(),
-                   [](const Placed& a, const Placed& b) { return a.day < b.day; });
+  stable_sort_unless_in_order(placed.begin(), placed.end(),
+                              [](const Placed& a, const Placed& b) { return a.day < b.day; });
   long long window_sum = 0;
+  trend.points.reserve(placed.size());
   for (std::size_t i = 0; i < placed.size(); ++i) {
     window_sum += placed[i].round->total;
     if (i >= kMovingAverageRounds) window_sum -= placed[i - kMovingAverageRounds].round->total;

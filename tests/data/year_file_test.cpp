@@ -87,6 +87,16 @@ TEST_F(YearFileTest, CountsWholeRecordsOnly) {
   EXPECT_EQ(scan.trailing_bytes, 2u);
 }
 
+// 2,500 rounds, more than a scan reads at a time, each its own: all of them, in order.
+TEST_F(YearFileTest, ScansAFileOfManyRecordsWhole) {
+  std::vector<RoundRecord> rounds;
+  for (int n = 1; n <= 2500; ++n) rounds.push_back(make_round(n % 5 + 1, n, {n % 9 + 1}));
+  write_bytes(path, bytes_of(rounds) + "xyz");
+  const YearFileScan scan = YearFile::open_to_read(path).scan();
+  EXPECT_EQ(scan.records, rounds);
+  EXPECT_EQ(scan.trailing_bytes, 3u);
+}
+
 TEST_F(YearFileTest, AppendsAfterTheLastWholeRecordOfTheFileAsItIsNow) {
   write_bytes(path, bytes_of({round1}) + "xy");
   YearFile keeper = YearFile::open_to_write(path);

@@ -171,5 +171,36 @@ TEST(DetailFigures, NoneRecordedGivesNoFigures) {
   EXPECT_TRUE(tally.take_series().points.empty());
 }
 
+// Maple Hollow hole 1, a par 4, once in 4 (one putt: 4 - 1 = 3 > 2, green missed, par saved;
+// a bunker shot, saved; missed left) and once in 17 (three putts, green missed, not saved;
+// two bunker shots, not saved; missed right; two penalty strokes): a hole of very many
+// strokes counts by the same rules as any other, and both add up in the hole's figures.
+TEST(DetailFigures, AHoleOfManyStrokesCountsWithTheOthers) {
+  const std::vector<RatedCourse> courses{course_of("Maple Hollow", kMaplePar)};
+  DetailTally tally(courses);
+  std::array<int, kHoles> seventeen = kMaplePar;
+  seventeen[0] = 17;
+  RoundDetails in_four;
+  in_four.hole(1) = {1, Fairway::Left, 0, 1};
+  RoundDetails in_seventeen;
+  in_seventeen.hole(1) = {3, Fairway::Right, 2, 2};
+  tally.add(round_of("Maple Hollow", "04-01-1990", kMaplePar, 1), in_four);
+  tally.add(round_of("Maple Hollow", "04-02-1990", seventeen, 2), in_seventeen);
+
+  const HoleDetailFigures hole = tally.holes_of(courses[0])[0];
+  expect_average(hole.putts, 4, 2, 200);
+  expect_share(hole.greens, 0, 2, 0);
+  expect_average(hole.putts_per_green, 0, 0, std::nullopt);
+  expect_share(hole.scrambling, 1, 2, 500);
+  expect_share(hole.sand_saves, 1, 2, 500);
+  expect_average(hole.penalties, 2, 2, 100);
+  expect_share(hole.fairways_hit, 0, 2, 0);
+  expect_share(hole.missed_left, 1, 2, 500);
+  expect_share(hole.missed_right, 1, 2, 500);
+  const DetailFigures figures = tally.figures();
+  expect_share(figures.scrambling, 1, 2, 500);
+  expect_share(figures.missed_right, 1, 2, 500);
+}
+
 }  // namespace
 }  // namespace zelko::stats::testing
