@@ -290,6 +290,17 @@ def full_page_screenshot(driver, path):
     driver.set_window_size(size["width"], size["height"])
 
 
+def follow(driver, element):
+    """Clicks a link or button and waits until the page it leads to has replaced this one, so
+    that what is checked next is the new page."""
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support import expected_conditions
+    from selenium.webdriver.support.ui import WebDriverWait
+    page = driver.find_element(By.TAG_NAME, "html")
+    element.click()
+    WebDriverWait(driver, 10).until(expected_conditions.staleness_of(page))
+
+
 def visit(driver, address, path, name, shots, failures, missing=False):
     driver.get(origin_of(address) + path if path else address)
     full_page_screenshot(driver, os.path.join(shots, name + ".png"))
@@ -326,7 +337,7 @@ def check_pages(driver, address, shots, failures):
     rows = driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")
     failures.check([r.find_elements(By.TAG_NAME, "td")[2].text for r in rows] ==
                    ["1990 #4", "1990 #3", "1990 #2", "1990 #1"], "rounds: newest first")
-    rows[2].find_element(By.TAG_NAME, "a").click()
+    follow(driver, rows[2].find_element(By.TAG_NAME, "a"))
     check_logs(driver, "rounds", origin_of(address), failures)
     failures.check(driver.current_url.endswith("/round/1990/2"), "rounds: a round links its card")
 
@@ -385,7 +396,7 @@ def check_pages(driver, address, shots, failures):
     failures.check(len(documents["/api/rounds"]["rounds"]) == 4, "api/rounds: four rounds")
 
     visit(driver, address, "/nothing", "not-found", shots, failures, missing=True)
-    driver.find_element(By.LINK_TEXT, "Back to the season").click()
+    follow(driver, driver.find_element(By.LINK_TEXT, "Back to the season"))
     check_logs(driver, "not found", origin, failures)
     failures.check(driver.title.startswith("Season"), "not found: the link home")
 
@@ -393,7 +404,7 @@ def check_pages(driver, address, shots, failures):
     driver.get(origin + "/")
     Select(driver.find_element(By.ID, "filter-year")).select_by_value("all")
     Select(driver.find_element(By.ID, "filter-course")).select_by_value("2")
-    driver.find_element(By.CSS_SELECTOR, "form.filters button").click()
+    follow(driver, driver.find_element(By.CSS_SELECTOR, "form.filters button"))
     check_logs(driver, "filter", origin, failures)
     failures.check(driver.title == "Season of every year, Maple Hollow - ZELKO GOLFER",
                    "filter: " + driver.title)
@@ -416,7 +427,7 @@ def check_token(driver, address, shots, failures):
     visit(driver, address, "", "token", shots, failures)
     failures.check("token" not in driver.current_url, "token: taken out of the address")
     failures.check(figure(driver, "rounds") == "4", "token: the season shown")
-    driver.find_element(By.LINK_TEXT, "Rounds").click()
+    follow(driver, driver.find_element(By.LINK_TEXT, "Rounds"))
     check_logs(driver, "token", origin_of(address), failures)
     failures.check(len(driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")) == 4,
                    "token: its cookie lets the links work")
