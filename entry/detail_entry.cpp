@@ -68,46 +68,53 @@ int hole_strokes(const HoleEntry& strokes, int hole) {
   return static_cast<int>(round_half_even(value));
 }
 
-// The value of a count typed at a hole: one digit, and for putts no more than the strokes.
-std::optional<HoleCount> count_typed(const std::string& typed, Detail detail, int strokes) {
-  if (typed.empty()) return HoleCount{};
-  if (typed.size() != 1 || typed[0] < '0' || typed[0] > '9') return std::nullopt;
-  const int count = typed[0] - '0';
-  if (detail == Detail::Putts && count > strokes) return std::nullopt;
-  return HoleCount{static_cast<std::uint8_t>(count)};
+// The value of a count typed at a hole: one digit, and for putts no more than the strokes;
+// Enter alone is "not recorded". False for anything else.
+bool count_typed(const std::string& typed, Detail detail, int strokes, HoleCount& count) {
+  if (typed.empty()) {
+    count.reset();
+    return true;
+  }
+  if (typed.size() != 1 || typed[0] < '0' || typed[0] > '9') return false;
+  const int value = typed[0] - '0';
+  if (detail == Detail::Putts && value > strokes) return false;
+  count = static_cast<std::uint8_t>(value);
+  return true;
 }
 
-std::optional<std::optional<Fairway>> fairway_typed(const std::string& typed) {
-  if (typed.empty()) return std::optional<Fairway>{};
-  if (typed.size() != 1) return std::nullopt;
+// H, L or R (either case) for hit, left or right; Enter alone is "not recorded".
+bool fairway_typed(const std::string& typed, std::optional<Fairway>& fairway) {
+  if (typed.empty()) {
+    fairway.reset();
+    return true;
+  }
+  if (typed.size() != 1) return false;
   switch (typed[0]) {
     case 'H':
     case 'h':
-      return std::optional<Fairway>{Fairway::Hit};
+      fairway = Fairway::Hit;
+      return true;
     case 'L':
     case 'l':
-      return std::optional<Fairway>{Fairway::Left};
+      fairway = Fairway::Left;
+      return true;
     case 'R':
     case 'r':
-      return std::optional<Fairway>{Fairway::Right};
+      fairway = Fairway::Right;
+      return true;
     default:
-      return std::nullopt;
+      return false;
   }
 }
 
 // Stores what was typed for the hole; false when it is no value of the detail.
 bool take_typed(Detail detail, const std::string& typed, int strokes, HoleDetails& hole) {
-  if (detail == Detail::Fairways) {
-    const auto fairway = fairway_typed(typed);
-    if (!fairway) return false;
-    hole.fairway = *fairway;
-    return true;
-  }
-  const auto count = count_typed(typed, detail, strokes);
-  if (!count) return false;
-  if (detail == Detail::Putts) hole.putts = *count;
-  if (detail == Detail::Penalties) hole.penalties = *count;
-  if (detail == Detail::Bunkers) hole.bunkers = *count;
+  if (detail == Detail::Fairways) return fairway_typed(typed, hole.fairway);
+  HoleCount count;
+  if (!count_typed(typed, detail, strokes, count)) return false;
+  if (detail == Detail::Putts) hole.putts = count;
+  if (detail == Detail::Penalties) hole.penalties = count;
+  if (detail == Detail::Bunkers) hole.bunkers = count;
   return true;
 }
 
