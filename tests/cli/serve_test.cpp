@@ -128,6 +128,20 @@ class ServeCommandTest : public ::testing::Test {
                ? result->body
                : "status " + std::to_string(result ? result->status : -1);
   }
+  // A served path and the zelko command whose output it must equal byte for byte.
+  struct SameDocument {
+    const char* path;
+    std::vector<std::string> command;
+  };
+  void expect_the_commands_own(int port, const std::vector<SameDocument>& cases) const {
+    for (const SameDocument& c : cases) {
+      std::vector<std::string> args = {"-C", folder.dir()};
+      args.insert(args.end(), c.command.begin(), c.command.end());
+      const ZelkoRun run = run_zelko(args);
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(body_of(port, c.path), run.out) << c.path;
+    }
+  }
   CliFolder folder;
 };
 
@@ -148,24 +162,16 @@ TEST_F(ServeCommandTest, TheJsonDocumentsAreTheCommandsOwn) {
   ServeRun serve({"-C", folder.dir(), "serve", "--port", "0"});
   const Address address = address_of(serve.first_line());
   ASSERT_GT(address.port, 0) << serve.err();
-  const struct {
-    const char* path;
-    std::vector<std::string> command;
-  } cases[] = {
-      {"/api/stats", {"stats", "--json"}},
-      {"/api/stats?year=all&course=1", {"stats", "--all", "--course", "1", "--json"}},
-      {"/api/stats?year=1989", {"stats", "--year", "1989", "--json"}},
-      {"/api/handicap", {"handicap", "--json"}},
-      {"/api/rounds", {"export", "--format", "json"}},
-      {"/api/rounds?year=all", {"export", "--all", "--format", "json"}},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> args = {"-C", folder.dir()};
-    args.insert(args.end(), c.command.begin(), c.command.end());
-    const ZelkoRun run = run_zelko(args);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(body_of(address.port, c.path), run.out) << c.path;
-  }
+  expect_the_commands_own(
+      address.port,
+      {
+          {"/api/stats", {"stats", "--json"}},
+          {"/api/stats?year=all&course=1", {"stats", "--all", "--course", "1", "--json"}},
+          {"/api/stats?year=1989", {"stats", "--year", "1989", "--json"}},
+          {"/api/handicap", {"handicap", "--json"}},
+          {"/api/rounds", {"export", "--format", "json"}},
+          {"/api/rounds?year=all", {"export", "--all", "--format", "json"}},
+      });
   // A course chosen keeps the export's rounds at that course.
   const nlohmann::json maple = nlohmann::json::parse(body_of(address.port, "/api/rounds?course=1"));
   ASSERT_EQ(maple["rounds"].size(), 1u);
@@ -184,21 +190,12 @@ TEST_F(ServeCommandTest, TheRoundsDocumentWithHoleDetailsIsTheExportsOwn) {
   ServeRun serve({"-C", folder.dir(), "serve", "--port", "0"});
   const Address address = address_of(serve.first_line());
   ASSERT_GT(address.port, 0) << serve.err();
-  const struct {
-    const char* path;
-    std::vector<std::string> command;
-  } cases[] = {
-      {"/api/rounds", {"export", "--format", "json"}},
-      {"/api/rounds?year=1989", {"export", "--year", "1989", "--format", "json"}},
-      {"/api/rounds?year=all", {"export", "--all", "--format", "json"}},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> args = {"-C", folder.dir()};
-    args.insert(args.end(), c.command.begin(), c.command.end());
-    const ZelkoRun run = run_zelko(args);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(body_of(address.port, c.path), run.out) << c.path;
-  }
+  expect_the_commands_own(
+      address.port, {
+                        {"/api/rounds", {"export", "--format", "json"}},
+                        {"/api/rounds?year=1989", {"export", "--year", "1989", "--format", "json"}},
+                        {"/api/rounds?year=all", {"export", "--all", "--format", "json"}},
+                    });
   const nlohmann::json season = nlohmann::json::parse(body_of(address.port, "/api/rounds"));
   ASSERT_EQ(season["rounds"].size(), 2u);
   EXPECT_EQ(season["rounds"][0]["details"]["putts"][0], 2);
@@ -232,22 +229,13 @@ TEST_F(ServeCommandTest, TheJsonDocumentsOfARatedCourseAreTheCommandsOwn) {
   ServeRun serve({"-C", folder.dir(), "serve", "--port", "0"});
   const Address address = address_of(serve.first_line());
   ASSERT_GT(address.port, 0) << serve.err();
-  const struct {
-    const char* path;
-    std::vector<std::string> command;
-  } cases[] = {
-      {"/api/stats", {"stats", "--json"}},
-      {"/api/stats?course=1", {"stats", "--course", "1", "--json"}},
-      {"/api/handicap", {"handicap", "--json"}},
-      {"/api/rounds", {"export", "--format", "json"}},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> args = {"-C", folder.dir()};
-    args.insert(args.end(), c.command.begin(), c.command.end());
-    const ZelkoRun run = run_zelko(args);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(body_of(address.port, c.path), run.out) << c.path;
-  }
+  expect_the_commands_own(address.port,
+                          {
+                              {"/api/stats", {"stats", "--json"}},
+                              {"/api/stats?course=1", {"stats", "--course", "1", "--json"}},
+                              {"/api/handicap", {"handicap", "--json"}},
+                              {"/api/rounds", {"export", "--format", "json"}},
+                          });
   const nlohmann::json handicap = nlohmann::json::parse(body_of(address.port, "/api/handicap"));
   EXPECT_FALSE(handicap["index"].is_null());
   EXPECT_EQ(handicap["course_handicaps"].size(), 1u);

@@ -1,8 +1,5 @@
 // Any bytes as a year data file and as YEAR.CFG: opened, counted, every record read and
 // decoded, the year text read and judged.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,34 +10,10 @@
 #include "data/data_files.h"
 #include "data/round_record.h"
 #include "data/year_file.h"
-
-namespace {
-
-// A file in memory holding the bytes, named through /proc so the readers open it by path.
-class MemoryFile {
- public:
-  MemoryFile(const std::uint8_t* data, std::size_t size)
-      : fd_(memfd_create("zelko-fuzz", MFD_CLOEXEC)) {
-    if (fd_ < 0) std::abort();
-    for (std::size_t done = 0; done < size;) {
-      const ssize_t written = write(fd_, data + done, size - done);
-      if (written <= 0) std::abort();
-      done += static_cast<std::size_t>(written);
-    }
-  }
-  ~MemoryFile() { close(fd_); }
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-  std::filesystem::path path() const { return "/proc/self/fd/" + std::to_string(fd_); }
-
- private:
-  int fd_;
-};
-
-}  // namespace
+#include "tests/fuzz/memory_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const MemoryFile file(data, size);
+  const zelko::fuzz::MemoryFile file(data, size);
 
   zelko::YearFile year_file = zelko::YearFile::open_to_read(file.path());
   const long count = year_file.record_count();
