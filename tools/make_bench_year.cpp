@@ -91,13 +91,13 @@ int main(int argc, char** argv) {
   long count = kMaxRounds;
   bool usable = argc >= 2 && argc <= 4;
   for (int at = 2; usable && at < argc; ++at) {
-    const std::string_view argument = argv[at];
-    char* end = nullptr;
-    if (argument == "--details")
+    if (std::string_view(argv[at]) == "--details") {
       with_details = true;
-    else
-      count = std::strtol(argv[at], &end, 10);
-    usable = argument == "--details" || (*end == '\0' && count >= 1 && count <= kMaxRounds);
+      continue;
+    }
+    char* end = nullptr;
+    count = std::strtol(argv[at], &end, 10);
+    usable = *end == '\0' && count >= 1 && count <= kMaxRounds;
   }
   if (!usable) {
     std::fprintf(stderr, "usage: make_bench_year FOLDER [ROUNDS, 1 to 32767] [--details]\n");
