@@ -128,10 +128,8 @@ void write_demo_config(const std::filesystem::path& path) {
 }
 
 void write_demo_details(const std::filesystem::path& year_path) {
-  const std::filesystem::path path = details_path_beside(year_path);
   const std::vector<RoundRecord> records = YearFile::open_to_read(year_path).scan().records;
-  const UniqueFd fd = open_details_for_writing(path);
-  write_details(fd.get(), path, 1, records, demo_details_for(records));
+  write_side_file(year_path, records, demo_details_for(records));
 }
 
 }  // namespace
@@ -209,6 +207,15 @@ Config demo_config() {
   config.courses_configured = true;
   config.details.assign(kAllDetails.begin(), kAllDetails.end());
   return config;
+}
+
+void write_side_file(const std::filesystem::path& year_file,
+                     const std::vector<RoundRecord>& records,
+                     const std::vector<std::optional<RoundDetails>>& details) {
+  const std::filesystem::path path = details_path_beside(year_file);
+  std::filesystem::remove(path);
+  const UniqueFd fd = open_details_for_writing(path);
+  write_details(fd.get(), path, 1, records, details);
 }
 
 void write_demo_folder(const std::filesystem::path& folder) {

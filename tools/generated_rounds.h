@@ -2,12 +2,14 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "data/config.h"
 #include "data/course_table.h"
+#include "data/round_details.h"
 #include "data/round_holes.h"
 #include "data/round_record.h"
 
@@ -48,6 +50,12 @@ RoundRecord scored_round(const CourseTable& courses, int course, const HoleStrok
 // Writes the records as the whole of a year file, replacing what it held; false when the
 // file cannot be written.
 bool write_year_file(const std::filesystem::path& path, const std::vector<RoundRecord>& records);
+
+// Writes the details of the records (none for a record without them) as the whole of the side
+// file beside `year_file`, replacing what it held. Throws DataFileError when it cannot.
+void write_side_file(const std::filesystem::path& year_file,
+                     const std::vector<RoundRecord>& records,
+                     const std::vector<std::optional<RoundDetails>>& details);
 
 // The demo's rounds alone, as the keeper shows them without a zelko.toml: YEAR.CFG with
 // 1990 and a 1990.GLF of thirty plausible rounds at the five built-in courses, two a week

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/details_file.h"
+#include "data/round_details.h"
 #include "data/year_folder.h"
 #include "tools/generated_rounds.h"
 
@@ -77,9 +77,7 @@ void write_bench_details(const std::filesystem::path& folder, const CourseTable&
   std::vector<std::optional<RoundDetails>> details;
   for (std::size_t at = 0; at < rounds.size(); ++at)
     details.emplace_back(bench_details(courses, rounds[at], static_cast<long>(at) + 1));
-  const std::filesystem::path path = folder / "1991.GLX";
-  const UniqueFd file = open_details_for_writing(path);
-  write_details(file.get(), path, 1, rounds, details);
+  write_side_file(folder / "1991.GLF", rounds, details);
   std::ofstream(folder / "zelko.toml", std::ios::binary)
       << "details = [\"putts\", \"fairways\", \"penalties\", \"bunkers\"]\n";
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/data_file_error.h"
-#include "data/details_file.h"
+#include "data/round_details.h"
 #include "tools/generated_rounds.h"
 
 namespace {
@@ -119,15 +119,6 @@ RoundDetails bench_details(const CourseTable& courses, const RoundRecord& round,
   return details;
 }
 
-void write_bench_details(const std::filesystem::path& year_file,
-                         const std::vector<RoundRecord>& rounds,
-                         const std::vector<std::optional<RoundDetails>>& details) {
-  const std::filesystem::path path = details_path_beside(year_file);
-  std::filesystem::remove(path);
-  const UniqueFd fd = open_details_for_writing(path);
-  write_details(fd.get(), path, 1, rounds, details);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,7 +145,7 @@ int main(int argc, char** argv) {
       return 74;
     }
     try {
-      write_bench_details(year_file, rounds, details);
+      write_side_file(year_file, rounds, details);
     } catch (const DataFileError& error) {
       std::fprintf(stderr, "make_bench_years: %s\n", error.what());
       return 74;
