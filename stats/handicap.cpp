@@ -207,18 +207,23 @@ int course_handicap(int index_tenths, int slope, int rating_tenths, int par) {
 
 std::array<int, kHoles> strokes_received(int course_handicap,
                                          const std::array<int, kHoles>& stroke_index) {
+  std::array<int, kHoles> received{};
+  give_out_strokes(course_handicap, stroke_index, received);
+  return received;
+}
+
+void give_out_strokes(int course_handicap, std::span<const int> rank, std::span<int> received) {
+  const int holes = static_cast<int>(rank.size());
   const int strokes = course_handicap < 0 ? -course_handicap : course_handicap;
   const int sign = course_handicap < 0 ? -1 : 1;
-  const int every_hole = strokes / kHoles;
-  const int extra = strokes % kHoles;
-  std::array<int, kHoles> received{};
-  for (std::size_t h = 0; h < kHoles; ++h) {
-    // Strokes go to the hardest holes (stroke index 1 up); strokes given back come from
-    // the easiest (18 down).
-    const bool gets_extra = sign > 0 ? stroke_index[h] <= extra : stroke_index[h] > kHoles - extra;
+  const int every_hole = strokes / holes;
+  const int extra = strokes % holes;
+  for (std::size_t h = 0; h < rank.size(); ++h) {
+    // Strokes go to the hardest holes (rank 1 up); strokes given back come from the
+    // easiest (the last rank down).
+    const bool gets_extra = sign > 0 ? rank[h] <= extra : rank[h] > holes - extra;
     received[h] = sign * (every_hole + (gets_extra ? 1 : 0));
   }
-  return received;
 }
 
 HoleMaximum maximum_hole_score(int par, std::optional<int> strokes_received) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ int course_handicap(int index_tenths, int slope, int rating_tenths, int par);
 // round of 18 at a time; a plus handicap gives strokes back from stroke index 18 up.
 std::array<int, kHoles> strokes_received(int course_handicap,
                                          const std::array<int, kHoles>& stroke_index);
+
+// The one rule of giving out strokes over any number of holes: `rank` holds each hole's place
+// from the hardest (1) to the easiest (rank.size()); received[h] gets the strokes of hole h,
+// one round of the holes at a time, a plus handicap giving strokes back from the easiest.
+void give_out_strokes(int course_handicap, std::span<const int> rank, std::span<int> received);
 
 // The most a hole counts for the handicap, and by which rule.
 enum class HoleCap {

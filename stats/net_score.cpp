@@ -1,0 +1,153 @@
+#include "stats/net_score.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+#include "data/round_holes.h"
+#include "stats/play_date.h"
+#include "stats/rounding.h"
+
+namespace zelko::stats {
+namespace {
+
+constexpr int kNineHoles = 9;
+constexpr int kPointsForNetPar = 2;
+
+NetResult missing(NoNetScore reason) {
+  return {std::nullopt, reason};
+}
+
+std::optional<int> average_tenths(long long sum, int count) {
+  if (count == 0) return std::nullopt;
+  return static_cast<int>(divide_half_away(10 * sum, count));
+}
+
+}  // namespace
+
+int stableford_points(int strokes, int par, int strokes_received) {
+  return std::max(0, kPointsForNetPar + par + strokes_received - strokes);
+}
+
+int nine_hole_course_handicap(int course_handicap) {
+  return static_cast<int>(divide_half_up(course_handicap, 2));
+}
+
+std::array<int, kHoles> nine_hole_strokes_received(int nine_course_handicap, int first_hole,
+                                                   const std::array<int, kHoles>& stroke_index) {
+  const auto first = static_cast<std::size_t>(first_hole - 1);
+  // The place of each hole of the nine among the nine, by stroke index.
+  std::array<std::size_t, kNineHoles> order{};
+  std::iota(order.begin(), order.end(), first);
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return stroke_index[a] < stroke_index[b]; });
+  std::array<int, kNineHoles> rank{};
+  for (std::size_t place = 0; place < order.size(); ++place)
+    rank[order[place] - first] = static_cast<int>(place) + 1;
+  std::array<int, kNineHoles> nine{};
+  give_out_strokes(nine_course_handicap, rank, nine);
+  std::array<int, kHoles> received{};
+  std::copy(nine.begin(), nine.end(), received.begin() + static_cast<std::ptrdiff_t>(first));
+  return received;
+}
+
+const char* no_net_score_text(NoNetScore reason) {
+  switch (reason) {
+    case NoNetScore::NoIndex:
+      return "no handicap index in force on the day";
+    case NoNetScore::NoStrokeIndexes:
+      return "the course has no stroke indexes";
+    case NoNetScore::NoRatingAndSlope:
+      return "the tee played has no rating and slope";
+    case NoNetScore::NotPlayed:
+      return "no hole has a score";
+  }
+  return "";
+}
+
+NetResult net_round(const HoleScores& holes, const std::array<int, kHoles>& par,
+                    const std::optional<std::array<int, kHoles>>& stroke_index,
+                    int course_handicap) {
+  const HolesPlayed played = holes_played(holes);
+  if (played == HolesPlayed::NoNine) return missing(NoNetScore::NotPlayed);
+  if (!stroke_index) return missing(NoNetScore::NoStrokeIndexes);
+  NetRound round;
+  round.nine_holes = is_nine_hole_round(played);
+  std::array<int, kHoles> received{};
+  if (round.nine_holes) {
+    round.course_handicap = nine_hole_course_handicap(course_handicap);
+    const int first_hole = played == HolesPlayed::FrontNine ? 1 : kNineHoles + 1;
+    received = nine_hole_strokes_received(round.course_handicap, first_hole, *stroke_index);
+  } else {
+    round.course_handicap = course_handicap;
+    received = strokes_received(course_handicap, *stroke_index);
+  }
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    const int strokes = holes[h];
+    if (strokes < 1) continue;  // not played
+    const NetHole hole{received[h], strokes - received[h],
+                       stableford_points(strokes, par[h], received[h])};
+    round.holes[h] = hole;
+    round.gross += strokes;
+    round.net += hole.net;
+    round.points += hole.points;
+  }
+  return {round, std::nullopt};
+}
+
+NetResult net_round_played(const PlayedRound& round, const RatedCourse& course,
+                           std::optional<int> index_tenths) {
+  if (!index_tenths) return missing(NoNetScore::NoIndex);
+  if (!course.stroke_index) return missing(NoNetScore::NoStrokeIndexes);
+  const std::optional<TeeRating> tee = rating_played(course, round.tee);
+  if (!tee) return missing(NoNetScore::NoRatingAndSlope);
+  return net_round(
+      round.holes, course.par, course.stroke_index,
+      course_handicap(*index_tenths, tee->slope, tee->rating_tenths, course.par_total()));
+}
+
+std::vector<std::optional<int>> indexes_before(const std::vector<PlayedRound>& rounds,
+                                               const HandicapEstimate& estimate) {
+  std::unordered_map<const PlayedRound*, const ScoredRound*> scored_of;
+  for (const ScoredRound& scored : estimate.scored) scored_of.emplace(scored.round, &scored);
+  std::vector<std::optional<int>> indexes;
+  indexes.reserve(rounds.size());
+  for (const PlayedRound& round : rounds) {
+    if (const auto found = scored_of.find(&round); found != scored_of.end()) {
+      const std::optional<std::int16_t>& before = found->second->index_before_tenths;
+      indexes.push_back(before ? std::optional<int>(*before) : std::nullopt);
+      continue;
+    }
+    const std::optional<long> day = play_day(round.date.view());
+    if (!day) {
+      indexes.emplace_back();
+      continue;
+    }
+    // The scored rounds are in date order: the last one of a day before this one.
+    const auto after = std::lower_bound(
+        estimate.scored.begin(), estimate.scored.end(), *day,
+        [](const ScoredRound& scored, long wanted) { return scored.day < wanted; });
+    if (after == estimate.scored.begin() || !std::prev(after)->index_after_tenths) {
+      indexes.emplace_back();
+      continue;
+    }
+    indexes.push_back(*std::prev(after)->index_after_tenths);
+  }
+  return indexes;
+}
+
+void NetTotals::add(const NetRound& round) {
+  ++rounds;
+  net += round.net;
+  points += round.points;
+}
+
+std::optional<int> NetTotals::average_net_tenths() const {
+  return average_tenths(net, rounds);
+}
+
+std::optional<int> NetTotals::average_points_tenths() const {
+  return average_tenths(points, rounds);
+}
+
+}  // namespace zelko::stats
