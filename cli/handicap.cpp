@@ -32,10 +32,13 @@ using stats::index_text;
 struct HandicapOptions {
   bool history = false;
   bool json = false;
+  stats::NineHoleRule nine_hole = stats::NineHoleRule::Expected;
 };
 
 const char* const kConditionsNote =
     "The playing conditions calculation is taken as 0 for every round.";
+const char* const kSomeConditionsNote =
+    "The playing conditions calculation is taken as 0 for the rounds that do not record it.";
 const char* const kRecordLegend =
     "Gross and adjusted score, the course handicap used (- before there is an index), "
     "the score differential, and what it counts as after exceptional-score reductions.";
@@ -241,8 +244,20 @@ void append_exceptional_note(std::string& text, const stats::ScoredRound& scored
                         " then");
 }
 
-// The notes under a round: the holes cut, an exceptional score.
+// How a nine-hole score was made an 18-hole one.
+void append_nine_hole_note(std::string& text, const stats::ScoredRound& scored) {
+  if (scored.kind == stats::DifferentialKind::NineAndExpected)
+    append_note(text, "nine holes, + " +
+                          tenths_text(stats::expected_nine_tenths(*scored.index_before_tenths)) +
+                          " expected for the other nine (0.52 x index + 1.2, an estimate)");
+  else if (scored.kind == stats::DifferentialKind::TwoNines)
+    append_note(text, "two nines: " + utf8(scored.first_nine->date.view()) + " at " +
+                          utf8(scored.first_nine->course.view()) + " and this one");
+}
+
+// The notes under a round: how nines made it, the holes cut, an exceptional score.
 void append_notes(std::string& text, const stats::ScoredRound& scored, std::size_t position) {
+  append_nine_hole_note(text, scored);
   append_cut_holes_note(text, scored);
   append_exceptional_note(text, scored, position);
 }
@@ -391,6 +406,11 @@ void write_history(ChunkedOutput& out, const CommandContext& context,
   out << history_chart(context, estimate) << "\n";
 }
 
+bool records_conditions(const std::vector<stats::PlayedRound>& rounds) {
+  return std::any_of(rounds.begin(), rounds.end(),
+                     [](const stats::PlayedRound& round) { return round.pcc.has_value(); });
+}
+
 std::string report_text(const report::HandicapReport& report) {
   const stats::HandicapEstimate& estimate = report.estimate;
   std::string text = index_line(estimate);
@@ -400,7 +420,8 @@ std::string report_text(const report::HandicapReport& report) {
   else if (report.needs_keys())
     text += std::string(kKeysNeeded) + "\n";
   else
-    text += std::string(kConditionsNote) + "\n";
+    text += std::string(records_conditions(report.rounds) ? kSomeConditionsNote : kConditionsNote) +
+            "\n";
   text += derivation_text(estimate);
   if (!estimate.scored.empty()) text += next_round_text(estimate);
   text += record_text(estimate);
@@ -411,7 +432,8 @@ std::string report_text(const report::HandicapReport& report) {
 
 Outcome run_handicap(const HandicapOptions& options, const CommandContext& context) {
   const Config config = load_config(context.folder);
-  const report::HandicapReport report = report::build_handicap_report(context.folder, config);
+  const report::HandicapReport report =
+      report::build_handicap_report(context.folder, config, options.nine_hole);
   ChunkedOutput out(context);
   if (options.json) {
     report::to_json(report, options.history, [&out](std::string_view piece) { out << piece; });
@@ -427,6 +449,13 @@ void add_handicap_options(CLI::App& command, HandicapOptions& options) {
   command.add_flag("--history", options.history,
                    "the index after every round, as a table and a chart over time");
   command.add_flag("--json", options.json, "the figures as one JSON object");
+  command
+      .add_option("--nine-hole", options.nine_hole,
+                  "how nine-hole scores count: expected (the rules since 2024: the nine and an "
+                  "expected other nine, the default) or combine (two nines in date order make "
+                  "one 18-hole score)")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, stats::NineHoleRule>{
+          {"expected", stats::NineHoleRule::Expected}, {"combine", stats::NineHoleRule::Combine}}));
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ nlohmann::ordered_json scored_json(const stats::ScoredRound& scored, std::size_t
   json["index_after"] = tenths_json(scored.index_after_tenths);
   json["index_after_text"] = index_text_json(scored.index_after_tenths);
   json["cap"] = cap_json(scored.cap);
+  // Only nine-hole scores carry this key, so every other round's object stays as it was.
+  if (scored.kind == stats::DifferentialKind::NineAndExpected)
+    json["nine_holes"] = {
+        {"rule", "expected"},
+        {"expected_other_nine", stats::expected_nine_tenths(*scored.index_before_tenths) / 10.0},
+        {"estimate", true}};
+  else if (scored.kind == stats::DifferentialKind::TwoNines)
+    json["nine_holes"] = {{"rule", "combine"},
+                          {"first_nine", round_summary_json(*scored.first_nine)}};
   return json;
 }
 
@@ -181,20 +190,22 @@ std::size_t reduced_by_exceptional(std::size_t position) {
   return std::min<std::size_t>(position + 1, stats::kRecordSize);
 }
 
-HandicapReport build_handicap_report(const Config& config, std::vector<stats::PlayedRound> rounds) {
+HandicapReport build_handicap_report(const Config& config, std::vector<stats::PlayedRound> rounds,
+                                     stats::NineHoleRule nine_hole_rule) {
   HandicapReport report;
   report.courses = rated_courses(config.courses);
   report.rounds = std::move(rounds);
-  report.estimate = stats::estimate_handicap(report.rounds, report.courses);
+  report.estimate = stats::estimate_handicap(report.rounds, report.courses, nine_hole_rule);
   if (report.estimate.index_tenths)
     report.tee_handicaps = stats::tee_handicaps(*report.estimate.index_tenths, report.courses);
   return report;
 }
 
-HandicapReport build_handicap_report(const std::filesystem::path& folder, const Config& config) {
+HandicapReport build_handicap_report(const std::filesystem::path& folder, const Config& config,
+                                     stats::NineHoleRule nine_hole_rule) {
   // Every year file there is; a folder without one simply has no rounds.
-  return build_handicap_report(config,
-                               played_rounds(folder, years_in_folder(folder), config.courses));
+  return build_handicap_report(
+      config, played_rounds(folder, years_in_folder(folder), config.courses), nine_hole_rule);
 }
 
 void to_json(const HandicapReport& report, bool history, const JsonSink& sink) {

@@ -40,9 +40,13 @@ struct HandicapReport {
   bool needs_keys() const { return !rounds.empty() && estimate.scored.empty(); }
 };
 
-HandicapReport build_handicap_report(const std::filesystem::path& folder, const Config& config);
+HandicapReport build_handicap_report(
+    const std::filesystem::path& folder, const Config& config,
+    stats::NineHoleRule nine_hole_rule = stats::NineHoleRule::Expected);
 // The same from the rounds of every year file, already read.
-HandicapReport build_handicap_report(const Config& config, std::vector<stats::PlayedRound> rounds);
+HandicapReport build_handicap_report(
+    const Config& config, std::vector<stats::PlayedRound> rounds,
+    stats::NineHoleRule nine_hole_rule = stats::NineHoleRule::Expected);
 
 // The estimate as zelko handicap --json writes it; with the history, the index after every
 // round too.

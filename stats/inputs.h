@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/course_table.h"
 #include "data/round_record.h"
 
 namespace zelko::stats {
@@ -17,6 +18,8 @@ struct RatedTee {
   std::string name;
   std::optional<double> rating;
   std::optional<int> slope;
+  std::optional<NineRating> front_nine = std::nullopt;  // for nine-hole scores
+  std::optional<NineRating> back_nine = std::nullopt;
 
   bool has_rating_and_slope() const { return rating.has_value() && slope.has_value(); }
 };
@@ -85,8 +88,9 @@ struct PlayedRound {
   HoleScores holes{};
   std::int16_t front = 0;
   std::int16_t back = 0;
-  std::int16_t total = 0;  // as stored
-  std::uint8_t tee = 0;    // its tee's number among the course's tees; 0 when not recorded
+  std::int16_t total = 0;          // as stored
+  std::uint8_t tee = 0;            // its tee's number among the course's tees; 0 when not recorded
+  std::optional<std::int8_t> pcc;  // the playing conditions value of the day, when recorded
 
   // How a note names the round: "1990 round 7".
   std::string label() const;

@@ -11,7 +11,7 @@
 namespace zelko::stats {
 namespace {
 
-constexpr int kNineHoles = 9;
+constexpr int kNineHoles = 9;  // holes 10 to 18 start after them
 constexpr int kPointsForNetPar = 2;
 
 NetResult missing(NoNetScore reason) {
@@ -27,28 +27,6 @@ std::optional<int> average_tenths(long long sum, int count) {
 
 int stableford_points(int strokes, int par, int strokes_received) {
   return std::max(0, kPointsForNetPar + par + strokes_received - strokes);
-}
-
-int nine_hole_course_handicap(int course_handicap) {
-  return static_cast<int>(divide_half_up(course_handicap, 2));
-}
-
-std::array<int, kHoles> nine_hole_strokes_received(int nine_course_handicap, int first_hole,
-                                                   const std::array<int, kHoles>& stroke_index) {
-  const auto first = static_cast<std::size_t>(first_hole - 1);
-  // The place of each hole of the nine among the nine, by stroke index.
-  std::array<std::size_t, kNineHoles> order{};
-  std::iota(order.begin(), order.end(), first);
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return stroke_index[a] < stroke_index[b]; });
-  std::array<int, kNineHoles> rank{};
-  for (std::size_t place = 0; place < order.size(); ++place)
-    rank[order[place] - first] = static_cast<int>(place) + 1;
-  std::array<int, kNineHoles> nine{};
-  give_out_strokes(nine_course_handicap, rank, nine);
-  std::array<int, kHoles> received{};
-  std::copy(nine.begin(), nine.end(), received.begin() + static_cast<std::ptrdiff_t>(first));
-  return received;
 }
 
 const char* no_net_score_text(NoNetScore reason) {

@@ -18,18 +18,6 @@ namespace zelko::stats {
 // par + the strokes received.
 int stableford_points(int strokes, int par, int strokes_received);
 
-// The course handicap of a nine: half the 18-hole course handicap, a half rounded up (15
-// gives 8, a plus 3 gives a plus 1). The usual rule where a nine has no course handicap of
-// its own.
-int nine_hole_course_handicap(int course_handicap);
-
-// The strokes received on the holes of one nine (holes 1 to 9, or 10 to 18) from that nine's
-// course handicap: given out over the nine's holes in the order of their stroke indexes
-// (the hardest of the nine first), one round of nine at a time; a plus handicap gives strokes
-// back from the easiest of the nine. Holes of the other nine receive 0.
-std::array<int, kHoles> nine_hole_strokes_received(int nine_course_handicap, int first_hole,
-                                                   const std::array<int, kHoles>& stroke_index);
-
 struct NetHole {
   int strokes_received = 0;
   int net = 0;  // strokes played - strokes received
