@@ -249,7 +249,7 @@ void append_nine_hole_note(std::string& text, const stats::ScoredRound& scored) 
   if (scored.kind == stats::DifferentialKind::NineAndExpected)
     append_note(text, "nine holes, + " +
                           tenths_text(stats::expected_nine_tenths(*scored.index_before_tenths)) +
-                          " expected for the other nine (0.52 x index + 1.2, an estimate)");
+                          " expected for the other nine, an estimate");
   else if (scored.kind == stats::DifferentialKind::TwoNines)
     append_note(text, "two nines: " + utf8(scored.first_nine->date.view()) + " at " +
                           utf8(scored.first_nine->course.view()) + " and this one");
