@@ -119,4 +119,24 @@ GameProfile game_profile(const HandicapAverages& averages, const GameFigures& fi
   return profile;
 }
 
+GameFigures game_figures(const DetailFigures& details) {
+  const auto per_round = [](const Average& average) -> std::optional<double> {
+    const std::optional<long long> hundredths = average.hundredths();
+    if (!hundredths) return std::nullopt;
+    return static_cast<double>(*hundredths) / 100;
+  };
+  const auto percent = [](const Share& share) -> std::optional<double> {
+    const std::optional<long long> tenths = share.percent_tenths();
+    if (!tenths) return std::nullopt;
+    return static_cast<double>(*tenths) / 10;
+  };
+  GameFigures figures;
+  figures[at(GameFigure::Putts)] = per_round(details.putts_per_round);
+  figures[at(GameFigure::ThreePutts)] = per_round(details.three_putts_per_round);
+  figures[at(GameFigure::Greens)] = percent(details.greens);
+  figures[at(GameFigure::Fairways)] = percent(details.fairways_hit);
+  figures[at(GameFigure::Scrambling)] = percent(details.scrambling);
+  return figures;
+}
+
 }  // namespace zelko::stats

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "stats/detail_stats.h"
+
 namespace zelko::stats {
 
 // The golfer's figures against what golfers of each handicap average: "putting like a 12,
@@ -64,5 +66,8 @@ struct GameProfile {
   std::optional<GameFigure> weakest;    // the highest; only with two figures or more
 };
 GameProfile game_profile(const HandicapAverages& averages, const GameFigures& figures);
+
+// The golfer's figures from what the hole details say: each where its details are recorded.
+GameFigures game_figures(const DetailFigures& details);
 
 }  // namespace zelko::stats
