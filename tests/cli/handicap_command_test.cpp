@@ -365,6 +365,20 @@ TEST_F(HandicapNineHoleTest, TheOlderRuleCombinesTwoNines) {
   EXPECT_EQ(wrong.status, 64) << wrong.err;
 }
 
+TEST_F(HandicapNineHoleTest, StatsGiveNetScoresWithTheIndexInForceOnTheDay) {
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "stats", "--year", "2024"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The fourth round at 10.0: course handicap 8, 4 on the nine (holes 4, 8, 6 and 1): net 34,
+  // 20 points. The fifth at 8.4: 6, 3 on the nine: net 35, 19 points. The first three have
+  // no index before them.
+  EXPECT_NE(run.out.find("\nNet scores and Stableford points, with the index in force on the "
+                         "day:\n"
+                         "  Nine-hole rounds      2 rounds, average net 34.5, 19.5 points\n"
+                         "  No net score for 3 rounds: no handicap index in force on the day\n"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(HandicapCommandUnratedTest, AFolderWithoutYearFilesHasNoRounds) {
   TempFolder folder;
   const ZelkoRun run = run_zelko({"-C", folder.path().string(), "handicap"});
