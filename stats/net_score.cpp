@@ -109,7 +109,7 @@ std::vector<std::optional<int>> indexes_before(const std::vector<PlayedRound>& r
       indexes.emplace_back();
       continue;
     }
-    indexes.push_back(*std::prev(after)->index_after_tenths);
+    indexes.emplace_back(*std::prev(after)->index_after_tenths);
   }
   return indexes;
 }
