@@ -102,7 +102,7 @@ Response page_answer(int status, const char* content_type, std::string body) {
 }
 
 Response bare_answer(int status, std::string_view title, std::string_view text) {
-  return page_answer(status, kHtml, bare_page(title, text));
+  return page_answer(status, kHtml, bare_page(title, text).str());
 }
 
 Response stamped(Response response, const FileStamp& stamp) {
@@ -251,18 +251,20 @@ Built season_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
   const SeasonWithIndex figures =
       season_with_index(input.folder, input.config, years, input.chosen_course());
-  return season_page(
-      frame_of(input.context, choice_title("Season", input.context.filter, years, input.config)),
-      figures.season, {figures.index_tenths, figures.index_problem});
+  return season_page(frame_of(input.context,
+                              choice_title("Season", input.context.filter, years, input.config)),
+                     figures.season, {figures.index_tenths, figures.index_problem})
+      .str();
 }
 
 Built rounds_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
-  return rounds_page(
-      frame_of(input.context, choice_title("Rounds", input.context.filter, years, input.config)),
-      report::build_rounds_report(input.folder, input.config, years,
-                                  {.course = input.chosen_course()}),
-      page_number(input.request));
+  return rounds_page(frame_of(input.context,
+                              choice_title("Rounds", input.context.filter, years, input.config)),
+                     report::build_rounds_report(input.folder, input.config, years,
+                                                 {.course = input.chosen_course()}),
+                     page_number(input.request))
+      .str();
 }
 
 Built scorecard_html(const PageInput& input) {
@@ -272,13 +274,13 @@ Built scorecard_html(const PageInput& input) {
   Frame frame =
       frame_of(input.context, "Round " + std::to_string(route.number) + " of " + route.year);
   frame.filter_action = "/rounds";  // one round obeys no filter: the list does
-  return scorecard_page(frame, card);
+  return scorecard_page(frame, card).str();
 }
 
 Built handicap_html(const PageInput& input) {
   Frame frame = frame_of(input.context, "Handicap");
   frame.filter_action = "/";  // the estimate is of every year and course; the season is not
-  return handicap_page(frame, report::build_handicap_report(input.folder, input.config));
+  return handicap_page(frame, report::build_handicap_report(input.folder, input.config)).str();
 }
 
 Built course_html(const PageInput& input) {
@@ -290,7 +292,8 @@ Built course_html(const PageInput& input) {
   const std::string title = course_name(input.config, filter.course) + ", " +
                             (filter.every_year() ? "every year" : years_text(years));
   return course_page(frame_of(input.context, title),
-                     report::build_course_report(input.folder, input.config, years, filter.course));
+                     report::build_course_report(input.folder, input.config, years, filter.course))
+      .str();
 }
 
 // The documents of zelko stats --json, zelko handicap --json and zelko export --format json,
@@ -437,8 +440,9 @@ class Answerer {
     std::vector<std::string> lines = messages;
     lines.push_back("(in the data folder " + fs::absolute(folder()).lexically_normal().string() +
                     ")");
-    return page_answer(status, kHtml,
-                       problem_page(frame_of(context_, "Cannot show this page"), lead, lines));
+    return page_answer(
+        status, kHtml,
+        problem_page(frame_of(context_, "Cannot show this page"), lead, lines).str());
   }
 
   const DashboardSettings& settings_;
@@ -458,9 +462,9 @@ Response not_found(const DashboardSettings& settings, const Request& request) {
     context.choices.reset();
   }
   Frame frame = frame_of(context, "No such page");
-  const std::string content = "<p>There is no page " + escape_html(request.path) +
-                              " here.</p>\n<p><a href=\"/\">Back to the season</a></p>\n";
-  return page_answer(404, kHtml, html_page(frame, content));
+  const Html content = "<p>"_html + Html("There is no page " + request.path + " here.") +
+                       "</p>\n<p><a href=\"/\">Back to the season</a></p>\n"_html;
+  return page_answer(404, kHtml, html_page(frame, content).str());
 }
 
 // The same page without the token in its address, the token kept in a cookie.

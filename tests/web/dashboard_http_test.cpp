@@ -578,7 +578,7 @@ TEST_F(DashboardHttpTest, ADamagedFileGivesAnErrorPageAndTheOthersStillWork) {
     message = error.what();
   }
   ASSERT_NE(message.find("1991.GLF is not a regular file"), std::string::npos) << message;
-  EXPECT_TRUE(has(damaged->body, web::escape_html(message))) << damaged->body;
+  EXPECT_TRUE(has(damaged->body, web::Html(message).str())) << damaged->body;
   EXPECT_EQ(damaged->get_header_value("Cache-Control"), "no-store");
   const httplib::Result json = served.get("/api/stats?year=1991");
   EXPECT_EQ(json->status, 500);
@@ -601,7 +601,7 @@ TEST_F(DashboardHttpTest, AYearCfgWithoutAYearStopsOnlyThePagesOfThatYear) {
   const Served served(folder.path());
   const httplib::Result season = served.get("/");
   EXPECT_EQ(season->status, 500);
-  EXPECT_TRUE(has(season->body, web::escape_html(message))) << season->body;
+  EXPECT_TRUE(has(season->body, web::Html(message).str())) << season->body;
   EXPECT_EQ(served.get("/?year=1990")->status, 200);
   EXPECT_EQ(served.get("/handicap")->status, 200);
   EXPECT_EQ(served.get("/round/1990/1")->status, 200);
@@ -622,7 +622,7 @@ TEST_F(DashboardHttpTest, ABadConfigurationSaysWhatAndWhere) {
     const httplib::Result result = served.get(path);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 500) << path;
-    EXPECT_TRUE(has(result->body, web::escape_html(lines[0]))) << result->body;
+    EXPECT_TRUE(has(result->body, web::Html(lines[0]).str())) << result->body;
   }
   EXPECT_EQ(served.get("/style.css")->status, 200);
   write_bytes(folder.path() / "zelko.toml", WebFolder::kToml);
