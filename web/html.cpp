@@ -114,10 +114,6 @@ Html Html::of_cp437(std::string_view cp437) {
   return Html(cp437_to_utf8(cp437));
 }
 
-Html operator""_html(const char* literal, std::size_t size) {
-  return Html(std::string(literal, size), 0);
-}
-
 std::string query_string(const std::vector<Field>& fields) {
   std::string query;
   for (const auto& [name, value] : fields)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,24 @@
 // Writing HTML: escaping, links, and the frame every page stands in.
 namespace zelko::web {
 
+// The characters of a string literal as a template argument: what only a literal written
+// in the code can be.
+template <std::size_t N>
+struct HtmlLiteral {
+  consteval HtmlLiteral(const char (&text)[N]) {  // NOLINT(google-explicit-constructor)
+    for (std::size_t i = 0; i < N; ++i) chars[i] = text[i];
+  }
+  char chars[N] = {};
+};
+
+class Html;
+template <HtmlLiteral literal>
+Html operator""_html();
+
 // HTML that is safe to send as it is. Only two things make it: plain text, escaped (& < > "
 // ' become entities, so it reads the same as text and as a quoted attribute value), and a
-// literal of this code, "<p>"_html; HTML is joined only with HTML. So a text of the data
-// cannot be sent unescaped, and none is escaped twice.
+// literal of the code, "<p>"_html, which no text of the data can be; HTML is joined only with
+// HTML. So a text of the data cannot be sent unescaped, and none is escaped twice.
 class Html {
  public:
   Html() = default;
@@ -33,16 +48,21 @@ class Html {
   const std::string& str() const { return html_; }
   bool empty() const { return html_.empty(); }
 
-  friend Html operator""_html(const char* literal, std::size_t size);
-
  private:
-  explicit Html(std::string html, int /*trusted*/) : html_(std::move(html)) {}
+  struct Trusted {};
+  Html(std::string_view html, Trusted /*unused*/) : html_(html) {}
+
+  template <HtmlLiteral literal>
+  friend Html operator""_html();
 
   std::string html_;
 };
 
 // HTML written out in the code.
-Html operator""_html(const char* literal, std::size_t size);
+template <HtmlLiteral literal>
+Html operator""_html() {
+  return Html(std::string_view(literal.chars, sizeof(literal.chars) - 1), Html::Trusted{});
+}
 
 // "?a=1&b=2" with the values percent-encoded; empty without fields.
 std::string query_string(const std::vector<Field>& fields);

@@ -28,7 +28,7 @@ TEST(Html, EscapesWhatMarkupWouldTake) {
 // Text becomes HTML only escaped; markup only from a literal of the code.
 TEST(Html, TextIsEscapedAndOnlyLiteralsAreMarkup) {
   static_assert(!std::is_convertible_v<std::string, Html>);
-  static_assert(!std::is_constructible_v<Html, std::string, int>);
+  static_assert(!std::is_convertible_v<const char*, Html>);
   Html html = "<p>"_html + Html("<b>Pine</b> & Co") + "</p>"_html;
   html += Html("'");
   EXPECT_EQ(html.str(), "<p>&lt;b&gt;Pine&lt;/b&gt; &amp; Co</p>&#39;");
