@@ -14,10 +14,10 @@
 namespace zelko::web {
 
 // The characters of a string literal as a template argument: what only a literal written
-// in the code can be.
+// in the code can be. Not explicit: the literal "..."_html converts to it.
 template <std::size_t N>
 struct HtmlLiteral {
-  consteval HtmlLiteral(const char (&text)[N]) {  // NOLINT(google-explicit-constructor)
+  consteval HtmlLiteral(const char (&text)[N]) {
     for (std::size_t i = 0; i < N; ++i) chars[i] = text[i];
   }
   char chars[N] = {};
