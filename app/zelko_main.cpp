@@ -8,10 +8,10 @@
 #include <iostream>
 #include <new>
 
+#include "base/failure.h"
 #include "cli/commands.h"
 #include "data/config.h"
 #include "data/data_file_error.h"
-#include "data/failure.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <thread>
 #include <utility>
 
+#include "base/stop_request.h"
 #include "data/details_file.h"
 #include "data/file_io.h"
-#include "data/stop_request.h"
 
 namespace zelko {
 namespace fs = std::filesystem;

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "base/unique_fd.h"
 #include "data/data_file_error.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
-#include "data/unique_fd.h"
 
 namespace zelko {
 

@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "base/stop_request.h"
 #include "data/data_files.h"
 #include "data/details_file.h"
-#include "data/stop_request.h"
 #include "tests/support/file_size_limit.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 #include "tests/support/read_only_mount.h"
 
 namespace zelko {
