@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "data/course_table.h"
+#include "tests/support/courses.h"
 
 namespace zelko::testing {
 
@@ -24,13 +25,8 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-const char* const kThreeCourseToml = R"(golfer = "Maximilian Okonkwo-B"
-
-[[course]]
-name = "Heron Lake"
-par = [4,4,3,5,4,4,3,5,4, 4,4,3,5,4,4,3,5,4]
-yards = [400,410,150,520,380,390,160,530,420, 405,415,155,525,385,395,165,535,425]
-
+const std::string kThreeCourseToml =
+    "golfer = \"Maximilian Okonkwo-B\"\n\n" + std::string(kHeronLakeToml) + R"(
 [[course]]
 name = "Ridgeback Country Cl"
 par = [3,3,3,3,3,3,3,3,3, 5,5,5,5,5,5,5,5,5]

@@ -29,7 +29,7 @@ class TempFolder {
 //   2 "Ridgeback Country Cl" par 27 45 72 (3 a hole, then 5), yards 900 8991 9891
 //                            (100 a hole, then 999)
 //   3 "Étang Bleu"           par 45 45 90 (5 a hole), yards 45 126 171 (hole h is h yards)
-extern const char* const kThreeCourseToml;
+extern const std::string kThreeCourseToml;
 
 // A round at course 1 to 5 of the built-in table, with the given number and hole scores;
 // the totals are the sums of the holes.

@@ -9,6 +9,7 @@
 #include "keeper/entry/printed_scorecard.h"
 #include "keeper/view/scorecard_view.h"
 #include "tests/keeper/entry/entry_test_support.h"
+#include "tests/support/courses.h"
 #include "tests/support/harness.h"
 
 namespace zelko {
@@ -25,22 +26,8 @@ using testing::write_records;
 
 // Course 1 has par 3s on holes 3, 7, 12 and 16 and two tees; course 2 has par 3s on the
 // front nine, par 5s on the back nine and its own one tee.
-const char* const kDetailsToml = R"(golfer = "Pat"
-details = ["putts", "fairways"]
-
-[[course]]
-name = "Heron Lake"
-par = [4,4,3,5,4,4,3,5,4, 4,4,3,5,4,4,3,5,4]
-yards = [400,410,150,520,380,390,160,530,420, 405,415,155,525,385,395,165,535,425]
-[[course.tee]]
-name = "White"
-rating = 69.0
-slope = 118
-[[course.tee]]
-name = "Blue"
-rating = 71.2
-slope = 125
-
+const std::string kDetailsToml = "golfer = \"Pat\"\ndetails = [\"putts\", \"fairways\"]\n\n" +
+                                 testing::heron_lake_with_tees_toml() + R"(
 [[course]]
 name = "Ridgeback"
 par = [3,3,3,3,3,3,3,3,3, 5,5,5,5,5,5,5,5,5]
