@@ -340,6 +340,20 @@ TEST_F(YearFileTest, AFifoIsRefusedWithoutWaitingAndAFolderCannotBeOne) {
   EXPECT_EQ(error.error_number(), EISDIR);
 }
 
+TEST_F(YearFileTest, ALockedOpenWithoutALimitWaitsAsLongAsTheProgramSet) {
+  EXPECT_EQ(lock_limit(), std::chrono::seconds(5));
+  write_bytes(path, "");
+  const int keeper = ::open(path.c_str(), O_RDWR);
+  ASSERT_EQ(::flock(keeper, LOCK_EX), 0);
+  set_lock_limit(std::chrono::milliseconds(50));
+  const DataFileError locked =
+      error_of([&] { YearFile::open_locked(path, YearFile::Creation::Never); });
+  set_lock_limit(kLockLimit);
+  ::close(keeper);
+  EXPECT_EQ(locked.fault(), FileFault::Locked);
+  EXPECT_EQ(lock_limit(), std::chrono::seconds(5));
+}
+
 TEST_F(YearFileTest, ALockedOpenWaitsForTheKeeperAndGivesUpAfterTheLimit) {
   write_bytes(path, "");
   const int keeper = ::open(path.c_str(), O_RDWR);
