@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "base/failure.h"
 #include "data/config.h"
 #include "data/cp437.h"
 #include "data/data_file_error.h"
 #include "data/details_file.h"
-#include "data/failure.h"
 #include "report/course_report.h"
 #include "report/handicap_report.h"
 #include "report/rounds_report.h"
