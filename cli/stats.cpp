@@ -264,13 +264,16 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   std::optional<int> course;
   if (options.course)
     course = chosen_course(*options.course, config.courses, report::rated_courses(config.courses));
+  std::vector<stats::PlayedRound> rounds_read;
   const report::SeasonReport report =
-      report::build_season_report(context.folder, config, years, course);
+      report::build_season_report(context.folder, config, years, course, rounds_read);
   ChunkedOutput out(context);
   if (options.json)
     report::to_json(report, [&out](std::string_view piece) { out << piece; });
   else
-    out << report_text(context, report, handicap_figures_text(context.folder, config, report));
+    out << report_text(
+        context, report,
+        handicap_figures_text(context.folder, config, report, {years, std::move(rounds_read)}));
   out.flush();
   return Outcome::Done;
 }

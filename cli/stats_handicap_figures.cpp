@@ -6,6 +6,7 @@
 
 #include "cli/output.h"
 #include "cli/stats_support.h"
+#include "data/year_folder.h"
 #include "report/handicap_report.h"
 #include "stats/handicap.h"
 #include "stats/net_score.h"
@@ -118,12 +119,15 @@ std::string plays_like_text(const report::SeasonReport& season,
 }  // namespace
 
 std::string handicap_figures_text(const std::filesystem::path& folder, const Config& config,
-                                  const report::SeasonReport& season) {
+                                  const report::SeasonReport& season, RoundsRead read) {
   if (!config.courses_configured && config.details.empty()) return "";
   if (!config.courses_configured) return plays_like_text(season, std::nullopt);
   // The index in force on a round's day comes from every year of the folder, not only the
   // chosen ones.
-  const report::HandicapReport handicap = report::build_handicap_report(folder, config);
+  const report::HandicapReport handicap =
+      read.years == years_in_folder(folder)
+          ? report::build_handicap_report(config, std::move(read.rounds))
+          : report::build_handicap_report(folder, config);
   return net_text(handicap, season) + plays_like_text(season, handicap.estimate.index_tenths);
 }
 
