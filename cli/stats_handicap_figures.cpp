@@ -1,5 +1,6 @@
 #include "cli/stats_handicap_figures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -30,29 +31,25 @@ std::string totals_line(std::string_view label, const stats::NetTotals& totals) 
          tenths_text(totals.average_points_tenths()) + " points\n";
 }
 
-// The index in force before each round of the whole folder, by year and round number.
-using RoundKey = std::pair<int, int>;
-std::map<RoundKey, std::optional<int>> indexes_by_round(const report::HandicapReport& handicap) {
-  const std::vector<std::optional<int>> indexes =
-      stats::indexes_before(handicap.rounds, handicap.estimate);
-  std::map<RoundKey, std::optional<int>> by_round;
-  for (std::size_t i = 0; i < handicap.rounds.size(); ++i)
-    by_round[{handicap.rounds[i].year, handicap.rounds[i].round_number}] = indexes[i];
-  return by_round;
+bool of_years(const stats::PlayedRound& round, const std::vector<std::string>& years) {
+  const std::string year = std::to_string(round.year);
+  return std::find(years.begin(), years.end(), year) != years.end();
 }
 
+// The net scores of the season's rounds, from every round of the folder (the handicap
+// report's), which give each one the index in force before it.
 std::string net_text(const report::HandicapReport& handicap, const report::SeasonReport& season) {
-  const std::map<RoundKey, std::optional<int>> indexes = indexes_by_round(handicap);
+  const std::vector<std::optional<int>> indexes =
+      stats::indexes_before(handicap.rounds, handicap.estimate);
   stats::NetSummary all;
   std::vector<stats::NetTotals> by_course(season.courses.size());
   std::map<stats::NoNetScore, long long> missing;
-  for (const stats::PlayedRound& round : season.rounds) {
+  for (std::size_t at = 0; at < handicap.rounds.size(); ++at) {
+    const stats::PlayedRound& round = handicap.rounds[at];
     if (season.course && !stats::played_at(round, *season.course)) continue;
     const stats::RatedCourse* course = stats::find_course(season.courses, round.course.view());
-    if (!course) continue;
-    const auto found = indexes.find({round.year, round.round_number});
-    const std::optional<int> index = found == indexes.end() ? std::nullopt : found->second;
-    const stats::NetResult result = stats::net_round_played(round, *course, index);
+    if (!course || !of_years(round, season.years)) continue;
+    const stats::NetResult result = stats::net_round_played(round, *course, indexes[at]);
     if (!result.round) {
       ++missing[*result.missing];
       continue;

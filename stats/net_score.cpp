@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
 
 #include "data/round_holes.h"
 #include "stats/play_date.h"
@@ -86,13 +85,16 @@ NetResult net_round_played(const PlayedRound& round, const RatedCourse& course,
 
 std::vector<std::optional<int>> indexes_before(const std::vector<PlayedRound>& rounds,
                                                const HandicapEstimate& estimate) {
-  std::unordered_map<const PlayedRound*, const ScoredRound*> scored_of;
-  for (const ScoredRound& scored : estimate.scored) scored_of.emplace(scored.round, &scored);
+  // The estimate points into `rounds`: each scored round found by its place there.
+  std::vector<const ScoredRound*> scored_of(rounds.size(), nullptr);
+  for (const ScoredRound& scored : estimate.scored)
+    scored_of[static_cast<std::size_t>(scored.round - rounds.data())] = &scored;
   std::vector<std::optional<int>> indexes;
   indexes.reserve(rounds.size());
-  for (const PlayedRound& round : rounds) {
-    if (const auto found = scored_of.find(&round); found != scored_of.end()) {
-      const std::optional<std::int16_t>& before = found->second->index_before_tenths;
+  for (std::size_t at = 0; at < rounds.size(); ++at) {
+    const PlayedRound& round = rounds[at];
+    if (const ScoredRound* scored = scored_of[at]) {
+      const std::optional<std::int16_t>& before = scored->index_before_tenths;
       indexes.push_back(before ? std::optional<int>(*before) : std::nullopt);
       continue;
     }

@@ -62,9 +62,9 @@ NetResult net_round_played(const PlayedRound& round, const RatedCourse& course,
                            std::optional<int> index_tenths);
 
 // For each of `rounds`, the handicap index in force before it (tenths), from the estimate
-// made of those rounds: a scored round's own index before it; any other round's the index
-// after the last scored round of an earlier day. None for a round before the first index or
-// without a readable date.
+// made of those very rounds (it points into them): a scored round's own index before it; any other
+// round's the index after the last scored round of an earlier day. None for a round before the
+// first index or without a readable date.
 std::vector<std::optional<int>> indexes_before(const std::vector<PlayedRound>& rounds,
                                                const HandicapEstimate& estimate);
 
