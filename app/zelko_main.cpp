@@ -1,5 +1,5 @@
 // zelko: the command-line companion of the score keeper for the files of a data folder.
-// The one table of commands, and the one place where outcomes become exit statuses.
+// The one table of commands, and the one place where failures become outcomes.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -9,6 +9,7 @@
 #include <new>
 
 #include "cli/commands.h"
+#include "cli/exit_status.h"
 #include "data/config.h"
 #include "data/data_file_error.h"
 #include "data/failure.h"
@@ -18,6 +19,7 @@ namespace {
 using zelko::cli::CommandContext;
 using zelko::cli::CommandEntry;
 using zelko::cli::CommandError;
+using zelko::cli::exit_status;
 using zelko::cli::Outcome;
 using zelko::cli::RunCommand;
 
@@ -33,31 +35,6 @@ std::vector<CommandEntry> command_table() {
       zelko::cli::handicap_command(),  // cli/handicap.cpp
       zelko::cli::serve_command(),     // cli/serve.cpp
   };
-}
-
-// sysexits.h values, as the manual page lists them.
-int exit_status(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::Done:
-      return 0;
-    case Outcome::ProblemsFound:
-      return 1;
-    case Outcome::UsageError:
-      return 64;
-    case Outcome::BadInput:
-      return 65;
-    case Outcome::InputMissing:
-      return 66;
-    case Outcome::CannotWriteOutput:
-      return 73;
-    case Outcome::IoError:
-      return 74;
-    case Outcome::Locked:
-      return 75;
-    case Outcome::BadConfig:
-      return 78;
-  }
-  return 74;
 }
 
 // The one place where a failure of the data folder's files becomes an outcome.
@@ -111,16 +88,14 @@ int main(int argc, char** argv) {
   app.add_option("-C", folder, "the data folder (default: the working directory)")
       ->type_name("DIR");
   app.require_subcommand(0, 1);
-  app.footer(
-      "Exit status: 0 done; 1 check found problems; 64 usage error; 65 bad input data; "
-      "66 input missing; 73 cannot write output; 74 I/O error; 75 a year file locked by a "
-      "running keeper for more than 5 s; 78 bad zelko.toml.");
 
   std::vector<std::pair<CLI::App*, RunCommand>> commands;
   for (const CommandEntry& entry : command_table()) {
     CLI::App* command = app.add_subcommand(entry.name, entry.summary);
     commands.emplace_back(command, entry.define(*command));
   }
+  // After the commands were added, so that each command's help does not repeat it.
+  app.footer(zelko::cli::exit_status_text());
 
   try {
     app.parse(argc, argv);
