@@ -7,12 +7,18 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/help_text.h"
+#include "cli/year_options.h"
 #include "data/config.h"
 #include "data/data_file_error.h"
 #include "data/failure.h"
+#include "data/year_folder.h"
 
 namespace {
 
@@ -59,13 +65,39 @@ Outcome outcome_of(const zelko::DataFileError& error) {
   return Outcome::IoError;
 }
 
-bool colour_wanted() {
-  return ::isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr;
-}
-
 int fail(Outcome outcome, const std::string& message) {
   std::cerr << "zelko: " << message << '\n';
   return exit_status(outcome);
+}
+
+// A year file that is not there: the message also names the years that are.
+std::string message_of(const zelko::DataFileError& error) {
+  if (error.fault() != zelko::FileFault::Missing ||
+      !zelko::names_a_year_file(error.path().filename().string()))
+    return error.what();
+  try {
+    return std::string(error.what()) + "; " +
+           zelko::cli::years_there_text(error.path().parent_path());
+  } catch (const zelko::DataFileError&) {
+    return error.what();  // the folder cannot be listed either: the first fault is the one
+  }
+}
+
+// A first word that is no command: the commands, and the one most likely meant.
+int unknown_command(const std::string& word, const std::vector<CommandEntry>& table) {
+  std::vector<std::string> names;
+  for (const CommandEntry& entry : table) names.push_back(entry.name);
+  std::string message = word + " is not a command";
+  if (const std::optional<std::string> nearest = zelko::cli::nearest_name(word, names))
+    message += "; did you mean " + *nearest + "?";
+  message += "\nThe commands: ";
+  for (const std::string& name : names) message += (name == names.front() ? "" : ", ") + name;
+  message += "\nRun zelko --help for more information.";
+  return fail(Outcome::UsageError, message);
+}
+
+bool colour_wanted() {
+  return ::isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr;
 }
 
 Outcome run_in_folder(const RunCommand& run, const std::string& folder) {
@@ -89,8 +121,9 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   app.require_subcommand(0, 1);
 
+  const std::vector<CommandEntry> table = command_table();
   std::vector<std::pair<CLI::App*, RunCommand>> commands;
-  for (const CommandEntry& entry : command_table()) {
+  for (const CommandEntry& entry : table) {
     CLI::App* command = app.add_subcommand(entry.name, entry.summary);
     commands.emplace_back(command, entry.define(*command));
   }
@@ -100,6 +133,13 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
+    const std::vector<std::string> extras = app.remaining();
+    const bool no_command = std::none_of(commands.begin(), commands.end(), [](const auto& command) {
+      return command.first->parsed();
+    });
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) && no_command && !extras.empty() &&
+        extras.front().rfind('-', 0) != 0)
+      return unknown_command(extras.front(), table);
     // --help and --version end the parse as a success, once their text is out
     if (app.exit(error) != 0) return exit_status(Outcome::UsageError);
     std::cout.flush();
@@ -122,7 +162,7 @@ int main(int argc, char** argv) {
     for (const std::string& line : error.lines()) std::cerr << line << '\n';
     return exit_status(Outcome::BadConfig);
   } catch (const zelko::DataFileError& error) {
-    return fail(outcome_of(error), error.what());
+    return fail(outcome_of(error), message_of(error));
   } catch (const zelko::Failure& failure) {
     return fail(Outcome::IoError, failure.what());
   } catch (const std::bad_alloc&) {
