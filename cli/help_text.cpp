@@ -39,7 +39,7 @@ void add_examples(CLI::App& command, std::initializer_list<Example> examples) {
 std::optional<std::string> nearest_name(std::string_view word,
                                         const std::vector<std::string>& names) {
   std::optional<std::string> nearest;
-  std::size_t fewest = std::min(kMostEdits, word.size() == 0 ? 0 : word.size() - 1);
+  std::size_t fewest = std::min(kMostEdits, word.empty() ? 0 : word.size() - 1);
   for (const std::string& name : names) {
     const std::size_t edits = edit_distance(word, name);
     if (edits <= fewest && (!nearest || edits < fewest)) {
