@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/cli/zelko_run.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko::cli {
 namespace {
