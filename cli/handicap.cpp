@@ -9,8 +9,10 @@
 #include <map>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/stats_support.h"
+#include "cli/year_options.h"
 #include "data/calendar.h"
 #include "data/config.h"
 #include "report/handicap_report.h"
@@ -456,6 +458,11 @@ void add_handicap_options(CLI::App& command, HandicapOptions& options) {
                   "one 18-hole score)")
       ->transform(CLI::CheckedTransformer(std::map<std::string, stats::NineHoleRule>{
           {"expected", stats::NineHoleRule::Expected}, {"combine", stats::NineHoleRule::Combine}}));
+  refuse_year_options(command, "the handicap always uses every year file of the folder");
+  add_examples(command, {{"zelko handicap", "the estimated index and how it was found"},
+                         {"zelko handicap --history", "the index after every round, and its chart"},
+                         {"zelko handicap --nine-hole combine",
+                          "nine-hole scores by the older rule: two nines make one 18-hole score"}});
 }
 
 }  // namespace
