@@ -34,8 +34,11 @@ using stats::index_text;
 struct HandicapOptions {
   bool history = false;
   bool json = false;
-  stats::NineHoleRule nine_hole = stats::NineHoleRule::Expected;
+  std::string nine_hole = "expected";
 };
+
+constexpr std::string_view kExpectedRule = "expected";
+constexpr std::string_view kCombineRule = "combine";
 
 const char* const kConditionsNote =
     "The playing conditions calculation is taken as 0 for every round.";
@@ -434,8 +437,10 @@ std::string report_text(const report::HandicapReport& report) {
 
 Outcome run_handicap(const HandicapOptions& options, const CommandContext& context) {
   const Config config = load_config(context.folder);
-  const report::HandicapReport report =
-      report::build_handicap_report(context.folder, config, options.nine_hole);
+  const report::HandicapReport report = report::build_handicap_report(
+      context.folder, config,
+      options.nine_hole == kCombineRule ? stats::NineHoleRule::Combine
+                                        : stats::NineHoleRule::Expected);
   ChunkedOutput out(context);
   if (options.json) {
     report::to_json(report, options.history, [&out](std::string_view piece) { out << piece; });
@@ -456,8 +461,8 @@ void add_handicap_options(CLI::App& command, HandicapOptions& options) {
                   "how nine-hole scores count: expected (the rules since 2024: the nine and an "
                   "expected other nine, the default) or combine (two nines in date order make "
                   "one 18-hole score)")
-      ->transform(CLI::CheckedTransformer(std::map<std::string, stats::NineHoleRule>{
-          {"expected", stats::NineHoleRule::Expected}, {"combine", stats::NineHoleRule::Combine}}));
+      ->check(CLI::IsMember({std::string(kExpectedRule), std::string(kCombineRule)}))
+      ->type_name("expected|combine");
   refuse_year_options(command, "the handicap always uses every year file of the folder");
   add_examples(command, {{"zelko handicap", "the estimated index and how it was found"},
                          {"zelko handicap --history", "the index after every round, and its chart"},
