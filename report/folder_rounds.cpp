@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "data/cp437.h"
-#include "data/details_file.h"
-#include "data/year_folder.h"
 
 namespace zelko::report {
 namespace {
@@ -54,19 +52,6 @@ stats::PlayedRound played_round(const RoundRecord& record, int year, RoundCourse
   return round;
 }
 
-// The records of the years' files as they are now: room for every round at once, as many
-// seasons of rounds are held together.
-std::size_t record_count_of(const std::filesystem::path& folder,
-                            const std::vector<std::string>& years) {
-  std::uintmax_t records = 0;
-  for (const std::string& year : years) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(folder / year_file_name(year), error);
-    if (!error) records += std::min<std::uintmax_t>(size / RoundRecord::kSize, kMaxRounds);
-  }
-  return static_cast<std::size_t>(records);
-}
-
 }  // namespace
 
 std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
@@ -86,31 +71,28 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
   return courses;
 }
 
-std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
+std::vector<stats::PlayedRound> played_rounds(const LoadedFolder& folder,
                                               const std::vector<std::string>& years,
-                                              const CourseTable& table,
                                               const DetailsSink& details) {
-  std::vector<stats::PlayedRound> rounds;
-  rounds.reserve(record_count_of(folder, years));
-  RoundCourses courses(table);
-  YearFileScan scan;  // one for every year, so that its room is taken once
+  std::vector<const LoadedYear*> loaded;
+  std::size_t records = 0;
   for (const std::string& year : years) {
-    scan_year_file(folder, year, scan);
-    const int year_number = std::stoi(year);
-    const auto take = [&](const RoundRecord& record, const std::optional<RoundDetails>& found) {
-      if (!record.holds_round()) return;
+    loaded.push_back(&folder.year(year));
+    records += loaded.back()->records.size();
+  }
+  std::vector<stats::PlayedRound> rounds;
+  rounds.reserve(records);  // room for every round at once: many seasons are held together
+  RoundCourses courses(folder.config().courses);
+  for (const LoadedYear* year : loaded) {
+    const int year_number = std::stoi(year->year);
+    for (std::size_t i = 0; i < year->records.size(); ++i) {
+      const RoundRecord& record = year->records[i];
+      if (!record.holds_round()) continue;
       rounds.push_back(played_round(record, year_number, courses));
-      if (!found) return;
+      const RoundDetails* found = year->details_of(i);
+      if (!found) continue;
       rounds.back().tee = static_cast<std::uint8_t>(found->tee.value_or(0));
       if (details) details(rounds.back(), *found);
-    };
-    const DetailsReader reader(details_path_beside(folder / year_file_name(year)));
-    if (reader.exists()) {
-      reader.each_lookup(scan.records, [&](std::size_t at, const DetailsLookup& lookup) {
-        take(scan.records[at], lookup.details);
-      });
-    } else {
-      for (const RoundRecord& record : scan.records) take(record, std::nullopt);
     }
   }
   return rounds;

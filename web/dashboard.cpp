@@ -7,7 +7,6 @@
 #include "data/config.h"
 #include "data/cp437.h"
 #include "data/data_file_error.h"
-#include "data/details_file.h"
 #include "data/failure.h"
 #include "report/course_report.h"
 #include "report/handicap_report.h"
@@ -56,10 +55,6 @@ struct Route {
 bool is_json(Page page) {
   return page == Page::ApiStats || page == Page::ApiHandicap || page == Page::ApiRounds ||
          page == Page::ApiScorecard || page == Page::ApiCourse;
-}
-
-bool is_scorecard(Page page) {
-  return page == Page::Scorecard || page == Page::ApiScorecard;
 }
 
 bool is_course(Page page) {
@@ -201,31 +196,6 @@ std::string choice_title(const std::string& what, const Filter& filter,
   return text;
 }
 
-// The files a page is made from, taken before any is read: the configuration, YEAR.CFG,
-// the folder's list of year files (the filter bar), and the year files read with their side
-// files of hole details (which hold the tees and the details the figures take). With the
-// year in YEAR.CFG, which is read after the stamp, every year file counts.
-std::vector<fs::path> files_of(const fs::path& folder, const Route& route, const Filter& filter,
-                               const std::vector<std::string>& years) {
-  std::vector<fs::path> files = {folder / kConfigFileName, folder / "YEAR.CFG", folder};
-  const auto add_year = [&](const std::string& year) {
-    const fs::path year_file = folder / year_file_name(year);
-    files.push_back(year_file);
-    files.push_back(details_path_beside(year_file));
-  };
-  const bool every_year = route.page == Page::Season || route.page == Page::Handicap ||
-                          route.page == Page::ApiHandicap || filter.year.empty() ||
-                          filter.every_year();
-  if (is_scorecard(route.page)) {
-    add_year(route.year);
-  } else if (every_year) {
-    for (const std::string& year : years) add_year(year);
-  } else {
-    add_year(filter.year);
-  }
-  return files;
-}
-
 Response static_answer(const Route& route, const Request& request) {
   const bool style = route.page == Page::Style;
   const std::string_view body = style ? stylesheet() : icon_svg();
@@ -276,8 +246,9 @@ class Answerer {
   const fs::path& folder() const { return settings_.folder; }
 
   Response page(const Route& route) {
-    const Config& config = context_.config.emplace(load_config(folder()));
-    const FilterChoices& choices = context_.choices.emplace(choices_of(folder(), config));
+    const report::LoadedFolder& loaded = loaded_.emplace(folder());
+    const Config& config = context_.config.emplace(loaded.config());
+    context_.choices.emplace(choices_of(folder(), config));
     context_.filter = filter_of(request_, config.courses.course_count());
     if (is_course(route.page)) {
       if (!config.courses.has_course(static_cast<int>(route.number)))
@@ -288,12 +259,12 @@ class Answerer {
       if (chosen && route.page == Page::Course) return course_choice(*chosen);
       context_.filter.course = static_cast<int>(route.number);
     }
-    const FileStamp stamp = stamp_of(files_of(folder(), route, context_.filter, choices.years),
-                                     stamp_version(route.page));
+    std::string body = is_json(route.page) ? document(route) : html(route, config);
+    // The stamp of the files the loader opened for this answer, each as it was before it was
+    // read, so that an answer is never older than its stamp says.
+    const FileStamp stamp = stamp_of_opened(loaded.opened(), stamp_version(route.page));
     if (names_tag(request_.header("If-None-Match"), stamp.etag)) return not_modified(stamp);
-    if (is_json(route.page))
-      return stamped(page_answer(200, kJson, document(route, config)), stamp);
-    return stamped(page_answer(200, kHtml, html(route, config)), stamp);
+    return stamped(page_answer(200, is_json(route.page) ? kJson : kHtml, std::move(body)), stamp);
   }
 
   // The filter bar of a course page chose another course: that course's page, or the season
@@ -315,21 +286,20 @@ class Answerer {
 
   // The documents of zelko stats --json, zelko handicap --json and zelko export --format
   // json, for the filter's years and course, and those of a scorecard and a course.
-  std::string document(const Route& route, const Config& config) const {
+  std::string document(const Route& route) const {
     switch (route.page) {
       case Page::ApiScorecard:
-        return report::to_json(report::build_scorecard(folder(), config, route.year, route.number));
+        return report::to_json(report::build_scorecard(*loaded_, route.year, route.number));
       case Page::ApiCourse:
         return report::to_json(
-            report::build_course_report(folder(), config, chosen(), context_.filter.course));
+            report::build_course_report(*loaded_, chosen(), context_.filter.course));
       case Page::ApiStats:
-        return report::to_json(
-            report::build_season_report(folder(), config, chosen(), chosen_course()));
+        return report::to_json(report::build_season_report(*loaded_, chosen(), chosen_course()));
       case Page::ApiHandicap:
-        return report::to_json(report::build_handicap_report(folder(), config));
+        return report::to_json(report::build_handicap_report(*loaded_));
       default:
         return report::to_json(
-            report::build_rounds_report(folder(), config, chosen(), {.course = chosen_course()}));
+            report::build_rounds_report(*loaded_, chosen(), {.course = chosen_course()}));
     }
   }
 
@@ -343,7 +313,7 @@ class Answerer {
     switch (route.page) {
       case Page::Season: {
         const std::vector<std::string> years = chosen();
-        const SeasonWithIndex figures = season_with_index(folder(), config, years, chosen_course());
+        const SeasonWithIndex figures = season_with_index(*loaded_, years, chosen_course());
         return season_page(frame_of(context_, choice_title("Season", filter, years, config)),
                            figures.season, {figures.index_tenths, figures.index_problem});
       }
@@ -351,12 +321,12 @@ class Answerer {
         const std::vector<std::string> years = chosen();
         return rounds_page(
             frame_of(context_, choice_title("Rounds", filter, years, config)),
-            report::build_rounds_report(folder(), config, years, {.course = chosen_course()}),
+            report::build_rounds_report(*loaded_, years, {.course = chosen_course()}),
             page_number(request_));
       }
       case Page::Scorecard: {
         const report::ScorecardReport card =
-            report::build_scorecard(folder(), config, route.year, route.number);
+            report::build_scorecard(*loaded_, route.year, route.number);
         Frame frame =
             frame_of(context_, "Round " + std::to_string(route.number) + " of " + route.year);
         frame.filter_action = "/rounds";  // one round obeys no filter: the list does
@@ -365,14 +335,14 @@ class Answerer {
       case Page::Handicap: {
         Frame frame = frame_of(context_, "Handicap");
         frame.filter_action = "/";  // the estimate is of every year and course; the season is not
-        return handicap_page(frame, report::build_handicap_report(folder(), config));
+        return handicap_page(frame, report::build_handicap_report(*loaded_));
       }
       case Page::Course: {
         const std::vector<std::string> years = chosen();
         const std::string title = course_name(config, filter.course) + ", " +
                                   (filter.every_year() ? "every year" : years_text(years));
         return course_page(frame_of(context_, title),
-                           report::build_course_report(folder(), config, years, filter.course));
+                           report::build_course_report(*loaded_, years, filter.course));
       }
       default:
         throw HttpError(404, "no such page");
@@ -398,6 +368,7 @@ class Answerer {
   const DashboardSettings& settings_;
   const Request& request_;
   Context context_;
+  std::optional<report::LoadedFolder> loaded_;  // the folder as this answer reads it
 };
 
 Response not_found(const DashboardSettings& settings, const Request& request) {
