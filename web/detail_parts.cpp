@@ -1,6 +1,6 @@
 #include "web/detail_parts.h"
 
-#include "stats/rounding.h"
+#include "report/detail_figures.h"
 #include "web/charts.h"
 #include "web/html.h"
 #include "web/page_parts.h"
@@ -8,93 +8,41 @@
 namespace zelko::web {
 namespace {
 
-std::string percent_text(const stats::Share& share) {
-  const std::optional<long long> tenths = share.percent_tenths();
-  return tenths ? stats::scaled_text(*tenths, 1) + "%" : "-";
-}
-
-std::string average_text(const stats::Average& average) {
-  return figure_or_dash(average.hundredths(), 2);
-}
-
-// "3 of 5 greens missed".
-std::string share_over(const stats::Share& share, const char* holes) {
-  return std::to_string(share.count) + " of " + std::to_string(share.over) + " " + holes;
-}
-
-std::string figure_row(const char* label, const char* name, const std::string& value,
-                       const std::string& over) {
-  return std::string("<tr><th scope=\"row\">") + label + "</th><td class=\"num\" data-figure=\"" +
-         name + "\">" + escape_html(value) + "</td><td>" + escape_html(over) + "</td></tr>\n";
-}
-
-std::string per_round_row(const char* label, const char* name, const stats::Average& average) {
-  return figure_row(label, name, average_text(average), count_text(average.over, "round"));
-}
-
-std::string share_row(const char* label, const char* name, const stats::Share& share,
-                      const char* holes) {
-  return figure_row(label, name, percent_text(share), share_over(share, holes));
+std::string figure_row(const report::SeasonFigureRow& row, const stats::DetailFigures& figures) {
+  const report::DetailFigure figure = row.value(figures);
+  return std::string("<tr><th scope=\"row\">") + row.label +
+         "</th><td class=\"num\" data-figure=\"" + row.css_name + "\">" +
+         escape_html(report::figure_text(figure)) + "</td><td>" +
+         escape_html(report::taken_over(row, figure)) + "</td></tr>\n";
 }
 
 std::string figures_table(const stats::DetailFigures& figures) {
-  constexpr const char* kLongHoles = "par 4 and 5 holes";
   std::string html =
       "<div class=\"scroll\"><table class=\"details\">\n<caption>Each figure and what it is "
       "taken over</caption>\n<thead><tr><th scope=\"col\">Figure</th>"
       "<th scope=\"col\" class=\"num\">Value</th><th scope=\"col\">Taken over</th></tr></thead>\n"
       "<tbody>\n";
-  html += per_round_row("Putts per round", "details-putts", figures.putts_per_round);
-  html += per_round_row("One-putts per round", "details-one-putts", figures.one_putts_per_round);
-  html +=
-      per_round_row("Three-putts per round", "details-three-putts", figures.three_putts_per_round);
-  html += figure_row("Putts per green in regulation", "details-putts-per-green",
-                     average_text(figures.putts_per_green),
-                     count_text(figures.putts_per_green.over, "green"));
-  html += share_row("Greens in regulation", "details-greens", figures.greens, "holes");
-  html += share_row("Fairways hit", "details-fairways", figures.fairways_hit, kLongHoles);
-  html += share_row("Fairways missed left", "details-left", figures.missed_left, kLongHoles);
-  html += share_row("Fairways missed right", "details-right", figures.missed_right, kLongHoles);
-  html += share_row("Scrambling", "details-scrambling", figures.scrambling, "greens missed");
-  html +=
-      share_row("Sand saves", "details-sand-saves", figures.sand_saves, "holes with a bunker shot");
-  html +=
-      per_round_row("Penalty strokes per round", "details-penalties", figures.penalties_per_round);
+  for (const report::SeasonFigureRow& row : report::season_figure_rows())
+    html += figure_row(row, figures);
   return html + "</tbody></table></div>\n";
 }
 
-bool any_hole_recorded(const stats::CourseHoleDetails& holes) {
-  for (const stats::HoleDetailFigures& hole : holes)
-    if (hole.putts.over > 0 || hole.fairways_hit.over > 0 || hole.sand_saves.over > 0 ||
-        hole.penalties.over > 0)
-      return true;
-  return false;
-}
-
-// "2.00 (3)": the figure and how many holes it is over.
-std::string hole_cell(const std::string& value, long over) {
-  return figure_cell(value + " (" + std::to_string(over) + ")");
-}
-
 std::string holes_table(const stats::CourseHoleDetails& holes) {
-  if (!any_hole_recorded(holes)) return "";
+  if (!report::any_hole_recorded(holes)) return "";
   std::string html =
       "<div class=\"scroll\"><table class=\"hole-details\">\n<caption>Every hole's details (in "
       "brackets: over how many holes)</caption>\n<thead><tr><th scope=\"col\">Hole</th>"
-      "<th scope=\"col\" class=\"num\">Par</th><th scope=\"col\" class=\"num\">Putts</th>"
-      "<th scope=\"col\" class=\"num\">Greens</th><th scope=\"col\" class=\"num\">Fairways</th>"
-      "<th scope=\"col\" class=\"num\">Scrambling</th>"
-      "<th scope=\"col\" class=\"num\">Sand saves</th>"
-      "<th scope=\"col\" class=\"num\">Penalties</th></tr></thead>\n<tbody>\n";
-  for (const stats::HoleDetailFigures& hole : holes)
+      "<th scope=\"col\" class=\"num\">Par</th>";
+  for (const report::HoleFigureRow& row : report::hole_figure_rows())
+    html += std::string("<th scope=\"col\" class=\"num\">") + row.heading + "</th>";
+  html += "</tr></thead>\n<tbody>\n";
+  for (const stats::HoleDetailFigures& hole : holes) {
     html += "<tr><th scope=\"row\">" + std::to_string(hole.hole) + "</th>" +
-            figure_cell(std::to_string(hole.par)) +
-            hole_cell(average_text(hole.putts), hole.putts.over) +
-            hole_cell(percent_text(hole.greens), hole.greens.over) +
-            hole_cell(percent_text(hole.fairways_hit), hole.fairways_hit.over) +
-            hole_cell(percent_text(hole.scrambling), hole.scrambling.over) +
-            hole_cell(percent_text(hole.sand_saves), hole.sand_saves.over) +
-            hole_cell(average_text(hole.penalties), hole.penalties.over) + "</tr>\n";
+            figure_cell(std::to_string(hole.par));
+    for (const report::HoleFigureRow& row : report::hole_figure_rows())
+      html += figure_cell(report::hole_cell_text(row.value(hole)));
+    html += "</tr>\n";
+  }
   return html + "</tbody></table></div>\n";
 }
 
