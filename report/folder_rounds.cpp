@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/cp437.h"
+#include "report/round_json.h"
 
 namespace zelko::report {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "data/calendar.h"
 #include "data/cp437.h"
+#include "report/round_json.h"
 #include "data/round_text.h"
 
 namespace zelko::report {
@@ -88,15 +89,13 @@ std::vector<std::size_t> newest_first(const RoundsReport& report) {
   return order;
 }
 
+// The golfer on the first line, then each round, one a line.
 void to_json(const RoundsReport& report, const JsonSink& sink) {
-  sink("{\"golfer\": " + json_dump(report.golfer) + ", \"rounds\": [");
-  std::string line;
-  for (std::size_t i = 0; i < report.rounds.size(); ++i) {
-    line = i ? ",\n  " : "\n  ";
-    append_round_json(line, report.rounds[i], RoundForm::Full);
-    sink(line);
-  }
-  sink("\n]}\n");
+  JsonOut out(sink, JsonOut::Layout::Lines);
+  out.begin({{"golfer", report.golfer}});
+  out.array("rounds", report.rounds.size(),
+            [&](std::size_t i) { return round_json(report.rounds[i], RoundForm::Full); });
+  out.end();
 }
 
 std::string to_json(const RoundsReport& report) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/cp437.h"
+#include "report/round_json.h"
 #include "data/round_fields.h"
 #include "data/round_text.h"
 #include "data/year_folder.h"

@@ -356,7 +356,7 @@ class Answerer {
       json["status"] = status;
       json["error"] = messages;
       return page_answer(status, kJson,
-                         json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+                         report::json_dump(json, 2) + "\n");
     }
     std::vector<std::string> lines = messages;
     lines.push_back("(in the data folder " + fs::absolute(folder()).lexically_normal().string() +
