@@ -9,31 +9,37 @@
 namespace zelko::report {
 namespace {
 
-// The course names of the rounds as the statistics take them, by the one course rule. A
-// folder's rounds carry few names, so each name field seen is kept with its name.
+// The course of each round, decided once by the one course rule: its number in the table,
+// and the name it is shown by (the table's, or the round's own for a course not in it). A
+// folder's rounds carry few names, so each name field seen is kept with what it gave.
 class RoundCourses {
  public:
+  struct Course {
+    std::uint8_t number = 0;
+    std::string name;
+  };
+
   explicit RoundCourses(const CourseTable& table) : table_(table) {}
 
-  std::string_view name_of(const RoundRecord& record) {
+  const Course& course_of(const RoundRecord& record) {
     for (const Seen& seen : seen_)
-      if (seen.field == record.course_name) return seen.name;
+      if (seen.field == record.course_name) return seen.course;
     const std::string course = record.course_text();
-    // The one course rule decides the course here, once; the statistics go by the name.
     const int number = course_of_round(table_, course);
     Seen seen{record.course_name,
-              std::string(without_trailing_blanks(number > 0 ? std::string_view(table_.name(number))
-                                                             : course))};
+              {static_cast<std::uint8_t>(number),
+               std::string(without_trailing_blanks(
+                   number > 0 ? std::string_view(table_.name(number)) : course))}};
     if (seen_.size() == kKept) seen_.erase(seen_.begin());
     seen_.push_back(std::move(seen));
-    return seen_.back().name;
+    return seen_.back().course;
   }
 
  private:
   static constexpr std::size_t kKept = 16;
   struct Seen {
     std::array<char, RoundRecord::kNameLength> field;
-    std::string name;
+    Course course;
   };
   const CourseTable& table_;
   std::vector<Seen> seen_;
@@ -45,7 +51,9 @@ stats::PlayedRound played_round(const RoundRecord& record, int year, RoundCourse
   round.round_number = record.round_number;
   const std::string date = record.date_text();
   round.date = without_trailing_blanks(date);
-  round.course = courses.name_of(record);
+  const RoundCourses::Course& course = courses.course_of(record);
+  round.course_number = course.number;
+  round.course = std::string_view(course.name);
   round.holes = record.holes;
   round.front = record.front_total;
   round.back = record.back_total;
@@ -60,6 +68,7 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
   for (int number = 1; number <= table.course_count(); ++number) {
     const CourseDefinition definition = course_definition(table, number);
     stats::RatedCourse course;
+    course.number = number;
     course.name = definition.name;
     course.par = definition.par;
     course.stroke_index = definition.stroke_index;

@@ -6,8 +6,8 @@
 
 #include "data/calendar.h"
 #include "data/cp437.h"
-#include "report/round_json.h"
 #include "data/round_text.h"
+#include "report/round_json.h"
 
 namespace zelko::report {
 namespace {

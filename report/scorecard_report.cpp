@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "data/cp437.h"
-#include "report/round_json.h"
 #include "data/round_fields.h"
 #include "data/round_text.h"
 #include "data/year_folder.h"
+#include "report/round_json.h"
 
 namespace zelko::report {
 namespace {

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "data/cp437.h"
-#include "report/round_json.h"
 #include "report/course_report.h"
 #include "report/detail_json.h"
 #include "report/folder_rounds.h"
+#include "report/round_json.h"
 
 namespace zelko::report {
 namespace {

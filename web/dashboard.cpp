@@ -355,8 +355,7 @@ class Answerer {
       nlohmann::ordered_json json;
       json["status"] = status;
       json["error"] = messages;
-      return page_answer(status, kJson,
-                         report::json_dump(json, 2) + "\n");
+      return page_answer(status, kJson, report::json_dump(json, 2) + "\n");
     }
     std::vector<std::string> lines = messages;
     lines.push_back("(in the data folder " + fs::absolute(folder()).lexically_normal().string() +
