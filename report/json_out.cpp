@@ -31,13 +31,20 @@ void JsonOut::add(std::string_view text) {
 
 void JsonOut::array(std::string_view key, std::size_t count,
                     const std::function<nlohmann::ordered_json(std::size_t)>& element) {
+  text_array(key, count, [&](std::size_t i, std::string& text) { text += json_dump(element(i)); });
+}
+
+void JsonOut::text_array(std::string_view key, std::size_t count,
+                         const std::function<void(std::size_t, std::string&)>& element) {
   const bool lines = layout_ == Layout::Lines;
   add((lines ? ", " : ",\n  ") + json_dump(std::string(key)) + ": [");
   const char* const before_first = lines ? "\n  " : "\n    ";
   const char* const before_next = lines ? ",\n  " : ",\n    ";
+  std::string text;
   for (std::size_t i = 0; i < count; ++i) {
-    add(i ? before_next : before_first);
-    add(json_dump(element(i)));
+    text = i ? before_next : before_first;
+    element(i, text);
+    add(text);
   }
   if (lines)
     add("\n]");

@@ -28,6 +28,9 @@ class JsonOut {
   void begin(const nlohmann::ordered_json& members);
   void array(std::string_view key, std::size_t count,
              const std::function<nlohmann::ordered_json(std::size_t)>& element);
+  // The same with each element written as JSON text onto the end of a text.
+  void text_array(std::string_view key, std::size_t count,
+                  const std::function<void(std::size_t, std::string&)>& element);
   void end();
 
  private:

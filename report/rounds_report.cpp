@@ -89,12 +89,14 @@ std::vector<std::size_t> newest_first(const RoundsReport& report) {
   return order;
 }
 
-// The golfer on the first line, then each round, one a line.
+// The golfer on the first line, then each round, one a line, written straight as text: a
+// document of every round of many seasons.
 void to_json(const RoundsReport& report, const JsonSink& sink) {
   JsonOut out(sink, JsonOut::Layout::Lines);
   out.begin({{"golfer", report.golfer}});
-  out.array("rounds", report.rounds.size(),
-            [&](std::size_t i) { return round_json(report.rounds[i], RoundForm::Full); });
+  out.text_array("rounds", report.rounds.size(), [&](std::size_t i, std::string& text) {
+    append_round_json(text, report.rounds[i], RoundForm::Full);
+  });
   out.end();
 }
 

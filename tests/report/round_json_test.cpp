@@ -33,7 +33,8 @@ TEST(RoundJsonTest, TheNineNotPlayedHasNoScoresAndNoTotal) {
             R"("total":63,"holes":"front"})");
 }
 
-// The rounds document writes each round, one a line, as the compact dump of its value.
+// The round's text is the compact dump of its value, and the rounds document writes it one
+// round a line.
 TEST(RoundJsonTest, TheTextOfTheFormIsTheDumpOfItsValue) {
   RoundEntry entry = front_nine_entry();
   EntryDetails details{"Blue", {}};
@@ -43,6 +44,11 @@ TEST(RoundJsonTest, TheTextOfTheFormIsTheDumpOfItsValue) {
     for (const std::optional<EntryDetails>& shown :
          {std::optional<EntryDetails>(), std::optional<EntryDetails>(details)}) {
       entry.details = shown;
+      for (const RoundForm form : {RoundForm::Full, RoundForm::Summary}) {
+        std::string text;
+        append_round_json(text, entry, form);
+        EXPECT_EQ(text, round_json(entry, form).dump());
+      }
       RoundsReport report;
       report.golfer = "Ann";
       report.rounds = {entry, entry};
