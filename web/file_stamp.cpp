@@ -6,6 +6,8 @@
 #include <ctime>
 #include <optional>
 
+#include "data/round_record.h"
+
 namespace zelko::web {
 namespace {
 
@@ -34,8 +36,7 @@ class Fingerprint {
 };
 
 std::string_view opaque_tag(std::string_view tag) {
-  while (!tag.empty() && (tag.front() == ' ' || tag.front() == '\t')) tag.remove_prefix(1);
-  while (!tag.empty() && (tag.back() == ' ' || tag.back() == '\t')) tag.remove_suffix(1);
+  tag = trimmed(tag, " \t");
   if (tag.substr(0, 2) == "W/") tag.remove_prefix(2);
   return tag;
 }
