@@ -1,6 +1,5 @@
 #include "data/round_fields.h"
 
-
 #include "data/cp437.h"
 #include "data/round_text.h"
 
