@@ -8,42 +8,38 @@
 namespace zelko::web {
 namespace {
 
-std::string figure_row(const report::SeasonFigureRow& row, const stats::DetailFigures& figures) {
+TableRow figure_row(const report::SeasonFigureRow& row, const stats::DetailFigures& figures) {
   const report::DetailFigure figure = row.value(figures);
-  return std::string("<tr><th scope=\"row\">") + row.label +
-         "</th><td class=\"num\" data-figure=\"" + row.css_name + "\">" +
-         escape_html(report::figure_text(figure)) + "</td><td>" +
-         escape_html(report::taken_over(row, figure)) + "</td></tr>\n";
+  return {row_heading(Html(row.label)) + "<td class=\"num\" data-figure=\""_html +
+          Html(row.css_name) + "\">"_html + Html(report::figure_text(figure)) + "</td>"_html +
+          cell(Html(report::taken_over(row, figure)))};
 }
 
-std::string figures_table(const stats::DetailFigures& figures) {
-  std::string html =
-      "<div class=\"scroll\"><table class=\"details\">\n<caption>Each figure and what it is "
-      "taken over</caption>\n<thead><tr><th scope=\"col\">Figure</th>"
-      "<th scope=\"col\" class=\"num\">Value</th><th scope=\"col\">Taken over</th></tr></thead>\n"
-      "<tbody>\n";
+Html figures_table(const stats::DetailFigures& figures) {
+  Table each{.css_class = "details",
+             .caption = "Each figure and what it is taken over"_html,
+             .headings =
+                 column_heading("Figure") + figure_heading("Value") + column_heading("Taken over")};
   for (const report::SeasonFigureRow& row : report::season_figure_rows())
-    html += figure_row(row, figures);
-  return html + "</tbody></table></div>\n";
+    each.rows.push_back(figure_row(row, figures));
+  return table(each);
 }
 
-std::string holes_table(const stats::CourseHoleDetails& holes) {
-  if (!report::any_hole_recorded(holes)) return "";
-  std::string html =
-      "<div class=\"scroll\"><table class=\"hole-details\">\n<caption>Every hole's details (in "
-      "brackets: over how many holes)</caption>\n<thead><tr><th scope=\"col\">Hole</th>"
-      "<th scope=\"col\" class=\"num\">Par</th>";
+Html holes_table(const stats::CourseHoleDetails& holes) {
+  if (!report::any_hole_recorded(holes)) return {};
+  Table every{.css_class = "hole-details",
+              .caption = "Every hole's details (in brackets: over how many holes)"_html,
+              .headings = column_heading("Hole") + figure_heading("Par")};
   for (const report::HoleFigureRow& row : report::hole_figure_rows())
-    html += std::string("<th scope=\"col\" class=\"num\">") + row.heading + "</th>";
-  html += "</tr></thead>\n<tbody>\n";
+    every.headings += figure_heading(row.heading);
   for (const stats::HoleDetailFigures& hole : holes) {
-    html += "<tr><th scope=\"row\">" + std::to_string(hole.hole) + "</th>" +
-            figure_cell(std::to_string(hole.par));
+    Html cells =
+        row_heading(Html(std::to_string(hole.hole))) + figure_cell(std::to_string(hole.par));
     for (const report::HoleFigureRow& row : report::hole_figure_rows())
-      html += figure_cell(report::hole_cell_text(row.value(hole)));
-    html += "</tr>\n";
+      cells += figure_cell(report::hole_cell_text(row.value(hole)));
+    every.rows.push_back({cells});
   }
-  return html + "</tbody></table></div>\n";
+  return table(every);
 }
 
 std::string from_rounds(long rounds) {
@@ -53,13 +49,13 @@ std::string from_rounds(long rounds) {
 
 }  // namespace
 
-std::string hole_details_section(const report::SeasonDetails& details) {
-  if (details.figures.rounds <= 0) return "";
-  std::string html = paragraph(from_rounds(details.figures.rounds) +
-                               " A figure per round is over the 18-hole rounds that record it "
-                               "on every hole; the others are over every hole that records "
-                               "what they need.") +
-                     figures_table(details.figures);
+Html hole_details_section(const report::SeasonDetails& details) {
+  if (details.figures.rounds <= 0) return {};
+  Html html = paragraph(from_rounds(details.figures.rounds) +
+                        " A figure per round is over the 18-hole rounds that record it "
+                        "on every hole; the others are over every hole that records "
+                        "what they need.") +
+              figures_table(details.figures);
   if (details.holes) html += holes_table(*details.holes);
   html += chart_or_note(greens_chart(details.series), "No round records its putts.");
   html +=
@@ -67,11 +63,11 @@ std::string hole_details_section(const report::SeasonDetails& details) {
   return section("Hole details", html);
 }
 
-std::string course_details_section(long rounds, const stats::CourseHoleDetails& holes) {
-  if (rounds <= 0) return "";
-  const std::string table = holes_table(holes);
-  if (table.empty()) return "";
-  return section("Hole details", paragraph(from_rounds(rounds)) + table);
+Html course_details_section(long rounds, const stats::CourseHoleDetails& holes) {
+  if (rounds <= 0) return {};
+  const Html every_hole = holes_table(holes);
+  if (every_hole.empty()) return {};
+  return section("Hole details", paragraph(from_rounds(rounds)) + every_hole);
 }
 
 }  // namespace zelko::web
