@@ -119,8 +119,12 @@ std::size_t utf8_decode(std::string_view bytes, char32_t& out, Utf8Check check) 
     out = lead;
     return 1;
   };
+  if (lead < 0x80) {
+    out = lead;
+    return 1;
+  }
   auto [length, value] = lead_of(lead);
-  if (length == 1) return lead < 0x80 ? (out = lead, 1) : malformed();
+  if (length == 1) return malformed();
   if (bytes.size() < length) return 0;
   for (std::size_t i = 1; i < length; ++i) {
     const auto next = static_cast<unsigned char>(bytes[i]);
