@@ -436,11 +436,10 @@ std::string report_text(const report::HandicapReport& report) {
 }
 
 Outcome run_handicap(const HandicapOptions& options, const CommandContext& context) {
-  const Config config = load_config(context.folder);
   const report::HandicapReport report = report::build_handicap_report(
-      context.folder, config,
-      options.nine_hole == kCombineRule ? stats::NineHoleRule::Combine
-                                        : stats::NineHoleRule::Expected);
+      report::load_folder(context.folder), options.nine_hole == kCombineRule
+                                               ? stats::NineHoleRule::Combine
+                                               : stats::NineHoleRule::Expected);
   ChunkedOutput out(context);
   if (options.json) {
     report::to_json(report, options.history, [&out](std::string_view piece) { out << piece; });

@@ -7,7 +7,6 @@
 
 #include "cli/output.h"
 #include "cli/stats_support.h"
-#include "data/year_folder.h"
 #include "report/handicap_report.h"
 #include "stats/handicap.h"
 #include "stats/net_score.h"
@@ -47,7 +46,7 @@ std::string net_text(const report::HandicapReport& handicap, const report::Seaso
   for (std::size_t at = 0; at < handicap.rounds.size(); ++at) {
     const stats::PlayedRound& round = handicap.rounds[at];
     if (season.course && !stats::played_at(round, *season.course)) continue;
-    const stats::RatedCourse* course = stats::find_course(season.courses, round.course.view());
+    const stats::RatedCourse* course = stats::course_played(season.courses, round);
     if (!course || !of_years(round, season.years)) continue;
     const stats::NetResult result = stats::net_round_played(round, *course, indexes[at]);
     if (!result.round) {
@@ -115,16 +114,12 @@ std::string plays_like_text(const report::SeasonReport& season,
 
 }  // namespace
 
-std::string handicap_figures_text(const std::filesystem::path& folder, const Config& config,
-                                  const report::SeasonReport& season, RoundsRead read) {
+std::string handicap_figures_text(const report::LoadedFolder& folder,
+                                  const report::SeasonReport& season) {
+  const Config& config = folder.config();
   if (!config.courses_configured && config.details.empty()) return "";
   if (!config.courses_configured) return plays_like_text(season, std::nullopt);
-  // The index in force on a round's day comes from every year of the folder, not only the
-  // chosen ones.
-  const report::HandicapReport handicap =
-      read.years == years_in_folder(folder)
-          ? report::build_handicap_report(config, std::move(read.rounds))
-          : report::build_handicap_report(folder, config);
+  const report::HandicapReport handicap = report::build_handicap_report(folder);
   return net_text(handicap, season) + plays_like_text(season, handicap.estimate.index_tenths);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "data/config.h"
+#include "report/loaded_folder.h"
 #include "report/season_report.h"
 
 // The figures of zelko stats that need the handicap: net scores and Stableford points with
@@ -14,15 +12,9 @@ namespace zelko::cli {
 
 // The text of both, each only when it has a figure to show: net scores need configured
 // courses with ratings, slopes and stroke indexes and an index; the comparison needs hole
-// details. Empty otherwise, so a folder without zelko.toml shows nothing new.
-//
-// The rounds of the years the season was read from come along, so that when those are every
-// year of the folder, as the index needs, they are not read again.
-struct RoundsRead {
-  std::vector<std::string> years;
-  std::vector<stats::PlayedRound> rounds;  // every round of those years, in year and file order
-};
-std::string handicap_figures_text(const std::filesystem::path& folder, const Config& config,
-                                  const report::SeasonReport& season, RoundsRead read);
+// details. Empty otherwise, so a folder without zelko.toml shows nothing new. The index in
+// force on a round's day comes from every year of the folder, which reads each year once.
+std::string handicap_figures_text(const report::LoadedFolder& folder,
+                                  const report::SeasonReport& season);
 
 }  // namespace zelko::cli

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "data/config.h"
 #include "report/json_out.h"
+#include "report/loaded_folder.h"
 #include "stats/handicap.h"
 
 namespace zelko::report {
@@ -40,13 +39,10 @@ struct HandicapReport {
   bool needs_keys() const { return !rounds.empty() && estimate.scored.empty(); }
 };
 
+// Every year file there is; a folder without one simply has no rounds. Nine-hole scores count
+// by the rule given.
 HandicapReport build_handicap_report(
-    const std::filesystem::path& folder, const Config& config,
-    stats::NineHoleRule nine_hole_rule = stats::NineHoleRule::Expected);
-// The same from the rounds of every year file, already read.
-HandicapReport build_handicap_report(
-    const Config& config, std::vector<stats::PlayedRound> rounds,
-    stats::NineHoleRule nine_hole_rule = stats::NineHoleRule::Expected);
+    const LoadedFolder& folder, stats::NineHoleRule nine_hole_rule = stats::NineHoleRule::Expected);
 
 // The estimate as zelko handicap --json writes it; with the history, the index after every
 // round too.

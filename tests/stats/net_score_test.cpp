@@ -117,31 +117,31 @@ TEST(NetRound, SaysWhatIsMissingInsteadOfGuessing) {
   EXPECT_FALSE(net_round(scores_of(kMaplePar), kMaplePar, std::nullopt, 10).round);
   EXPECT_EQ(net_round(HoleScores{}, kMaplePar, kStrokeIndex, 10).missing, NoNetScore::NotPlayed);
 
-  RatedCourse course = rated_course("Maple", kMaplePar, 72.0, 113);
-  const PlayedRound round = round_of("Maple", "05-01-1990", kMaplePar);
+  RatedCourse course = rated_course("Maple Hollow", kMaplePar, 72.0, 113);
+  const PlayedRound round = round_of("Maple Hollow", "05-01-1990", kMaplePar);
   EXPECT_EQ(net_round_played(round, course, std::nullopt).missing, NoNetScore::NoIndex);
   // 20.0 on a course rated at its par with the standard slope: a course handicap of 20.
   EXPECT_EQ(net_round_played(round, course, 200).round->net, 52);
   course.slope.reset();
   EXPECT_EQ(net_round_played(round, course, 200).missing, NoNetScore::NoRatingAndSlope);
-  course = rated_course("Maple", kMaplePar, 72.0, 113);
+  course = rated_course("Maple Hollow", kMaplePar, 72.0, 113);
   course.stroke_index.reset();
   EXPECT_EQ(net_round_played(round, course, 200).missing, NoNetScore::NoStrokeIndexes);
 }
 
 TEST(IndexesBefore, TheIndexInForceOnEachRoundsDay) {
-  const std::vector<RatedCourse> courses = {rated_course("Maple", kMaplePar, 72.0, 113)};
+  const std::vector<RatedCourse> courses = {rated_course("Maple Hollow", kMaplePar, 72.0, 113)};
   // Three 82s (differential 10.0 each) make an index of 10.0 - 2.0 = 8.0 after the third.
   const std::array<int, kHoles> eighty_two = par_except(
       kMaplePar, {{1, 5}, {2, 6}, {3, 4}, {4, 5}, {5, 4}, {6, 5}, {7, 5}, {8, 6}, {9, 5}, {10, 6}});
   const std::vector<PlayedRound> rounds = {
-      round_of("Maple", "05-01-1990", eighty_two, 1),
-      round_of("Maple", "05-02-1990", eighty_two, 2),
-      round_of("Maple", "05-03-1990", eighty_two, 3),
-      round_of("Maple", "05-03-1990", front_nine_at_par(), 4),  // same day as the third
-      round_of("Maple", "05-04-1990", front_nine_at_par(), 5),  // a nine: not scored
-      round_of("Maple", "05-05-1990", eighty_two, 6),
-      round_of("Maple", "May 6", eighty_two, 7),
+      round_of("Maple Hollow", "05-01-1990", eighty_two, 1),
+      round_of("Maple Hollow", "05-02-1990", eighty_two, 2),
+      round_of("Maple Hollow", "05-03-1990", eighty_two, 3),
+      round_of("Maple Hollow", "05-03-1990", front_nine_at_par(), 4),  // same day as the third
+      round_of("Maple Hollow", "05-04-1990", front_nine_at_par(), 5),  // a nine: not scored
+      round_of("Maple Hollow", "05-05-1990", eighty_two, 6),
+      round_of("Maple Hollow", "May 6", eighty_two, 7),
   };
   const HandicapEstimate estimate = estimate_handicap(rounds, courses);
   const std::vector<std::optional<int>> expected = {

@@ -44,7 +44,7 @@ TEST(ScoreDifferential, PlayingConditionsComeOffTheScore) {
 
 // Maple Hollow from one tee rated 72.0 / 113 whose front nine is rated 36.0 / 113.
 std::vector<RatedCourse> maple_with_a_rated_front_nine() {
-  RatedCourse course = rated_course("Maple", kMaplePar, 72.0, 113);
+  RatedCourse course = rated_course("Maple Hollow", kMaplePar, 72.0, 113);
   course.rating.reset();
   course.slope.reset();
   course.tees = {RatedTee{"White", 72.0, 113, NineRating{36.0, 113}, std::nullopt}};
@@ -65,13 +65,14 @@ const std::array<int, kHoles> kFortyTwoFront =
 
 std::vector<PlayedRound> rounds_with_nines() {
   std::vector<PlayedRound> rounds = {
-      round_of("Maple", "04-30-1990", kFortyTwoFront, 1),
-      round_of("Maple", "05-01-1990", kEightyTwo, 2),
-      round_of("Maple", "05-02-1990", kEightyTwo, 3),
-      round_of("Maple", "05-03-1990", kEightyTwo, 4),  // index 10.0 - 2.0 = 8.0
-      round_of("Maple", "05-04-1990", kFortyTwoFront, 5),
-      round_of("Maple", "05-05-1990", nine_of(kMaplePar, false), 6),  // the back is not rated
-      round_of("Maple", "05-06-1990", kFortyTwoFront, 7),
+      round_of("Maple Hollow", "04-30-1990", kFortyTwoFront, 1),
+      round_of("Maple Hollow", "05-01-1990", kEightyTwo, 2),
+      round_of("Maple Hollow", "05-02-1990", kEightyTwo, 3),
+      round_of("Maple Hollow", "05-03-1990", kEightyTwo, 4),  // index 10.0 - 2.0 = 8.0
+      round_of("Maple Hollow", "05-04-1990", kFortyTwoFront, 5),
+      round_of("Maple Hollow", "05-05-1990", nine_of(kMaplePar, false),
+               6),  // the back is not rated
+      round_of("Maple Hollow", "05-06-1990", kFortyTwoFront, 7),
   };
   for (PlayedRound& round : rounds) round.tee = 1;
   return rounds;
@@ -122,7 +123,7 @@ TEST(NineHoleScores, OlderRuleCombinesTwoNinesInDateOrder) {
 
 TEST(NineHoleScores, PlayingConditionsOfARoundCount) {
   const std::vector<RatedCourse> courses = maple_with_a_rated_front_nine();
-  std::vector<PlayedRound> rounds = {round_of("Maple", "05-01-1990", kEightyTwo, 1)};
+  std::vector<PlayedRound> rounds = {round_of("Maple Hollow", "05-01-1990", kEightyTwo, 1)};
   rounds[0].tee = 1;
   rounds[0].pcc = 1;
   // 113 / 113 x (82 - 72.0 - 1)
