@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kKeepAliveRequests = 100;
 // The time an answer's bytes have to leave in, each write of them.
 constexpr int kWriteMilliseconds = 5'000;
-// How often a connection waiting for its next request looks whether the server stops.
+// How often a connection waiting for bytes looks whether the server stops.
 constexpr int kStopCheckMilliseconds = 100;
 // Accepted connections waiting for a thread; beyond them new ones wait unaccepted.
 constexpr std::size_t kMostWaitingConnections = 1024;
@@ -131,20 +131,14 @@ std::string own_address(int socket, int& port) {
 // deadline, counted from its first byte.
 class ConnectionStream final : public httplib::Stream {
  public:
-  ConnectionStream(int socket, std::chrono::milliseconds header_time)
-      : socket_(socket), header_time_(header_time) {}
+  ConnectionStream(int socket, std::chrono::milliseconds header_time,
+                   std::function<bool()> stopping)
+      : socket_(socket), header_time_(header_time), stopping_(std::move(stopping)) {}
 
-  // Waits for the first byte of the next request, up to the idle time or until `stopping`
-  // says so; then the request's deadline starts.
-  template <typename Stopping>
-  bool next_request_begins(std::chrono::milliseconds idle_time, const Stopping& stopping) {
-    const Clock::time_point idle_end = Clock::now() + idle_time;
-    while (!has_buffered() && !stopping()) {
-      const int left = milliseconds_until(idle_end);
-      if (left == 0) return false;
-      if (readable_within(socket_, std::min(left, kStopCheckMilliseconds))) break;
-    }
-    if (stopping()) return false;
+  // Waits for the first byte of the next request, up to the idle time; then the request's
+  // deadline starts.
+  bool next_request_begins(std::chrono::milliseconds idle_time) {
+    if (!has_buffered() && !readable_before(Clock::now() + idle_time)) return false;
     deadline_ = Clock::now() + header_time_;
     return true;
   }
@@ -152,9 +146,7 @@ class ConnectionStream final : public httplib::Stream {
   // Whether the last request was cut off at its deadline or the connection failed.
   bool broken() const { return broken_; }
 
-  bool is_readable() const override {
-    return has_buffered() || readable_within(socket_, milliseconds_until(deadline_));
-  }
+  bool is_readable() const override { return has_buffered() || readable_before(deadline_); }
   bool is_writable() const override {
     pollfd ready{socket_, POLLOUT, 0};
     return ::poll(&ready, 1, kWriteMilliseconds) > 0 && (ready.revents & POLLOUT) != 0;
@@ -188,10 +180,21 @@ class ConnectionStream final : public httplib::Stream {
  private:
   bool has_buffered() const { return begin_ < end_; }
 
+  // Whether bytes (or the connection's end) come before the time, looking now and then
+  // whether the server stops, which ends every wait.
+  bool readable_before(Clock::time_point end) const {
+    for (;;) {
+      if (stopping_()) return false;
+      const int left = milliseconds_until(end);
+      if (readable_within(socket_, std::min(left, kStopCheckMilliseconds))) return true;
+      if (left <= kStopCheckMilliseconds) return false;
+    }
+  }
+
   // Reads what has come, waiting no longer than the request's deadline; false at the
   // connection's end (broken_ unset) or at the deadline or a failure (broken_ set).
   bool fill() {
-    if (!readable_within(socket_, milliseconds_until(deadline_))) return give_up();
+    if (!readable_before(deadline_)) return give_up();
     ssize_t n = 0;
     do {
       n = ::recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
@@ -213,6 +216,7 @@ class ConnectionStream final : public httplib::Stream {
 
   int socket_;
   std::chrono::milliseconds header_time_;
+  std::function<bool()> stopping_;
   Clock::time_point deadline_ = Clock::now();
   std::array<char, 16 * 1024> buffer_{};
   std::size_t begin_ = 0;
@@ -337,10 +341,9 @@ class Server : public httplib::Server {
   }
 
   void serve_connection(socket_t socket) {
-    ConnectionStream stream(socket, header_time_);
-    const auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
+    ConnectionStream stream(socket, header_time_, [this] { return svr_sock_ == INVALID_SOCKET; });
     for (std::size_t left = kKeepAliveRequests; left > 0; --left) {
-      if (!stream.next_request_begins(idle_time_, stopping)) return;
+      if (!stream.next_request_begins(idle_time_)) return;
       bool client_closes = false;
       const bool answered = process_request(stream, left == 1, client_closes, ignore_ranges);
       if (!answered || client_closes || stream.broken()) return;
