@@ -24,10 +24,12 @@ struct ServeSettings {
 class DashboardServer {
  public:
   // Each open connection holds a thread, mostly waiting on its socket, so the pool is sized
-  // by connections rather than processors: 256 of one client (a browser's few, a
-  // benchmark's many), and threads left beyond them for every other client, so that one
-  // client at its bound (or holding connections open without asking) stalls no one else.
-  static constexpr std::size_t kConnectionsPerAddress = 256;
+  // by connections rather than processors (the answers themselves are made a processor's
+  // worth at a time). One client may hold 256 connections (a browser's few, a benchmark's
+  // many) and a fourth more, for those of its connections being closed while it opens the
+  // next ones; threads are left beyond them for every other client, so that one client at
+  // its bound, or holding connections open without asking, stalls no one else.
+  static constexpr std::size_t kConnectionsPerAddress = 320;
   static constexpr std::size_t kThreads = kConnectionsPerAddress + 64;
 
   explicit DashboardServer(ServeSettings settings);

@@ -218,7 +218,7 @@ class ConnectionStream final : public httplib::Stream {
   std::chrono::milliseconds header_time_;
   std::function<bool()> stopping_;
   Clock::time_point deadline_ = Clock::now();
-  std::array<char, 16 * 1024> buffer_{};
+  std::array<char, 4096> buffer_{};
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool broken_ = false;
@@ -248,6 +248,44 @@ class ConnectionCounts {
   std::size_t most_;
   std::mutex mutex_;
   std::map<std::string, std::size_t> held_;
+};
+
+// At most so many holders at once; the others wait in the order they came, so that no
+// request waits much longer than the rest when many come at once.
+class FairGate {
+ public:
+  explicit FairGate(std::size_t holders) : free_(std::max<std::size_t>(holders, 1)) {}
+
+  void enter() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (free_ > 0 && waiting_.empty()) {
+      --free_;
+      return;
+    }
+    Waiter me;
+    waiting_.push_back(&me);
+    me.turn.wait(lock, [&me] { return me.admitted; });
+  }
+  void leave() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (waiting_.empty()) {
+      ++free_;
+      return;
+    }
+    Waiter* next = waiting_.front();
+    waiting_.pop_front();
+    next->admitted = true;
+    next->turn.notify_one();
+  }
+
+ private:
+  struct Waiter {
+    std::condition_variable turn;
+    bool admitted = false;
+  };
+  std::mutex mutex_;
+  std::size_t free_;
+  std::deque<Waiter*> waiting_;
 };
 
 // A fixed pool of threads taking connections from a bounded queue: when it is full, the
@@ -375,6 +413,19 @@ struct HttpServer::Impl {
   ServerSettings settings;
   Handler handler;
   Server server;
+  // The handler makes its answers by the processor: more of them at once than there are
+  // processors would only make each slower and take more memory.
+  FairGate answering{settings.answers_at_once > 0 ? settings.answers_at_once
+                                                  : std::thread::hardware_concurrency()};
+
+  Response answer(const httplib::Request& request) {
+    answering.enter();
+    struct Leave {
+      FairGate& gate;
+      ~Leave() { gate.leave(); }
+    } leave{answering};
+    return handler(request_of(request));
+  }
   // The library's stop() does nothing before its listening loop runs, so a stop that comes
   // first is kept here and the loop is not entered.
   std::mutex mutex;
@@ -418,7 +469,7 @@ HttpServer::HttpServer(ServerSettings settings, Handler handler)
           impl.refuse(400, response);
           response.set_header("Connection", "close");
         } else {
-          answer_with(impl.handler(request_of(request)), response);
+          answer_with(impl.answer(request), response);
         }
         return httplib::Server::HandlerResponse::Handled;
       });

@@ -25,6 +25,8 @@ struct ServerSettings {
   // Connections one client address may hold open at once; beyond them a connection is
   // closed unanswered, so that one client cannot take every thread.
   std::size_t connections_per_address = 4;
+  // Requests the handler answers at once; 0: one a processor.
+  std::size_t answers_at_once = 0;
   // The time a request's line and headers have to arrive in, from its first byte.
   std::chrono::milliseconds header_time{10'000};
   // The time a kept-alive connection may wait for its next request.
