@@ -12,12 +12,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <list>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -258,23 +260,26 @@ class FairGate {
 
   void enter() {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (free_ > 0 && waiting_.empty()) {
+    if (free_ > 0 && queued_ == 0) {
       --free_;
       return;
     }
-    Waiter me;
-    waiting_.push_back(&me);
-    me.turn.wait(lock, [&me] { return me.admitted; });
+    ++queued_;
+    const auto me = waiting_.emplace(waiting_.end());
+    me->turn.wait(lock, [&me] { return me->admitted; });
+    waiting_.erase(me);
   }
+  // Hands the place to the first waiter not yet let in, if any.
   void leave() {
     const std::lock_guard<std::mutex> lock(mutex_);
-    if (waiting_.empty()) {
+    if (queued_ == 0) {
       ++free_;
       return;
     }
-    Waiter* next = waiting_.front();
-    waiting_.pop_front();
+    const auto next = std::find_if(waiting_.begin(), waiting_.end(),
+                                   [](const Waiter& waiter) { return !waiter.admitted; });
     next->admitted = true;
+    --queued_;
     next->turn.notify_one();
   }
 
@@ -285,7 +290,8 @@ class FairGate {
   };
   std::mutex mutex_;
   std::size_t free_;
-  std::deque<Waiter*> waiting_;
+  std::size_t queued_ = 0;     // waiters not yet let in
+  std::list<Waiter> waiting_;  // in the order they came; each leaves the list itself
 };
 
 // A fixed pool of threads taking connections from a bounded queue: when it is full, the
