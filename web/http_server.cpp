@@ -374,20 +374,27 @@ class Server : public httplib::Server {
     int port = 0;
     const std::string client = peer_address(socket, port);
     if (counts_.take(client)) {
-      serve_connection(socket);
-      counts_.give_back(client);
+      bool counted = true;
+      const auto give_back = [&] {
+        if (counted) counts_.give_back(client);
+        counted = false;
+      };
+      serve_connection(socket, give_back);
+      give_back();
     }
-    // Given back before the close: a client that sees its connection end may open the
-    // next one at once.
     ::shutdown(socket, SHUT_RDWR);
     ::close(socket);
     return true;
   }
 
-  void serve_connection(socket_t socket) {
+  // The connection's place among its client's is given back before the last answer goes
+  // out: a client that sees its connection end may open the next one at once.
+  template <typename GiveBack>
+  void serve_connection(socket_t socket, const GiveBack& give_back) {
     ConnectionStream stream(socket, header_time_, [this] { return svr_sock_ == INVALID_SOCKET; });
     for (std::size_t left = kKeepAliveRequests; left > 0; --left) {
       if (!stream.next_request_begins(idle_time_)) return;
+      if (left == 1) give_back();
       bool client_closes = false;
       const bool answered = process_request(stream, left == 1, client_closes, ignore_ranges);
       if (!answered || client_closes || stream.broken()) return;
