@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "data/details_file.h"
+#include "data/round_edit.h"
 #include "data/file_io.h"
 #include "data/stop_request.h"
 
@@ -228,7 +229,8 @@ YearFile::YearFile(YearFile&& other) noexcept
       read_only_(other.read_only_),
       locked_(std::exchange(other.locked_, false)),
       remove_if_unused_(std::exchange(other.remove_if_unused_, false)),
-      record_count_(std::exchange(other.record_count_, 0)) {}
+      record_count_(std::exchange(other.record_count_, 0)),
+      resolve_tees_(std::move(other.resolve_tees_)) {}
 
 YearFile& YearFile::operator=(YearFile&& other) noexcept {
   if (this != &other) {
@@ -240,6 +242,7 @@ YearFile& YearFile::operator=(YearFile&& other) noexcept {
     locked_ = std::exchange(other.locked_, false);
     remove_if_unused_ = std::exchange(other.remove_if_unused_, false);
     record_count_ = std::exchange(other.record_count_, 0);
+    resolve_tees_ = std::move(other.resolve_tees_);
   }
   return *this;
 }
@@ -369,7 +372,10 @@ void YearFile::take_lock(const std::chrono::milliseconds* limit) {
     release_lock();
     open_descriptor(false);
   }
-  if (!read_only_) finish_unfinished_append();
+  if (!read_only_) {
+    finish_unfinished_append();
+    finish_unfinished_change(path_);
+  }
 }
 
 void YearFile::release_lock() noexcept {
@@ -485,10 +491,17 @@ void YearFile::rewrite(long n, const RoundRecord& record) {
   if (n < 1 || n > count)
     throw_file_fault(path_, FileOperation::Write, FileFault::NoSuchRecord,
                      name() + " has no record " + std::to_string(n));
+  upgrade_details_file(details_path_beside(path_), scan().records, resolve_tees_);
   const RecordBytes encoded = encode_record(record);
   write_or_throw(fd_.get(), std::string(encoded.begin(), encoded.end()), record_offset(n), path_);
   record_count_ = count;
   remove_if_unused_ = false;
+}
+
+bool YearFile::upgrade_side_file() {
+  require_writable();
+  const LockScope lock(*this);
+  return upgrade_details_file(details_path_beside(path_), scan().records, resolve_tees_);
 }
 
 namespace {
@@ -561,6 +574,7 @@ void append_whole(std::span<YearFileAppend> appends) {
     YearFile& file = *append.file;
     file.require_writable();
     locks.push_back(std::make_unique<YearFile::LockScope>(file));
+    upgrade_details_file(details_path_beside(file.path_), file.scan().records, file.resolve_tees_);
     const off_t size = file.file_size();
     const long whole = whole_records(size);
     const long count = static_cast<long>(append.records.size());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/data_file_error.h"
+#include "data/details_file.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
 #include "data/unique_fd.h"
@@ -102,6 +103,15 @@ class YearFile {
   // Writes record n (1 to the record count) in place.
   void rewrite(long n, const RoundRecord& record);
 
+  // How a version 1 side file beside this file turns its tee numbers into tees when a write
+  // of this object upgrades it (by tee_resolver of the folder's courses); without one the
+  // numbers are kept as they are.
+  void resolve_tees_by(TeeResolver resolve) { resolve_tees_ = std::move(resolve); }
+  // Upgrades a version 1 side file beside this file to version 2 (see upgrade_details_file),
+  // under the lock; nothing for a side file of version 2 or none. Every write of this object
+  // that writes the side file does it first. Returns whether it upgraded.
+  bool upgrade_side_file();
+
  private:
   friend void append_whole(std::span<YearFileAppend> appends);
   class LockScope;
@@ -124,6 +134,7 @@ class YearFile {
   bool locked_ = false;  // the lock is held now (by open_locked for as long as it is open)
   bool remove_if_unused_ = false;
   long record_count_ = 0;
+  TeeResolver resolve_tees_;
 };
 
 // One batch for append_whole: the records go to the end of `file`; `first` is set to the

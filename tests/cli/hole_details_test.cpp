@@ -186,9 +186,9 @@ TEST_F(HoleDetailsTest, ImportWithoutDetailsMakesNoSideFile) {
 TEST_F(HoleDetailsTest, CheckReportsADamagedSideFileAndChangesNothing) {
   const std::string sound = file_bytes(side_file(folder));
   std::string other_version = sound;
-  other_version[20] = 2;
+  other_version[20] = 3;
   std::string other_round = sound;
-  other_round[32 + 96 + 3] ^= 1;  // a fingerprint byte of record 2
+  other_round[32 + 128 + 3] ^= 1;  // a fingerprint byte of record 2
   const struct {
     const char* what;
     std::string bytes;
@@ -203,11 +203,12 @@ TEST_F(HoleDetailsTest, CheckReportsADamagedSideFileAndChangesNothing) {
       {"a later format",
        other_version,
        4,
-       {"1990.GLX: has format version 2, which this program does not read (it reads version 1)"}},
+       {"1990.GLX: has format version 3, which this program does not read (it reads versions 1 "
+        "and 2)"}},
       {"an incomplete record",
        sound + "12345",
        7,
-       {"1990.GLX: has 5 bytes after its last whole record (record 3); a record is 96 bytes"}},
+       {"1990.GLX: has 5 bytes after its last whole record (record 3); a record is 128 bytes"}},
       {"details of another round",
        other_round,
        7,
