@@ -34,15 +34,19 @@ const char* const kDetailNames[] = {"putts_", "fairway_", "penalties_", "bunkers
 std::string round_header() {
   std::string header = "year,round,date,course";
   for (int hole = 1; hole <= 18; ++hole) header += ",hole_" + std::to_string(hole);
-  header += ",front,back,total,deleted,holes,tee";
+  header += ",front,back,total,deleted,holes,tee,tee_rating,tee_slope";
   for (const char* name : kDetailNames)
     for (int hole = 1; hole <= 18; ++hole) header += std::string(",") + name + std::to_string(hole);
   return header + "\r\n";
 }
 
-// The tee cell and the 72 detail cells of a row, empty but for those given by column name.
+// The tee cells and the 72 detail cells of a row, empty but for those given by column name.
 std::string detail_cells(const std::string& tee, const std::map<std::string, std::string>& cells) {
-  std::string row = tee;
+  const auto cell = [&](const std::string& name) {
+    const auto it = cells.find(name);
+    return it == cells.end() ? std::string{} : it->second;
+  };
+  std::string row = tee + "," + cell("tee_rating") + "," + cell("tee_slope");
   for (const char* name : kDetailNames)
     for (int hole = 1; hole <= 18; ++hole) {
       const auto it = cells.find(name + std::to_string(hole));
@@ -101,7 +105,9 @@ TEST_F(HoleDetailsTest, ExportWritesTheTeeAndEveryDetailColumn) {
   EXPECT_EQ(run.out,
             round_header() +
                 "1990,1,04-01-1990,Heron Lake,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,45,45,90,no,18," +
-                detail_cells("Blue", {{"putts_1", "2"},
+                detail_cells("Blue", {{"tee_rating", "71.2"},
+                                      {"tee_slope", "127"},
+                                      {"putts_1", "2"},
                                       {"putts_18", "0"},
                                       {"fairway_1", "hit"},
                                       {"fairway_2", "left"},
@@ -128,8 +134,10 @@ TEST_F(HoleDetailsTest, JsonHasTheTeeAndADetailsObjectWithNullForNotRecorded) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : first.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"year", "round", "date", "course", "scores", "front",
-                                            "back", "total", "holes", "tee", "details"}));
+                                            "back", "total", "holes", "tee", "tee_rating", "tee_slope", "details"}));
   EXPECT_EQ(first["tee"], "Blue");
+  EXPECT_EQ(first["tee_rating"], 71.2);
+  EXPECT_EQ(first["tee_slope"], 127);
   const auto n = nullptr;
   EXPECT_EQ(first["details"], nlohmann::ordered_json::parse(R"({
     "putts": [2,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,0],
