@@ -174,7 +174,12 @@ TEST_F(HoleDetailsTest, AnExportImportedIntoAnEmptyFolderGivesTheSameRoundsAndDe
   EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(folder.year_file("1990")));
   const std::vector<DetailsLookup> found = lookups(target);
   ASSERT_EQ(found.size(), 4u);
-  for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(found[at].details, details.at(at)) << at;
+  // round 1's tee 2 comes back as the tee it names, stored with the round: Blue, 71.2, 127,
+  // on the par 72 of Heron Lake
+  std::array<RoundDetails, 3> expected = {details[0], details[1], details[2]};
+  expected[0].tee.reset();
+  expected[0].played_tee = PlayedTee{"Blue", 712, 127, 72};
+  for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(found[at].details, expected.at(at)) << at;
   EXPECT_EQ(found[3].status, DetailsStatus::NotWritten);
   EXPECT_EQ(run_zelko({"-C", target.dir(), "check"}).status, 0);
 }
