@@ -21,15 +21,6 @@ struct ExportOptions {
   std::filesystem::path output;
 };
 
-// A cell as the CSV writes it: empty for no value, yes or no, a text with its formula guard.
-std::string csv_cell(const FieldValue& value) {
-  if (const auto* number = std::get_if<long long>(&value)) return std::to_string(*number);
-  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "yes" : "no";
-  if (const auto* text = std::get_if<std::string>(&value)) return csv_field(guard_formula(*text));
-  if (const auto* tenths = std::get_if<Tenths>(&value)) return tenths_text(*tenths);
-  return "";
-}
-
 // The columns of the rounds the report holds: `deleted` where deleted rounds are, the tee
 // and hole details where the details are, the first putts and the playing conditions where
 // some round records them.
