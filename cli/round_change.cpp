@@ -30,7 +30,8 @@ std::string card_row(const std::string& label, const std::array<std::string, kHo
     row += padded(holes[static_cast<std::size_t>(hole - 1)], 3);
     if (hole == 9) row += padded(out, 5) + " ";
   }
-  return row + padded(in, 5) + padded(total, 5) + "\n";
+  row += padded(in, 5) + padded(total, 5);
+  return row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
 }
 
 std::string count_cell(HoleCount count) {

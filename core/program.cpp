@@ -5,6 +5,7 @@
 #include "data/data_file_error.h"
 #include "data/details_file.h"
 #include "data/played_tee.h"
+#include "data/round_edit.h"
 
 namespace zelko {
 
@@ -76,8 +77,15 @@ RoundRecord read_record(Program& program, long n) {
   return program.ui.recovery.attempt([&] { return program.data.year_file.read(n); });
 }
 
-void write_record(Program& program, long n, const RoundRecord& record) {
-  program.ui.recovery.attempt([&] { program.data.year_file.rewrite(n, record); });
+void write_record(Program& program, long n, const RoundRecord& record, ChangeKind kind) {
+  // A folder without zelko.toml keeps its files exactly as they always were: no history.
+  const bool with_history = std::filesystem::exists(program.data.folder / kConfigFileName);
+  program.ui.recovery.attempt([&] {
+    if (with_history)
+      change_round(program.data.year_file, n, kind, record, SideChange{});
+    else
+      program.data.year_file.rewrite(n, record);
+  });
 }
 
 long append_round(Program& program, RoundRecord& round) {

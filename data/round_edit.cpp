@@ -155,6 +155,9 @@ void require_record(const YearFile& file, long n) {
                      file.name() + " has no record " + std::to_string(n));
 }
 
+long change_locked(YearFile& file, long n, ChangeKind kind, const RoundRecord& record,
+                   const SideChange& side, long restored_change, const ChangeStepDone& step_done);
+
 }  // namespace
 
 std::filesystem::path edit_marker_beside(const std::filesystem::path& year_file) {
@@ -186,7 +189,18 @@ void finish_unfinished_change(const std::filesystem::path& year_file) {
 long change_round(YearFile& file, long n, ChangeKind kind, const RoundRecord& record,
                   const SideChange& side, long restored_change, const ChangeStepDone& step_done) {
   if (!file.is_open()) throw std::invalid_argument("no year file open to change");
-  file.upgrade_side_file();  // takes the lock; a side file of version 1 first becomes whole v2
+  long number = 0;
+  file.with_lock([&] {
+    number = change_locked(file, n, kind, record, side, restored_change, step_done);
+  });
+  return number;
+}
+
+namespace {
+
+long change_locked(YearFile& file, long n, ChangeKind kind, const RoundRecord& record,
+                   const SideChange& side, long restored_change, const ChangeStepDone& step_done) {
+  file.upgrade_side_file();  // a side file of version 1 first becomes one of version 2, whole
   require_record(file, n);
   const std::filesystem::path side_path = details_path_beside(file.path());
   const DetailsReader reader(side_path);
@@ -221,6 +235,8 @@ long change_round(YearFile& file, long n, ChangeKind kind, const RoundRecord& re
   remove_marker(marker_path);
   return static_cast<long>(read_history(history_path_beside(file.path())).size());
 }
+
+}  // namespace
 
 long edit_round(YearFile& file, long n, const RoundRecord& record,
                 const std::optional<RoundDetails>& details, const ChangeStepDone& step_done) {

@@ -498,6 +498,13 @@ void YearFile::rewrite(long n, const RoundRecord& record) {
   remove_if_unused_ = false;
 }
 
+void YearFile::with_lock(const std::function<void()>& work) {
+  require_writable();
+  const LockScope lock(*this);
+  record_count_ = count_records();
+  work();
+}
+
 bool YearFile::upgrade_side_file() {
   require_writable();
   const LockScope lock(*this);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -111,6 +112,9 @@ class YearFile {
   // under the lock; nothing for a side file of version 2 or none. Every write of this object
   // that writes the side file does it first. Returns whether it upgraded.
   bool upgrade_side_file();
+  // Runs `work` holding the keeper's lock (taken for it unless this object holds it), so that
+  // a change of several files is made by one writer at a time.
+  void with_lock(const std::function<void()>& work);
 
  private:
   friend void append_whole(std::span<YearFileAppend> appends);
