@@ -133,14 +133,14 @@ FileReport check_file(const YearFileScan& scan, const CourseTable& courses,
 // Notes on a usable side file, none of them faults: a file still of format version 1 (its
 // tees found by number in zelko.toml until the next write of the year upgrades it), and each
 // round whose stored tee zelko.toml no longer gives by that name, rating and slope.
-void note_side_file(const DetailsReader& reader, const std::string& file,
-                    const YearFileScan& scan, const CourseTable& courses,
-                    std::vector<std::string>& notes) {
+void note_side_file(const DetailsReader& reader, const std::string& file, const YearFileScan& scan,
+                    const CourseTable& courses, std::vector<std::string>& notes) {
   if (reader.file_problem()) return;
   if (reader.version() == kDetailsV1FormatVersion)
-    notes.push_back(file + " is of format version 1: its tees are found by their number in "
-                           "zelko.toml until the next write of " + scan.year +
-                    " upgrades it (keeping the old file as " + file + ".v1)");
+    notes.push_back(file +
+                    " is of format version 1: its tees are found by their number in "
+                    "zelko.toml until the next write of " +
+                    scan.year + " upgrades it (keeping the old file as " + file + ".v1)");
   reader.each_lookup(scan.records, [&](std::size_t at, const DetailsLookup& lookup) {
     const RoundRecord& round = scan.records[at];
     if (!lookup.details || !round.holds_round()) return;

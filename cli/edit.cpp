@@ -28,9 +28,9 @@ struct EditOptions {
 // The fields of a round that an edit writes as one row of an import: all but those worked
 // out again from the holes (the totals and the nines played) and the record's own.
 constexpr RoundFieldId kRowFields[] = {
-    RoundFieldId::Year,    RoundFieldId::Date,     RoundFieldId::Course,    RoundFieldId::Scores,
-    RoundFieldId::Tee,     RoundFieldId::TeeRating, RoundFieldId::TeeSlope, RoundFieldId::Pcc,
-    RoundFieldId::Putts,   RoundFieldId::Fairway,  RoundFieldId::Penalties, RoundFieldId::Bunkers,
+    RoundFieldId::Year,     RoundFieldId::Date,      RoundFieldId::Course,    RoundFieldId::Scores,
+    RoundFieldId::Tee,      RoundFieldId::TeeRating, RoundFieldId::TeeSlope,  RoundFieldId::Pcc,
+    RoundFieldId::Putts,    RoundFieldId::Fairway,   RoundFieldId::Penalties, RoundFieldId::Bunkers,
     RoundFieldId::FirstPutt};
 
 // The row of cells by column, and the option that set each cell an option changed.
@@ -75,7 +75,8 @@ void set_hole_cells(EditRow& row, const std::vector<std::string>& values, const 
     const int hole = digits ? std::stoi(hole_text) : 0;
     if (equals == std::string::npos || hole < 1 || hole > kHoles)
       usage(shown + ": give it as H=VALUE, H a hole from 1 to 18");
-    set_cell(row, csv_header(id, hole), value.substr(equals + 1), shown, id == RoundFieldId::Fairway);
+    set_cell(row, csv_header(id, hole), value.substr(equals + 1), shown,
+             id == RoundFieldId::Fairway);
   }
 }
 
@@ -174,8 +175,9 @@ void add_edit_options(CLI::App& command, EditOptions& options) {
       ->type_name("H=N");
   command.add_option("--bunkers", options.bunkers, "H=N: the bunker shots of hole H")
       ->type_name("H=N");
-  command.add_option("--first-putt", options.first_putts,
-                     "H=FEET: the first putt's distance on hole H, 0 to 99")
+  command
+      .add_option("--first-putt", options.first_putts,
+                  "H=FEET: the first putt's distance on hole H, 0 to 99")
       ->type_name("H=FEET");
   command.add_option("--pcc", options.pcc, "the playing conditions calculation, -1.0 to +3.0");
   command.add_flag("--dry-run", options.dry_run, "show the card as it would be; change nothing");

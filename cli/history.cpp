@@ -50,7 +50,8 @@ Outcome run_history(const HistoryOptions& options, const CommandContext& context
     if (options.round == 0 || changes[at].round == options.round)
       text += change_line(static_cast<long>(at + 1), changes[at]);
   if (text.empty())
-    context.err << "zelko: no changes of " << (options.round ? "round " + std::to_string(options.round) + " of " : "") << year
+    context.err << "zelko: no changes of "
+                << (options.round ? "round " + std::to_string(options.round) + " of " : "") << year
                 << " in its history\n";
   context.out << text;
   return Outcome::Done;

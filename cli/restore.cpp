@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "cli/commands.h"
+#include "cli/round_change.h"
 #include "data/config.h"
 #include "data/details_file.h"
 #include "data/history_file.h"
@@ -12,7 +13,6 @@
 #include "data/round_edit.h"
 #include "data/year_file.h"
 #include "data/year_folder.h"
-#include "cli/round_change.h"
 
 namespace zelko::cli {
 namespace {
@@ -39,9 +39,8 @@ Outcome run_restore(const RestoreOptions& options, const CommandContext& context
   const std::optional<RoundDetails> details =
       read_round_details(details_path_beside(file.path()), options.round, record).details;
   context.out << round_card(year, options.round, record, details, config.courses);
-  context.err << "zelko: " << year << " round " << options.round
-              << " is as it was before change " << options.change << "; change " << change
-              << " keeps what it was until now\n";
+  context.err << "zelko: " << year << " round " << options.round << " is as it was before change "
+              << options.change << "; change " << change << " keeps what it was until now\n";
   return Outcome::Done;
 }
 

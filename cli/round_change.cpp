@@ -57,19 +57,20 @@ RoundToChange open_round_to_change(const std::filesystem::path& folder, const st
     refuse("record " + std::to_string(n) + " of " + name +
            (held_a_round(round.record) ? " is a deleted round (zelko undelete brings it back)"
                                        : " never held a round"));
-  round.details = read_round_details(details_path_beside(round.file.path()), n, round.record)
-                      .details;
+  round.details =
+      read_round_details(details_path_beside(round.file.path()), n, round.record).details;
   return round;
 }
 
 std::string round_card(const std::string& year, long n, const RoundRecord& record,
                        const std::optional<RoundDetails>& details, const CourseTable& courses) {
-  std::string text = year + " round " + std::to_string(n) + ": " + date_utf8(record) + ", " +
-                     course_utf8(record);
+  std::string text =
+      year + " round " + std::to_string(n) + ": " + date_utf8(record) + ", " + course_utf8(record);
   const std::optional<Tee> tee =
       details ? tee_of_round(courses, record, *details) : std::optional<Tee>{};
   if (tee) {
-    text += ", tee " + (tee->name.empty() ? std::string("of the course") : cp437_to_utf8(tee->name));
+    text +=
+        ", tee " + (tee->name.empty() ? std::string("of the course") : cp437_to_utf8(tee->name));
     if (tee->rating && tee->slope)
       text += " (" + tenths_text({static_cast<int>(std::lround(*tee->rating * 10))}) + "/" +
               std::to_string(*tee->slope) + ")";
@@ -78,7 +79,8 @@ std::string round_card(const std::string& year, long n, const RoundRecord& recor
     text += ", playing conditions " + tenths_text({*details->pcc_tenths}, true);
   text += "\n";
   std::array<std::string, kHoles> cells;
-  for (int hole = 1; hole <= kHoles; ++hole) cells[static_cast<std::size_t>(hole - 1)] = std::to_string(hole);
+  for (int hole = 1; hole <= kHoles; ++hole)
+    cells[static_cast<std::size_t>(hole - 1)] = std::to_string(hole);
   text += card_row("Hole", cells, "Out", "In", "Tot");
   const HolesPlayed played = holes_played(record.holes);
   for (int hole = 1; hole <= kHoles; ++hole)

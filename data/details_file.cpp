@@ -279,8 +279,8 @@ DetailsRecordBytes encode_details(const RoundDetails& details, std::uint64_t fin
   bytes[kStateAt] = kWritten;
   bytes[kTeeAt] = static_cast<unsigned char>(details.tee.value_or(0));
   if (details.played_tee) encode_played_tee(*details.played_tee, bytes.data());
-  bytes[kPccAt] = details.pcc_tenths ? static_cast<unsigned char>(*details.pcc_tenths & 0xFF)
-                                     : kPccNotRecorded;
+  bytes[kPccAt] =
+      details.pcc_tenths ? static_cast<unsigned char>(*details.pcc_tenths & 0xFF) : kPccNotRecorded;
   for (std::size_t h = 0; h < details.holes.size(); ++h) {
     const HoleDetails& hole = details.holes[h];
     unsigned char* at = bytes.data() + kHolesAt + kHoleSize * h;
@@ -449,13 +449,13 @@ std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
   if (reader.file_problem()) return {{0, *reader.file_problem()}};
   std::vector<DetailsFault> faults;
   if (reader.trailing_bytes() != 0)
-    faults.push_back({0, "has " + std::to_string(reader.trailing_bytes()) +
-                             " bytes after its last whole record (record " +
-                             std::to_string(reader.record_count()) + "); a record is " +
-                             std::to_string(reader.version() == kDetailsFormatVersion
-                                                ? kDetailsRecordSize
-                                                : kDetailsV1RecordSize) +
-                             " bytes"});
+    faults.push_back(
+        {0, "has " + std::to_string(reader.trailing_bytes()) +
+                " bytes after its last whole record (record " +
+                std::to_string(reader.record_count()) + "); a record is " +
+                std::to_string(reader.version() == kDetailsFormatVersion ? kDetailsRecordSize
+                                                                         : kDetailsV1RecordSize) +
+                " bytes"});
   // Records beyond the year file's last one are judged against a record of zeros, which
   // no written record can match.
   std::vector<RoundRecord> against = rounds;

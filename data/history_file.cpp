@@ -97,8 +97,7 @@ HistoryRecordBytes encode_change(const RoundChangeRecord& change) {
   put(bytes.data() + kRestoredAt, static_cast<std::uint64_t>(change.restored_change), 4);
   put(bytes.data() + kSideLengthAt, static_cast<std::uint64_t>(change.side_length_before), 8);
   std::copy(change.record_before.begin(), change.record_before.end(), bytes.begin() + kRecordAt);
-  std::copy(change.details_before.begin(), change.details_before.end(),
-            bytes.begin() + kDetailsAt);
+  std::copy(change.details_before.begin(), change.details_before.end(), bytes.begin() + kDetailsAt);
   return bytes;
 }
 
@@ -128,9 +127,9 @@ std::vector<RoundChangeRecord> read_history(const std::filesystem::path& path) {
   std::vector<RoundChangeRecord> changes;
   for (std::size_t at = 0; at < records; ++at) {
     HistoryRecordBytes record{};
-    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(kHistoryHeaderSize +
-                                                            at * kHistoryRecordSize),
-                record.size(), record.begin());
+    std::copy_n(
+        bytes.begin() + static_cast<std::ptrdiff_t>(kHistoryHeaderSize + at * kHistoryRecordSize),
+        record.size(), record.begin());
     std::optional<RoundChangeRecord> change = decode_change(record);
     if (!change) bad_history(path, "change " + std::to_string(at + 1) + " holds no change");
     changes.push_back(*change);
@@ -149,7 +148,9 @@ long append_change(const std::filesystem::path& path, const HistoryRecordBytes& 
   }
   const std::size_t records = checked_records(bytes, path);
   const std::size_t end = kHistoryHeaderSize + records * kHistoryRecordSize;
-  if (records > 0 && std::equal(change.begin(), change.end(), bytes.begin() + static_cast<std::ptrdiff_t>(end - kHistoryRecordSize)))
+  if (records > 0 &&
+      std::equal(change.begin(), change.end(),
+                 bytes.begin() + static_cast<std::ptrdiff_t>(end - kHistoryRecordSize)))
     return static_cast<long>(records);
   // A record cut short by a writer that stopped is written over.
   bytes.resize(end);

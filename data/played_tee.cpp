@@ -98,7 +98,8 @@ std::optional<std::string> stored_tee_mismatch(const CourseTable& table, const R
   const std::optional<int> rating =
       same->rating ? std::optional<int>(rating_tenths_of(*same->rating)) : std::nullopt;
   if (rating != played.rating_tenths || same->slope != played.slope)
-    return tee_label(played) + " was played at a rating and slope that zelko.toml no longer gives it";
+    return tee_label(played) +
+           " was played at a rating and slope that zelko.toml no longer gives it";
   return std::nullopt;
 }
 

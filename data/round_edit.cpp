@@ -46,7 +46,8 @@ std::uint64_t get64(const unsigned char* bytes) {
 }
 
 off_t side_record_offset(long n) {
-  return static_cast<off_t>(kDetailsHeaderSize + static_cast<std::size_t>(n - 1) * kDetailsRecordSize);
+  return static_cast<off_t>(kDetailsHeaderSize +
+                            static_cast<std::size_t>(n - 1) * kDetailsRecordSize);
 }
 
 void write_or_fail(int fd, const std::filesystem::path& path, const void* data, std::size_t size,
@@ -130,9 +131,9 @@ void make_change(const std::filesystem::path& year_file, const MarkerBytes& mark
   {
     const UniqueFd file(open_file(year_file, O_RDWR | O_NONBLOCK));
     if (!file.is_open()) throw_system_error(year_file, FileOperation::Open, errno);
-    write_or_fail(file.get(), year_file, marker.data() + kHistoryRecordSize, RoundRecord::kSize,
-                  static_cast<off_t>(static_cast<std::size_t>(change->round - 1) *
-                                     RoundRecord::kSize));
+    write_or_fail(
+        file.get(), year_file, marker.data() + kHistoryRecordSize, RoundRecord::kSize,
+        static_cast<off_t>(static_cast<std::size_t>(change->round - 1) * RoundRecord::kSize));
   }
   if (step_done) step_done(3);
   DetailsRecordBytes record{};
@@ -190,9 +191,8 @@ long change_round(YearFile& file, long n, ChangeKind kind, const RoundRecord& re
                   const SideChange& side, long restored_change, const ChangeStepDone& step_done) {
   if (!file.is_open()) throw std::invalid_argument("no year file open to change");
   long number = 0;
-  file.with_lock([&] {
-    number = change_locked(file, n, kind, record, side, restored_change, step_done);
-  });
+  file.with_lock(
+      [&] { number = change_locked(file, n, kind, record, side, restored_change, step_done); });
   return number;
 }
 
@@ -205,9 +205,9 @@ long change_locked(YearFile& file, long n, ChangeKind kind, const RoundRecord& r
   const std::filesystem::path side_path = details_path_beside(file.path());
   const DetailsReader reader(side_path);
   if (reader.file_problem() && side.kind != SideChange::Kind::Keep)
-    throw_file_fault(side_path, FileOperation::Write, FileFault::BadContent,
-                     side_path.filename().string() + " " + *reader.file_problem() +
-                         "; it is left as it is");
+    throw_file_fault(
+        side_path, FileOperation::Write, FileFault::BadContent,
+        side_path.filename().string() + " " + *reader.file_problem() + "; it is left as it is");
   RoundChangeRecord change;
   change.when = std::chrono::duration_cast<std::chrono::seconds>(
                     std::chrono::system_clock::now().time_since_epoch())
@@ -241,8 +241,7 @@ long change_locked(YearFile& file, long n, ChangeKind kind, const RoundRecord& r
 long edit_round(YearFile& file, long n, const RoundRecord& record,
                 const std::optional<RoundDetails>& details, const ChangeStepDone& step_done) {
   SideChange side;
-  const bool had_details =
-      side_record(details_path_beside(file.path()), n) != DetailsRecordBytes{};
+  const bool had_details = side_record(details_path_beside(file.path()), n) != DetailsRecordBytes{};
   if (details && records_anything(*details)) {
     side.kind = SideChange::Kind::Write;
     side.record = encode_details(*details, round_fingerprint(record));

@@ -17,7 +17,7 @@ namespace zelko {
 // The tee and hole details of a round as the export shows them.
 struct EntryDetails {
   std::string tee;  // the tee's name as stored with the round or configured (UTF-8); empty: none
-  RoundDetails recorded;  // all not recorded for a round without details
+  RoundDetails recorded;                  // all not recorded for a round without details
   std::optional<double> tee_rating = {};  // the rating and slope the round was played at
   std::optional<int> tee_slope = {};
 };
@@ -142,12 +142,30 @@ inline constexpr std::array<RoundField, 19> kRoundFields{{
      "one of the course's configured tees",
      false,
      false},
-    {RoundFieldId::TeeRating, "tee rating", "tee_rating", "tee_rating", {},
-     "a course rating from 40.0 to 90.0", false, false},
-    {RoundFieldId::TeeSlope, "tee slope", "tee_slope", "tee_slope", {},
-     "a slope from 55 to 155", false, false},
-    {RoundFieldId::Pcc, "playing conditions calculation", "pcc", "pcc", {},
-     "-1.0 to +3.0 in tenths", false, false},
+    {RoundFieldId::TeeRating,
+     "tee rating",
+     "tee_rating",
+     "tee_rating",
+     {},
+     "a course rating from 40.0 to 90.0",
+     false,
+     false},
+    {RoundFieldId::TeeSlope,
+     "tee slope",
+     "tee_slope",
+     "tee_slope",
+     {},
+     "a slope from 55 to 155",
+     false,
+     false},
+    {RoundFieldId::Pcc,
+     "playing conditions calculation",
+     "pcc",
+     "pcc",
+     {},
+     "-1.0 to +3.0 in tenths",
+     false,
+     false},
     {RoundFieldId::Putts, "putts", "putts_", "putts", kDetailsGroup, "a whole number from 0 to 9",
      true, false},
     {RoundFieldId::Fairway, "fairway", "fairway_", "fairways", kDetailsGroup, "hit, left or right",

@@ -16,8 +16,8 @@
 #include <utility>
 
 #include "data/details_file.h"
-#include "data/round_edit.h"
 #include "data/file_io.h"
+#include "data/round_edit.h"
 #include "data/stop_request.h"
 
 namespace zelko {

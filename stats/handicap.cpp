@@ -35,8 +35,7 @@ std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const Ra
   if (!play_day(round.date.view())) return Exclusion::DateNotMmDdYyyy;
   if (is_nine_hole_round(holes_played(round.holes))) return Exclusion::NineHoleRound;
   if (!course) return Exclusion::CourseNotConfigured;
-  if (!round.has_stored_rating() && !course->has_tee(round.tee))
-    return Exclusion::TeeNotConfigured;
+  if (!round.has_stored_rating() && !course->has_tee(round.tee)) return Exclusion::TeeNotConfigured;
   if (!rating_of_round(*course, round)) return Exclusion::NoRatingAndSlope;
   if (!every_hole_played(round)) return Exclusion::HoleNotPlayed;
   return std::nullopt;

@@ -134,7 +134,8 @@ TEST_F(HoleDetailsTest, JsonHasTheTeeAndADetailsObjectWithNullForNotRecorded) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : first.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"year", "round", "date", "course", "scores", "front",
-                                            "back", "total", "holes", "tee", "tee_rating", "tee_slope", "details"}));
+                                            "back", "total", "holes", "tee", "tee_rating",
+                                            "tee_slope", "details"}));
   EXPECT_EQ(first["tee"], "Blue");
   EXPECT_EQ(first["tee_rating"], 71.2);
   EXPECT_EQ(first["tee_slope"], 127);

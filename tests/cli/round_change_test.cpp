@@ -16,8 +16,8 @@ namespace {
 using testing::CliFolder;
 using testing::file_bytes;
 using testing::run_zelko;
-using testing::ZelkoRun;
 using testing::write_bytes;
+using testing::ZelkoRun;
 
 const std::string kCourse = R"([[course]]
 name = "Heron Lake"
@@ -119,8 +119,8 @@ TEST_F(StoredTeeTest, AnExportOfATeeNoLongerConfiguredImportsToTheSameBytes) {
 TEST_F(StoredTeeTest, AnEditIsCheckedAsAnImportAndItsRestoreGivesBackTheBytes) {
   const std::string year = file_bytes(folder.year_file("1990"));
   const std::string side = file_bytes(folder.path() / "1990.GLX");
-  const ZelkoRun refused = run_zelko(
-      {"-C", folder.dir(), "edit", "1990", "1", "--putts", "3=x", "--fairway", "3=hit"});
+  const ZelkoRun refused =
+      run_zelko({"-C", folder.dir(), "edit", "1990", "1", "--putts", "3=x", "--fairway", "3=hit"});
   EXPECT_EQ(refused.status, 65);
   EXPECT_EQ(refused.err,
             "zelko: --putts 3=x: putts_3 \"x\" is not a whole number from 0 to 9\n"
@@ -137,8 +137,8 @@ TEST_F(StoredTeeTest, AnEditIsCheckedAsAnImportAndItsRestoreGivesBackTheBytes) {
   EXPECT_EQ(file_bytes(folder.year_file("1990")), year);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "1990.GLH"));
 
-  const ZelkoRun edit = run_zelko(
-      {"-C", folder.dir(), "edit", "1990", "1", "--hole", "3=3", "--putts", "3=1", "--pcc", "+1.5"});
+  const ZelkoRun edit = run_zelko({"-C", folder.dir(), "edit", "1990", "1", "--hole", "3=3",
+                                   "--putts", "3=1", "--pcc", "+1.5"});
   EXPECT_EQ(edit.status, 0) << edit.err;
   EXPECT_NE(file_bytes(folder.year_file("1990")), year);
   const ZelkoRun history = run_zelko({"-C", folder.dir(), "history", "--year", "1990", "1"});

@@ -343,9 +343,10 @@ TEST_F(DetailsFileOnDisk, IncompleteLastRecordIsNoRecordAndIsReported) {
                         std::string(40, '\x01'));
   EXPECT_EQ(lookup(1, kRound).details, sample_details());
   EXPECT_EQ(lookup(2, kRound).status, DetailsStatus::NotWritten);
-  EXPECT_EQ(check_details_file(path, {kRound, make_round(2, 2, kParScores)}),
-            (std::vector<DetailsFault>{
-                {0, "has 40 bytes after its last whole record (record 1); a record is 128 bytes"}}));
+  EXPECT_EQ(
+      check_details_file(path, {kRound, make_round(2, 2, kParScores)}),
+      (std::vector<DetailsFault>{
+          {0, "has 40 bytes after its last whole record (record 1); a record is 128 bytes"}}));
   // a version 1 file is read by its own record size
   write_bytes(path, kV1Header + sample_v1_record_bytes() + std::string(40, '\x01'));
   EXPECT_EQ(lookup(1, kRound).details, sample_details());

@@ -29,7 +29,8 @@ bool record_holds(const std::uint8_t* record, std::uint16_t version,
                   const zelko::RoundDetails& details, const zelko::RoundRecord& round) {
   const zelko::DetailsRecordBytes bytes =
       zelko::encode_details(details, zelko::round_fingerprint(round));
-  if (version == zelko::kDetailsFormatVersion) return std::equal(bytes.begin(), bytes.end(), record);
+  if (version == zelko::kDetailsFormatVersion)
+    return std::equal(bytes.begin(), bytes.end(), record);
   const zelko::DecodedDetails decoded = zelko::decode_v1_details(record);
   return decoded.details == details && decoded.fingerprint == zelko::round_fingerprint(round);
 }
