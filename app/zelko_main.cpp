@@ -4,14 +4,19 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <optional>
+#include <string_view>
 
+#include "base/failure.h"
 #include "cli/commands.h"
 #include "data/config.h"
 #include "data/data_file_error.h"
-#include "data/failure.h"
+#include "data/year_file.h"
 
 namespace {
 
@@ -85,6 +90,18 @@ Outcome outcome_of(const zelko::DataFileError& error) {
   return Outcome::IoError;
 }
 
+// The wait for a year file's lock that ZELKO_LOCK_WAIT_MS asks for: a whole number of
+// milliseconds up to ten minutes. Unset, the wait stays kLockLimit; set otherwise, nothing.
+constexpr long long kMostLockWaitMs = 600000;
+std::optional<std::chrono::milliseconds> lock_wait_asked(std::string_view text) {
+  long long ms = -1;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, ms);
+  if (text.empty() || error != std::errc{} || at != end || ms < 0 || ms > kMostLockWaitMs)
+    return std::nullopt;
+  return std::chrono::milliseconds(ms);
+}
+
 bool colour_wanted() {
   return ::isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr;
 }
@@ -140,6 +157,15 @@ int main(int argc, char** argv) {
   if (chosen == commands.end()) {
     std::cerr << app.help();
     return exit_status(Outcome::UsageError);
+  }
+
+  if (const char* wait = std::getenv("ZELKO_LOCK_WAIT_MS")) {
+    const std::optional<std::chrono::milliseconds> limit = lock_wait_asked(wait);
+    if (!limit)
+      return fail(Outcome::UsageError,
+                  "ZELKO_LOCK_WAIT_MS must be a whole number of milliseconds, 0 to " +
+                      std::to_string(kMostLockWaitMs) + "; found \"" + wait + "\"");
+    zelko::set_lock_limit(*limit);
   }
 
   try {

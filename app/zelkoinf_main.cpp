@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "app/start_options.h"
-#include "intro/introduction.h"
-#include "intro/score_keeper_start.h"
-#include "screen/terminal_console.h"
+#include "keeper/intro/introduction.h"
+#include "keeper/intro/score_keeper_start.h"
+#include "terminal/terminal_console.h"
 
 namespace {
 

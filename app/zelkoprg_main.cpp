@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "app/start_options.h"
-#include "core/main_menu.h"
-#include "delete/delete_scores.h"
-#include "entry/enter_scores.h"
-#include "pdf/printer_target.h"
-#include "reports/report_menu.h"
-#include "screen/terminal_console.h"
-#include "view/view_scores.h"
+#include "keeper/delete/delete_scores.h"
+#include "keeper/entry/enter_scores.h"
+#include "keeper/menu/main_menu.h"
+#include "keeper/view/view_scores.h"
+#include "keeper/ytd/report_menu.h"
+#include "printer/printer_target.h"
+#include "terminal/terminal_console.h"
 
 namespace {
 

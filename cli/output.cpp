@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/unique_fd.h"
 #include "data/config.h"
 #include "data/file_io.h"
-#include "data/unique_fd.h"
 #include "data/year_folder.h"
 
 namespace zelko::cli {

@@ -13,8 +13,8 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "data/config.h"
-#include "pdf/pdf_document.h"
-#include "pdf/printer_stream.h"
+#include "printer/pdf_document.h"
+#include "printer/printer_stream.h"
 
 namespace zelko::cli {
 namespace {

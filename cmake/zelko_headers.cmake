@@ -53,8 +53,9 @@ function(zelko_use_test_headers)
 endfunction()
 
 # Checked once every folder is read: each library of the project declares its headers (the
-# test libraries under tests/ excepted, whose headers all tests reach), and no target puts the
-# whole source tree on its include path, which would let every header through.
+# test libraries under tests/ excepted, whose headers all tests reach), no target puts the
+# whole source tree on its include path, which would let every header through, and every
+# target that compiles code links zelko_warnings.
 function(zelko_check_header_rules)
   zelko_collect_targets(${PROJECT_SOURCE_DIR} targets)
   set(faults "")
@@ -68,6 +69,11 @@ function(zelko_check_header_rules)
       list(APPEND faults
            "${target} declares no headers: add zelko_export_headers(${target}) to ${folder}/CMakeLists.txt")
     endif()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+       AND NOT "zelko_warnings" IN_LIST links)
+      list(APPEND faults "${target} is built without the project's warnings: link zelko_warnings")
+    endif()
     foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
       get_target_property(dirs ${target} ${property})
       if(dirs AND PROJECT_SOURCE_DIR IN_LIST dirs)
@@ -78,7 +84,7 @@ function(zelko_check_header_rules)
   endforeach()
   if(faults)
     list(JOIN faults "\n  " text)
-    message(FATAL_ERROR "The dependency graph is not enforced:\n  ${text}")
+    message(FATAL_ERROR "The build rules are not kept:\n  ${text}")
   endif()
 endfunction()
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "base/unique_fd.h"
 #include "data/cp437.h"
-#include "data/unique_fd.h"
 
 namespace zelko {
 namespace {

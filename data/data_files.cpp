@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <vector>
 
+#include "base/unique_fd.h"
 #include "data/data_file_error.h"
 #include "data/file_io.h"
-#include "data/unique_fd.h"
 
 namespace zelko {
 namespace {

@@ -59,9 +59,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/unique_fd.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
-#include "data/unique_fd.h"
 
 namespace zelko {
 

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/unique_fd.h"
 #include "data/data_file_error.h"
 #include "data/file_io.h"
-#include "data/unique_fd.h"
 
 namespace zelko {
 

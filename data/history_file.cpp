@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "base/unique_fd.h"
 #include "data/data_file_error.h"
 #include "data/durable_file.h"
 #include "data/file_io.h"
-#include "data/unique_fd.h"
 
 namespace zelko {
 namespace {

@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/unique_fd.h"
 #include "data/data_file_error.h"
 #include "data/durable_file.h"
 #include "data/file_io.h"
-#include "data/unique_fd.h"
 
 namespace zelko {
 namespace {

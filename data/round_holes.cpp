@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/numbers.h"
+#include "base/numbers.h"
 
 namespace zelko {
 namespace {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -15,10 +16,10 @@
 #include <thread>
 #include <utility>
 
+#include "base/stop_request.h"
 #include "data/details_file.h"
 #include "data/file_io.h"
 #include "data/round_edit.h"
-#include "data/stop_request.h"
 
 namespace zelko {
 namespace fs = std::filesystem;
@@ -274,6 +275,18 @@ YearFile YearFile::open_to_write(const fs::path& path) {
   }
   file.record_count_ = file.count_records();
   return file;
+}
+
+namespace {
+std::atomic<std::chrono::milliseconds::rep> g_lock_limit{kLockLimit.count()};
+}  // namespace
+
+std::chrono::milliseconds lock_limit() {
+  return std::chrono::milliseconds(g_lock_limit.load());
+}
+
+void set_lock_limit(std::chrono::milliseconds limit) {
+  g_lock_limit = limit.count();
 }
 
 YearFile YearFile::open_locked(const fs::path& path, Creation creation,

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "base/unique_fd.h"
 #include "data/data_file_error.h"
 #include "data/details_file.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
-#include "data/unique_fd.h"
 
 namespace zelko {
 
@@ -23,8 +23,11 @@ namespace zelko {
 // year file can have that hold rounds: no count, scan or append goes beyond it.
 inline constexpr long kMaxRounds = 32767;
 
-// How long zelko waits for the keeper's lock on a year file before it gives up.
+// How long zelko waits for the keeper's lock on a year file before it gives up, unless the
+// program chose another wait for all its files with set_lock_limit.
 inline constexpr std::chrono::milliseconds kLockLimit{5000};
+std::chrono::milliseconds lock_limit();
+void set_lock_limit(std::chrono::milliseconds limit);
 
 // A year file as it lies on disk: its whole records (at most kMaxRounds of them) and the
 // count of bytes after the last record read.
@@ -75,7 +78,7 @@ class YearFile {
   // open, waiting at most `limit` for it (a Locked fault). A file it had to create and has
   // not written is removed again when it closes, so a refused command leaves no file.
   static YearFile open_locked(const std::filesystem::path& path, Creation creation,
-                              std::chrono::milliseconds limit = kLockLimit);
+                              std::chrono::milliseconds limit = lock_limit());
 
   void close();
   bool is_open() const { return fd_.is_open(); }

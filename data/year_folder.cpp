@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "base/unique_fd.h"
 #include "data/data_files.h"
 #include "data/details_file.h"
 #include "data/file_io.h"
-#include "data/unique_fd.h"
 
 namespace zelko {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/numbers.h"
+#include "base/numbers.h"
 
 namespace zelko::stats {
 

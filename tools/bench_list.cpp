@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "keeper/view/round_list.h"
+#include "keeper/view/view_scores.h"
 #include "tools/bench_program.h"
 #include "tools/generated_rounds.h"
-#include "view/round_list.h"
-#include "view/view_scores.h"
 
 namespace {
 

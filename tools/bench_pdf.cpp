@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "entry/printed_scorecard.h"
-#include "pdf/printer_pdf.h"
-#include "reports/print_report.h"
+#include "keeper/entry/printed_scorecard.h"
+#include "keeper/ytd/print_report.h"
+#include "printer/printer_pdf.h"
 #include "tools/bench_program.h"
 #include "tools/generated_rounds.h"
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/program.h"
-#include "screen/clock.h"
-#include "screen/printer.h"
-#include "screen/scripted_console.h"
+#include "base/clock.h"
+#include "keeper/menu/program.h"
+#include "printer/printer_port.h"
+#include "terminal/scripted_console.h"
 
 // What the benchmarks of the score keeper's actions share: a program on a scripted console
 // in a folder of their own, and the timing. The screen pictures use the folder too.

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "entry/saving.h"
+#include "keeper/entry/saving.h"
 #include "tools/bench_program.h"
 #include "tools/generated_rounds.h"
 

@@ -11,17 +11,17 @@
 #include <string>
 #include <string_view>
 
-#include "core/main_menu.h"
-#include "delete/delete_scores.h"
-#include "entry/enter_scores.h"
-#include "reports/report_menu.h"
-#include "screen/clock.h"
-#include "screen/printer.h"
-#include "screen/scripted_console.h"
+#include "base/clock.h"
+#include "keeper/delete/delete_scores.h"
+#include "keeper/entry/enter_scores.h"
+#include "keeper/menu/main_menu.h"
+#include "keeper/view/view_scores.h"
+#include "keeper/ytd/report_menu.h"
+#include "printer/printer_port.h"
+#include "terminal/scripted_console.h"
 #include "tools/bench_program.h"
 #include "tools/generated_rounds.h"
 #include "tools/screen_svg.h"
-#include "view/view_scores.h"
 
 namespace {
 

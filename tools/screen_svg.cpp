@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/cp437.h"
-#include "screen/colour_pairs.h"
+#include "terminal/colour_pairs.h"
 
 namespace zelko::tools {
 

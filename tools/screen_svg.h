@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screen/console.h"
+#include "terminal/console.h"
 
 // The text screen as an SVG picture, for the README: the same cells and colours that a
 // terminal shows.

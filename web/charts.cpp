@@ -25,8 +25,8 @@ std::string rounds_span(std::size_t shown, std::size_t count, const std::string&
   return rounds + of + " from " + first + " to " + last;
 }
 
-std::string chart_or_empty(const stats::PlotGeometry& plot, const ChartText& text) {
-  return plot.empty() ? std::string{} : svg_chart(plot, text);
+Html chart_or_empty(const stats::PlotGeometry& plot, const ChartText& text) {
+  return plot.empty() ? Html() : svg_chart(plot, text);
 }
 
 const char* side_of_par(double over) {
@@ -60,9 +60,9 @@ ChartText detail_text(const report::ChartSeries& series, const char* id, const c
 
 }  // namespace
 
-std::string trend_chart(const stats::Trend& trend) {
+Html trend_chart(const stats::Trend& trend) {
   const report::ChartSeries series = report::trend_series(trend, kTrendRounds);
-  if (series.columns.empty()) return "";
+  if (series.columns.empty()) return {};
   ChartText text{"trend", "Trend", "", {}, {}};
   int lowest = 0;
   int highest = 0;
@@ -87,8 +87,8 @@ std::string trend_chart(const stats::Trend& trend) {
   return chart_or_empty(stats::column_plot(series.columns, layout), text);
 }
 
-std::string against_par_chart(const stats::ScoringAgainstPar& scoring) {
-  if (scoring.holes <= 0) return "";
+Html against_par_chart(const stats::ScoringAgainstPar& scoring) {
+  if (scoring.holes <= 0) return {};
   const report::ChartSeries series = report::against_par_series(scoring);
   ChartText text{"against-par", "Scoring against par", "", {}, {}};
   std::string shares;
@@ -108,7 +108,7 @@ std::string against_par_chart(const stats::ScoringAgainstPar& scoring) {
   return chart_or_empty(stats::column_plot(series.columns, layout), text);
 }
 
-std::string hole_chart(const stats::CourseHoles& holes) {
+Html hole_chart(const stats::CourseHoles& holes) {
   const report::ChartSeries series = report::hole_series(holes);
   ChartText text{"holes", "Average over par by hole", "", {}, {}};
   std::string list;
@@ -132,12 +132,12 @@ std::string hole_chart(const stats::CourseHoles& holes) {
   return chart_or_empty(stats::column_plot(series.columns, layout), text);
 }
 
-std::string history_chart(const std::vector<stats::ScoredRound>& scored) {
+Html history_chart(const std::vector<stats::ScoredRound>& scored) {
   const report::ChartSeries series = report::history_series(scored, kHistoryRounds);
   std::vector<int> indexes;
   for (std::size_t i = series.first; i < series.all; ++i)
     if (scored[i].index_after_tenths) indexes.push_back(*scored[i].index_after_tenths);
-  if (indexes.empty()) return "";
+  if (indexes.empty()) return {};
   ChartText text{"history", "Handicap index after each round", "", {}, {}};
   text.description =
       "The estimated index after each round in date order, " +
@@ -152,9 +152,9 @@ std::string history_chart(const std::vector<stats::ScoredRound>& scored) {
   return chart_or_empty(stats::column_plot(series.columns, layout), text);
 }
 
-std::string greens_chart(const stats::DetailSeries& series) {
+Html greens_chart(const stats::DetailSeries& series) {
   const report::ChartSeries greens = report::greens_series(series, kTrendRounds);
-  if (greens.columns.empty()) return "";
+  if (greens.columns.empty()) return {};
   const ChartText text =
       detail_text(greens, "greens", "Greens in regulation",
                   "The share of greens hit in regulation in each round that records putts, in "
@@ -166,9 +166,9 @@ std::string greens_chart(const stats::DetailSeries& series) {
   return chart_or_empty(stats::column_plot(greens.columns, layout), text);
 }
 
-std::string putts_chart(const stats::DetailSeries& series) {
+Html putts_chart(const stats::DetailSeries& series) {
   const report::ChartSeries putts = report::putts_series(series, kTrendRounds);
-  if (putts.columns.empty()) return "";
+  if (putts.columns.empty()) return {};
   const ChartText text =
       detail_text(putts, "putts", "Putts per round",
                   "The putts of each 18-hole round with putts on every hole, in date order", "", 0);

@@ -7,6 +7,7 @@
 #include "stats/detail_stats.h"
 #include "stats/handicap.h"
 #include "stats/season.h"
+#include "web/html.h"
 
 // The charts of the pages, as SVG from the figures: each one's columns go to the plot
 // geometry (stats/plot.h) and its shapes to SVG (web/svg.h). Nothing to draw gives empty.
@@ -17,17 +18,17 @@ constexpr std::size_t kTrendRounds = 100;
 constexpr std::size_t kHistoryRounds = 200;
 
 // Each round's total in date order as a bar, with the five-round average as a line.
-std::string trend_chart(const stats::Trend& trend);
+Html trend_chart(const stats::Trend& trend);
 // The share of the holes played of each kind, eagle or better to triple or worse.
-std::string against_par_chart(const stats::ScoringAgainstPar& scoring);
+Html against_par_chart(const stats::ScoringAgainstPar& scoring);
 // Each hole's average over par, below 0 under par.
-std::string hole_chart(const stats::CourseHoles& holes);
+Html hole_chart(const stats::CourseHoles& holes);
 // The index after each round in date order.
-std::string history_chart(const std::vector<stats::ScoredRound>& scored);
+Html history_chart(const std::vector<stats::ScoredRound>& scored);
 // The share of greens in regulation of each round that records putts, in date order, as
 // bars from 0.
-std::string greens_chart(const stats::DetailSeries& series);
+Html greens_chart(const stats::DetailSeries& series);
 // The putts of each 18-hole round with putts on every hole, in date order, as bars.
-std::string putts_chart(const stats::DetailSeries& series);
+Html putts_chart(const stats::DetailSeries& series);
 
 }  // namespace zelko::web

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <variant>
 
+#include "base/failure.h"
 #include "data/config.h"
 #include "data/cp437.h"
 #include "data/data_file_error.h"
 #include "data/details_file.h"
-#include "data/failure.h"
 #include "report/course_report.h"
 #include "report/handicap_report.h"
 #include "report/rounds_report.h"
@@ -32,40 +33,6 @@ namespace fs = std::filesystem;
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr const char* kJson = "application/json; charset=utf-8";
 
-enum class Page {
-  Season,
-  Rounds,
-  Scorecard,
-  Handicap,
-  Course,
-  ApiStats,
-  ApiHandicap,
-  ApiRounds,
-  ApiScorecard,
-  ApiCourse,
-  Style,
-  Icon
-};
-
-struct Route {
-  Page page = Page::Season;
-  std::string year;  // of a scorecard
-  long number = 0;   // a scorecard's round, a course's number
-};
-
-bool is_json(Page page) {
-  return page == Page::ApiStats || page == Page::ApiHandicap || page == Page::ApiRounds ||
-         page == Page::ApiScorecard || page == Page::ApiCourse;
-}
-
-bool is_scorecard(Page page) {
-  return page == Page::Scorecard || page == Page::ApiScorecard;
-}
-
-bool is_course(Page page) {
-  return page == Page::Course || page == Page::ApiCourse;
-}
-
 // A number of one to `digits` digits.
 std::optional<long> number_in(std::string_view text, std::size_t digits) {
   if (text.empty() || text.size() > digits ||
@@ -74,40 +41,38 @@ std::optional<long> number_in(std::string_view text, std::size_t digits) {
   return std::stol(std::string(text));
 }
 
-std::optional<Route> route_of(std::string_view path) {
-  static const struct {
-    std::string_view path;
-    Page page;
-  } kFixed[] = {{"/", Page::Season},
-                {"/rounds", Page::Rounds},
-                {"/handicap", Page::Handicap},
-                {"/api/stats", Page::ApiStats},
-                {"/api/handicap", Page::ApiHandicap},
-                {"/api/rounds", Page::ApiRounds},
-                {"/style.css", Page::Style},
-                {"/favicon.svg", Page::Icon},
-                {"/favicon.ico", Page::Icon}};
-  for (const auto& fixed : kFixed)
-    if (path == fixed.path) return Route{fixed.page, {}, 0};
-  // A scorecard's and a course's document: the path of its page after "/api".
-  if (path.substr(0, 5) == "/api/") {
-    std::optional<Route> route = route_of(path.substr(4));
-    if (!route || (route->page != Page::Scorecard && route->page != Page::Course))
+// What a path's pattern picked out: a scorecard's year and round, a course's number.
+struct Route {
+  std::string year;
+  long number = 0;
+};
+
+// Whether the path has the pattern's shape, its parts filled in when it does. A pattern is
+// literal but for whole segments "{year}" (four digits), "{round}" (one to five digits) and
+// "{course}" (one or two).
+std::optional<Route> match(std::string_view pattern, std::string_view path) {
+  Route route;
+  while (!pattern.empty() || !path.empty()) {
+    if (pattern.empty() || path.empty() || pattern.front() != '/' || path.front() != '/')
       return std::nullopt;
-    route->page = route->page == Page::Scorecard ? Page::ApiScorecard : Page::ApiCourse;
-    return route;
+    pattern.remove_prefix(1);
+    path.remove_prefix(1);
+    const std::string_view part = pattern.substr(0, pattern.find('/'));
+    const std::string_view given = path.substr(0, path.find('/'));
+    pattern.remove_prefix(part.size());
+    path.remove_prefix(given.size());
+    if (part == "{year}") {
+      if (given.size() != 4 || !number_in(given, 4)) return std::nullopt;
+      route.year = std::string(given);
+    } else if (part == "{round}" || part == "{course}") {
+      const std::optional<long> number = number_in(given, part == "{round}" ? 5 : 2);
+      if (!number) return std::nullopt;
+      route.number = *number;
+    } else if (part != given) {
+      return std::nullopt;
+    }
   }
-  if (path.substr(0, 8) == "/course/") {
-    if (const std::optional<long> number = number_in(path.substr(8), 2))
-      return Route{Page::Course, {}, *number};
-    return std::nullopt;
-  }
-  if (path.substr(0, 7) == "/round/" && path.size() > 12 && path[11] == '/') {
-    const std::string_view year = path.substr(7, 4);
-    const std::optional<long> number = number_in(path.substr(12), 5);
-    if (number_in(year, 4) && number) return Route{Page::Scorecard, std::string(year), *number};
-  }
-  return std::nullopt;
+  return route;
 }
 
 // The one place where a failure of the data folder's files becomes an HTTP status.
@@ -137,7 +102,7 @@ Response page_answer(int status, const char* content_type, std::string body) {
 }
 
 Response bare_answer(int status, std::string_view title, std::string_view text) {
-  return page_answer(status, kHtml, bare_page(title, text));
+  return page_answer(status, kHtml, bare_page(title, text).str());
 }
 
 Response stamped(Response response, const FileStamp& stamp) {
@@ -153,8 +118,10 @@ Response not_modified(const FileStamp& stamp) {
   return stamped(std::move(response), stamp);
 }
 
-std::string stamp_version(Page page) {
-  return std::string("zelko " ZELKO_VERSION " page ") + std::to_string(static_cast<int>(page));
+// The tag's version: the program's, and the page's path with its query, so that two pages
+// made from the same files (two rounds of a year, two pages of the rounds) differ.
+std::string stamp_version(const Request& request) {
+  return "zelko " ZELKO_VERSION " " + request.path + query_string(request.query);
 }
 
 // What an answer has found out so far: enough for the frame of its error page.
@@ -201,22 +168,28 @@ std::string choice_title(const std::string& what, const Filter& filter,
   return text;
 }
 
+// What a page is made from besides the configuration, YEAR.CFG and the folder's list of
+// year files: the year files it reads, for its ETag.
+enum class Reads {
+  FilterYears,  // the year the filter chooses; every year for YEAR.CFG's or all
+  EveryYear,    // every year file (the handicap estimate is of every year)
+  RoundYear,    // the year file of the round the path names
+};
+
 // The files a page is made from, taken before any is read: the configuration, YEAR.CFG,
 // the folder's list of year files (the filter bar), and the year files read with their side
 // files of hole details (which hold the tees and the details the figures take). With the
 // year in YEAR.CFG, which is read after the stamp, every year file counts.
-std::vector<fs::path> files_of(const fs::path& folder, const Route& route, const Filter& filter,
-                               const std::vector<std::string>& years) {
+std::vector<fs::path> files_of(const fs::path& folder, Reads reads, const Route& route,
+                               const Filter& filter, const std::vector<std::string>& years) {
   std::vector<fs::path> files = {folder / kConfigFileName, folder / "YEAR.CFG", folder};
   const auto add_year = [&](const std::string& year) {
     const fs::path year_file = folder / year_file_name(year);
     files.push_back(year_file);
     files.push_back(details_path_beside(year_file));
   };
-  const bool every_year = route.page == Page::Season || route.page == Page::Handicap ||
-                          route.page == Page::ApiHandicap || filter.year.empty() ||
-                          filter.every_year();
-  if (is_scorecard(route.page)) {
+  const bool every_year = reads == Reads::EveryYear || filter.year.empty() || filter.every_year();
+  if (reads == Reads::RoundYear) {
     add_year(route.year);
   } else if (every_year) {
     for (const std::string& year : years) add_year(year);
@@ -226,20 +199,183 @@ std::vector<fs::path> files_of(const fs::path& folder, const Route& route, const
   return files;
 }
 
-Response static_answer(const Route& route, const Request& request) {
-  const bool style = route.page == Page::Style;
-  const std::string_view body = style ? stylesheet() : icon_svg();
-  const FileStamp stamp = stamp_of({}, stamp_version(route.page) + std::string(body));
-  if (names_tag(request.header("If-None-Match"), stamp.etag)) return not_modified(stamp);
-  return stamped(
-      page_answer(200, style ? "text/css; charset=utf-8" : "image/svg+xml", std::string(body)),
-      {stamp.etag, {}});
-}
-
 std::size_t page_number(const Request& request) {
   const std::string* page = request.parameter("page");
   const std::optional<long> number = page ? number_in(*page, 6) : std::nullopt;
   return number && *number > 0 ? static_cast<std::size_t>(*number) : 1;
+}
+
+// What a page's builder is given. A course page sets the filter's course to its own.
+struct PageInput {
+  const fs::path& folder;
+  const Config& config;
+  const Request& request;
+  const Route& route;
+  Context& context;
+
+  std::vector<std::string> chosen_years() const {
+    return zelko::chosen_years(folder, year_choice(context.filter));
+  }
+  std::optional<int> chosen_course() const {
+    if (context.filter.course == 0) return std::nullopt;
+    return context.filter.course;
+  }
+};
+
+// A page's body, or the answer that stands in its place (a redirect).
+using Built = std::variant<std::string, Response>;
+
+// A course page of a course the folder does not have is not there.
+void at_course(const PageInput& input) {
+  const int course = static_cast<int>(input.route.number);
+  if (!input.config.courses.has_course(course))
+    throw HttpError(404, "there is no course " + std::to_string(course) +
+                             "; the courses are numbered 1 to " +
+                             std::to_string(input.config.courses.course_count()));
+  input.context.filter.course = course;
+}
+
+// The filter bar of a course page chose another course: that course's page, or the season
+// of every course.
+Response course_choice(Filter filter, const std::string& chosen) {
+  filter.course = 0;
+  Response response;
+  response.status = 303;
+  const std::string query = query_string(filter_fields(filter));
+  response.set_header("Location", chosen.empty() ? "/" + query : "/course/" + chosen + query);
+  response.set_header("Cache-Control", "no-store");
+  return response;
+}
+
+Built season_html(const PageInput& input) {
+  const std::vector<std::string> years = input.chosen_years();
+  const SeasonWithIndex figures =
+      season_with_index(input.folder, input.config, years, input.chosen_course());
+  return season_page(frame_of(input.context,
+                              choice_title("Season", input.context.filter, years, input.config)),
+                     figures.season, {figures.index_tenths, figures.index_problem})
+      .str();
+}
+
+Built rounds_html(const PageInput& input) {
+  const std::vector<std::string> years = input.chosen_years();
+  return rounds_page(frame_of(input.context,
+                              choice_title("Rounds", input.context.filter, years, input.config)),
+                     report::build_rounds_report(input.folder, input.config, years,
+                                                 {.course = input.chosen_course()}),
+                     page_number(input.request))
+      .str();
+}
+
+Built scorecard_html(const PageInput& input) {
+  const Route& route = input.route;
+  const report::ScorecardReport card =
+      report::build_scorecard(input.folder, input.config, route.year, route.number);
+  Frame frame =
+      frame_of(input.context, "Round " + std::to_string(route.number) + " of " + route.year);
+  frame.filter_action = "/rounds";  // one round obeys no filter: the list does
+  return scorecard_page(frame, card).str();
+}
+
+Built handicap_html(const PageInput& input) {
+  Frame frame = frame_of(input.context, "Handicap");
+  frame.filter_action = "/";  // the estimate is of every year and course; the season is not
+  return handicap_page(frame, report::build_handicap_report(input.folder, input.config)).str();
+}
+
+Built course_html(const PageInput& input) {
+  at_course(input);
+  if (const std::string* chosen = input.request.parameter("course"))
+    return course_choice(input.context.filter, *chosen);
+  const Filter& filter = input.context.filter;
+  const std::vector<std::string> years = input.chosen_years();
+  const std::string title = course_name(input.config, filter.course) + ", " +
+                            (filter.every_year() ? "every year" : years_text(years));
+  return course_page(frame_of(input.context, title),
+                     report::build_course_report(input.folder, input.config, years, filter.course))
+      .str();
+}
+
+// The documents of zelko stats --json, zelko handicap --json and zelko export --format json,
+// for the filter's years and course, and those of a scorecard and a course.
+Built stats_json(const PageInput& input) {
+  return report::to_json(report::build_season_report(input.folder, input.config,
+                                                     input.chosen_years(), input.chosen_course()));
+}
+
+Built handicap_json(const PageInput& input) {
+  return report::to_json(report::build_handicap_report(input.folder, input.config));
+}
+
+Built rounds_json(const PageInput& input) {
+  return report::to_json(report::build_rounds_report(
+      input.folder, input.config, input.chosen_years(), {.course = input.chosen_course()}));
+}
+
+Built scorecard_json(const PageInput& input) {
+  return report::to_json(
+      report::build_scorecard(input.folder, input.config, input.route.year, input.route.number));
+}
+
+Built course_json(const PageInput& input) {
+  at_course(input);
+  return report::to_json(report::build_course_report(
+      input.folder, input.config, input.chosen_years(), input.context.filter.course));
+}
+
+// One page of the dashboard: the path's pattern (see match), what it answers with, and
+// either its builder with what it reads or, for a document that never changes, that
+// document.
+struct PageRow {
+  std::string_view pattern;
+  const char* content_type = kHtml;
+  Reads reads = Reads::FilterYears;
+  Built (*build)(const PageInput&) = nullptr;
+  std::string_view (*fixed)() = nullptr;
+};
+
+const PageRow kPages[] = {
+    {.pattern = "/", .reads = Reads::EveryYear, .build = season_html},
+    {.pattern = "/rounds", .build = rounds_html},
+    {.pattern = "/round/{year}/{round}", .reads = Reads::RoundYear, .build = scorecard_html},
+    {.pattern = "/handicap", .reads = Reads::EveryYear, .build = handicap_html},
+    {.pattern = "/course/{course}", .build = course_html},
+    {.pattern = "/api/stats", .content_type = kJson, .build = stats_json},
+    {.pattern = "/api/handicap",
+     .content_type = kJson,
+     .reads = Reads::EveryYear,
+     .build = handicap_json},
+    {.pattern = "/api/rounds", .content_type = kJson, .build = rounds_json},
+    {.pattern = "/api/round/{year}/{round}",
+     .content_type = kJson,
+     .reads = Reads::RoundYear,
+     .build = scorecard_json},
+    {.pattern = "/api/course/{course}", .content_type = kJson, .build = course_json},
+    {.pattern = "/style.css", .content_type = "text/css; charset=utf-8", .fixed = stylesheet},
+    {.pattern = "/favicon.svg", .content_type = "image/svg+xml", .fixed = icon_svg},
+    {.pattern = "/favicon.ico", .content_type = "image/svg+xml", .fixed = icon_svg},
+};
+
+struct Found {
+  const PageRow* row;
+  Route route;
+};
+
+std::optional<Found> page_of(std::string_view path) {
+  for (const PageRow& row : kPages)
+    if (std::optional<Route> route = match(row.pattern, path)) return Found{&row, *route};
+  return std::nullopt;
+}
+
+bool is_json(const PageRow& row) {
+  return std::string_view(row.content_type) == kJson;
+}
+
+Response fixed_answer(const PageRow& row, const Request& request) {
+  const std::string_view body = row.fixed();
+  const FileStamp stamp = stamp_of({}, stamp_version(request) + std::string(body));
+  if (names_tag(request.header("If-None-Match"), stamp.etag)) return not_modified(stamp);
+  return stamped(page_answer(200, row.content_type, std::string(body)), {stamp.etag, {}});
 }
 
 class Answerer {
@@ -247,27 +383,28 @@ class Answerer {
   Answerer(const DashboardSettings& settings, const Request& request)
       : settings_(settings), request_(request) {}
 
-  Response answer(const Route& route) {
+  Response answer(const Found& found) {
     context_.path = request_.path;
+    const PageRow& row = *found.row;
     try {
-      return page(route);
+      return page(row, found.route);
     } catch (const HttpError& error) {
-      return problem(route, error.status(), "This page cannot be shown:", {error.what()});
+      return problem(row, error.status(), "This page cannot be shown:", {error.what()});
     } catch (const ConfigError& error) {
       context_.config.reset();
       context_.choices.reset();
-      return problem(route, 500, "The folder's zelko.toml cannot be used:", error.lines());
+      return problem(row, 500, "The folder's zelko.toml cannot be used:", error.lines());
     } catch (const DataFileError& error) {
       const bool no_such_page = error.fault() == FileFault::NoSuchRecord;
       return problem(
-          route, status_of(error),
+          row, status_of(error),
           no_such_page ? "This page cannot be shown:" : "The data cannot be read:", {error.what()});
     } catch (const Failure& failure) {
-      return problem(route, 500, "The data cannot be read:", {failure.what()});
+      return problem(row, 500, "The data cannot be read:", {failure.what()});
     } catch (const std::bad_alloc&) {
-      return problem(route, 503, "This page cannot be shown:", {"out of memory"});
+      return problem(row, 503, "This page cannot be shown:", {"out of memory"});
     } catch (const std::exception& error) {
-      return problem(route, 500, "This page cannot be shown:",
+      return problem(row, 500, "This page cannot be shown:",
                      {std::string("unexpected failure: ") + error.what()});
     }
   }
@@ -275,113 +412,25 @@ class Answerer {
  private:
   const fs::path& folder() const { return settings_.folder; }
 
-  Response page(const Route& route) {
+  // The page is made before the request's tag is compared, so that a page that is not there
+  // answers as such whatever tag the request names.
+  Response page(const PageRow& row, const Route& route) {
     const Config& config = context_.config.emplace(load_config(folder()));
     const FilterChoices& choices = context_.choices.emplace(choices_of(folder(), config));
     context_.filter = filter_of(request_, config.courses.course_count());
-    if (is_course(route.page)) {
-      if (!config.courses.has_course(static_cast<int>(route.number)))
-        throw HttpError(404, "there is no course " + std::to_string(route.number) +
-                                 "; the courses are numbered 1 to " +
-                                 std::to_string(config.courses.course_count()));
-      const std::string* chosen = request_.parameter("course");
-      if (chosen && route.page == Page::Course) return course_choice(*chosen);
-      context_.filter.course = static_cast<int>(route.number);
-    }
-    const FileStamp stamp = stamp_of(files_of(folder(), route, context_.filter, choices.years),
-                                     stamp_version(route.page));
+    const FileStamp stamp =
+        stamp_of(files_of(folder(), row.reads, route, context_.filter, choices.years),
+                 stamp_version(request_));
+    Built built = row.build({folder(), config, request_, route, context_});
+    if (Response* instead = std::get_if<Response>(&built)) return std::move(*instead);
     if (names_tag(request_.header("If-None-Match"), stamp.etag)) return not_modified(stamp);
-    if (is_json(route.page))
-      return stamped(page_answer(200, kJson, document(route, config)), stamp);
-    return stamped(page_answer(200, kHtml, html(route, config)), stamp);
+    return stamped(page_answer(200, row.content_type, std::move(std::get<std::string>(built))),
+                   stamp);
   }
 
-  // The filter bar of a course page chose another course: that course's page, or the season
-  // of every course.
-  Response course_choice(const std::string& chosen) {
-    Filter filter = context_.filter;
-    filter.course = 0;
-    Response response;
-    response.status = 303;
-    const std::string query = query_string(filter_fields(filter));
-    response.set_header("Location", chosen.empty() ? "/" + query : "/course/" + chosen + query);
-    response.set_header("Cache-Control", "no-store");
-    return response;
-  }
-
-  std::vector<std::string> chosen() const {
-    return chosen_years(folder(), year_choice(context_.filter));
-  }
-
-  // The documents of zelko stats --json, zelko handicap --json and zelko export --format
-  // json, for the filter's years and course, and those of a scorecard and a course.
-  std::string document(const Route& route, const Config& config) const {
-    switch (route.page) {
-      case Page::ApiScorecard:
-        return report::to_json(report::build_scorecard(folder(), config, route.year, route.number));
-      case Page::ApiCourse:
-        return report::to_json(
-            report::build_course_report(folder(), config, chosen(), context_.filter.course));
-      case Page::ApiStats:
-        return report::to_json(
-            report::build_season_report(folder(), config, chosen(), chosen_course()));
-      case Page::ApiHandicap:
-        return report::to_json(report::build_handicap_report(folder(), config));
-      default:
-        return report::to_json(
-            report::build_rounds_report(folder(), config, chosen(), {.course = chosen_course()}));
-    }
-  }
-
-  std::optional<int> chosen_course() const {
-    if (context_.filter.course == 0) return std::nullopt;
-    return context_.filter.course;
-  }
-
-  std::string html(const Route& route, const Config& config) const {
-    const Filter& filter = context_.filter;
-    switch (route.page) {
-      case Page::Season: {
-        const std::vector<std::string> years = chosen();
-        const SeasonWithIndex figures = season_with_index(folder(), config, years, chosen_course());
-        return season_page(frame_of(context_, choice_title("Season", filter, years, config)),
-                           figures.season, {figures.index_tenths, figures.index_problem});
-      }
-      case Page::Rounds: {
-        const std::vector<std::string> years = chosen();
-        return rounds_page(
-            frame_of(context_, choice_title("Rounds", filter, years, config)),
-            report::build_rounds_report(folder(), config, years, {.course = chosen_course()}),
-            page_number(request_));
-      }
-      case Page::Scorecard: {
-        const report::ScorecardReport card =
-            report::build_scorecard(folder(), config, route.year, route.number);
-        Frame frame =
-            frame_of(context_, "Round " + std::to_string(route.number) + " of " + route.year);
-        frame.filter_action = "/rounds";  // one round obeys no filter: the list does
-        return scorecard_page(frame, card);
-      }
-      case Page::Handicap: {
-        Frame frame = frame_of(context_, "Handicap");
-        frame.filter_action = "/";  // the estimate is of every year and course; the season is not
-        return handicap_page(frame, report::build_handicap_report(folder(), config));
-      }
-      case Page::Course: {
-        const std::vector<std::string> years = chosen();
-        const std::string title = course_name(config, filter.course) + ", " +
-                                  (filter.every_year() ? "every year" : years_text(years));
-        return course_page(frame_of(context_, title),
-                           report::build_course_report(folder(), config, years, filter.course));
-      }
-      default:
-        throw HttpError(404, "no such page");
-    }
-  }
-
-  Response problem(const Route& route, int status, const std::string& lead,
+  Response problem(const PageRow& row, int status, const std::string& lead,
                    const std::vector<std::string>& messages) const {
-    if (is_json(route.page)) {
+    if (is_json(row)) {
       nlohmann::ordered_json json;
       json["status"] = status;
       json["error"] = messages;
@@ -391,8 +440,9 @@ class Answerer {
     std::vector<std::string> lines = messages;
     lines.push_back("(in the data folder " + fs::absolute(folder()).lexically_normal().string() +
                     ")");
-    return page_answer(status, kHtml,
-                       problem_page(frame_of(context_, "Cannot show this page"), lead, lines));
+    return page_answer(
+        status, kHtml,
+        problem_page(frame_of(context_, "Cannot show this page"), lead, lines).str());
   }
 
   const DashboardSettings& settings_;
@@ -412,9 +462,9 @@ Response not_found(const DashboardSettings& settings, const Request& request) {
     context.choices.reset();
   }
   Frame frame = frame_of(context, "No such page");
-  const std::string content = "<p>There is no page " + escape_html(request.path) +
-                              " here.</p>\n<p><a href=\"/\">Back to the season</a></p>\n";
-  return page_answer(404, kHtml, html_page(frame, content));
+  const Html content = "<p>"_html + Html("There is no page " + request.path + " here.") +
+                       "</p>\n<p><a href=\"/\">Back to the season</a></p>\n"_html;
+  return page_answer(404, kHtml, html_page(frame, content).str());
 }
 
 // The same page without the token in its address, the token kept in a cookie.
@@ -468,11 +518,10 @@ Response Dashboard::answer(const Request& request) const {
       response.set_header("Allow", "GET, HEAD");
       return response;
     }
-    const std::optional<Route> route = route_of(request.path);
-    if (!route) return not_found(settings_, request);
-    if (route->page == Page::Style || route->page == Page::Icon)
-      return static_answer(*route, request);
-    return Answerer(settings_, request).answer(*route);
+    const std::optional<Found> found = page_of(request.path);
+    if (!found) return not_found(settings_, request);
+    if (found->row->fixed) return fixed_answer(*found->row, request);
+    return Answerer(settings_, request).answer(*found);
   } catch (...) {
     // Nothing below throws but an allocation: the least answer there is.
     Response response;

@@ -22,45 +22,46 @@ std::string share_over(const stats::Share& share, const char* holes) {
   return std::to_string(share.count) + " of " + std::to_string(share.over) + " " + holes;
 }
 
-std::string figure_row(const char* label, const char* name, const std::string& value,
-                       const std::string& over) {
-  return std::string("<tr><th scope=\"row\">") + label + "</th><td class=\"num\" data-figure=\"" +
-         name + "\">" + escape_html(value) + "</td><td>" + escape_html(over) + "</td></tr>\n";
+TableRow figure_row(const char* label, const char* name, const std::string& value,
+                    const std::string& over) {
+  return {row_heading(Html(label)) + "<td class=\"num\" data-figure=\""_html + Html(name) +
+          "\">"_html + Html(value) + "</td>"_html + cell(Html(over))};
 }
 
-std::string per_round_row(const char* label, const char* name, const stats::Average& average) {
+TableRow per_round_row(const char* label, const char* name, const stats::Average& average) {
   return figure_row(label, name, average_text(average), count_text(average.over, "round"));
 }
 
-std::string share_row(const char* label, const char* name, const stats::Share& share,
-                      const char* holes) {
+TableRow share_row(const char* label, const char* name, const stats::Share& share,
+                   const char* holes) {
   return figure_row(label, name, percent_text(share), share_over(share, holes));
 }
 
-std::string figures_table(const stats::DetailFigures& figures) {
+Html figures_table(const stats::DetailFigures& figures) {
   constexpr const char* kLongHoles = "par 4 and 5 holes";
-  std::string html =
-      "<div class=\"scroll\"><table class=\"details\">\n<caption>Each figure and what it is "
-      "taken over</caption>\n<thead><tr><th scope=\"col\">Figure</th>"
-      "<th scope=\"col\" class=\"num\">Value</th><th scope=\"col\">Taken over</th></tr></thead>\n"
-      "<tbody>\n";
-  html += per_round_row("Putts per round", "details-putts", figures.putts_per_round);
-  html += per_round_row("One-putts per round", "details-one-putts", figures.one_putts_per_round);
-  html +=
-      per_round_row("Three-putts per round", "details-three-putts", figures.three_putts_per_round);
-  html += figure_row("Putts per green in regulation", "details-putts-per-green",
+  const Table each{
+      .css_class = "details",
+      .caption = "Each figure and what it is taken over"_html,
+      .headings = column_heading("Figure") + figure_heading("Value") + column_heading("Taken over"),
+      .rows = {
+          per_round_row("Putts per round", "details-putts", figures.putts_per_round),
+          per_round_row("One-putts per round", "details-one-putts", figures.one_putts_per_round),
+          per_round_row("Three-putts per round", "details-three-putts",
+                        figures.three_putts_per_round),
+          figure_row("Putts per green in regulation", "details-putts-per-green",
                      average_text(figures.putts_per_green),
-                     count_text(figures.putts_per_green.over, "green"));
-  html += share_row("Greens in regulation", "details-greens", figures.greens, "holes");
-  html += share_row("Fairways hit", "details-fairways", figures.fairways_hit, kLongHoles);
-  html += share_row("Fairways missed left", "details-left", figures.missed_left, kLongHoles);
-  html += share_row("Fairways missed right", "details-right", figures.missed_right, kLongHoles);
-  html += share_row("Scrambling", "details-scrambling", figures.scrambling, "greens missed");
-  html +=
-      share_row("Sand saves", "details-sand-saves", figures.sand_saves, "holes with a bunker shot");
-  html +=
-      per_round_row("Penalty strokes per round", "details-penalties", figures.penalties_per_round);
-  return html + "</tbody></table></div>\n";
+                     count_text(figures.putts_per_green.over, "green")),
+          share_row("Greens in regulation", "details-greens", figures.greens, "holes"),
+          share_row("Fairways hit", "details-fairways", figures.fairways_hit, kLongHoles),
+          share_row("Fairways missed left", "details-left", figures.missed_left, kLongHoles),
+          share_row("Fairways missed right", "details-right", figures.missed_right, kLongHoles),
+          share_row("Scrambling", "details-scrambling", figures.scrambling, "greens missed"),
+          share_row("Sand saves", "details-sand-saves", figures.sand_saves,
+                    "holes with a bunker shot"),
+          per_round_row("Penalty strokes per round", "details-penalties",
+                        figures.penalties_per_round),
+      }};
+  return table(each);
 }
 
 bool any_hole_recorded(const stats::CourseHoleDetails& holes) {
@@ -72,30 +73,28 @@ bool any_hole_recorded(const stats::CourseHoleDetails& holes) {
 }
 
 // "2.00 (3)": the figure and how many holes it is over.
-std::string hole_cell(const std::string& value, long over) {
+Html hole_cell(const std::string& value, long over) {
   return figure_cell(value + " (" + std::to_string(over) + ")");
 }
 
-std::string holes_table(const stats::CourseHoleDetails& holes) {
-  if (!any_hole_recorded(holes)) return "";
-  std::string html =
-      "<div class=\"scroll\"><table class=\"hole-details\">\n<caption>Every hole's details (in "
-      "brackets: over how many holes)</caption>\n<thead><tr><th scope=\"col\">Hole</th>"
-      "<th scope=\"col\" class=\"num\">Par</th><th scope=\"col\" class=\"num\">Putts</th>"
-      "<th scope=\"col\" class=\"num\">Greens</th><th scope=\"col\" class=\"num\">Fairways</th>"
-      "<th scope=\"col\" class=\"num\">Scrambling</th>"
-      "<th scope=\"col\" class=\"num\">Sand saves</th>"
-      "<th scope=\"col\" class=\"num\">Penalties</th></tr></thead>\n<tbody>\n";
+Html holes_table(const stats::CourseHoleDetails& holes) {
+  if (!any_hole_recorded(holes)) return {};
+  Table every{.css_class = "hole-details",
+              .caption = "Every hole's details (in brackets: over how many holes)"_html,
+              .headings = column_heading("Hole") + figure_heading("Par") + figure_heading("Putts") +
+                          figure_heading("Greens") + figure_heading("Fairways") +
+                          figure_heading("Scrambling") + figure_heading("Sand saves") +
+                          figure_heading("Penalties")};
   for (const stats::HoleDetailFigures& hole : holes)
-    html += "<tr><th scope=\"row\">" + std::to_string(hole.hole) + "</th>" +
-            figure_cell(std::to_string(hole.par)) +
-            hole_cell(average_text(hole.putts), hole.putts.over) +
-            hole_cell(percent_text(hole.greens), hole.greens.over) +
-            hole_cell(percent_text(hole.fairways_hit), hole.fairways_hit.over) +
-            hole_cell(percent_text(hole.scrambling), hole.scrambling.over) +
-            hole_cell(percent_text(hole.sand_saves), hole.sand_saves.over) +
-            hole_cell(average_text(hole.penalties), hole.penalties.over) + "</tr>\n";
-  return html + "</tbody></table></div>\n";
+    every.rows.push_back({row_heading(Html(std::to_string(hole.hole))) +
+                          figure_cell(std::to_string(hole.par)) +
+                          hole_cell(average_text(hole.putts), hole.putts.over) +
+                          hole_cell(percent_text(hole.greens), hole.greens.over) +
+                          hole_cell(percent_text(hole.fairways_hit), hole.fairways_hit.over) +
+                          hole_cell(percent_text(hole.scrambling), hole.scrambling.over) +
+                          hole_cell(percent_text(hole.sand_saves), hole.sand_saves.over) +
+                          hole_cell(average_text(hole.penalties), hole.penalties.over)});
+  return table(every);
 }
 
 std::string from_rounds(long rounds) {
@@ -105,13 +104,13 @@ std::string from_rounds(long rounds) {
 
 }  // namespace
 
-std::string hole_details_section(const report::SeasonDetails& details) {
-  if (details.figures.rounds <= 0) return "";
-  std::string html = paragraph(from_rounds(details.figures.rounds) +
-                               " A figure per round is over the 18-hole rounds that record it "
-                               "on every hole; the others are over every hole that records "
-                               "what they need.") +
-                     figures_table(details.figures);
+Html hole_details_section(const report::SeasonDetails& details) {
+  if (details.figures.rounds <= 0) return {};
+  Html html = paragraph(from_rounds(details.figures.rounds) +
+                        " A figure per round is over the 18-hole rounds that record it "
+                        "on every hole; the others are over every hole that records "
+                        "what they need.") +
+              figures_table(details.figures);
   if (details.holes) html += holes_table(*details.holes);
   html += chart_or_note(greens_chart(details.series), "No round records its putts.");
   html +=
@@ -119,11 +118,11 @@ std::string hole_details_section(const report::SeasonDetails& details) {
   return section("Hole details", html);
 }
 
-std::string course_details_section(long rounds, const stats::CourseHoleDetails& holes) {
-  if (rounds <= 0) return "";
-  const std::string table = holes_table(holes);
-  if (table.empty()) return "";
-  return section("Hole details", paragraph(from_rounds(rounds)) + table);
+Html course_details_section(long rounds, const stats::CourseHoleDetails& holes) {
+  if (rounds <= 0) return {};
+  const Html every_hole = holes_table(holes);
+  if (every_hole.empty()) return {};
+  return section("Hole details", paragraph(from_rounds(rounds)) + every_hole);
 }
 
 }  // namespace zelko::web

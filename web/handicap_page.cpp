@@ -18,32 +18,32 @@ using stats::scaled_text;
 
 constexpr std::size_t kExcludedNamed = 10;
 
-std::string index_card(const report::HandicapReport& figures) {
+Html index_card(const report::HandicapReport& figures) {
   const stats::HandicapEstimate& estimate = figures.estimate;
   std::string note = "an estimate by the World Handicap System rules, not an official index";
   if (!estimate.index_tenths && !estimate.scored.empty())
     note = std::to_string(estimate.scored.size()) + " of the " +
            std::to_string(stats::kMinDifferentials) + " differentials needed; " + note;
-  return "<section class=\"cards\" aria-label=\"The index\">" +
+  return "<section class=\"cards\" aria-label=\"The index\">"_html +
          figure_card("Estimated Handicap Index",
-                     estimate.index_tenths ? index_text(*estimate.index_tenths) : "none yet",
-                     "index", escape_html(note)) +
-         "</section>\n";
+                     Html(estimate.index_tenths ? index_text(*estimate.index_tenths) : "none yet"),
+                     "index", Html(note)) +
+         "</section>\n"_html;
 }
 
-std::string keys_needed(const report::HandicapReport& figures) {
+Html keys_needed(const report::HandicapReport& figures) {
   if (figures.rounds.empty()) return paragraph("No rounds in the year files of this folder.");
-  if (!figures.needs_keys()) return "";
+  if (!figures.needs_keys()) return {};
   std::string text = report::kKeysNeeded;
   std::replace(text.begin(), text.end(), '\n', ' ');
   return paragraph(text);
 }
 
-std::string derivation(const stats::HandicapEstimate& estimate) {
-  if (!estimate.index_tenths || !estimate.calculated_tenths) return "";
+Html derivation(const stats::HandicapEstimate& estimate) {
+  if (!estimate.index_tenths || !estimate.calculated_tenths) return {};
   const int in_record = static_cast<int>(estimate.scored.size() - record_start(estimate));
   const std::optional<stats::CountRule> rule = stats::count_rule(in_record);
-  if (!rule) return "";
+  if (!rule) return {};
   std::string text = "The average of the lowest " + std::to_string(rule->used) + " of the " +
                      std::to_string(in_record) + " most recent differentials";
   if (rule->adjustment_tenths != 0) text += ", " + scaled_text(rule->adjustment_tenths, 1);
@@ -53,92 +53,92 @@ std::string derivation(const stats::HandicapEstimate& estimate) {
   return paragraph(text);
 }
 
-std::string record_table(const Frame& frame, const stats::HandicapEstimate& estimate) {
-  if (estimate.scored.empty()) return "";
-  std::string html =
-      "<div class=\"scroll\"><table>\n<caption>The most recent score differentials" +
-      std::string(estimate.index_tenths ? ", the counted ones marked" : "") +
-      "</caption>\n<thead><tr><th scope=\"col\">Date</th><th scope=\"col\">Course</th>"
-      "<th scope=\"col\" class=\"num\">Adjusted</th>"
-      "<th scope=\"col\" class=\"num\">Differential</th><th scope=\"col\">Counted</th>"
-      "</tr></thead>\n<tbody>\n";
+Html record_table(const Frame& frame, const stats::HandicapEstimate& estimate) {
+  if (estimate.scored.empty()) return {};
+  Table record{.caption = Html(std::string("The most recent score differentials") +
+                               (estimate.index_tenths ? ", the counted ones marked" : "")),
+               .headings = column_heading("Date") + column_heading("Course") +
+                           figure_heading("Adjusted") + figure_heading("Differential") +
+                           column_heading("Counted")};
   for (std::size_t i = record_start(estimate); i < estimate.scored.size(); ++i) {
     const stats::ScoredRound& scored = estimate.scored[i];
     const stats::PlayedRound& round = *scored.round;
     std::string differential = scaled_text(scored.differential_tenths, 1);
     if (scored.reduction_tenths != 0)
       differential += " (counts " + scaled_text(scored.counting_tenths(), 1) + ")";
-    html += std::string("<tr") + (scored.counted ? " class=\"counted\"" : "") + "><td><a href=\"" +
-            scorecard_link(round.year, round.round_number, frame.filter) + "\">" +
-            data_html(round.date.view()) + "</a></td><td>" + data_html(round.course.view()) +
-            "</td>" + figure_cell(std::to_string(scored.adjusted_gross)) +
-            figure_cell(differential) + "<td>" +
-            (scored.counted ? "<span aria-hidden=\"true\">\xE2\x9C\x93</span> counted" : "") +
-            "</td></tr>\n";
+    record.rows.push_back(
+        {cell("<a href=\""_html + scorecard_link(round.year, round.round_number, frame.filter) +
+              "\">"_html + Html::of_cp437(round.date.view()) + "</a>"_html) +
+             cell(Html::of_cp437(round.course.view())) +
+             figure_cell(std::to_string(scored.adjusted_gross)) + figure_cell(differential) +
+             cell(scored.counted ? "<span aria-hidden=\"true\">\xE2\x9C\x93</span> counted"_html
+                                 : Html()),
+         scored.counted ? "counted" : ""});
   }
-  return section("Score differentials", html + "</tbody></table></div>\n");
+  return section("Score differentials", table(record));
 }
 
 // The course handicap at the index on every tee with a rating and slope; the tees' names in a
 // column of their own once a course has tee tables.
-std::string course_handicaps(const report::HandicapReport& figures) {
-  if (!figures.estimate.index_tenths) return "";
+Html course_handicaps(const report::HandicapReport& figures) {
+  if (!figures.estimate.index_tenths) return {};
   const std::vector<stats::TeeHandicap>& tees = figures.tee_handicaps;
   if (tees.empty())
     return section("Course handicaps", paragraph("None: no course has a rating and slope."));
   const bool named_tees = std::any_of(tees.begin(), tees.end(), [](const stats::TeeHandicap& tee) {
     return !tee.tee_name.empty();
   });
-  std::string html = "<div class=\"scroll\"><table class=\"tees\">\n<caption>At the index " +
-                     index_text(*figures.estimate.index_tenths) +
-                     (named_tees ? ", on every tee" : "") +
-                     "</caption>\n<thead><tr><th scope=\"col\">Course</th>" +
-                     (named_tees ? "<th scope=\"col\">Tee</th>" : "") +
-                     "<th scope=\"col\" class=\"num\">Rating</th>"
-                     "<th scope=\"col\" class=\"num\">Slope</th>"
-                     "<th scope=\"col\" class=\"num\">Course handicap</th></tr></thead>\n<tbody>\n";
+  Table at_index{.css_class = "tees",
+                 .caption = Html("At the index " + index_text(*figures.estimate.index_tenths) +
+                                 (named_tees ? ", on every tee" : "")),
+                 .headings = column_heading("Course") +
+                             (named_tees ? column_heading("Tee") : Html()) +
+                             figure_heading("Rating") + figure_heading("Slope") +
+                             figure_heading("Course handicap")};
   for (const stats::TeeHandicap& tee : tees)
-    html += "<tr><th scope=\"row\">" + data_html(tee.course->name) + "</th>" +
-            (named_tees ? "<td>" + data_html(tee.tee_name) + "</td>" : "") +
-            figure_cell(scaled_text(tee.rating_tenths, 1)) +
-            figure_cell(std::to_string(tee.slope)) +
-            figure_cell(stats::course_handicap_text(tee.course_handicap)) + "</tr>\n";
-  return section("Course handicaps", html + "</tbody></table></div>\n");
+    at_index.rows.push_back({row_heading(Html::of_cp437(tee.course->name)) +
+                             (named_tees ? cell(Html::of_cp437(tee.tee_name)) : Html()) +
+                             figure_cell(scaled_text(tee.rating_tenths, 1)) +
+                             figure_cell(std::to_string(tee.slope)) +
+                             figure_cell(stats::course_handicap_text(tee.course_handicap))});
+  return section("Course handicaps", table(at_index));
 }
 
-std::string excluded(const Frame& frame, const stats::HandicapEstimate& estimate) {
-  if (estimate.excluded.empty()) return "";
+Html excluded(const Frame& frame, const stats::HandicapEstimate& estimate) {
+  if (estimate.excluded.empty()) return {};
   std::map<stats::Exclusion, std::vector<const stats::PlayedRound*>> by_reason;
   for (const stats::ExcludedRound& entry : estimate.excluded)
     by_reason[entry.reason].push_back(entry.round);
-  std::string html = "<ul class=\"excluded\">\n";
+  Html html = "<ul class=\"excluded\">\n"_html;
   for (const auto& [reason, rounds] : by_reason) {
-    html += "<li>" + escape_html(stats::exclusion_text(reason)) + ": " +
-            count_text(static_cast<long long>(rounds.size()), "round") + "<ul>";
+    html += "<li>"_html + Html(stats::exclusion_text(reason)) + ": "_html +
+            Html(count_text(static_cast<long long>(rounds.size()), "round")) + "<ul>"_html;
     for (std::size_t i = 0; i < rounds.size() && i < kExcludedNamed; ++i) {
       const stats::PlayedRound& round = *rounds[i];
-      html += "<li><a href=\"" + scorecard_link(round.year, round.round_number, frame.filter) +
-              "\">" + escape_html(round.label()) + "</a> (" + data_html(round.date.view()) + ", " +
-              data_html(round.course.view()) + ")</li>";
+      html += "<li><a href=\""_html + scorecard_link(round.year, round.round_number, frame.filter) +
+              "\">"_html + Html(round.label()) + "</a> ("_html + Html::of_cp437(round.date.view()) +
+              ", "_html + Html::of_cp437(round.course.view()) + ")</li>"_html;
     }
     if (rounds.size() > kExcludedNamed)
-      html += "<li>and " + std::to_string(rounds.size() - kExcludedNamed) + " more</li>";
-    html += "</ul></li>\n";
+      html += "<li>and "_html + Html(std::to_string(rounds.size() - kExcludedNamed)) +
+              " more</li>"_html;
+    html += "</ul></li>\n"_html;
   }
-  return section("Rounds that cannot count", html + "</ul>\n");
+  return section("Rounds that cannot count", html + "</ul>\n"_html);
 }
 
 }  // namespace
 
-std::string handicap_page(const Frame& frame, const report::HandicapReport& figures) {
-  std::string content = index_card(figures);
+Html handicap_page(const Frame& frame, const report::HandicapReport& figures) {
+  Html content = index_card(figures);
   content += keys_needed(figures);
   content += derivation(figures.estimate);
   content += record_table(frame, figures.estimate);
   content += course_handicaps(figures);
   content += excluded(frame, figures.estimate);
-  const std::string history = history_chart(figures.estimate.scored);
-  if (!history.empty()) content += section("History", "<figure>" + history + "</figure>\n");
+  const Html history = history_chart(figures.estimate.scored);
+  if (!history.empty())
+    content += section("History", "<figure>"_html + history + "</figure>\n"_html);
   return html_page(frame, content);
 }
 

@@ -27,59 +27,59 @@ std::string percent_encoded(std::string_view text) {
   return encoded;
 }
 
-std::string option(const std::string& value, const std::string& text_html, bool selected) {
-  return "<option value=\"" + escape_html(value) + "\"" + (selected ? " selected" : "") + ">" +
-         text_html + "</option>";
+Html option(const std::string& value, const Html& text, bool selected) {
+  return "<option value=\""_html + Html(value) + "\""_html +
+         (selected ? " selected"_html : Html()) + ">"_html + text + "</option>"_html;
 }
 
-std::string year_select(const FilterChoices& choices, const Filter& filter) {
-  std::string html =
-      "<label for=\"filter-year\">Year</label><select id=\"filter-year\" name=\"year\">";
+Html year_select(const FilterChoices& choices, const Filter& filter) {
+  Html html =
+      "<label for=\"filter-year\">Year</label><select id=\"filter-year\" name=\"year\">"_html;
   const std::string in_use = choices.year_in_use.empty() ? "" : " (" + choices.year_in_use + ")";
-  html += option("", "This year" + escape_html(in_use), filter.year.empty());
+  html += option("", Html("This year" + in_use), filter.year.empty());
   for (const std::string& year : choices.years)
-    html += option(year, escape_html(year), filter.year == year);
-  html += option("all", "All years", filter.every_year());
-  return html + "</select>";
+    html += option(year, Html(year), filter.year == year);
+  html += option("all", "All years"_html, filter.every_year());
+  return html + "</select>"_html;
 }
 
-std::string course_select(const FilterChoices& choices, const Filter& filter) {
-  std::string html =
-      "<label for=\"filter-course\">Course</label><select id=\"filter-course\" name=\"course\">";
-  html += option("", "All courses", filter.course == 0);
+Html course_select(const FilterChoices& choices, const Filter& filter) {
+  Html html =
+      "<label for=\"filter-course\">Course</label><select id=\"filter-course\" name=\"course\">"_html;
+  html += option("", "All courses"_html, filter.course == 0);
   for (std::size_t i = 0; i < choices.courses.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    html += option(std::to_string(number), data_html(choices.courses[i]), filter.course == number);
+    html +=
+        option(std::to_string(number), Html::of_cp437(choices.courses[i]), filter.course == number);
   }
-  return html + "</select>";
+  return html + "</select>"_html;
 }
 
-std::string filter_bar(const Frame& frame) {
+Html filter_bar(const Frame& frame) {
   const FilterChoices& choices = *frame.choices;
   const std::string& action = frame.filter_action.empty() ? frame.path : frame.filter_action;
-  return "<form class=\"filters\" method=\"get\" action=\"" + escape_html(action) + "\">" +
-         "<div class=\"control\">" + year_select(choices, frame.filter) + "</div>" +
-         "<div class=\"control\">" + course_select(choices, frame.filter) + "</div>" +
-         "<button type=\"submit\">Show</button></form>\n";
+  return "<form class=\"filters\" method=\"get\" action=\""_html + Html(action) + "\">"_html +
+         "<div class=\"control\">"_html + year_select(choices, frame.filter) + "</div>"_html +
+         "<div class=\"control\">"_html + course_select(choices, frame.filter) + "</div>"_html +
+         "<button type=\"submit\">Show</button></form>\n"_html;
 }
 
-std::string navigation(const Frame& frame) {
+Html navigation(const Frame& frame) {
   const struct {
     const char* path;
-    const char* text;
-  } links[] = {{"/", "Season"}, {"/rounds", "Rounds"}, {"/handicap", "Handicap"}};
-  std::string html = "<nav aria-label=\"Pages\"><ul>";
+    Html text;
+  } links[] = {{"/", "Season"_html}, {"/rounds", "Rounds"_html}, {"/handicap", "Handicap"_html}};
+  Html html = "<nav aria-label=\"Pages\"><ul>"_html;
   for (const auto& link : links) {
     const bool here = frame.path == link.path;
-    html += "<li><a href=\"" + link_to(link.path, frame.filter) + "\"" +
-            (here ? " aria-current=\"page\"" : "") + ">" + link.text + "</a></li>";
+    html += "<li><a href=\""_html + link_to(link.path, frame.filter) + "\""_html +
+            (here ? " aria-current=\"page\""_html : Html()) + ">"_html + link.text +
+            "</a></li>"_html;
   }
-  return html + "</ul></nav>";
+  return html + "</ul></nav>"_html;
 }
 
-}  // namespace
-
-std::string escape_html(std::string_view utf8) {
+std::string escaped(std::string_view utf8) {
   std::string html;
   html.reserve(utf8.size());
   for (const char c : utf8) {
@@ -106,8 +106,12 @@ std::string escape_html(std::string_view utf8) {
   return html;
 }
 
-std::string data_html(std::string_view cp437) {
-  return escape_html(cp437_to_utf8(cp437));
+}  // namespace
+
+Html::Html(std::string_view text) : html_(escaped(text)) {}
+
+Html Html::of_cp437(std::string_view cp437) {
+  return Html(cp437_to_utf8(cp437));
 }
 
 std::string query_string(const std::vector<Field>& fields) {
@@ -117,40 +121,40 @@ std::string query_string(const std::vector<Field>& fields) {
   return query;
 }
 
-std::string link_to(std::string_view path, const Filter& filter) {
-  return escape_html(std::string(path) + query_string(filter_fields(filter)));
+Html link_to(std::string_view path, const Filter& filter) {
+  return Html(std::string(path) + query_string(filter_fields(filter)));
 }
 
-std::string html_page(const Frame& frame, std::string_view content) {
-  std::string html =
+Html html_page(const Frame& frame, const Html& content) {
+  Html html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>" +
-      escape_html(frame.title) +
+      "<title>"_html +
+      Html(frame.title) +
       " - ZELKO GOLFER</title>\n"
       "<link rel=\"stylesheet\" href=\"/style.css\">\n"
       "<link rel=\"icon\" href=\"/favicon.svg\" type=\"image/svg+xml\">\n</head>\n<body>\n"
-      "<header class=\"site\"><p class=\"brand\"><a href=\"" +
-      link_to("/", frame.filter) + "\">ZELKO GOLFER</a></p>";
-  if (!frame.golfer.empty()) html += "<p class=\"golfer\">" + data_html(frame.golfer) + "</p>";
-  html += navigation(frame) + "</header>\n";
+      "<header class=\"site\"><p class=\"brand\"><a href=\""_html +
+      link_to("/", frame.filter) + "\">ZELKO GOLFER</a></p>"_html;
+  if (!frame.golfer.empty())
+    html += "<p class=\"golfer\">"_html + Html::of_cp437(frame.golfer) + "</p>"_html;
+  html += navigation(frame) + "</header>\n"_html;
   if (frame.choices) html += filter_bar(frame);
-  html += "<main>\n<h1>" + escape_html(frame.title) + "</h1>\n";
+  html += "<main>\n<h1>"_html + Html(frame.title) + "</h1>\n"_html;
   html += content;
   html +=
       "</main>\n<footer><p>Read from the data folder as it is now; reload for new rounds."
-      "</p></footer>\n</body>\n</html>\n";
+      "</p></footer>\n</body>\n</html>\n"_html;
   return html;
 }
 
-std::string bare_page(std::string_view title, std::string_view text) {
+Html bare_page(std::string_view title, std::string_view text) {
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-         escape_html(title) +
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"_html +
+         Html(title) +
          " - ZELKO GOLFER</title>\n</head>\n"
-         "<body>\n<main>\n<h1>" +
-         escape_html(title) + "</h1>\n<p>" + escape_html(text) +
-         "</p>\n</main>\n</body>\n</html>\n";
+         "<body>\n<main>\n<h1>"_html +
+         Html(title) + "</h1>\n<p>"_html + Html(text) + "</p>\n</main>\n</body>\n</html>\n"_html;
 }
 
 std::string figure_or_dash(const std::optional<long long>& hundredths, int decimals) {

@@ -4,25 +4,46 @@
 #include <string_view>
 #include <vector>
 
+#include "web/html.h"
+
 // Pieces the pages share.
 namespace zelko::web {
 
-// One figure card: its label, the figure (HTML) marked with data-figure="NAME" for tests and
-// scripts, and an optional note (HTML).
-std::string figure_card(std::string_view label, std::string_view figure_html, std::string_view name,
-                        std::string_view note_html = {});
+// One figure card: its label, the figure marked with data-figure="NAME" for tests and
+// scripts, and an optional note.
+Html figure_card(std::string_view label, const Html& figure, std::string_view name,
+                 const Html& note = {});
 
-// A section with its h2 heading (plain text) and content (HTML).
-std::string section(std::string_view heading, std::string_view content_html);
+// A section with its h2 heading (plain text) and content.
+Html section(std::string_view heading, const Html& content);
 
-// A paragraph of plain text, escaped.
-std::string paragraph(std::string_view text, std::string_view css_class = {});
+// A paragraph of plain text.
+Html paragraph(std::string_view text, std::string_view css_class = {});
 
 // A chart (SVG) in its figure, or the note when there is nothing to draw (the chart empty).
-std::string chart_or_note(const std::string& chart, const char* note);
+Html chart_or_note(const Html& chart, const char* note);
 
-// A table cell of a figure, right-aligned by the stylesheet.
-std::string figure_cell(std::string_view text);
+// The cells of a table: a column's heading (a figure's right-aligned by the stylesheet), a
+// row's heading, a cell, and a figure's cell, right-aligned.
+Html column_heading(std::string_view text);
+Html figure_heading(std::string_view text);
+Html row_heading(const Html& content);
+Html cell(const Html& content);
+Html figure_cell(std::string_view text);
+
+struct TableRow {
+  Html cells;
+  std::string_view css_class = {};  // of the row; none when empty
+};
+
+// A table in a box of its own that scrolls sideways on a narrow screen.
+struct Table {
+  std::string_view css_class = {};  // of the table; none when empty
+  Html caption = {};
+  Html headings = {};  // the cells of the heading row
+  std::vector<TableRow> rows = {};
+};
+Html table(const Table& table);
 
 // "+1.25", "-0.50", "0.00" from hundredths.
 std::string signed_hundredths_text(long long hundredths);

@@ -5,24 +5,55 @@
 
 namespace zelko::web {
 
-std::string figure_card(std::string_view label, std::string_view figure_html, std::string_view name,
-                        std::string_view note_html) {
-  std::string html = "<div class=\"card\"><p class=\"card-label\">" + escape_html(label) +
-                     "</p><p class=\"card-figure\" data-figure=\"" + escape_html(name) + "\">" +
-                     std::string(figure_html) + "</p>";
-  if (!note_html.empty()) html += "<p class=\"card-note\">" + std::string(note_html) + "</p>";
-  return html + "</div>";
+Html figure_card(std::string_view label, const Html& figure, std::string_view name,
+                 const Html& note) {
+  Html html = "<div class=\"card\"><p class=\"card-label\">"_html + Html(label) +
+              "</p><p class=\"card-figure\" data-figure=\""_html + Html(name) + "\">"_html +
+              figure + "</p>"_html;
+  if (!note.empty()) html += "<p class=\"card-note\">"_html + note + "</p>"_html;
+  return html + "</div>"_html;
 }
 
-std::string section(std::string_view heading, std::string_view content_html) {
-  return "<section>\n<h2>" + escape_html(heading) + "</h2>\n" + std::string(content_html) +
-         "</section>\n";
+Html section(std::string_view heading, const Html& content) {
+  return "<section>\n<h2>"_html + Html(heading) + "</h2>\n"_html + content + "</section>\n"_html;
 }
 
-std::string paragraph(std::string_view text, std::string_view css_class) {
-  const std::string attribute =
-      css_class.empty() ? "" : " class=\"" + escape_html(css_class) + "\"";
-  return "<p" + attribute + ">" + escape_html(text) + "</p>\n";
+Html paragraph(std::string_view text, std::string_view css_class) {
+  const Html attribute =
+      css_class.empty() ? Html() : " class=\""_html + Html(css_class) + "\""_html;
+  return "<p"_html + attribute + ">"_html + Html(text) + "</p>\n"_html;
+}
+
+Html column_heading(std::string_view text) {
+  return "<th scope=\"col\">"_html + Html(text) + "</th>"_html;
+}
+
+Html figure_heading(std::string_view text) {
+  return "<th scope=\"col\" class=\"num\">"_html + Html(text) + "</th>"_html;
+}
+
+Html row_heading(const Html& content) {
+  return "<th scope=\"row\">"_html + content + "</th>"_html;
+}
+
+Html cell(const Html& content) {
+  return "<td>"_html + content + "</td>"_html;
+}
+
+Html figure_cell(std::string_view text) {
+  return "<td class=\"num\">"_html + Html(text) + "</td>"_html;
+}
+
+Html table(const Table& table) {
+  const auto class_of = [](std::string_view css_class) {
+    return css_class.empty() ? Html() : " class=\""_html + Html(css_class) + "\""_html;
+  };
+  Html html = "<div class=\"scroll\"><table"_html + class_of(table.css_class) +
+              ">\n<caption>"_html + table.caption + "</caption>\n<thead><tr>"_html +
+              table.headings + "</tr></thead>\n<tbody>\n"_html;
+  for (const TableRow& row : table.rows)
+    html += "<tr"_html + class_of(row.css_class) + ">"_html + row.cells + "</tr>\n"_html;
+  return html + "</tbody></table></div>\n"_html;
 }
 
 std::string years_text(const std::vector<std::string>& years) {
@@ -31,12 +62,8 @@ std::string years_text(const std::vector<std::string>& years) {
   return text;
 }
 
-std::string chart_or_note(const std::string& chart, const char* note) {
-  return chart.empty() ? paragraph(note, "note") : "<figure>" + chart + "</figure>\n";
-}
-
-std::string figure_cell(std::string_view text) {
-  return "<td class=\"num\">" + escape_html(text) + "</td>";
+Html chart_or_note(const Html& chart, const char* note) {
+  return chart.empty() ? paragraph(note, "note") : "<figure>"_html + chart + "</figure>\n"_html;
 }
 
 std::string signed_hundredths_text(long long hundredths) {
@@ -47,17 +74,17 @@ std::string count_text(long long count, std::string_view thing) {
   return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
-std::string scorecard_link(int year, int round, const Filter& filter) {
+Html scorecard_link(int year, int round, const Filter& filter) {
   return link_to("/round/" + std::to_string(year) + "/" + std::to_string(round), filter);
 }
 
-std::string problem_page(const Frame& frame, const std::string& lead,
-                         const std::vector<std::string>& messages) {
-  std::string content = paragraph(lead);
-  content += "<pre class=\"problem\">";
-  for (const std::string& message : messages) content += escape_html(message) + "\n";
-  content +=
-      "</pre>\n<p><a href=\"" + link_to("/", frame.filter) + "\">Back to the season</a></p>\n";
+Html problem_page(const Frame& frame, const std::string& lead,
+                  const std::vector<std::string>& messages) {
+  Html content = paragraph(lead);
+  content += "<pre class=\"problem\">"_html;
+  for (const std::string& message : messages) content += Html(message) + "\n"_html;
+  content += "</pre>\n<p><a href=\""_html + link_to("/", frame.filter) +
+             "\">Back to the season</a></p>\n"_html;
   return html_page(frame, content);
 }
 

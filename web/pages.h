@@ -25,24 +25,23 @@ struct IndexCard {
 
 // `/`: the cards (rounds, average, best, the handicap index estimate), the trend, scoring
 // against par, the courses and the nine-hole rounds apart.
-std::string season_page(const Frame& frame, const report::SeasonReport& figures,
-                        const IndexCard& index);
+Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index);
 // `/rounds`: the chosen rounds newest first, `page` (from 1) of them, each linking to its
 // scorecard.
-std::string rounds_page(const Frame& frame, const report::RoundsReport& report, std::size_t page);
+Html rounds_page(const Frame& frame, const report::RoundsReport& report, std::size_t page);
 // `/round/YEAR/N`: the scorecard of one round against its course, with its tee and details.
-std::string scorecard_page(const Frame& frame, const report::ScorecardReport& card);
+Html scorecard_page(const Frame& frame, const report::ScorecardReport& card);
 // `/handicap`: the index, the differentials, course handicaps, the rounds that cannot count
 // and the history.
-std::string handicap_page(const Frame& frame, const report::HandicapReport& figures);
+Html handicap_page(const Frame& frame, const report::HandicapReport& figures);
 // `/course/N`: every hole's figures at the course, from the chosen years.
-std::string course_page(const Frame& frame, const report::CourseReport& report);
+Html course_page(const Frame& frame, const report::CourseReport& report);
 
 // A page that cannot be shown: the messages as the data layer gives them, and a way home.
-std::string problem_page(const Frame& frame, const std::string& lead,
-                         const std::vector<std::string>& messages);
+Html problem_page(const Frame& frame, const std::string& lead,
+                  const std::vector<std::string>& messages);
 
 // The link to a round's scorecard, keeping the filter.
-std::string scorecard_link(int year, int round, const Filter& filter);
+Html scorecard_link(int year, int round, const Filter& filter);
 
 }  // namespace zelko::web

@@ -41,39 +41,41 @@ std::string signed_text(int value) {
   return (value > 0 ? "+" : "") + std::to_string(value);
 }
 
-const char* const kEmptyCell = "<td class=\"num unplayed\"></td>";
+Html empty_cell() {
+  return "<td class=\"num unplayed\"></td>"_html;
+}
 
-std::string header_row(const Nine& nine) {
-  std::string html = "<thead><tr><th scope=\"row\">Hole</th>";
+Html header_row(const Nine& nine) {
+  Html html = row_heading("Hole"_html);
   for (int hole = nine.first_hole; hole < nine.first_hole + 9; ++hole)
-    html += "<th scope=\"col\" class=\"num\">" + std::to_string(hole) + "</th>";
-  return html + "<th scope=\"col\" class=\"num\">" + nine.sum_name + "</th></tr></thead>\n";
+    html += figure_heading(std::to_string(hole));
+  return html + figure_heading(nine.sum_name);
 }
 
 template <class CellOf>
-std::string row(const char* label, const Nine& nine, CellOf cell_of, const std::string& sum) {
-  std::string html = "<tr><th scope=\"row\">" + std::string(label) + "</th>";
+TableRow row(const char* label, const Nine& nine, CellOf cell_of, const std::string& sum) {
+  Html html = row_heading(Html(label));
   for (int hole = nine.first_hole; hole < nine.first_hole + 9; ++hole) html += cell_of(hole);
-  return html + "<td class=\"num sum\">" + escape_html(sum) + "</td></tr>\n";
+  return {html + "<td class=\"num sum\">"_html + Html(sum) + "</td>"_html};
 }
 
-std::string strokes_cell(int strokes, const std::optional<int>& par) {
+Html strokes_cell(int strokes, const std::optional<int>& par) {
   if (strokes < 1)
-    return "<td class=\"num unplayed\">-<span class=\"visually-hidden\"> not played</span></td>";
+    return "<td class=\"num unplayed\">-<span class=\"visually-hidden\"> not played</span></td>"_html;
   if (!par) return figure_cell(std::to_string(strokes));
   const Mark mark = mark_of(strokes - *par);
-  std::string html = "<td class=\"num stroke " + std::string(mark.css_class) + "\">";
+  Html html = "<td class=\"num stroke "_html + Html(mark.css_class) + "\">"_html;
   if (*mark.symbol != '\0')
-    html += "<span class=\"mark\" aria-hidden=\"true\">" + std::string(mark.symbol) + "</span>";
-  return html + std::to_string(strokes) + "<span class=\"visually-hidden\"> (" + mark.words +
-         ")</span></td>";
+    html += "<span class=\"mark\" aria-hidden=\"true\">"_html + Html(mark.symbol) + "</span>"_html;
+  return html + Html(std::to_string(strokes)) + "<span class=\"visually-hidden\"> ("_html +
+         Html(mark.words) + ")</span></td>"_html;
 }
 
-std::string difference_cell(int strokes, int par) {
-  if (strokes < 1) return kEmptyCell;
+Html difference_cell(int strokes, int par) {
+  if (strokes < 1) return empty_cell();
   const int difference = strokes - par;
-  return "<td class=\"num " + std::string(mark_of(difference).css_class) + "\">" +
-         signed_text(difference) + "</td>";
+  return "<td class=\"num "_html + Html(mark_of(difference).css_class) + "\">"_html +
+         Html(signed_text(difference)) + "</td>"_html;
 }
 
 // The label of a detail's row, and its value on a hole (empty when not recorded).
@@ -134,32 +136,31 @@ std::string detail_sum(const RoundDetails& details, Detail detail, const Nine& n
 
 // A hole without the detail; a par 3 has no fairway to hit, which is not a fairway missed
 // or one not recorded.
-std::string detail_cell(const HoleDetails& hole, Detail detail, std::optional<int> par) {
+Html detail_cell(const HoleDetails& hole, Detail detail, std::optional<int> par) {
   const std::string text = detail_text(hole, detail);
   if (!text.empty()) return figure_cell(text);
   const bool no_fairway = detail == Detail::Fairways && par && !has_fairway(*par);
-  return std::string("<td class=\"num unplayed\"><span class=\"visually-hidden\">") +
-         (no_fairway ? "no fairway" : "not recorded") + "</span></td>";
+  return "<td class=\"num unplayed\"><span class=\"visually-hidden\">"_html +
+         (no_fairway ? "no fairway"_html : "not recorded"_html) + "</span></td>"_html;
 }
 
-std::string detail_rows(const report::ScorecardReport& card, const Nine& nine) {
-  if (!card.details || !nine.played) return "";
-  std::string html;
+void add_detail_rows(const report::ScorecardReport& card, const Nine& nine,
+                     std::vector<TableRow>& rows) {
+  if (!card.details || !nine.played) return;
   for (const Detail detail : kAllDetails) {
     if (!recorded(*card.details, detail)) continue;
-    html += row(
+    rows.push_back(row(
         detail_label(detail), nine,
         [&](int hole) {
           std::optional<int> par;
           if (card.course) par = card.course->par[static_cast<std::size_t>(hole - 1)];
           return detail_cell(card.details->hole(hole), detail, par);
         },
-        detail_sum(*card.details, detail, nine));
+        detail_sum(*card.details, detail, nine)));
   }
-  return html;
 }
 
-std::string nine_table(const report::ScorecardReport& card, const Nine& nine) {
+Html nine_table(const report::ScorecardReport& card, const Nine& nine) {
   const RoundRecord& round = card.round;
   const std::optional<CourseDefinition>& course = card.course;
   auto par_of = [&](int hole) -> std::optional<int> {
@@ -168,38 +169,38 @@ std::string nine_table(const report::ScorecardReport& card, const Nine& nine) {
   };
   std::string caption = nine.caption;
   if (!nine.played) caption += " (not played)";
-  std::string html = "<div class=\"scroll\"><table class=\"scorecard\">\n<caption>" + caption +
-                     "</caption>\n" + header_row(nine) + "<tbody>\n";
+  Table scorecard{.css_class = "scorecard", .caption = Html(caption), .headings = header_row(nine)};
+  std::vector<TableRow>& rows = scorecard.rows;
   if (course) {
-    html += row(
+    rows.push_back(row(
         "Yards", nine,
         [&](int hole) {
           return figure_cell(std::to_string(card.yards[static_cast<std::size_t>(hole - 1)]));
         },
-        std::to_string(nine.yard_sum));
-    html += row(
+        std::to_string(nine.yard_sum)));
+    rows.push_back(row(
         "Par", nine, [&](int hole) { return figure_cell(std::to_string(*par_of(hole))); },
-        std::to_string(nine.par_sum));
+        std::to_string(nine.par_sum)));
   }
   if (!nine.played) {
-    html += row(
-        "Strokes", nine, [](int) { return std::string(kEmptyCell); }, "");
-    return html + "</tbody></table></div>\n";
+    rows.push_back(row(
+        "Strokes", nine, [](int) { return empty_cell(); }, ""));
+    return table(scorecard);
   }
-  html += row(
+  rows.push_back(row(
       "Strokes", nine, [&](int hole) { return strokes_cell(round.hole(hole), par_of(hole)); },
-      std::to_string(nine.strokes_sum));
+      std::to_string(nine.strokes_sum)));
   if (course)
-    html += row(
+    rows.push_back(row(
         "+/-", nine, [&](int hole) { return difference_cell(round.hole(hole), *par_of(hole)); },
-        signed_text(nine.strokes_sum - nine.par_sum));
-  html += detail_rows(card, nine);
-  return html + "</tbody></table></div>\n";
+        signed_text(nine.strokes_sum - nine.par_sum)));
+  add_detail_rows(card, nine, rows);
+  return table(scorecard);
 }
 
-std::string fact(const char* term, const std::string& html, const char* name = nullptr) {
-  std::string dd = name ? "<dd data-figure=\"" + std::string(name) + "\">" : "<dd>";
-  return "<div><dt>" + std::string(term) + "</dt>" + dd + html + "</dd></div>";
+Html fact(const char* term, const Html& description, const char* name = nullptr) {
+  const Html dd = name ? "<dd data-figure=\""_html + Html(name) + "\">"_html : "<dd>"_html;
+  return "<div><dt>"_html + Html(term) + "</dt>"_html + dd + description + "</dd></div>"_html;
 }
 
 // The par of the holes the round played: one nine's for a nine-hole round.
@@ -222,33 +223,33 @@ std::string tee_text(const Tee& tee) {
   return text;
 }
 
-std::string facts(const report::ScorecardReport& card) {
+Html facts(const report::ScorecardReport& card) {
   const RoundRecord& round = card.round;
-  std::string html = "<dl class=\"facts\">";
-  html += fact("Course", escape_html(course_utf8(round)));
-  html += fact("Date played", escape_html(date_utf8(round)));
-  html += fact("Round", std::to_string(card.record) + " of " + escape_html(card.year));
+  Html html = "<dl class=\"facts\">"_html;
+  html += fact("Course", Html(course_utf8(round)));
+  html += fact("Date played", Html(date_utf8(round)));
+  html += fact("Round", Html(std::to_string(card.record) + " of " + card.year));
   if (is_nine_hole_round(card.played))
     html +=
-        fact("Holes", card.played == HolesPlayed::FrontNine ? "front nine" : "back nine", "holes");
-  if (card.tee && !card.tee->name.empty())
-    html += fact("Tee", escape_html(tee_text(*card.tee)), "tee");
-  html += fact("Score", std::to_string(round.total), "total");
+        fact("Holes", card.played == HolesPlayed::FrontNine ? "front nine"_html : "back nine"_html,
+             "holes");
+  if (card.tee && !card.tee->name.empty()) html += fact("Tee", Html(tee_text(*card.tee)), "tee");
+  html += fact("Score", Html(std::to_string(round.total)), "total");
   if (card.course) {
     const bool nine = is_nine_hole_round(card.played);
     const int par = par_played(card);
     const int yards = card.played == HolesPlayed::FrontNine  ? card.front_yards
                       : card.played == HolesPlayed::BackNine ? card.back_yards
                                                              : card.total_yards;
-    html += fact("Against par", signed_text(round.total - par) + " (par " + std::to_string(par) +
-                                    ", " + std::to_string(yards) + " yards" +
-                                    (nine ? " of the nine played" : "") + ")");
+    html += fact("Against par", Html(signed_text(round.total - par) + " (par " +
+                                     std::to_string(par) + ", " + std::to_string(yards) + " yards" +
+                                     (nine ? " of the nine played" : "") + ")"));
   }
-  return html + "</dl>\n";
+  return html + "</dl>\n"_html;
 }
 
 // Why details the side file holds are not shown; nothing when there are none to show.
-std::string details_note(const report::ScorecardReport& card) {
+Html details_note(const report::ScorecardReport& card) {
   switch (card.details_status) {
     case DetailsStatus::OtherRound:
       return paragraph(
@@ -266,20 +267,20 @@ std::string details_note(const report::ScorecardReport& card) {
     case DetailsStatus::NotWritten:
       break;
   }
-  return "";
+  return {};
 }
 
 }  // namespace
 
-std::string scorecard_page(const Frame& frame, const report::ScorecardReport& card) {
+Html scorecard_page(const Frame& frame, const report::ScorecardReport& card) {
   const RoundRecord& round = card.round;
-  std::string content;
+  Html content;
   if (card.deleted)
     content +=
         "<p class=\"deleted\" data-figure=\"deleted\">This round is deleted: it counts in "
-        "no figure. <code>zelko undelete " +
-        std::to_string(card.record) + " --year " + card.year +
-        "</code> gives it its number back.</p>\n";
+        "no figure. <code>"_html +
+        Html("zelko undelete " + std::to_string(card.record) + " --year " + card.year) +
+        "</code> gives it its number back.</p>\n"_html;
   content += facts(card);
   if (!card.course)
     content += paragraph(
@@ -294,7 +295,7 @@ std::string scorecard_page(const Frame& frame, const report::ScorecardReport& ca
         "<p class=\"legend\"><span class=\"under\"><span aria-hidden=\"true\">"
         "\xE2\x96\xBC</span> under par</span> <span class=\"level\">par</span> "
         "<span class=\"over\"><span aria-hidden=\"true\">\xE2\x96\xB2</span> over "
-        "par</span></p>\n";
+        "par</span></p>\n"_html;
   return html_page(frame, content);
 }
 

@@ -12,64 +12,64 @@ constexpr double kTextMiddle = 4;  // half the height of a label's digits
 constexpr double kColumnLabelDrop = 18;
 constexpr double kTitleLine = 20;
 
-std::string attribute(const char* name, double value) {
-  return std::string(" ") + name + "=\"" + svg_number(value) + "\"";
+Html attribute(const char* name, double value) {
+  return " "_html + Html(name) + "=\""_html + Html(svg_number(value)) + "\""_html;
 }
 
-std::string horizontal_line(const char* css_class, double x1, double x2, double y) {
-  return std::string("<line class=\"") + css_class + "\"" + attribute("x1", x1) +
-         attribute("y1", y) + attribute("x2", x2) + attribute("y2", y) + "/>";
+Html horizontal_line(const char* css_class, double x1, double x2, double y) {
+  return "<line class=\""_html + Html(css_class) + "\""_html + attribute("x1", x1) +
+         attribute("y1", y) + attribute("x2", x2) + attribute("y2", y) + "/>"_html;
 }
 
-std::string value_axis(const stats::PlotGeometry& plot) {
+Html value_axis(const stats::PlotGeometry& plot) {
   const stats::PlotArea& area = plot.area;
-  std::string svg = "<g class=\"value-axis\">";
+  Html svg = "<g class=\"value-axis\">"_html;
   for (const stats::PlotTick& tick : plot.ticks) {
     svg += horizontal_line("grid", area.left, area.right(), tick.y);
-    svg += "<text" + attribute("x", area.left - kValueLabelGap) +
-           attribute("y", tick.y + kTextMiddle) + " text-anchor=\"end\">" +
-           escape_html(tick.label) + "</text>";
+    svg += "<text"_html + attribute("x", area.left - kValueLabelGap) +
+           attribute("y", tick.y + kTextMiddle) + " text-anchor=\"end\">"_html + Html(tick.label) +
+           "</text>"_html;
   }
-  svg += "<line class=\"axis\"" + attribute("x1", area.left) + attribute("y1", area.top) +
-         attribute("x2", area.left) + attribute("y2", area.bottom()) + "/>";
+  svg += "<line class=\"axis\""_html + attribute("x1", area.left) + attribute("y1", area.top) +
+         attribute("x2", area.left) + attribute("y2", area.bottom()) + "/>"_html;
   svg += horizontal_line("axis", area.left, area.right(), area.bottom());
-  return svg + "</g>";
+  return svg + "</g>"_html;
 }
 
-std::string column_labels(const stats::PlotGeometry& plot) {
-  std::string svg = "<g class=\"column-labels\">";
+Html column_labels(const stats::PlotGeometry& plot) {
+  Html svg = "<g class=\"column-labels\">"_html;
   for (const stats::PlotLabel& label : plot.labels)
-    svg += "<text" + attribute("x", label.x) +
-           attribute("y", plot.area.bottom() + kColumnLabelDrop) + " text-anchor=\"middle\">" +
-           escape_html(label.label) + "</text>";
-  return svg + "</g>";
+    svg += "<text"_html + attribute("x", label.x) +
+           attribute("y", plot.area.bottom() + kColumnLabelDrop) + " text-anchor=\"middle\">"_html +
+           Html(label.label) + "</text>"_html;
+  return svg + "</g>"_html;
 }
 
-std::string bars(const stats::PlotGeometry& plot, const ChartText& text) {
-  if (plot.bars.empty()) return "";
-  std::string svg = "<g class=\"bars\">";
+Html bars(const stats::PlotGeometry& plot, const ChartText& text) {
+  if (plot.bars.empty()) return {};
+  Html svg = "<g class=\"bars\">"_html;
   for (const stats::PlotBar& bar : plot.bars) {
     const std::string css_class =
         bar.column < text.bar_classes.size() ? "bar " + text.bar_classes[bar.column] : "bar";
-    svg += "<rect class=\"" + escape_html(css_class) + "\"" + attribute("x", bar.x) +
+    svg += "<rect class=\""_html + Html(css_class) + "\""_html + attribute("x", bar.x) +
            attribute("y", bar.y) + attribute("width", bar.width) + attribute("height", bar.height);
     if (bar.column < text.bar_titles.size())
-      svg += "><title>" + escape_html(text.bar_titles[bar.column]) + "</title></rect>";
+      svg += "><title>"_html + Html(text.bar_titles[bar.column]) + "</title></rect>"_html;
     else
-      svg += "/>";
+      svg += "/>"_html;
   }
-  return svg + "</g>";
+  return svg + "</g>"_html;
 }
 
-std::string line(const stats::PlotGeometry& plot) {
-  if (plot.line.empty()) return "";
+Html line(const stats::PlotGeometry& plot) {
+  if (plot.line.empty()) return {};
   if (plot.line.size() == 1)
-    return "<circle class=\"point\"" + attribute("cx", plot.line[0].x) +
-           attribute("cy", plot.line[0].y) + " r=\"3\"/>";
+    return "<circle class=\"point\""_html + attribute("cx", plot.line[0].x) +
+           attribute("cy", plot.line[0].y) + " r=\"3\"/>"_html;
   std::string points;
   for (const stats::PlotPoint& point : plot.line)
     points += (points.empty() ? "" : " ") + svg_number(point.x) + "," + svg_number(point.y);
-  return "<polyline class=\"line\" points=\"" + points + "\"/>";
+  return "<polyline class=\"line\" points=\""_html + Html(points) + "\"/>"_html;
 }
 
 }  // namespace
@@ -86,22 +86,22 @@ std::string svg_number(double value) {
   return text;
 }
 
-std::string svg_chart(const stats::PlotGeometry& plot, const ChartText& text) {
-  const std::string id = escape_html(text.id);
-  std::string svg = "<svg class=\"chart\" viewBox=\"0 0 " + svg_number(plot.width) + " " +
-                    svg_number(plot.height) + "\" role=\"img\" aria-label=\"" +
-                    escape_html(text.title + ": " + text.description) + "\">";
-  svg += "<title id=\"" + id + "-title\">" + escape_html(text.title) + "</title>";
-  svg += "<desc id=\"" + id + "-desc\">" + escape_html(text.description) + "</desc>";
-  svg += "<text class=\"chart-title\"" + attribute("x", plot.area.left) +
-         attribute("y", kTitleLine) + ">" + escape_html(text.title) + "</text>";
+Html svg_chart(const stats::PlotGeometry& plot, const ChartText& text) {
+  const Html id(text.id);
+  Html svg = "<svg class=\"chart\" viewBox=\"0 0 "_html + Html(svg_number(plot.width)) + " "_html +
+             Html(svg_number(plot.height)) + "\" role=\"img\" aria-label=\""_html +
+             Html(text.title + ": " + text.description) + "\">"_html;
+  svg += "<title id=\""_html + id + "-title\">"_html + Html(text.title) + "</title>"_html;
+  svg += "<desc id=\""_html + id + "-desc\">"_html + Html(text.description) + "</desc>"_html;
+  svg += "<text class=\"chart-title\""_html + attribute("x", plot.area.left) +
+         attribute("y", kTitleLine) + ">"_html + Html(text.title) + "</text>"_html;
   svg += value_axis(plot);
   if (plot.baseline > plot.area.top && plot.baseline < plot.area.bottom())
     svg += horizontal_line("zero", plot.area.left, plot.area.right(), plot.baseline);
   svg += bars(plot, text);
   svg += line(plot);
   svg += column_labels(plot);
-  return svg + "</svg>\n";
+  return svg + "</svg>\n"_html;
 }
 
 }  // namespace zelko::web

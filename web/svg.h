@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "stats/plot.h"
+#include "web/html.h"
 
 namespace zelko::web {
 
@@ -18,7 +19,7 @@ struct ChartText {
 
 // The chart as inline SVG: the title, the value axis with its grid and labels, the column
 // labels, the bars, the line, and role="img" with the title and description as its label.
-std::string svg_chart(const stats::PlotGeometry& plot, const ChartText& text);
+Html svg_chart(const stats::PlotGeometry& plot, const ChartText& text);
 
 // A coordinate to two decimals at most: 62.4, 58.88, 200.
 std::string svg_number(double value);

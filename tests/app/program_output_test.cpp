@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/round_record.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko::testing {
 

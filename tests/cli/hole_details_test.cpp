@@ -6,28 +6,14 @@
 #include "data/details_file.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
+#include "tests/support/courses.h"
 
 namespace zelko::testing {
 namespace {
 
 // One course of par 4 4 3 5 4 4 3 5 4 on both nines, with two tees, and every detail asked.
-const char* const kToml = R"(details = ["putts", "fairways", "penalties", "bunkers"]
-
-[[course]]
-name = "Heron Lake"
-par = [4,4,3,5,4,4,3,5,4, 4,4,3,5,4,4,3,5,4]
-yards = [400,410,150,520,380,390,160,530,420, 405,415,155,525,385,395,165,535,425]
-
-[[course.tee]]
-name = "White"
-rating = 69.5
-slope = 118
-
-[[course.tee]]
-name = "Blue"
-rating = 71.2
-slope = 127
-)";
+const std::string kToml = "details = [\"putts\", \"fairways\", \"penalties\", \"bunkers\"]\n\n" +
+                          heron_lake_with_tees_toml();
 
 const char* const kDetailNames[] = {"putts_", "fairway_", "penalties_", "bunkers_"};
 

@@ -35,6 +35,15 @@ class HeldLock {
   int fd_;
 };
 
+// While it lives, the zelko programs this test starts wait `ms` for a lock instead of 5 s.
+class ShortLockWait {
+ public:
+  explicit ShortLockWait(const char* ms = "200") { ::setenv("ZELKO_LOCK_WAIT_MS", ms, 1); }
+  ~ShortLockWait() { ::unsetenv("ZELKO_LOCK_WAIT_MS"); }
+  ShortLockWait(const ShortLockWait&) = delete;
+  ShortLockWait& operator=(const ShortLockWait&) = delete;
+};
+
 std::string row(const std::string& date, const std::string& course, int score) {
   std::string text = date + "," + course;
   for (int hole = 1; hole <= 18; ++hole) text += "," + std::to_string(score);
@@ -209,6 +218,7 @@ TEST(ImportTest, ARefusedImportLeavesNoYearFileBehind) {
   folder.write_year("1991", {even_round(1, 1, 4, "04-01-1991")});
   const std::string before = file_bytes(folder.year_file("1991"));
   HeldLock keeper(folder.year_file("1991"));
+  const ShortLockWait short_wait;
   const ZelkoRun locked = run_zelko({"-C", folder.dir(), "import", csv.string()});
   EXPECT_EQ(locked.status, 75);
   EXPECT_FALSE(std::filesystem::exists(folder.year_file("1990")));
@@ -327,15 +337,33 @@ TEST(ImportTest, WaitsForTheKeepersLockThenWrites) {
   EXPECT_EQ(read_records(folder.year_file("1990")).at(1), even_round(2, 2, 5, "04-02-1990"));
 }
 
-TEST(ImportTest, LockHeldLongerThanFiveSecondsIsStatus75AndNothingWritten) {
+TEST(ImportTest, LockHeldLongerThanTheWaitIsStatus75AndNothingWritten) {
   CliFolder folder;
   folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
   const auto csv = folder.path() / "new.csv";
   write_bytes(csv, kHeader + row("04-02-1990", "Cedar Ridge", 5));
   HeldLock keeper(folder.year_file("1990"));
+  const ShortLockWait short_wait;
   const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
   EXPECT_EQ(run.status, 75);
   EXPECT_NE(run.err.find("locked"), std::string::npos);
+  EXPECT_EQ(read_records(folder.year_file("1990")).size(), 1u);
+}
+
+TEST(ImportTest, AWaitThatIsNotAWholeNumberOfMillisecondsIsAUsageError) {
+  CliFolder folder;
+  folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
+  const auto csv = folder.path() / "new.csv";
+  write_bytes(csv, kHeader + row("04-02-1990", "Cedar Ridge", 5));
+  for (const char* wait : {"", "5s", "-1", "600001", "2.5"}) {
+    const ShortLockWait bad_wait(wait);
+    const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+    EXPECT_EQ(run.status, 64) << wait;
+    EXPECT_EQ(run.err, std::string("zelko: ZELKO_LOCK_WAIT_MS must be a whole number of "
+                                   "milliseconds, 0 to 600000; found \"") +
+                           wait + "\"\n")
+        << wait;
+  }
   EXPECT_EQ(read_records(folder.year_file("1990")).size(), 1u);
 }
 

@@ -3,7 +3,7 @@
 
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
-#include "tests/pdf/poppler.h"
+#include "tests/printer/poppler.h"
 
 namespace zelko::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko {
 namespace {

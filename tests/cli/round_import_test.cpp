@@ -7,6 +7,7 @@
 #include "cli/csv.h"
 #include "data/course_table.h"
 #include "tests/cli/cli_fixture.h"
+#include "tests/support/courses.h"
 
 namespace zelko::cli {
 namespace {
@@ -183,10 +184,8 @@ TEST(RoundImportTest, CourseNamesKeepTheirLeadingBlanksAndApostrophes) {
 
 // Heron Lake: par 4 4 3 5 4 4 3 5 4 on both nines, two tees; Cedar Flat: no tees.
 CourseTable courses_with_tees() {
-  const std::array<int, 18> par{4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4};
-  CourseDefinition heron{"Heron Lake", par, {}, {}, {}, {}, {}};
-  heron.tees = {{"White", 69.5, 118, {}}, {"Blue", 71.2, 127, {}}};
-  const CourseDefinition cedar{"Cedar Flat", par, {}, {}, {}, {}, {}};
+  const CourseDefinition heron = testing::heron_lake_with_tees();
+  const CourseDefinition cedar{"Cedar Flat", heron.par, {}, {}, {}, {}, {}};
   return make_course_table({heron, cedar});
 }
 

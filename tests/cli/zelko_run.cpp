@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/cp437.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko {
 namespace {

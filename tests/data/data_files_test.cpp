@@ -10,7 +10,7 @@
 #include "data/cp437.h"
 #include "data/round_holes.h"
 #include "data/round_record.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko {
 namespace {

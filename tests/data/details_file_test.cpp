@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/data_file_error.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko {
 namespace {

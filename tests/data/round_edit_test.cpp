@@ -12,7 +12,7 @@
 #include "data/history_file.h"
 #include "data/played_tee.h"
 #include "data/year_file.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko {
 namespace {

@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "base/stop_request.h"
 #include "data/data_files.h"
 #include "data/details_file.h"
-#include "data/stop_request.h"
 #include "tests/support/file_size_limit.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 #include "tests/support/read_only_mount.h"
 
 namespace zelko {
@@ -338,6 +338,20 @@ TEST_F(YearFileTest, AFifoIsRefusedWithoutWaitingAndAFolderCannotBeOne) {
       error_of([&] { YearFile::open_locked(path, YearFile::Creation::WhenMissing); });
   EXPECT_EQ(error.operation(), FileOperation::Create);
   EXPECT_EQ(error.error_number(), EISDIR);
+}
+
+TEST_F(YearFileTest, ALockedOpenWithoutALimitWaitsAsLongAsTheProgramSet) {
+  EXPECT_EQ(lock_limit(), std::chrono::seconds(5));
+  write_bytes(path, "");
+  const int keeper = ::open(path.c_str(), O_RDWR);
+  ASSERT_EQ(::flock(keeper, LOCK_EX), 0);
+  set_lock_limit(std::chrono::milliseconds(50));
+  const DataFileError locked =
+      error_of([&] { YearFile::open_locked(path, YearFile::Creation::Never); });
+  set_lock_limit(kLockLimit);
+  ::close(keeper);
+  EXPECT_EQ(locked.fault(), FileFault::Locked);
+  EXPECT_EQ(lock_limit(), std::chrono::seconds(5));
 }
 
 TEST_F(YearFileTest, ALockedOpenWaitsForTheKeeperAndGivesUpAfterTheLimit) {

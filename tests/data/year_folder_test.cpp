@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko {
 namespace {

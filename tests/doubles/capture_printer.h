@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/printer.h"
+#include "printer/printer_port.h"
 
 namespace zelko {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/terminal_keys.h"
+#include "terminal/terminal_keys.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/failure.h"
 #include "data/cp437.h"
-#include "data/failure.h"
-#include "pdf/pdf_document.h"
-#include "pdf/printer_stream.h"
+#include "printer/pdf_document.h"
+#include "printer/printer_stream.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/harness.h"
-#include "tests/terminal/tmux_session.h"
+#include "tests/support/files.h"
+#include "tests/support/tmux_session.h"
 
 namespace zelko::testing {
 namespace {

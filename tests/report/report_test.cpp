@@ -6,12 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "data/config.h"
+#include "data/data_file_error.h"
 #include "data/details_file.h"
 #include "report/chart_series.h"
 #include "report/rounds_report.h"
 #include "report/scorecard_report.h"
 #include "report/season_report.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko::report {
 namespace {

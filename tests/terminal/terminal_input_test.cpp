@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/harness.h"
-#include "tests/terminal/tmux_session.h"
+#include "tests/support/files.h"
+#include "tests/support/tmux_session.h"
 
 namespace zelko::testing {
 namespace {

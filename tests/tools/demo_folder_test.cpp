@@ -7,7 +7,7 @@
 #include "data/config.h"
 #include "data/details_file.h"
 #include "tests/cli/zelko_run.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 #include "tools/generated_rounds.h"
 
 namespace zelko::tools {

@@ -74,6 +74,35 @@ TEST_F(DashboardHttpTest, AnUnchangedPageIsNotSentAgain) {
   EXPECT_NE(changed->get_header_value("ETag"), etag);
 }
 
+// A tag names a page that is there: whatever tag a request holds, a page that is not there
+// answers so.
+TEST_F(DashboardHttpTest, APageThatIsNotThereIsNeverNotModified) {
+  const Served served(folder.path());
+  const std::string round_2_tag = served.get("/round/1990/2")->get_header_value("ETag");
+  for (const std::string& tag : {std::string("*"), round_2_tag}) {
+    for (const char* path : {"/round/1990/999", "/round/1991/1", "/api/round/1990/999",
+                             "/?year=1980", "/rounds?year=1980", "/course/9"}) {
+      const httplib::Result result = served.get(path, {{"If-None-Match", tag}});
+      ASSERT_TRUE(result) << path;
+      EXPECT_EQ(result->status, 404) << path << " " << tag;
+      EXPECT_FALSE(result->body.empty()) << path;
+    }
+  }
+}
+
+// Two pages made from the same files have tags of their own.
+TEST_F(DashboardHttpTest, EveryPageHasItsOwnTag) {
+  const Served served(folder.path());
+  const std::string round_2_tag = served.get("/round/1990/2")->get_header_value("ETag");
+  const std::string round_3_tag = served.get("/round/1990/3")->get_header_value("ETag");
+  EXPECT_NE(round_2_tag, round_3_tag);
+  const httplib::Result other = served.get("/round/1990/3", {{"If-None-Match", round_2_tag}});
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->status, 200);
+  EXPECT_NE(served.get("/rounds")->get_header_value("ETag"),
+            served.get("/api/rounds")->get_header_value("ETag"));
+}
+
 TEST_F(DashboardHttpTest, HeadGivesTheHeadersWithoutTheBody) {
   const Served served(folder.path());
   httplib::Client client("127.0.0.1", served.port());
@@ -549,7 +578,7 @@ TEST_F(DashboardHttpTest, ADamagedFileGivesAnErrorPageAndTheOthersStillWork) {
     message = error.what();
   }
   ASSERT_NE(message.find("1991.GLF is not a regular file"), std::string::npos) << message;
-  EXPECT_TRUE(has(damaged->body, web::escape_html(message))) << damaged->body;
+  EXPECT_TRUE(has(damaged->body, web::Html(message).str())) << damaged->body;
   EXPECT_EQ(damaged->get_header_value("Cache-Control"), "no-store");
   const httplib::Result json = served.get("/api/stats?year=1991");
   EXPECT_EQ(json->status, 500);
@@ -572,7 +601,7 @@ TEST_F(DashboardHttpTest, AYearCfgWithoutAYearStopsOnlyThePagesOfThatYear) {
   const Served served(folder.path());
   const httplib::Result season = served.get("/");
   EXPECT_EQ(season->status, 500);
-  EXPECT_TRUE(has(season->body, web::escape_html(message))) << season->body;
+  EXPECT_TRUE(has(season->body, web::Html(message).str())) << season->body;
   EXPECT_EQ(served.get("/?year=1990")->status, 200);
   EXPECT_EQ(served.get("/handicap")->status, 200);
   EXPECT_EQ(served.get("/round/1990/1")->status, 200);
@@ -593,7 +622,7 @@ TEST_F(DashboardHttpTest, ABadConfigurationSaysWhatAndWhere) {
     const httplib::Result result = served.get(path);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 500) << path;
-    EXPECT_TRUE(has(result->body, web::escape_html(lines[0]))) << result->body;
+    EXPECT_TRUE(has(result->body, web::Html(lines[0]).str())) << result->body;
   }
   EXPECT_EQ(served.get("/style.css")->status, 200);
   write_bytes(folder.path() / "zelko.toml", WebFolder::kToml);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 
 namespace zelko::web {
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "data/cp437.h"
 
 namespace zelko::web {
@@ -18,8 +21,18 @@ TEST(Html, EscapesWhatMarkupWouldTake) {
       {"Étang Bleu", "Étang Bleu"},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(escape_html(c.text), c.html) << c.text;
-  EXPECT_EQ(data_html(cp437("Étang <Bleu>")), "Étang &lt;Bleu&gt;");
+  for (const auto& c : cases) EXPECT_EQ(Html(c.text).str(), c.html) << c.text;
+  EXPECT_EQ(Html::of_cp437(cp437("Étang <Bleu>")).str(), "Étang &lt;Bleu&gt;");
+}
+
+// Text becomes HTML only escaped; markup only from a literal of the code.
+TEST(Html, TextIsEscapedAndOnlyLiteralsAreMarkup) {
+  static_assert(!std::is_convertible_v<std::string, Html>);
+  static_assert(!std::is_convertible_v<const char*, Html>);
+  Html html = "<p>"_html + Html("<b>Pine</b> & Co") + "</p>"_html;
+  html += Html("'");
+  EXPECT_EQ(html.str(), "<p>&lt;b&gt;Pine&lt;/b&gt; &amp; Co</p>&#39;");
+  EXPECT_TRUE(Html().empty());
 }
 
 TEST(Html, QueriesArePercentEncoded) {
@@ -29,8 +42,8 @@ TEST(Html, QueriesArePercentEncoded) {
   Filter filter;
   filter.year = "all";
   filter.course = 2;
-  EXPECT_EQ(link_to("/rounds", filter), "/rounds?year=all&amp;course=2");
-  EXPECT_EQ(link_to("/rounds", {}), "/rounds");
+  EXPECT_EQ(link_to("/rounds", filter).str(), "/rounds?year=all&amp;course=2");
+  EXPECT_EQ(link_to("/rounds", {}).str(), "/rounds");
 }
 
 TEST(Html, ThePageFrame) {
@@ -40,7 +53,7 @@ TEST(Html, ThePageFrame) {
   frame.golfer = cp437("Ann & Co");
   frame.choices = FilterChoices{{"1989", "1990"}, "1990", {"<b>Pine</b>"}};
   frame.filter.year = "1989";
-  const std::string html = html_page(frame, "<p>content</p>");
+  const std::string html = html_page(frame, "<p>content</p>"_html).str();
   EXPECT_NE(html.find("<title>Season &lt;1990&gt; - ZELKO GOLFER</title>"), std::string::npos);
   EXPECT_NE(html.find("<h1>Season &lt;1990&gt;</h1>"), std::string::npos);
   EXPECT_NE(html.find("<p class=\"golfer\">Ann &amp; Co</p>"), std::string::npos);

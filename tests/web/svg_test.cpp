@@ -26,8 +26,10 @@ TEST(Svg, Numbers) {
 TEST(Svg, TheShapesAtTheirCoordinates) {
   const stats::PlotGeometry plot =
       stats::column_plot({{"1", 80, {}}, {"<2>", 90, {}}, {"3", 85, {}}, {"4", 96, 87.5}}, {});
-  const std::string svg = svg_chart(
-      plot, {"trend", "Trend", "Four rounds & a line.", {"", "over"}, {"first", "second"}});
+  const std::string svg =
+      svg_chart(plot,
+                {"trend", "Trend", "Four rounds & a line.", {"", "over"}, {"first", "second"}})
+          .str();
   EXPECT_TRUE(has(svg,
                   "<svg class=\"chart\" viewBox=\"0 0 640 240\" role=\"img\" "
                   "aria-label=\"Trend: Four rounds &amp; a line.\">"));
@@ -60,7 +62,7 @@ TEST(Svg, ALineOfSeveralPointsIsOnePolyline) {
   layout.from_zero = true;
   // From 0 to 10 in steps of 2: 16.8 a unit; bands of 288.
   const stats::PlotGeometry plot = stats::column_plot({{"a", {}, 10}, {"b", {}, 5}}, layout);
-  const std::string svg = svg_chart(plot, {"l", "Line", "Two points.", {}, {}});
+  const std::string svg = svg_chart(plot, {"l", "Line", "Two points.", {}, {}}).str();
   EXPECT_TRUE(has(svg, "<polyline class=\"line\" points=\"192,32 480,116\"/>"));
   EXPECT_FALSE(has(svg, "<rect"));
 }
@@ -69,7 +71,7 @@ TEST(Charts, ScoringAgainstParHasABarOfEachKindByItsSide) {
   stats::ScoringAgainstPar scoring;
   scoring.counts = {0, 2, 10, 6, 2, 0};
   scoring.holes = 20;
-  const std::string svg = against_par_chart(scoring);
+  const std::string svg = against_par_chart(scoring).str();
   // Shares 0, 10, 50, 30, 10 and 0 percent; the axis from 0 to 50 in tens: 3.36 a percent.
   EXPECT_TRUE(has(svg,
                   "<rect class=\"bar under\" x=\"57.6\" y=\"200\" width=\"76.8\" "
@@ -84,7 +86,7 @@ TEST(Charts, ScoringAgainstParHasABarOfEachKindByItsSide) {
                   "The share of the 20 holes played, in percent: eagle or better 0 (0.0%), "
                   "birdie 2 (10.0%), par 10 (50.0%), bogey 6 (30.0%), double bogey 2 "
                   "(10.0%), triple or worse 0 (0.0%)."));
-  EXPECT_EQ(against_par_chart({}), "");
+  EXPECT_EQ(against_par_chart({}).str(), "");
 }
 
 stats::DetailPoint detail_point(std::string_view date, int greens_hit, int putts) {
@@ -108,7 +110,7 @@ class DetailCharts : public ::testing::Test {
 };
 
 TEST_F(DetailCharts, GreensAreBarsFromZeroOnAnAxisToAHundred) {
-  const std::string svg = greens_chart(series);
+  const std::string svg = greens_chart(series).str();
   // 0 to 100 in steps of 20: 1.68 a percent from y 200 up.
   EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"204\" text-anchor=\"end\">0</text>"));
   EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"36\" text-anchor=\"end\">100</text>"));
@@ -128,7 +130,7 @@ TEST_F(DetailCharts, GreensAreBarsFromZeroOnAnAxisToAHundred) {
 }
 
 TEST_F(DetailCharts, PuttsAreBarsOnAnAxisJustBelowTheFewest) {
-  const std::string svg = putts_chart(series);
+  const std::string svg = putts_chart(series).str();
   // 30 to 36 in steps of 1 would be 7 intervals with the floor at 29: steps of 2 from 28,
   // 21 a putt from y 200 up.
   EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"204\" text-anchor=\"end\">28</text>"));
@@ -148,11 +150,11 @@ TEST_F(DetailCharts, ARoundWithoutTheFigureHasNoBarAndNoneDrawsNothing) {
   series.points[1].putts_complete = false;  // a hole without putts
   // One bar left in each, over the whole width: x 48 + 57.6, width 460.8.
   EXPECT_TRUE(
-      has(greens_chart(series), "<rect class=\"bar\" x=\"105.6\" y=\"32\" width=\"460.8\""));
-  EXPECT_TRUE(has(putts_chart(series), "<title>04-01-1990: 36</title>"));
-  EXPECT_FALSE(has(putts_chart(series), "04-08-1990"));
-  EXPECT_EQ(greens_chart({}), "");
-  EXPECT_EQ(putts_chart({}), "");
+      has(greens_chart(series).str(), "<rect class=\"bar\" x=\"105.6\" y=\"32\" width=\"460.8\""));
+  EXPECT_TRUE(has(putts_chart(series).str(), "<title>04-01-1990: 36</title>"));
+  EXPECT_FALSE(has(putts_chart(series).str(), "04-08-1990"));
+  EXPECT_EQ(greens_chart({}).str(), "");
+  EXPECT_EQ(putts_chart({}).str(), "");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/round_record.h"
-#include "tests/support/harness.h"
+#include "tests/support/files.h"
 #include "web/dashboard_server.h"
 
 namespace zelko::testing {

@@ -1,0 +1,103 @@
+#include "keeper/entry/date_and_course.h"
+
+#include <string>
+#include <vector>
+
+#include "data/cp437.h"
+#include "keeper/entry/course_box.h"
+#include "terminal/choices.h"
+#include "terminal/drawing.h"
+
+namespace zelko {
+
+namespace {
+
+void draw_today_rows(TextScreen& screen, const std::string& today_text) {
+  screen.set_colour(15, 1);
+  screen.move_to(1, 1);
+  screen.put_line(blanks(kColumns));
+  screen.move_to(1, 44);
+  screen.put_text(" Today's date is : ");
+  screen.put_text(today_text);
+  screen.put_line(" ");
+  screen.move_to(2, 1);
+  screen.put_line(blanks(kColumns));
+}
+
+void draw_date_prompt(TextScreen& screen, const std::string& year) {
+  screen.move_to(3, 1);
+  screen.set_colour(15, 4);
+  screen.put_line(blanks(kColumns));
+  screen.move_to(3, 1);
+  screen.put_text(" Enter date played (##-##-");
+  screen.put_text(year);
+  screen.put_line(") or <CR> to use today's date : ");
+  screen.move_to(3, 19);
+  screen.set_colour(14, 4);
+  screen.put_text(" (##-##-");
+  screen.put_text(year);
+  screen.put_line(") ");
+  screen.move_to(3, 36);
+  screen.put_line("<CR>");
+}
+
+}  // namespace
+
+void draw_return_hint(TextScreen& screen) {
+  draw_hotkey_prompt(screen, 24, 50, " (R)eturn to Main Menu ", 15, 4, 14, {51});
+}
+
+Reply ask_date_played(Program& program, RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
+  const std::string today_text = program.ui.clock.date_text();
+  draw_today_rows(screen, today_text);
+  draw_date_prompt(screen, program.data.year_in_use);
+  draw_return_hint(screen);
+
+  screen.move_to(3, 62);
+  const std::string entry = screen.read_entry(" ");
+  if (is_return_entry(entry)) return Reply::Return;
+  round.set_date_played(entry.empty() ? today_text : entry);
+
+  screen.move_to(24, 50);
+  screen.set_colour(3, 3);
+  screen.put_text(std::string(30, ' '));
+  return Reply::GoOn;
+}
+
+Reply choose_course(Program& program, RoundRecord& round) {
+  TextScreen& screen = program.ui.screen;
+  program.data.selected_course = 0;
+  const char choice = ask_for_choice(screen, course_keys(program.data.courses) + 'R', [&] {
+    screen.move_to(13, 32);
+    screen.set_colour(14, 4);
+    screen.put_line(course_choice_prompt(program.data.courses));
+  });
+  if (choice == 'R') return Reply::Return;
+  const int course = choice - '0';
+  round.set_course_name(program.data.courses.name(course));
+  program.data.selected_course = course;
+  return Reply::GoOn;
+}
+
+Reply choose_tee(Program& program, RoundDetails& details) {
+  const std::vector<Tee> tees = course_tees(program.data.courses, program.data.selected_course);
+  if (tees.size() < 2) return Reply::GoOn;
+  TextScreen& screen = program.ui.screen;
+  screen.set_colour(15, 1);
+  screen.put_line_at(5, 1, cp437(" Select tee played ════════> "));
+  std::vector<std::string> names;
+  for (const Tee& tee : tees) names.push_back(tee.name);
+  draw_choice_box(screen, 5, 30, names);
+  const int count = static_cast<int>(tees.size());
+  const char choice = ask_for_choice(screen, choice_keys(count) + 'R', [&] {
+    screen.move_to(13, 32);
+    screen.set_colour(14, 4);
+    screen.put_line(choice_prompt(count));
+  });
+  if (choice == 'R') return Reply::Return;
+  details.tee = choice - '0';
+  return Reply::GoOn;
+}
+
+}  // namespace zelko

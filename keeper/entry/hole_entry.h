@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "keeper/menu/program.h"
+
+namespace zelko {
+
+enum class NineResult { Done, Escape };
+
+// The scores of the round being entered, as typed and as read, with the running total of
+// the nine being entered as a single-precision sum.
+struct HoleEntry {
+  std::array<std::string, kHoles> typed_score;
+  std::array<float, kHoles> score_value{};
+  float nine_total = 0;
+  char correction_answer = 0;  // 0 until the corrections question is answered, then Y or N
+
+  std::string& typed(int hole) { return typed_score.at(static_cast<std::size_t>(hole - 1)); }
+  float& value(int hole) { return score_value.at(static_cast<std::size_t>(hole - 1)); }
+  float value(int hole) const { return score_value.at(static_cast<std::size_t>(hole - 1)); }
+};
+
+// Enters one nine (first_hole 1 or 10): a first pass, its total and the corrections
+// question, then correction passes for as long as the golfer answers Y. An entry of R at
+// any hole stops at once with Escape. The front nine's header names the round's course and
+// date.
+NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole, const RoundRecord& round);
+
+// The line on row 22 that starts a correction pass; it leaves the pass's colour, bright
+// white on red.
+void show_correction_line(TextScreen& screen);
+// The corrections question on row 20: Y or N, asked again after the bell for any other key.
+char ask_for_corrections(TextScreen& screen);
+// Wipes the question on row 20 and the correction line on row 22.
+void wipe_question_rows(TextScreen& screen);
+
+// Whether the nine that starts at first_hole holds a score other than 0 as it will be
+// stored: a nine of zeros was not played.
+bool entered_nine_played(const HoleEntry& entry, int first_hole);
+
+// Rounds the eighteen scores and the three totals (halves to even) into the round, as the
+// data layer stores entered scores; a value outside the 16-bit range is a numeric overflow
+// and stores nothing.
+void store_hole_scores(const HoleEntry& entry, RoundRecord& round);
+
+}  // namespace zelko

@@ -1,0 +1,134 @@
+#include "keeper/menu/error_recovery.h"
+
+#include <array>
+#include <cerrno>
+
+#include "data/cp437.h"
+
+namespace zelko {
+namespace {
+
+struct BoxLines {
+  const char* line3;
+  const char* line4;
+  const char* line5;
+};
+
+BoxLines lines_for(FailureKind kind) {
+  switch (kind) {
+    case FailureKind::PrinterOff:
+      return {"      ** PRINTER NOT ON **     ", "  Please turn on your printer  ",
+              "     Hit any key to continue   "};
+    case FailureKind::OutOfMemory:
+      return {"      ** OUT OF MEMORY **      ", "    Please eliminate any TSR   ",
+              "    programs and try again !   "};
+    case FailureKind::PaperOut:
+      return {"      ** OUT OF PAPER  **      ", "    Please refill your printer ",
+              "  and press any key to continue"};
+    case FailureKind::FileNotFound:
+      return {"      ** FILE NOT FOUND **     ", "  One or more of the required  ",
+              "  data files cannot be found.  "};
+    case FailureKind::DiskFull:
+      return {"      **  DISK IS FULL  **     ", "  The disk you are writing to  ",
+              "            is full.           "};
+    case FailureKind::DriveNotReady:
+      return {"   **  DISK IS NOT READY **    ", "  The disk you are writing to  ",
+              "        is not available.      "};
+    case FailureKind::ReadOnlyDisk:
+      return {"   **  DISK IS READ-ONLY  **   ", "  The disk you are writing to  ",
+              "       can only be read.       "};
+    case FailureKind::OtherFailure:
+      break;
+  }
+  return {"   **  UNSPECIFIED ERROR **    ", "      Hit any key to return    ",
+          "        to the main menu.      "};
+}
+
+}  // namespace
+
+FailureKind failure_kind_for_errno(int error_number) {
+  switch (error_number) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return FailureKind::DiskFull;
+    case ENOENT:
+      return FailureKind::FileNotFound;
+    case ENOMEDIUM:
+    case EIO:
+      return FailureKind::DriveNotReady;
+    // A read-only medium is not a drive that is not ready: trying again cannot help, so a
+    // write there is refused with a kind of its own and the action goes back to the menu.
+    case EROFS:
+      return FailureKind::ReadOnlyDisk;
+    case ENOMEM:
+      return FailureKind::OutOfMemory;
+    default:
+      return FailureKind::OtherFailure;
+  }
+}
+
+FailureKind failure_kind_of(const DataFileError& error) {
+  switch (error.fault()) {
+    case FileFault::System:
+      return failure_kind_for_errno(error.error_number());
+    case FileFault::Missing:
+      return FailureKind::FileNotFound;
+    case FileFault::NotRegularFile:
+    case FileFault::BadContent:
+    case FileFault::Locked:
+    case FileFault::RecordLimit:
+    case FileFault::NoSuchRecord:
+      break;
+  }
+  return FailureKind::OtherFailure;
+}
+
+RecoveryAnswer answer_for(FailureKind kind) {
+  switch (kind) {
+    case FailureKind::PrinterOff:
+    case FailureKind::PaperOut:
+    case FailureKind::DriveNotReady:
+      return RecoveryAnswer::Retry;
+    default:
+      return RecoveryAnswer::Abandon;
+  }
+}
+
+void show_error_box(TextScreen& screen, FailureKind kind) {
+  const std::string shade = cp437("▓");
+  screen.set_colour(15, 4);
+  for (int col = 26; col <= 56; ++col) {
+    screen.move_to(17, col);
+    screen.put_line(shade);
+  }
+  for (int row = 12; row <= 16; ++row) {
+    screen.move_to(row, 56);
+    screen.put_line(shade);
+  }
+  const BoxLines lines = lines_for(kind);
+  const std::string blanks(31, ' ');
+  const std::array<const char*, 6> box = {blanks.c_str(), "       *** E R R O R ***       ",
+                                          lines.line3,    lines.line4,
+                                          lines.line5,    blanks.c_str()};
+  screen.set_colour(31, 4);
+  for (int i = 0; i < 6; ++i) {
+    screen.move_to(11 + i, 25);
+    screen.put_line(box[static_cast<std::size_t>(i)]);
+  }
+}
+
+RecoveryAnswer report_failure(TextScreen& screen, FailureKind kind) {
+  screen.beep();
+  show_error_box(screen, kind);
+  screen.wait_key();
+  screen.set_colour(1, 0);
+  screen.clear_screen();
+  return answer_for(kind);
+}
+
+void ErrorRecovery::handle(FailureKind kind) {
+  if (report_failure(screen_, kind) == RecoveryAnswer::Abandon) throw AbandonAction{};
+}
+
+}  // namespace zelko

@@ -1,0 +1,206 @@
+#include "keeper/ytd/print_report.h"
+
+#include <string>
+
+#include "terminal/choices.h"
+#include "terminal/drawing.h"
+
+namespace zelko {
+namespace {
+
+constexpr long kRoundsPerPage = 40;
+const std::string kRuleLine(79, '_');
+
+void print_round_line(PrinterPort& printer, const RoundRecord& round) {
+  printer.lp_text(round.course_text());
+  printer.lp_tab(22);
+  printer.lp_text(round.date_text());
+  printer.lp_tab(42);
+  printer.lp_number(round.front_total);
+  printer.lp_tab(57);
+  printer.lp_number(round.back_total);
+  printer.lp_tab(73);
+  printer.lp_number(round.total);
+  printer.lp_line();
+}
+
+PrintoutDescription report_description(const Program& program) {
+  return {"Year-to-date report " + program.data.year_in_use,
+          "ytd-report-" + program.data.year_in_use};
+}
+
+void print_one_copy(Program& program) {
+  program.ui.printer.begin_printout(report_description(program));
+  YearTotals totals;
+  reset_year_totals(totals);
+  reopen_year_file(program);
+  print_page_header(program);
+  scan_records(program, [&](const RoundRecord& record) {
+    if (record.holds_round()) {
+      print_round_line(program.ui.printer, record);
+      count_round(totals, record, program.data.courses);
+      if (totals.rounds_counted % kRoundsPerPage == 0) {
+        program.ui.printer.lp_form_feed();
+        print_page_header(program);
+      }
+    }
+    ++totals.records_scanned;
+    return true;
+  });
+  show_print_totals(program, totals);
+  program.ui.printer.lp_form_feed();
+  print_summary_page(program, totals);
+  program.ui.printer.end_printout();
+}
+
+// The bar after a copy: true for another copy, false to return.
+bool wants_another_copy(TextScreen& screen) {
+  return ask_for_choice(screen, "PR", [&] {
+           draw_command_bar(
+               screen, 25,
+               " (P)rint another copy                                   (R)eturn to MAIN MENU ", 15,
+               4, 14, {2, 57});
+         }) == 'P';
+}
+
+void print_tabbed_line(PrinterPort& printer, int col, std::string_view text) {
+  printer.lp_tab(col);
+  printer.lp_line(text);
+}
+
+// The label in its 31-character field between 14 blanks and the number field.
+std::string average_line(const std::string& average) {
+  std::string label = "Your average score is         :";
+  label.resize(31, ' ');
+  return std::string(14, ' ') + label + " " + average + "  ";
+}
+
+void print_round_highlight(PrinterPort& printer, std::string_view label, int score,
+                           const std::string& date, const std::string& course) {
+  printer.lp_tab(15);
+  printer.lp_text(label);
+  printer.lp_number(score);
+  printer.lp_line(".");
+  printer.lp_line();
+  printer.lp_tab(15);
+  printer.lp_text("It was shot on ");
+  printer.lp_text(date);
+  printer.lp_line();
+  printer.lp_line();
+  printer.lp_tab(15);
+  printer.lp_text("at ");
+  printer.lp_text(course);
+  printer.lp_line(".");
+}
+
+void print_summary_title(PrinterPort& printer, const YearTotals& totals,
+                         const std::string& average) {
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_tabbed_line(printer, 15, " ZELKO GOLFER YEAR TO DATE SUMMARY ");
+  printer.lp_line();
+  printer.lp_line(kRuleLine);
+  printer.lp_empty_lines(4);
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_tab(15);
+  printer.lp_text("Total Rounds played this year : ");
+  printer.lp_number(static_cast<double>(totals.records_scanned));
+  printer.lp_line();
+  printer.lp_line();
+  printer.lp_line(average_line(average));
+  printer.lp_empty_lines(3);
+}
+
+void print_highlights(PrinterPort& printer, const YearTotals& totals) {
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_round_highlight(printer, "Your best score was a ", totals.best_score, totals.best_date,
+                        totals.best_course);
+  printer.lp_line();
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_line();
+  print_round_highlight(printer, "Your worst score was a ", totals.worst_score, totals.worst_date,
+                        totals.worst_course);
+  printer.lp_empty_lines(2);
+}
+
+void print_course_selection(Program& program, const YearTotals& totals) {
+  PrinterPort& printer = program.ui.printer;
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_tabbed_line(printer, 15, "COURSE SELECTION SUMMARY");
+  printer.lp_line(kRuleLine);
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_line();
+  for (int course = 1; course <= program.data.courses.course_count(); ++course) {
+    printer.lp_tab(5);
+    printer.lp_number(
+        static_cast<double>(totals.course_rounds[static_cast<std::size_t>(course - 1)]));
+    printer.lp_text(" Rounds recorded at ");
+    printer.lp_text(program.data.courses.name(course));
+    printer.lp_line(".");
+    printer.lp_line();
+  }
+  printer.lp_line();
+  print_tabbed_line(printer, 5, "NOTE: Total rounds recorded will not equal Total rounds played ");
+  print_tabbed_line(printer, 5, "      if you have deleted any rounds in the yearly data file.");
+  printer.lp_form_feed();
+}
+
+}  // namespace
+
+void print_report(Program& program) {
+  TextScreen& screen = program.ui.screen;
+  screen.set_colour(0, 0);
+  screen.clear_screen();
+  wait_on_bottom_bar(screen, " Please turn on your printer and hit any key to continue ! ", 15, 1);
+  show_on_bottom_bar(screen, " Now printing YEAR TO DATE REPORT....Please Wait !! ", 15, 1);
+  do {
+    print_one_copy(program);
+    show_on_bottom_bar(screen, "...... Finished    !!", 15, 1);
+    screen.pause_seconds(2);
+  } while (wants_another_copy(screen));
+}
+
+void print_page_header(Program& program) {
+  PrinterPort& printer = program.ui.printer;
+  printer.lp_escape(escape::kPageLength65);
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  printer.lp_tab(25);
+  printer.lp_text("ZELKO GOLFER YTD REPORT                 ");
+  printer.lp_text(program.ui.clock.date_text());
+  printer.lp_line("        ");
+  printer.lp_line();
+  printer.lp_tab(25);
+  printer.lp_text("FOR : ");
+  printer.lp_text(program.data.owner_name);
+  printer.lp_line(" ");
+  printer.lp_empty_lines(3);
+  printer.lp_line(
+      "COURSE PLAYED        DATE PLAYED     FRONT SCORE     BACK SCORE     TOTAL SCORE");
+  printer.lp_line(kRuleLine);
+  printer.lp_escape(escape::kDoubleStrikeOff);
+}
+
+void show_print_totals(Program& program, const YearTotals& totals) {
+  TextScreen& screen = program.ui.screen;
+  screen.move_to(12, 20);
+  screen.set_colour(15, 0);
+  screen.put_text("TOTAL RECORDS FOUND  : ");
+  screen.put_number(static_cast<double>(totals.records_scanned));
+  screen.put_line(".");
+  screen.put_text_at(14, 20, "TOTAL ROUNDS PRINTED : ");
+  screen.put_number(static_cast<double>(totals.rounds_counted));
+  screen.put_line(".");
+  screen.put_text_at(18, 20, "You have deleted ");
+  screen.put_number(static_cast<double>(totals.records_scanned - totals.rounds_counted));
+  screen.put_line(" records.");
+  screen.pause_seconds(2);
+}
+
+void print_summary_page(Program& program, const YearTotals& totals) {
+  // Worked out before anything of the page is printed.
+  const std::string average = average_score_field(totals);
+  print_summary_title(program.ui.printer, totals, average);
+  print_highlights(program.ui.printer, totals);
+  print_course_selection(program, totals);
+}
+
+}  // namespace zelko

@@ -1,0 +1,156 @@
+#include "keeper/ytd/screen_report.h"
+
+#include <string>
+
+#include "terminal/choices.h"
+#include "terminal/drawing.h"
+
+namespace zelko {
+namespace {
+
+constexpr int kFirstListRow = 4;
+constexpr int kLastListRow = 23;
+// Rows 4 to 25 turn black; the title bar and row 2 stay.
+void blacken_lower_screen(TextScreen& screen) {
+  screen.set_colour(0, 0);
+  for (int row = 4; row <= 25; ++row) screen.put_text_at(row, 1, blanks(kColumns));
+}
+
+void draw_report_heading(Program& program) {
+  TextScreen& screen = program.ui.screen;
+  screen.set_colour(0, 0);
+  screen.clear_screen();
+  screen.move_to(1, 1);
+  screen.set_colour(15, 1);
+  screen.put_line(blanks(kColumns));
+  screen.move_to(1, 1);
+  screen.put_text(" ZELKO GOLFER YEAR TO DATE REPORT FOR ");
+  screen.put_line(program.data.year_in_use);
+  screen.move_to(2, 1);
+  screen.set_colour(15, 4);
+  screen.put_line(blanks(kColumns));
+  screen.put_line_at(
+      2, 1, " COURSE PLAYED          DATE PLAYED       FRONT TOTAL  BACK TOTAL  TOTAL SCORE");
+}
+
+void show_round_line(TextScreen& screen, int row, const RoundRecord& round) {
+  screen.set_colour(14, 0);
+  screen.put_line_at(row, 2, round.course_text());
+  screen.put_line_at(row, 25, round.date_text());
+  screen.put_number_at(row, 47, round.front_total);
+  screen.put_number_at(row, 59, round.back_total);
+  screen.put_number_at(row, 72, round.total);
+}
+
+void wait_for_summary_key(TextScreen& screen) {
+  wait_on_bottom_bar(screen, " End of Records........Hit any key for SUMMARY REPORT", 15, 4);
+}
+
+void show_summary_title_rows(TextScreen& screen, const YearTotals& totals) {
+  screen.move_to(2, 1);
+  screen.set_colour(15, 4);
+  screen.put_line(blanks(kColumns));
+  screen.put_line_at(2, 1, " SUMMARY PAGE ");
+  screen.move_to(3, 1);
+  screen.set_colour(1, 7);
+  screen.put_line(blanks(kColumns));
+  screen.put_text_at(3, 10, " Rounds played : ");
+  screen.put_number(static_cast<double>(totals.records_scanned));
+  screen.put_line("");
+}
+
+void show_round_highlight(TextScreen& screen, int row, std::string_view label, int score,
+                          const std::string& course, const std::string& date) {
+  screen.put_text_at(row, 10, label);
+  screen.put_number(score);
+  screen.put_line(".");
+  screen.put_text_at(row + 1, 10, " It was shot at ");
+  screen.put_text(course);
+  screen.put_text("on ");
+  screen.put_text(date);
+  screen.put_line(".");
+}
+
+void show_highlights(TextScreen& screen, const YearTotals& totals) {
+  screen.set_colour(15, 1);
+  screen.put_line_at(5, 10, " SCORE HIGHLIGHTS ");
+  screen.set_colour(15, 0);
+  show_round_highlight(screen, 7, " Your best score was a ", totals.best_score, totals.best_course,
+                       totals.best_date);
+  screen.set_colour(12, 0);
+  show_round_highlight(screen, 10, " Your worst score was a ", totals.worst_score,
+                       totals.worst_course, totals.worst_date);
+}
+
+void show_course_selection(Program& program, const YearTotals& totals) {
+  TextScreen& screen = program.ui.screen;
+  screen.set_colour(15, 1);
+  screen.put_line_at(13, 10, " COURSE SELECTION SUMMARY ");
+  screen.set_colour(15, 0);
+  for (int course = 1; course <= program.data.courses.course_count(); ++course) {
+    const long rounds = totals.course_rounds[static_cast<std::size_t>(course - 1)];
+    screen.put_number_at(14 + course, 10, static_cast<double>(rounds));
+    screen.put_text(" rounds recorded at ");
+    screen.put_line(program.data.courses.name(course));
+  }
+  screen.set_colour(12, 0);
+  screen.put_line_at(21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
+  screen.put_line_at(22, 10, "       have deleted any scores in the DATA file. ");
+}
+
+void wait_for_menu_key(TextScreen& screen) {
+  wait_on_bottom_bar(screen, " End of SUMMARY REPORT........Hit any key to return to Main Menu ", 1,
+                     7);
+}
+
+}  // namespace
+
+void screen_report(Program& program) {
+  YearTotals totals;
+  reset_year_totals(totals);
+  int list_row = kFirstListRow;
+  reopen_year_file(program);
+  draw_report_heading(program);
+  bool returned = false;  // R at a "View more" bar: no summary
+  scan_records(program, [&](const RoundRecord& record) {
+    if (record.holds_round()) {
+      show_round_line(program.ui.screen, list_row, record);
+      count_round(totals, record, program.data.courses);
+      ++list_row;
+    }
+    ++totals.records_scanned;
+    if (list_row > kLastListRow) {
+      returned = !view_more_prompt(program);
+      if (returned) return false;
+      list_row = kFirstListRow;
+    }
+    return true;
+  });
+  if (returned) return;
+  show_summary_page(program, totals);
+}
+
+bool view_more_prompt(Program& program) {
+  TextScreen& screen = program.ui.screen;
+  draw_command_bar(
+      screen, 25, " (V)iew more scores                                      (R)eturn to Main Menu ",
+      15, 4, 14, {2, 58});
+  if (wait_for_choice(screen, "RV") == 'R') return false;
+  blacken_lower_screen(screen);
+  return true;
+}
+
+void show_summary_page(Program& program, const YearTotals& totals) {
+  TextScreen& screen = program.ui.screen;
+  wait_for_summary_key(screen);
+  blacken_lower_screen(screen);
+  show_summary_title_rows(screen, totals);
+  const std::string average = average_score_field(totals);
+  screen.put_line_at(3, 45, "Average score: ");
+  screen.put_text_at(3, 61, " " + average + " ");
+  show_highlights(screen, totals);
+  show_course_selection(program, totals);
+  wait_for_menu_key(screen);
+}
+
+}  // namespace zelko
