@@ -504,7 +504,7 @@ void YearFile::rewrite(long n, const RoundRecord& record) {
   if (n < 1 || n > count)
     throw_file_fault(path_, FileOperation::Write, FileFault::NoSuchRecord,
                      name() + " has no record " + std::to_string(n));
-  upgrade_details_file(details_path_beside(path_), scan().records, resolve_tees_);
+  upgrade_side_file_locked();
   const RecordBytes encoded = encode_record(record);
   write_or_throw(fd_.get(), std::string(encoded.begin(), encoded.end()), record_offset(n), path_);
   record_count_ = count;
@@ -521,7 +521,17 @@ void YearFile::with_lock(const std::function<void()>& work) {
 bool YearFile::upgrade_side_file() {
   require_writable();
   const LockScope lock(*this);
-  return upgrade_details_file(details_path_beside(path_), scan().records, resolve_tees_);
+  return upgrade_side_file_locked();
+}
+
+bool YearFile::upgrade_side_file_locked() {
+  // The year file is read only for a side file that needs upgrading: every other write of
+  // the year costs one look at the side file's header.
+  const fs::path side_file = details_path_beside(path_);
+  const DetailsReader reader(side_file);
+  if (!reader.exists() || reader.file_problem() || reader.version() != kDetailsV1FormatVersion)
+    return false;
+  return upgrade_details_file(side_file, scan().records, resolve_tees_);
 }
 
 namespace {
@@ -594,7 +604,7 @@ void append_whole(std::span<YearFileAppend> appends) {
     YearFile& file = *append.file;
     file.require_writable();
     locks.push_back(std::make_unique<YearFile::LockScope>(file));
-    upgrade_details_file(details_path_beside(file.path_), file.scan().records, file.resolve_tees_);
+    file.upgrade_side_file_locked();
     const off_t size = file.file_size();
     const long whole = whole_records(size);
     const long count = static_cast<long>(append.records.size());

@@ -126,6 +126,7 @@ class YearFile {
   std::filesystem::path marker_path() const;
   void open_descriptor(bool take_back_made_file);
   void require_writable() const;
+  bool upgrade_side_file_locked();
   void take_lock(const std::chrono::milliseconds* limit);
   void release_lock() noexcept;
   void finish_unfinished_append();
