@@ -80,8 +80,8 @@ std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const Ra
   const HolesPlayed played = holes_played(round.holes);
   if (is_nine_hole_round(played)) return nine_reason_before_replay(round, course, played);
   if (!course) return Exclusion::CourseNotConfigured;
-  if (!course->has_tee(round.tee)) return Exclusion::TeeNotConfigured;
-  if (!rating_played(*course, round.tee)) return Exclusion::NoRatingAndSlope;
+  if (!round.has_stored_rating() && !course->has_tee(round.tee)) return Exclusion::TeeNotConfigured;
+  if (!rating_of_round(*course, round)) return Exclusion::NoRatingAndSlope;
   if (!every_hole_played(round)) return Exclusion::HoleNotPlayed;
   return std::nullopt;
 }
@@ -272,7 +272,7 @@ ScoredRound score_two_nines(const NineScore& first, const Candidate& candidate,
 ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   const RatedCourse& course = *candidate.course;
   // A candidate's tee has a rating and slope: rounds without are left out before.
-  const TeeRating tee = *rating_played(course, candidate.round->tee);
+  const TeeRating tee = *rating_of_round(course, *candidate.round);
   const int rating = tee.rating_tenths;
   const int slope = tee.slope;
   ScoredRound scored = scored_base(candidate, index);
