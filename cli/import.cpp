@@ -146,7 +146,7 @@ void dry_run(const RoundsByYear& years, const ImportOptions& options, const Cour
              const CommandContext& context) {
   for (const auto& [year, rounds] : years) {
     YearFileScan existing;
-    if (std::filesystem::exists(context.folder / year_file_name(year)))
+    if (std::filesystem::exists(year_file_path(context.folder, year)))
       existing = scan_year_file(context.folder, year);
     const YearBatch batch = batch_for(rounds, existing, options.allow_duplicates, courses);
     require_room(year_file_name(year), whole_records(existing), batch);
@@ -164,7 +164,7 @@ void write_rounds(const RoundsByYear& years, const ImportOptions& options,
   std::vector<YearBatch> batches;
   files.reserve(years.size());
   for (const auto& [year, rounds] : years) {
-    files.push_back(YearFile::open_locked(context.folder / year_file_name(year),
+    files.push_back(YearFile::open_locked(year_file_path(context.folder, year),
                                           YearFile::Creation::WhenMissing));
     files.back().resolve_tees_by(tee_resolver(courses));
     const YearFileScan existing = files.back().scan();

@@ -1,7 +1,10 @@
 #include "data/data_file_error.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
+
+#include "data/data_paths.h"
 
 namespace zelko {
 namespace {
@@ -39,6 +42,18 @@ DataFileError::DataFileError(std::filesystem::path path, FileOperation operation
       operation_(operation),
       fault_(fault),
       error_number_(error_number) {}
+
+std::string DataFileError::year() const {
+  const std::string name = path_.filename().string();
+  const bool of_a_year =
+      name.size() >= 8 && name.compare(4, 2, ".G") == 0 &&
+      std::all_of(name.begin(), name.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+  return of_a_year ? name.substr(0, 4) : std::string();
+}
+
+bool DataFileError::no_year_in_use() const {
+  return fault_ == FileFault::Missing && path_.filename() == kYearConfigName;
+}
 
 void throw_system_error(const std::filesystem::path& path, FileOperation operation,
                         int error_number) {

@@ -226,11 +226,6 @@ void fingerprints_of(const std::vector<RoundRecord>& rounds, std::size_t first, 
 
 }  // namespace
 
-std::filesystem::path details_path_beside(const std::filesystem::path& year_file) {
-  std::filesystem::path path = year_file;
-  return path.replace_extension(".GLX");
-}
-
 std::uint64_t round_fingerprint(const RoundRecord& round) {
   const RoundRecord* const one[] = {&round};
   return fingerprints_in_step(one)[0];
@@ -528,11 +523,6 @@ void write_round_details(const std::filesystem::path& path, long n, const RoundR
                          const RoundDetails& details) {
   const UniqueFd file = open_details_for_writing(path);
   write_details(file.get(), path, n, {round}, {details});
-}
-
-std::filesystem::path v1_copy_beside(const std::filesystem::path& side_file) {
-  std::filesystem::path copy = side_file;
-  return copy += ".v1";
 }
 
 namespace {

@@ -60,6 +60,7 @@
 #include <vector>
 
 #include "base/unique_fd.h"
+#include "data/data_paths.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
 
@@ -74,9 +75,6 @@ inline constexpr std::size_t kDetailsV1RecordSize = 96;
 
 using DetailsHeaderBytes = std::array<unsigned char, kDetailsHeaderSize>;
 using DetailsRecordBytes = std::array<unsigned char, kDetailsRecordSize>;
-
-// The side file of a year file: 1990.GLF gives 1990.GLX in the same folder.
-std::filesystem::path details_path_beside(const std::filesystem::path& year_file);
 
 // The fingerprint of a round as its year-file record holds it.
 std::uint64_t round_fingerprint(const RoundRecord& round);
@@ -200,9 +198,6 @@ UniqueFd open_details_for_writing(const std::filesystem::path& path);
 void write_details(int fd, const std::filesystem::path& path, long first,
                    const std::vector<RoundRecord>& rounds,
                    const std::vector<std::optional<RoundDetails>>& details);
-
-// The copy of a version 1 side file kept by its upgrade: 1990.GLX gives 1990.GLX.v1.
-std::filesystem::path v1_copy_beside(const std::filesystem::path& side_file);
 
 // Gives a version 1 record's tee number the tee it names, for the upgrade: the tee played
 // at the course of the round, or nullopt to keep the number as it is.

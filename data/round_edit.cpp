@@ -161,11 +161,6 @@ long change_locked(YearFile& file, long n, ChangeKind kind, const RoundRecord& r
 
 }  // namespace
 
-std::filesystem::path edit_marker_beside(const std::filesystem::path& year_file) {
-  std::filesystem::path path = year_file;
-  return path += ".edit";
-}
-
 void finish_unfinished_change(const std::filesystem::path& year_file) {
   const std::filesystem::path path = edit_marker_beside(year_file);
   const UniqueFd file(open_file(path, O_RDONLY | O_NONBLOCK));

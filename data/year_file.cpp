@@ -50,7 +50,6 @@ fs::path folder_of(const fs::path& file) {
 //   length 2220
 //   tail -
 
-constexpr std::string_view kMarkerSuffix = ".append";
 constexpr std::string_view kMarkerTitle = "ZELKO GOLFER append in progress";
 constexpr std::size_t kLongestMarker = 512;
 
@@ -306,12 +305,6 @@ void YearFile::close() {
   fd_.reset();
   remove_if_unused_ = false;
   record_count_ = 0;
-}
-
-fs::path append_marker_beside(const fs::path& year_file) {
-  fs::path marker = year_file;
-  marker += kMarkerSuffix;
-  return marker;
 }
 
 fs::path YearFile::marker_path() const {

@@ -13,6 +13,7 @@
 
 #include "base/unique_fd.h"
 #include "data/data_file_error.h"
+#include "data/data_paths.h"
 #include "data/details_file.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
@@ -41,9 +42,6 @@ struct YearFileScan {
 };
 
 struct YearFileAppend;
-
-// The marker of an unfinished append beside a year file: 1990.GLF gives 1990.GLF.append.
-std::filesystem::path append_marker_beside(const std::filesystem::path& year_file);
 
 // The year data file <year>.GLF of both programs: 74-byte records, record n at offset
 // 74 * (n - 1), no header. Every failure is a DataFileError; every write is on disk before

@@ -5,14 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/data_paths.h"
 #include "data/year_file.h"
 
 namespace zelko {
 
 // The year files of a data folder as zelko finds them. Failures are DataFileErrors.
 
-// "1990" gives "1990.GLF".
-std::string year_file_name(std::string_view year);
 // Whether a file name is that of a year file: four digits and ".GLF".
 bool names_a_year_file(const std::string& name);
 // Whether a file name is that of a file the two programs keep in a data folder: a year file,

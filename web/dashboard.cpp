@@ -15,6 +15,7 @@
 #include "report/scorecard_report.h"
 #include "report/season_report.h"
 #include "web/access.h"
+#include "web/fault_status.h"
 #include "web/figures.h"
 #include "web/file_stamp.h"
 #include "web/filter.h"
@@ -72,23 +73,6 @@ std::optional<Route> match(std::string_view pattern, std::string_view path) {
     }
   }
   return route;
-}
-
-// The one place where a failure of the data folder's files becomes an HTTP status.
-int status_of(const DataFileError& error) {
-  switch (error.fault()) {
-    case FileFault::Missing:
-    case FileFault::NoSuchRecord:
-      return 404;
-    case FileFault::Locked:
-      return 503;
-    case FileFault::NotRegularFile:
-    case FileFault::BadContent:
-    case FileFault::RecordLimit:
-    case FileFault::System:
-      return 500;
-  }
-  return 500;
 }
 
 Response page_answer(int status, const char* content_type, std::string body) {
@@ -355,10 +339,8 @@ class Answerer {
       context_.choices.reset();
       return problem(row, 500, "The folder's zelko.toml cannot be used:", error.lines());
     } catch (const DataFileError& error) {
-      const bool no_such_page = error.fault() == FileFault::NoSuchRecord;
-      return problem(
-          row, status_of(error),
-          no_such_page ? "This page cannot be shown:" : "The data cannot be read:", {error.what()});
+      const FaultStatusRow& answer = fault_status_of(error);
+      return problem(row, answer.status, answer.heading, {fault_message(error)});
     } catch (const Failure& failure) {
       return problem(row, 500, "The data cannot be read:", {failure.what()});
     } catch (const std::bad_alloc&) {

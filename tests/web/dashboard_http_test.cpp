@@ -608,6 +608,16 @@ TEST_F(DashboardHttpTest, AYearCfgWithoutAYearStopsOnlyThePagesOfThatYear) {
   EXPECT_EQ(served.get("/round/1990/1")->status, 200);
 }
 
+TEST_F(DashboardHttpTest, WithoutAYearInUseThePagePointsToTheFilterBar) {
+  std::filesystem::remove(folder.path() / "YEAR.CFG");
+  const Served served(folder.path());
+  const httplib::Result season = served.get("/");
+  EXPECT_EQ(season->status, 404);
+  EXPECT_TRUE(has(season->body, "choose a year in the filter bar")) << season->body;
+  EXPECT_FALSE(has(season->body, "--year")) << season->body;
+  EXPECT_EQ(served.get("/?year=1990")->status, 200);
+}
+
 TEST_F(DashboardHttpTest, ABadConfigurationSaysWhatAndWhere) {
   write_bytes(folder.path() / "zelko.toml", "golfer = \"Ann\"\npaper = \"a5\"\n");
   std::vector<std::string> lines;
