@@ -178,7 +178,8 @@ void write_rounds(const RoundsByYear& years, const ImportOptions& options,
     append_whole(appends);
   } catch (const DataFileError& error) {
     throw DataFileError(error.path(), error.operation(), error.fault(), error.error_number(),
-                        std::string(error.what()) + "; no round written to any year file");
+                        std::string(error.what()) + "; no round written to any year file",
+                        error.record());
   }
   for (std::size_t i = 0; i < files.size(); ++i)
     context.out << summary(files[i].name(), appends[i].first, batches[i], options, false) << '\n';

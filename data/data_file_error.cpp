@@ -36,12 +36,13 @@ const char* verb_of(FileOperation operation) {
 }  // namespace
 
 DataFileError::DataFileError(std::filesystem::path path, FileOperation operation, FileFault fault,
-                             int error_number, const std::string& message)
+                             int error_number, const std::string& message, long record)
     : std::runtime_error(message),
       path_(std::move(path)),
       operation_(operation),
       fault_(fault),
-      error_number_(error_number) {}
+      error_number_(error_number),
+      record_(record) {}
 
 std::string DataFileError::year() const {
   const std::string name = path_.filename().string();
@@ -66,6 +67,11 @@ void throw_system_error(const std::filesystem::path& path, FileOperation operati
 void throw_file_fault(const std::filesystem::path& path, FileOperation operation, FileFault fault,
                       const std::string& message) {
   throw DataFileError(path, operation, fault, 0, message);
+}
+
+void throw_record_fault(const std::filesystem::path& path, FileOperation operation, FileFault fault,
+                        long n, const std::string& message) {
+  throw DataFileError(path, operation, fault, 0, message, n);
 }
 
 }  // namespace zelko

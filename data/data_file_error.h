@@ -43,12 +43,14 @@ inline constexpr FileFault kFileFaults[] = {
 class DataFileError : public std::runtime_error {
  public:
   DataFileError(std::filesystem::path path, FileOperation operation, FileFault fault,
-                int error_number, const std::string& message);
+                int error_number, const std::string& message, long record = 0);
 
   const std::filesystem::path& path() const { return path_; }
   FileOperation operation() const { return operation_; }
   FileFault fault() const { return fault_; }
   int error_number() const { return error_number_; }  // 0 when the system gave none
+  // The record the failure is about (its number in the year file), or 0.
+  long record() const { return record_; }
   // The year whose files failed ("1990" for 1990.GLF, its side file or history), or empty.
   std::string year() const;
   // Whether the failure is that the folder has no YEAR.CFG: no year is in use.
@@ -59,6 +61,7 @@ class DataFileError : public std::runtime_error {
   FileOperation operation_;
   FileFault fault_;
   int error_number_;
+  long record_;
 };
 
 // A failure the system reported with `error_number`, said as "NAME cannot be VERB: reason".
@@ -68,5 +71,9 @@ class DataFileError : public std::runtime_error {
 // A failure of another fault, with its own message.
 [[noreturn]] void throw_file_fault(const std::filesystem::path& path, FileOperation operation,
                                    FileFault fault, const std::string& message);
+
+// A failure about record n of the file, with its own message.
+[[noreturn]] void throw_record_fault(const std::filesystem::path& path, FileOperation operation,
+                                     FileFault fault, long n, const std::string& message);
 
 }  // namespace zelko

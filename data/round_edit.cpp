@@ -152,8 +152,8 @@ void remove_marker(const std::filesystem::path& marker) {
 
 void require_record(const YearFile& file, long n) {
   if (n < 1 || n > file.record_count())
-    throw_file_fault(file.path(), FileOperation::Write, FileFault::NoSuchRecord,
-                     file.name() + " has no record " + std::to_string(n));
+    throw_record_fault(file.path(), FileOperation::Write, FileFault::NoSuchRecord, n,
+                       file.name() + " has no record " + std::to_string(n));
 }
 
 long change_locked(YearFile& file, long n, ChangeKind kind, const RoundRecord& record,

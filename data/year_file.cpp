@@ -495,8 +495,8 @@ void YearFile::rewrite(long n, const RoundRecord& record) {
   const LockScope lock(*this);
   const long count = count_records();
   if (n < 1 || n > count)
-    throw_file_fault(path_, FileOperation::Write, FileFault::NoSuchRecord,
-                     name() + " has no record " + std::to_string(n));
+    throw_record_fault(path_, FileOperation::Write, FileFault::NoSuchRecord, n,
+                       name() + " has no record " + std::to_string(n));
   upgrade_side_file_locked();
   const RecordBytes encoded = encode_record(record);
   write_or_throw(fd_.get(), std::string(encoded.begin(), encoded.end()), record_offset(n), path_);

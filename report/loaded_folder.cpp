@@ -89,9 +89,9 @@ LoadedRecord LoadedFolder::record(const std::string& year, long n) const {
   LoadedRecord loaded;
   loaded.count = file.record_count();
   if (n < 1 || n > loaded.count)
-    throw_file_fault(year_file, FileOperation::Read, FileFault::NoSuchRecord,
-                     year_file_name(year) + " has no record " + std::to_string(n) + " (it has " +
-                         std::to_string(loaded.count) + ")");
+    throw_record_fault(year_file, FileOperation::Read, FileFault::NoSuchRecord, n,
+                       year_file_name(year) + " has no record " + std::to_string(n) + " (it has " +
+                           std::to_string(loaded.count) + ")");
   loaded.record = file.read(n);
   loaded.details = read_round_details(side_file, n, loaded.record);
   return loaded;
