@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/data_files.h"
+#include "data/data_paths.h"
 #include "data/details_file.h"
 #include "data/round_details.h"
 #include "data/year_file.h"
@@ -183,7 +184,8 @@ bool write_year_file(const std::filesystem::path& path, const std::vector<RoundR
 
 void write_demo_rounds(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  if (!std::filesystem::exists(folder / "YEAR.CFG")) write_year_text(folder / "YEAR.CFG", "1990");
+  if (!std::filesystem::exists(year_config_path(folder)))
+    write_year_text(year_config_path(folder), "1990");
   const auto data_file = folder / "1990.GLF";
   if (std::filesystem::exists(data_file)) return;
   std::vector<RoundRecord> rounds = demo_rounds(built_in_course_table());
