@@ -18,11 +18,9 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
-#include "cli/year_options.h"
 #include "data/config.h"
 #include "data/data_file_error.h"
 #include "data/year_file.h"
-#include "data/year_folder.h"
 
 namespace {
 
