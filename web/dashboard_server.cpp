@@ -36,7 +36,10 @@ DashboardServer::DashboardServer(ServeSettings settings)
   if (settings_.with_token) token_ = make_token();
   port_ = server_.bind();
   dashboard_ = std::make_unique<Dashboard>(
-      DashboardSettings{settings_.folder, served_hosts(settings_.address, port_), token_});
+      DashboardSettings{.folder = settings_.folder,
+                        .served_hosts = served_hosts(settings_.address, port_),
+                        .token = token_,
+                        .kept = {}});
 }
 
 std::string DashboardServer::address_to_open() const {

@@ -41,13 +41,22 @@ std::string_view opaque_tag(std::string_view tag) {
   return tag;
 }
 
+bool is_settled(const struct timespec& changed, const struct timespec& now) {
+  const struct timespec limit = {now.tv_sec - kSettlingSeconds, now.tv_nsec};
+  return changed.tv_sec < limit.tv_sec ||
+         (changed.tv_sec == limit.tv_sec && changed.tv_nsec <= limit.tv_nsec);
+}
+
 }  // namespace
 
 FileStamp stamp_of(const std::vector<std::filesystem::path>& files, std::string_view version) {
   Fingerprint fingerprint;
   fingerprint.add(version);
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
   std::time_t newest = 0;
   bool any = false;
+  bool settled = true;
   for (const std::filesystem::path& file : files) {
     fingerprint.add(file.string());
     struct stat info {};
@@ -61,8 +70,9 @@ FileStamp stamp_of(const std::vector<std::filesystem::path>& files, std::string_
     fingerprint.add(static_cast<long long>(info.st_mtim.tv_nsec));
     newest = any ? std::max(newest, info.st_mtim.tv_sec) : info.st_mtim.tv_sec;
     any = true;
+    settled = settled && is_settled(info.st_mtim, now);
   }
-  return {"W/\"" + fingerprint.hex() + "\"", any ? http_date(newest) : std::string{}};
+  return {"W/\"" + fingerprint.hex() + "\"", any ? http_date(newest) : std::string{}, settled};
 }
 
 bool names_tag(std::string_view if_none_match, std::string_view etag) {

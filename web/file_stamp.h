@@ -11,7 +11,14 @@ namespace zelko::web {
 struct FileStamp {
   std::string etag;           // a weak entity tag, W/"..."
   std::string last_modified;  // an HTTP date; empty when none of the files is there
+  // Every file last changed at least kSettlingSeconds before the stamp was taken. A file
+  // changed again within its clock's tick may keep its size and time; once settled, any
+  // later change shows in the stamp.
+  bool settled = false;
 };
+
+// Longer than the coarsest tick of a file system's modification times (two seconds).
+constexpr long kSettlingSeconds = 2;
 
 // The stamp of an answer made from these files (each one's path, whether it is there, its
 // size, inode and modification time) and of `version` (the program's, and what the answer
