@@ -1,5 +1,7 @@
 #include "web/dashboard_server.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -14,6 +16,15 @@ namespace {
 std::size_t pool_size(std::size_t wanted) {
   if (wanted > 0) return wanted;
   return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
+}
+
+// An answer of megabytes (the JSON of a large year) is copied for each request that sends
+// it. Once the first such block is freed, glibc raises the size from which it maps blocks
+// of their own and keeps the later ones in the arenas of the threads, each thread holding
+// its own; a fixed size gives them back to the system as soon as they are sent.
+void give_large_blocks_back() {
+  constexpr int kOwnMappingFrom = 1 << 20;
+  ::mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
 ServerSettings server_settings(const ServeSettings& settings) {
@@ -33,6 +44,7 @@ DashboardServer::DashboardServer(ServeSettings settings)
       server_(server_settings(settings_), [this](const Request& request) {
         return dashboard_ ? dashboard_->answer(request) : Dashboard::refusal(503);
       }) {
+  give_large_blocks_back();
   if (settings_.with_token) token_ = make_token();
   port_ = server_.bind();
   dashboard_ = std::make_unique<Dashboard>(
