@@ -22,7 +22,7 @@ std::size_t bytes_of(const std::string& key, const KeptAnswer& answer) {
 std::shared_ptr<const KeptAnswer> AnswerCache::answer(const std::string& key,
                                                       const StillHolds& holds, const Make& make) {
   for (;;) {
-    const std::shared_ptr<const KeptAnswer> found = find(key);
+    std::shared_ptr<const KeptAnswer> found = find(key);
     // The stamp is taken again without the lock: it asks the file system.
     if (found && holds(*found)) return found;
     std::unique_lock<std::mutex> lock(mutex_);
