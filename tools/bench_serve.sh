@@ -53,14 +53,17 @@ free_port() {
 
 # start_zelko FOLDER: zelko serve on a free port; sets server and zelko_port.
 start_zelko() {
-  "$zelko" -C "$1" serve --port 0 > "$work/address" 2> "$work/messages" &
+  # A file of its own: the last server's would be read before this one's is emptied.
+  local said
+  said="$work/address-$(basename "$1")"
+  "$zelko" -C "$1" serve --port 0 > "$said" 2> "$work/messages" &
   server=$!
   for _ in $(seq 200); do
-    [ -s "$work/address" ] && break
+    [ -s "$said" ] && break
     sleep 0.05
   done
   local address
-  address=$(head -n 1 "$work/address")
+  address=$(head -n 1 "$said")
   zelko_port=${address#http://127.0.0.1:}
   zelko_port=${zelko_port%/}
 }
@@ -162,8 +165,9 @@ for rounds in 1000 32767; do
     sizes="$sizes  $page $(stat -c %s "$file") bytes, made in $made ms;"
   done
   start_nginx "$root"
-  for connections in 32 256; do
-    for page in "${pages[@]}"; do
+  # Page by page, so that the memory column shows what each page adds.
+  for page in "${pages[@]}"; do
+    for connections in 32 256; do
       read -r z_rps z_p50 z_p99 z_timeouts z_errors <<< "$(run_wrk "$zelko_port" "$page" "$connections")"
       read -r n_rps n_p50 n_p99 n_timeouts n_errors <<< "$(run_wrk "$nginx_port" "$page" "$connections")"
       ratio=$(awk -v z="$z_rps" -v n="$n_rps" 'BEGIN { printf "%.2f", (n > 0 ? z / n : 0) }')
