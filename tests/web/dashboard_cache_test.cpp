@@ -85,15 +85,17 @@ TEST_F(DashboardCacheTest, AChangedFileGivesTheNewPage) {
          write_bytes(folder.path() / "zelko.toml", toml);
        }},
   };
-  for (const auto& change : changes) {
-    settle();
-    const web::Response before = dashboard.answer(get("/"));
-    const std::size_t made_before = made();
-    change.change();
-    const web::Response after = dashboard.answer(get("/", before.header("ETag")));
-    EXPECT_EQ(after.status, 200) << change.what;
-    EXPECT_NE(after.header("ETag"), before.header("ETag")) << change.what;
-    EXPECT_EQ(made(), made_before + 1) << change.what;
+  for (const char* path : {"/", "/round/1990/2", "/api/rounds"}) {
+    for (const auto& change : changes) {
+      settle();
+      const web::Response before = dashboard.answer(get(path));
+      const std::size_t made_before = made();
+      change.change();
+      const web::Response after = dashboard.answer(get(path, before.header("ETag")));
+      EXPECT_EQ(after.status, 200) << path << ", " << change.what;
+      EXPECT_NE(after.header("ETag"), before.header("ETag")) << path << ", " << change.what;
+      EXPECT_EQ(made(), made_before + 1) << path << ", " << change.what;
+    }
   }
   EXPECT_NE(dashboard.answer(get("/")).body.find("Bea"), std::string::npos);
 }

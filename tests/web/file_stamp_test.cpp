@@ -44,12 +44,13 @@ TEST(FileStamp, ChangesWithTheFilesAndOnlyThen) {
 TEST(FileStamp, SettledOnceEveryFileIsSomeSecondsOld) {
   testing::TempFolder folder;
   const std::filesystem::path file = folder.path() / "1990.GLF";
-  EXPECT_TRUE(stamp_of({file}, "v").settled);  // missing: its coming shows in the stamp
+  const auto settled = [&] { return settled_before({report::file_seen(file)}, moment_now()); };
+  EXPECT_TRUE(settled());  // missing: its coming shows in the stamp
   testing::write_bytes(file, "x");
-  EXPECT_FALSE(stamp_of({file}, "v").settled);
+  EXPECT_FALSE(settled());
   std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() -
                                              std::chrono::seconds(kSettlingSeconds + 1));
-  EXPECT_TRUE(stamp_of({file}, "v").settled);
+  EXPECT_TRUE(settled());
 }
 
 }  // namespace
