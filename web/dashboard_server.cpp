@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "web/access.h"
 #include "web/addresses.h"
 
@@ -12,13 +15,18 @@ std::size_t or_default(std::size_t wanted, std::size_t otherwise) {
   return wanted > 0 ? wanted : otherwise;
 }
 
-// An answer of megabytes (the JSON of a large year) is copied for each request that sends
-// it. Once the first such block is freed, glibc raises the size from which it maps blocks
-// of their own and keeps the later ones in the arenas of the threads, each thread holding
-// its own; a fixed size gives them back to the system as soon as they are sent.
-void give_large_blocks_back() {
+// The allocator's settings for a server of many threads, set before any of them starts.
+// glibc gives threads up to eight arenas a processor, each keeping what was freed in it:
+// one a processor is enough, as only a processor's worth of threads run at once. And an
+// answer of megabytes (the JSON of a large year) is copied for each request that sends it;
+// once the first such block is freed, glibc raises the size from which it maps blocks of
+// their own and keeps the later ones in the arenas; a fixed size gives them back to the
+// system as soon as they are sent.
+void tune_allocator_for_threads() {
   constexpr int kOwnMappingFrom = 1 << 20;
   ::mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  const int processors = static_cast<int>(std::thread::hardware_concurrency());
+  ::mallopt(M_ARENA_MAX, std::max(processors, 2));
 }
 
 ServerSettings server_settings(const ServeSettings& settings) {
@@ -40,7 +48,7 @@ DashboardServer::DashboardServer(ServeSettings settings)
       server_(server_settings(settings_), [this](const Request& request) {
         return dashboard_ ? dashboard_->answer(request) : Dashboard::refusal(503);
       }) {
-  give_large_blocks_back();
+  tune_allocator_for_threads();
   if (settings_.with_token) token_ = make_token();
   port_ = server_.bind();
   dashboard_ = std::make_unique<Dashboard>(
