@@ -47,12 +47,12 @@ std::string choice_keys(int count) {
   return keys;
 }
 
-void draw_course_box(Program& program, int row, int col) {
-  const CourseTable& courses = program.data.courses;
+void draw_course_box(Keeper& keeper, int row, int col) {
+  const CourseTable& courses = keeper.data.courses;
   std::vector<std::string> names;
   for (int course = 1; course <= courses.course_count(); ++course)
     names.push_back(courses.name(course));
-  draw_choice_box(program.ui.screen, row, col, names);
+  draw_choice_box(keeper.ui.screen, row, col, names);
 }
 
 std::string course_choice_prompt(const CourseTable& courses) {

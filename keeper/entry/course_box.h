@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "keeper/menu/program.h"
+#include "keeper/menu/keeper.h"
 #include "terminal/key.h"
 
 namespace zelko {
@@ -20,7 +20,7 @@ std::string choice_prompt(int count);
 std::string choice_keys(int count);
 
 // The choice box of the table's courses (rows of courses not configured stay blank).
-void draw_course_box(Program& program, int row, int col);
+void draw_course_box(Keeper& keeper, int row, int col);
 
 // The course prompt beside a course box: " Choose ( 1 - n ) or (R) " for n courses.
 std::string course_choice_prompt(const CourseTable& courses);

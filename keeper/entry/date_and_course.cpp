@@ -47,11 +47,11 @@ void draw_return_hint(TextScreen& screen) {
   draw_hotkey_prompt(screen, 24, 50, " (R)eturn to Main Menu ", 15, 4, 14, {51});
 }
 
-Reply ask_date_played(Program& program, RoundRecord& round) {
-  TextScreen& screen = program.ui.screen;
-  const std::string today_text = program.ui.clock.date_text();
+Reply ask_date_played(Keeper& keeper, RoundRecord& round) {
+  TextScreen& screen = keeper.ui.screen;
+  const std::string today_text = keeper.ui.clock.date_text();
   draw_today_rows(screen, today_text);
-  draw_date_prompt(screen, program.data.year_in_use);
+  draw_date_prompt(screen, keeper.data.year_in_use);
   draw_return_hint(screen);
 
   screen.move_to(3, 62);
@@ -65,25 +65,25 @@ Reply ask_date_played(Program& program, RoundRecord& round) {
   return Reply::GoOn;
 }
 
-Reply choose_course(Program& program, RoundRecord& round) {
-  TextScreen& screen = program.ui.screen;
-  program.data.selected_course = 0;
-  const char choice = ask_for_choice(screen, course_keys(program.data.courses) + 'R', [&] {
+Reply choose_course(Keeper& keeper, RoundRecord& round) {
+  TextScreen& screen = keeper.ui.screen;
+  keeper.data.selected_course = 0;
+  const char choice = ask_for_choice(screen, course_keys(keeper.data.courses) + 'R', [&] {
     screen.move_to(13, 32);
     screen.set_colour(14, 4);
-    screen.put_line(course_choice_prompt(program.data.courses));
+    screen.put_line(course_choice_prompt(keeper.data.courses));
   });
   if (choice == 'R') return Reply::Return;
   const int course = choice - '0';
-  round.set_course_name(program.data.courses.name(course));
-  program.data.selected_course = course;
+  round.set_course_name(keeper.data.courses.name(course));
+  keeper.data.selected_course = course;
   return Reply::GoOn;
 }
 
-Reply choose_tee(Program& program, RoundDetails& details) {
-  const std::vector<Tee> tees = course_tees(program.data.courses, program.data.selected_course);
+Reply choose_tee(Keeper& keeper, RoundDetails& details) {
+  const std::vector<Tee> tees = course_tees(keeper.data.courses, keeper.data.selected_course);
   if (tees.size() < 2) return Reply::GoOn;
-  TextScreen& screen = program.ui.screen;
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 1);
   screen.put_line_at(5, 1, cp437(" Select tee played ════════> "));
   std::vector<std::string> names;

@@ -6,7 +6,7 @@
 
 #include "data/round_details.h"
 #include "keeper/entry/hole_entry.h"
-#include "keeper/menu/program.h"
+#include "keeper/menu/keeper.h"
 
 namespace zelko {
 
@@ -28,7 +28,7 @@ struct DetailEntry {
 // that is not a value, ring the bell and are asked again. In the fairway column H, L and R
 // mean hit, left and right; par 3 holes have no fairway and are passed over. R in any other
 // column stops at once with Escape. A nine not played (all its strokes 0) asks nothing.
-NineResult enter_nine_details(Program& program, const HoleEntry& strokes, int first_hole,
+NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int first_hole,
                               DetailEntry& entry, RoundDetails& details);
 
 // The short names of the details as the entry columns, the scorecard and the printout head

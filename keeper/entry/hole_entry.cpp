@@ -37,8 +37,8 @@ void label_holes(TextScreen& screen, HoleEntry& entry, int first_hole, int col, 
   }
 }
 
-void set_up_front_nine(Program& program, HoleEntry& entry, const RoundRecord& round) {
-  TextScreen& screen = program.ui.screen;
+void set_up_front_nine(Keeper& keeper, HoleEntry& entry, const RoundRecord& round) {
+  TextScreen& screen = keeper.ui.screen;
   entry.correction_answer = 0;
   screen.set_colour(15, 0);
   screen.clear_screen();
@@ -60,8 +60,8 @@ void set_up_front_nine(Program& program, HoleEntry& entry, const RoundRecord& ro
 }
 
 // The front nine stays on the left half; only the header on row 3 is replaced.
-void set_up_back_nine(Program& program, HoleEntry& entry) {
-  TextScreen& screen = program.ui.screen;
+void set_up_back_nine(Keeper& keeper, HoleEntry& entry) {
+  TextScreen& screen = keeper.ui.screen;
   screen.move_to(3, 1);
   screen.set_colour(15, 0);
   screen.put_line(std::string(50, ' '));
@@ -145,14 +145,14 @@ void wipe_question_rows(TextScreen& screen) {
   screen.put_line(std::string(70, ' '));
 }
 
-NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole,
+NineResult enter_nine(Keeper& keeper, HoleEntry& entry, int first_hole,
                       const RoundRecord& round) {
-  TextScreen& screen = program.ui.screen;
+  TextScreen& screen = keeper.ui.screen;
   const NineLayout& nine = first_hole == 1 ? kFrontNine : kBackNine;
   if (first_hole == 1)
-    set_up_front_nine(program, entry, round);
+    set_up_front_nine(keeper, entry, round);
   else
-    set_up_back_nine(program, entry);
+    set_up_back_nine(keeper, entry);
 
   for (;;) {
     if (!enter_pass(screen, entry, nine)) return NineResult::Escape;

@@ -31,38 +31,38 @@ void draw_follow_up_bar(TextScreen& screen, RoundDecision decision) {
 
 }  // namespace
 
-RoundDecision confirm_round(Program& program, RoundRecord& round, const RoundDetails& details) {
-  TextScreen& screen = program.ui.screen;
+RoundDecision confirm_round(Keeper& keeper, RoundRecord& round, const RoundDetails& details) {
+  TextScreen& screen = keeper.ui.screen;
   if (ask_for_choice(screen, "EA", [&] { draw_enter_abort_bar(screen); }) == 'A')
     return RoundDecision::Aborted;
-  write_round(program, round, details);
+  write_round(keeper, round, details);
   return RoundDecision::Entered;
 }
 
-void write_round(Program& program, RoundRecord& round, const RoundDetails& details) {
+void write_round(Keeper& keeper, RoundRecord& round, const RoundDetails& details) {
   if (!records_anything(details)) {
-    append_round(program, round);
+    append_round(keeper, round);
     return;
   }
-  if (append_round_with_details(program, round, details)) return;
-  TextScreen& screen = program.ui.screen;
+  if (append_round_with_details(keeper, round, details)) return;
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 4);
   screen.put_text_at(24, 1,
                      " Round saved without its hole details: the details file cannot be written ");
 }
 
-FollowUp after_round_menu(Program& program, RoundDecision decision, const RoundRecord& round) {
-  TextScreen& screen = program.ui.screen;
+FollowUp after_round_menu(Keeper& keeper, RoundDecision decision, const RoundRecord& round) {
+  TextScreen& screen = keeper.ui.screen;
   const std::string_view offered = decision == RoundDecision::Entered ? "EPR" : "ER";
   for (;;) {
     const char choice =
         ask_for_choice(screen, offered, [&] { draw_follow_up_bar(screen, decision); });
     if (choice == 'E') {
-      reopen_year_file(program);
+      reopen_year_file(keeper);
       return FollowUp::EnterAnother;
     }
     if (choice == 'R') return FollowUp::Return;
-    print_scorecard(program, round, round.round_number, program.data.selected_course);
+    print_scorecard(keeper, round, round.round_number, keeper.data.selected_course);
   }
 }
 

@@ -24,14 +24,14 @@ void draw_course_prompt(TextScreen& screen, const CourseTable& courses) {
   screen.put_line(course_choice_prompt(courses));
 }
 
-void draw_title(Program& program) {
-  TextScreen& screen = program.ui.screen;
+void draw_title(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 4);
   screen.move_to(1, 1);
   screen.put_text(blanks(kColumns));
   screen.move_to(1, 5);
-  screen.put_line("   Scores shot at " + program.data.courses.name(program.data.selected_course) +
-                  "during the " + program.data.year_in_use + " season ");
+  screen.put_line("   Scores shot at " + keeper.data.courses.name(keeper.data.selected_course) +
+                  "during the " + keeper.data.year_in_use + " season ");
 }
 
 void draw_column_header(TextScreen& screen) {
@@ -91,17 +91,17 @@ void draw_end_of_records(TextScreen& screen) {
 }
 
 // Lists the rounds of the course from record 1; returns the last round number shown.
-long list_rounds(Program& program) {
+long list_rounds(Keeper& keeper) {
   long highest_listed = 0;
   ListCell at;
-  scan_records(program, [&](const RoundRecord& record) {
-    if (!is_round_of_list(record, program.data.courses, program.data.selected_course)) return true;
-    draw_round(program.ui.screen, record, at);
+  scan_records(keeper, [&](const RoundRecord& record) {
+    if (!is_round_of_list(record, keeper.data.courses, keeper.data.selected_course)) return true;
+    draw_round(keeper.ui.screen, record, at);
     highest_listed = record.round_number;
     at.advance();
     if (at.screen_full()) {
-      if (!wants_more(program.ui.screen)) return false;
-      blank_list_area(program.ui.screen);
+      if (!wants_more(keeper.ui.screen)) return false;
+      blank_list_area(keeper.ui.screen);
       at = ListCell{};
     }
     return true;
@@ -115,23 +115,23 @@ bool is_round_of_list(const RoundRecord& record, const CourseTable& courses, int
   return record.holds_round() && course_of_round(courses, record.course_text()) == course;
 }
 
-bool choose_view_course(Program& program) {
-  TextScreen& screen = program.ui.screen;
-  program.data.selected_course = 0;
-  const char choice = ask_for_choice(screen, course_keys(program.data.courses) + 'R',
-                                     [&] { draw_course_prompt(screen, program.data.courses); });
+bool choose_view_course(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
+  keeper.data.selected_course = 0;
+  const char choice = ask_for_choice(screen, course_keys(keeper.data.courses) + 'R',
+                                     [&] { draw_course_prompt(screen, keeper.data.courses); });
   if (choice == 'R') return false;
-  program.data.selected_course = choice - '0';
+  keeper.data.selected_course = choice - '0';
   return true;
 }
 
-long draw_round_list(Program& program) {
-  TextScreen& screen = program.ui.screen;
+long draw_round_list(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 0);
   screen.clear_screen();
-  draw_title(program);
+  draw_title(keeper);
   draw_column_header(screen);
-  const long highest_listed = list_rounds(program);
+  const long highest_listed = list_rounds(keeper);
   draw_end_of_records(screen);
   return highest_listed;
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "data/round_record.h"
-#include "keeper/menu/program.h"
+#include "keeper/menu/keeper.h"
 
 namespace zelko {
 
@@ -13,11 +13,11 @@ bool is_round_of_list(const RoundRecord& record, const CourseTable& courses, int
 
 // The course prompt inside the course box. Sets `selected_course` to 0 first and to the
 // chosen course on a key 1 to 5; returns false when the golfer asked to go back (R).
-bool choose_view_course(Program& program);
+bool choose_view_course(Keeper& keeper);
 
 // Draws the list of the rounds played at `selected_course`, read from the year data file
 // from record 1, page by page; returns `highest_listed`, the round number of the last
 // round shown (0 when none was shown).
-long draw_round_list(Program& program);
+long draw_round_list(Keeper& keeper);
 
 }  // namespace zelko

@@ -88,17 +88,17 @@ void draw_round_prompt(TextScreen& screen) {
 }
 
 // A round the list has shown: only these have a scorecard against the listed course.
-bool is_listed_round(Program& program, long round_number, int selected_course) {
-  return is_round_of_list(read_record(program, round_number), program.data.courses,
+bool is_listed_round(Keeper& keeper, long round_number, int selected_course) {
+  return is_round_of_list(read_record(keeper, round_number), keeper.data.courses,
                           selected_course);
 }
 
 // Whether some number the prompt takes still names a round of the list. It may not when the
 // file changed since the list was drawn (another copy of the program deleted the rounds) or
 // holds a round under a number other than its record's; the prompt could then never be left.
-bool any_listed_round_left(Program& program, int selected_course, long highest_listed) {
+bool any_listed_round_left(Keeper& keeper, int selected_course, long highest_listed) {
   for (long n = 1; n <= highest_listed; ++n)
-    if (is_listed_round(program, n, selected_course)) return true;
+    if (is_listed_round(keeper, n, selected_course)) return true;
   return false;
 }
 
@@ -125,9 +125,9 @@ void draw_round_labels(TextScreen& screen, const Nine& nine, const RoundRows& ro
   screen.put_text_at(difference_row(nine, rows), 6, "(+/-)");
 }
 
-void draw_course_figures(Program& program, int course) {
-  TextScreen& screen = program.ui.screen;
-  const CourseTable& table = program.data.courses;
+void draw_course_figures(Keeper& keeper, int course) {
+  TextScreen& screen = keeper.ui.screen;
+  const CourseTable& table = keeper.data.courses;
   for (const Nine& nine : {kFrontNine, kBackNine}) {
     put_hole_figures(screen, nine, par_row(nine),
                      [&](int hole) { return table.hole_par(course, hole); });
@@ -156,15 +156,15 @@ void draw_round_boxes(TextScreen& screen, const RoundRecord& round) {
   screen.put_text_at(22, 11, "Date played : " + round.date_text());
 }
 
-void draw_nine_scores(Program& program, const RoundRecord& round, const Nine& nine, int course,
+void draw_nine_scores(Keeper& keeper, const RoundRecord& round, const Nine& nine, int course,
                       const RoundRows& rows) {
-  TextScreen& screen = program.ui.screen;
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(14, 7);
   put_hole_figures(screen, nine, score_row(nine, rows), [&](int hole) { return round.hole(hole); });
   for (int position = 1; position <= 9; ++position) {
     const int hole = nine.first_hole + position - 1;
     const float difference =
-        static_cast<float>(round.hole(hole)) - program.data.courses.hole_par(course, hole);
+        static_cast<float>(round.hole(hole)) - keeper.data.courses.hole_par(course, hole);
     screen.set_colour(difference_colour(difference), 7);
     screen.put_number_at(difference_row(nine, rows), hole_column(position), difference);
   }
@@ -222,14 +222,14 @@ void draw_scorecard_bar(TextScreen& screen) {
       15, 4, 14, {2, 32, 58});
 }
 
-DetailOutcome run_scorecard_bar(Program& program, const RoundRecord& round, long round_number,
+DetailOutcome run_scorecard_bar(Keeper& keeper, const RoundRecord& round, long round_number,
                                 int selected_course) {
-  TextScreen& screen = program.ui.screen;
+  TextScreen& screen = keeper.ui.screen;
   for (;;) {
     const char choice = ask_for_choice(screen, "VRP", [&] { draw_scorecard_bar(screen); });
     if (choice == 'V') return DetailOutcome::list_again;
     if (choice == 'R') return DetailOutcome::return_to_menu;
-    print_scorecard(program, round, round_number, selected_course);
+    print_scorecard(keeper, round, round_number, selected_course);
   }
 }
 
@@ -241,8 +241,8 @@ int difference_colour(double difference) {
   return 0;
 }
 
-std::optional<long> ask_round_to_view(Program& program, int selected_course, long highest_listed) {
-  TextScreen& screen = program.ui.screen;
+std::optional<long> ask_round_to_view(Keeper& keeper, int selected_course, long highest_listed) {
+  TextScreen& screen = keeper.ui.screen;
   for (;;) {
     draw_round_prompt(screen);
     screen.move_to(2, 40);
@@ -250,40 +250,40 @@ std::optional<long> ask_round_to_view(Program& program, int selected_course, lon
     const bool in_range = typed >= 1 && typed <= static_cast<double>(highest_listed);
     if (in_range) {
       const long round_number = round_half_even(typed);
-      if (is_listed_round(program, round_number, selected_course)) return round_number;
+      if (is_listed_round(keeper, round_number, selected_course)) return round_number;
     }
     screen.beep();
-    if (in_range && !any_listed_round_left(program, selected_course, highest_listed))
+    if (in_range && !any_listed_round_left(keeper, selected_course, highest_listed))
       return std::nullopt;
   }
 }
 
-RoundRecord draw_scorecard(Program& program, long round_number, int course) {
-  TextScreen& screen = program.ui.screen;
+RoundRecord draw_scorecard(Keeper& keeper, long round_number, int course) {
+  TextScreen& screen = keeper.ui.screen;
   draw_panel(screen);
   screen.set_colour(1, 7);
   draw_course_labels(screen, kFrontNine);
   draw_course_labels(screen, kBackNine);
-  draw_course_figures(program, course);
-  const RoundRecord round = read_record(program, round_number);
+  draw_course_figures(keeper, course);
+  const RoundRecord round = read_record(keeper, round_number);
   const RoundDetails details =
-      round_details_of(program, round_number, round).value_or(RoundDetails{});
+      round_details_of(keeper, round_number, round).value_or(RoundDetails{});
   const std::vector<Detail> shown = recorded_details(details);
   const RoundRows& rows = shown.empty() ? kPlainRows : kRowsWithDetails;
   for (const Nine& nine : {kFrontNine, kBackNine}) draw_round_labels(screen, nine, rows);
   draw_round_boxes(screen, round);
-  const std::string tee = tee_name(program.data.courses, course, details);
+  const std::string tee = tee_name(keeper.data.courses, course, details);
   if (!tee.empty()) draw_tee_box(screen, tee);
   for (const Nine& nine : {kFrontNine, kBackNine}) {
-    draw_nine_scores(program, round, nine, course, rows);
+    draw_nine_scores(keeper, round, nine, course, rows);
     draw_nine_details(screen, details, shown, nine, rows);
   }
   draw_round_totals(screen, round, rows);
   return round;
 }
 
-DetailOutcome offer_detail(Program& program, int selected_course, long highest_listed) {
-  TextScreen& screen = program.ui.screen;
+DetailOutcome offer_detail(Keeper& keeper, int selected_course, long highest_listed) {
+  TextScreen& screen = keeper.ui.screen;
   const char choice = ask_for_choice(screen, "VR", [&] { draw_list_bar(screen, highest_listed); });
   if (choice == 'R') return DetailOutcome::return_to_menu;
   if (!can_view_a_round(highest_listed)) {
@@ -291,10 +291,10 @@ DetailOutcome offer_detail(Program& program, int selected_course, long highest_l
     return DetailOutcome::return_to_menu;
   }
   const std::optional<long> round_number =
-      ask_round_to_view(program, selected_course, highest_listed);
+      ask_round_to_view(keeper, selected_course, highest_listed);
   if (!round_number) return DetailOutcome::list_again;
-  const RoundRecord round = draw_scorecard(program, *round_number, selected_course);
-  return run_scorecard_bar(program, round, *round_number, selected_course);
+  const RoundRecord round = draw_scorecard(keeper, *round_number, selected_course);
+  return run_scorecard_bar(keeper, round, *round_number, selected_course);
 }
 
 }  // namespace zelko

@@ -6,14 +6,14 @@
 
 namespace zelko {
 
-void view_scores(Program& program) {
-  reopen_year_file(program);
+void view_scores(Keeper& keeper) {
+  reopen_year_file(keeper);
   // Drawn over the main menu, which stays visible around the box.
-  draw_course_box(program, 1, 15);
-  if (!choose_view_course(program)) return;
+  draw_course_box(keeper, 1, 15);
+  if (!choose_view_course(keeper)) return;
   for (;;) {
-    const long highest_listed = draw_round_list(program);
-    if (offer_detail(program, program.data.selected_course, highest_listed) ==
+    const long highest_listed = draw_round_list(keeper);
+    if (offer_detail(keeper, keeper.data.selected_course, highest_listed) ==
         DetailOutcome::return_to_menu)
       return;
   }

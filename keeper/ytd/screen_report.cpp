@@ -16,8 +16,8 @@ void blacken_lower_screen(TextScreen& screen) {
   for (int row = 4; row <= 25; ++row) screen.put_text_at(row, 1, blanks(kColumns));
 }
 
-void draw_report_heading(Program& program) {
-  TextScreen& screen = program.ui.screen;
+void draw_report_heading(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(0, 0);
   screen.clear_screen();
   screen.move_to(1, 1);
@@ -25,7 +25,7 @@ void draw_report_heading(Program& program) {
   screen.put_line(blanks(kColumns));
   screen.move_to(1, 1);
   screen.put_text(" ZELKO GOLFER YEAR TO DATE REPORT FOR ");
-  screen.put_line(program.data.year_in_use);
+  screen.put_line(keeper.data.year_in_use);
   screen.move_to(2, 1);
   screen.set_colour(15, 4);
   screen.put_line(blanks(kColumns));
@@ -82,16 +82,16 @@ void show_highlights(TextScreen& screen, const YearTotals& totals) {
                        totals.worst_course, totals.worst_date);
 }
 
-void show_course_selection(Program& program, const YearTotals& totals) {
-  TextScreen& screen = program.ui.screen;
+void show_course_selection(Keeper& keeper, const YearTotals& totals) {
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 1);
   screen.put_line_at(13, 10, " COURSE SELECTION SUMMARY ");
   screen.set_colour(15, 0);
-  for (int course = 1; course <= program.data.courses.course_count(); ++course) {
+  for (int course = 1; course <= keeper.data.courses.course_count(); ++course) {
     const long rounds = totals.course_rounds[static_cast<std::size_t>(course - 1)];
     screen.put_number_at(14 + course, 10, static_cast<double>(rounds));
     screen.put_text(" rounds recorded at ");
-    screen.put_line(program.data.courses.name(course));
+    screen.put_line(keeper.data.courses.name(course));
   }
   screen.set_colour(12, 0);
   screen.put_line_at(21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
@@ -105,33 +105,33 @@ void wait_for_menu_key(TextScreen& screen) {
 
 }  // namespace
 
-void screen_report(Program& program) {
+void screen_report(Keeper& keeper) {
   YearTotals totals;
   reset_year_totals(totals);
   int list_row = kFirstListRow;
-  reopen_year_file(program);
-  draw_report_heading(program);
+  reopen_year_file(keeper);
+  draw_report_heading(keeper);
   bool returned = false;  // R at a "View more" bar: no summary
-  scan_records(program, [&](const RoundRecord& record) {
+  scan_records(keeper, [&](const RoundRecord& record) {
     if (record.holds_round()) {
-      show_round_line(program.ui.screen, list_row, record);
-      count_round(totals, record, program.data.courses);
+      show_round_line(keeper.ui.screen, list_row, record);
+      count_round(totals, record, keeper.data.courses);
       ++list_row;
     }
     ++totals.records_scanned;
     if (list_row > kLastListRow) {
-      returned = !view_more_prompt(program);
+      returned = !view_more_prompt(keeper);
       if (returned) return false;
       list_row = kFirstListRow;
     }
     return true;
   });
   if (returned) return;
-  show_summary_page(program, totals);
+  show_summary_page(keeper, totals);
 }
 
-bool view_more_prompt(Program& program) {
-  TextScreen& screen = program.ui.screen;
+bool view_more_prompt(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
   draw_command_bar(
       screen, 25, " (V)iew more scores                                      (R)eturn to Main Menu ",
       15, 4, 14, {2, 58});
@@ -140,8 +140,8 @@ bool view_more_prompt(Program& program) {
   return true;
 }
 
-void show_summary_page(Program& program, const YearTotals& totals) {
-  TextScreen& screen = program.ui.screen;
+void show_summary_page(Keeper& keeper, const YearTotals& totals) {
+  TextScreen& screen = keeper.ui.screen;
   wait_for_summary_key(screen);
   blacken_lower_screen(screen);
   show_summary_title_rows(screen, totals);
@@ -149,7 +149,7 @@ void show_summary_page(Program& program, const YearTotals& totals) {
   screen.put_line_at(3, 45, "Average score: ");
   screen.put_text_at(3, 61, " " + average + " ");
   show_highlights(screen, totals);
-  show_course_selection(program, totals);
+  show_course_selection(keeper, totals);
   wait_for_menu_key(screen);
 }
 

@@ -56,7 +56,7 @@ class DeleteScoresTest : public ::testing::Test {
 
   std::string blank(int width) const { return std::string(static_cast<std::size_t>(width), ' '); }
 
-  void run_out_of_keys() { EXPECT_THROW(delete_scores(h.program), ScriptExhausted); }
+  void run_out_of_keys() { EXPECT_THROW(delete_scores(h.keeper), ScriptExhausted); }
 
   Harness h;
   std::vector<RoundRecord> rounds;
@@ -68,7 +68,7 @@ TEST_F(DeleteScoresTest, DeletingRoundThreeOfFiveZeroesOnlyItsRoundNumber) {
   with_rounds(5);
   const std::string before = file_bytes(h.year_file());
   h.keys("3\rN");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
 
   std::string expected = before;
   expected[2 * kRecordSize + kRoundNumberOffset] = 0;
@@ -81,10 +81,10 @@ TEST_F(DeleteScoresTest, DeletingRoundThreeOfFiveZeroesOnlyItsRoundNumber) {
 TEST_F(DeleteScoresTest, NextRoundAfterDeletionIsNumberedFromTheRecordCount) {
   with_rounds(5);
   h.keys("3\rN");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
 
   RoundRecord round = make_round(2, 1, std::vector<int>(18, 4));  // numbered anew on writing
-  EXPECT_EQ(append_round(h.program, round), 6);
+  EXPECT_EQ(append_round(h.keeper, round), 6);
   const std::vector<RoundRecord> on_disk = read_records(h.year_file());
   ASSERT_EQ(on_disk.size(), 6u);
   EXPECT_EQ(on_disk[2].round_number, 0);
@@ -112,7 +112,7 @@ TEST_F(DeleteScoresTest, ReturnEntryWritesNothing) {
     fresh.use_year("1991");
     const std::string before = file_bytes(fresh.year_file());
     fresh.keys(entry);
-    delete_scores(fresh.program);
+    delete_scores(fresh.keeper);
     EXPECT_EQ(file_bytes(fresh.year_file()), before);
     EXPECT_EQ(fresh.console.beeps(), 0);
     EXPECT_FALSE(fresh.console.has_keys());
@@ -138,7 +138,7 @@ TEST_F(DeleteScoresTest, NumberBeyondTheRealRangeFailsWithoutWriting) {
   with_rounds(5);
   const std::string before = file_bytes(h.year_file());
   h.keys("1E40\r");
-  EXPECT_THROW(delete_scores(h.program), Failure);
+  EXPECT_THROW(delete_scores(h.keeper), Failure);
   EXPECT_EQ(file_bytes(h.year_file()), before);
 }
 
@@ -156,7 +156,7 @@ TEST_F(DeleteScoresTest, TypedNumbersAreRoundedHalvesToEven) {
     write_records(fresh.folder.path() / "1991.GLF", five);
     fresh.use_year("1991");
     fresh.keys(std::string(c.entry) + "N");
-    delete_scores(fresh.program);
+    delete_scores(fresh.keeper);
     const std::vector<RoundRecord> on_disk = read_records(fresh.year_file());
     ASSERT_EQ(on_disk.size(), 5u);
     for (int n = 1; n <= 5; ++n)
@@ -168,7 +168,7 @@ TEST_F(DeleteScoresTest, DeletingADeletedRoundChangesNothing) {
   with_rounds(4, {2});
   const std::string before = file_bytes(h.year_file());
   h.keys("2\rN");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
   EXPECT_EQ(file_bytes(h.year_file()), before);
   EXPECT_EQ(h.console.beeps(), 0);
 }
@@ -246,7 +246,7 @@ TEST_F(DeleteScoresTest, FortyFiveRoundsFillOnePageThenGoOn) {
 TEST_F(DeleteScoresTest, DeleteAtThePagePromptTakesARoundNotShown) {
   with_rounds(45);
   h.keys("D42\rN");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
 
   EXPECT_EQ(h.text(23, 43, 36), " (N)ext page ?   (D)elete a score ? ");
   EXPECT_EQ(h.text(24, 59, 22), "  END OF RECORDS !!   ");
@@ -271,7 +271,7 @@ TEST_F(DeleteScoresTest, FileOfDeletedRoundsShowsNoLines) {
   with_rounds(3, {1, 2, 3});
   const std::string before = file_bytes(h.year_file());
   h.keys("2\rN");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
   for (int row = 4; row <= 23; ++row) EXPECT_EQ(h.row(row), blank(80)) << row;
   EXPECT_EQ(h.text(24, 59, 22), "  END OF RECORDS !!   ");
   EXPECT_EQ(file_bytes(h.year_file()), before);
@@ -281,7 +281,7 @@ TEST_F(DeleteScoresTest, FileOfDeletedRoundsShowsNoLines) {
 TEST_F(DeleteScoresTest, EmptyFileRefusesEveryNumber) {
   h.use_year("1991");
   h.keys("1\r0\rR\r");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 2);
   EXPECT_EQ(h.text(2, 2, 4), "RD #");
   for (int row = 4; row <= 23; ++row) EXPECT_EQ(h.row(row), blank(80)) << row;
@@ -294,7 +294,7 @@ TEST_F(DeleteScoresTest, AnswersTakeEitherCaseAndOtherKeysRingTheBell) {
   // x at the page prompt, n for the next page, then a second pass: d at its prompt,
   // round 7, x at the question, n to finish.
   h.keys("xn10\ryd7\rxn");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 2 + 2);  // two page prompts, two wrong keys
   EXPECT_FALSE(h.console.has_keys());
   const std::vector<RoundRecord> on_disk = read_records(h.year_file());
@@ -308,7 +308,7 @@ TEST_F(DeleteScoresTest, AnswersTakeEitherCaseAndOtherKeysRingTheBell) {
 TEST_F(DeleteScoresTest, MenuKeyDDeletesAndComesBackToTheMenu) {
   with_rounds(3);
   h.keys("d3\rnq");
-  main_menu_loop(h.program, MenuActions{{}, {}, {}, delete_scores});
+  main_menu_loop(h.keeper, MenuActions{{}, {}, {}, delete_scores});
   EXPECT_FALSE(h.console.has_keys());
   const std::vector<RoundRecord> on_disk = read_records(h.year_file());
   ASSERT_EQ(on_disk.size(), 3u);
@@ -320,7 +320,7 @@ TEST_F(DeleteScoresTest, OverflowingEntryShowsTheErrorBoxAndLeavesTheFile) {
   with_rounds(3);
   const std::string before = file_bytes(h.year_file());
   h.keys("d1E40\r q");  // the blank answers the error box
-  main_menu_loop(h.program, MenuActions{{}, {}, {}, delete_scores});
+  main_menu_loop(h.keeper, MenuActions{{}, {}, {}, delete_scores});
   EXPECT_FALSE(h.console.has_keys());
   EXPECT_EQ(h.console.beeps(), 1);  // the error box's bell
   EXPECT_EQ(file_bytes(h.year_file()), before);

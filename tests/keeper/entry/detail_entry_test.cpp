@@ -82,7 +82,7 @@ TEST(TeeBoxTest, ACourseWithTwoTeesAsksForTheTeeInABoxLikeTheCourseBox) {
       "\r1"
       "3"
       "r");  // course 1, a tee that is not there, then R
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 1);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0], " Choose ( 1 - 2 ) or (R) ");
@@ -111,7 +111,7 @@ TEST(DetailRowsTest, PuttsAndFairwaysOfBothNinesAreSavedWithTheTee) {
          entries({"h", "l", "r", "H", "", "x", "R", "h"}) + "n" + nine_of("5") +
          entries(std::vector<std::string>(9, "3")) + entries(std::vector<std::string>(7, "")) +
          "n" + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 2);
   EXPECT_FALSE(h.console.has_keys());
@@ -140,7 +140,7 @@ TEST(DetailRowsTest, RInAPuttsRowReturnsToTheMenuWithoutWriting) {
   Harness h;
   use_details_config(h);
   h.keys("\r11" + nine_of("4") + "2\rr\r");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_FALSE(h.console.has_keys());
   EXPECT_EQ(file_bytes(h.year_file()), "");
   EXPECT_FALSE(std::filesystem::exists(side_file(h)));
@@ -159,7 +159,7 @@ TEST(DetailRowsTest, CorrectionPassKeepsEnterAloneAndANineNotPlayedAsksNothing) 
   };
   h.keys("\r2" + nine_of("3") + entries(std::vector<std::string>(9, "1")) + "y" +
          entries(std::vector<std::string>(8, "")) + "2\r" + "n" + nine_of("") + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 0);
   EXPECT_FALSE(h.console.has_keys());
@@ -179,7 +179,7 @@ TEST(DetailRowsTest, ADamagedSideFileLeavesTheRoundSavedWithoutDetails) {
   write_bytes(side_file(h), "not a details file");
   h.keys("\r2" + nine_of("3") + entries(std::vector<std::string>(9, "1")) + "n" + nine_of("") +
          "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   EXPECT_FALSE(h.console.has_keys());
   ASSERT_EQ(read_records(h.year_file()).size(), 1u);
@@ -191,7 +191,7 @@ TEST(DetailRowsTest, WithoutDetailsOrTeesNoSideFileIsWritten) {
   Harness h;
   h.use_year("1991");
   h.keys(round_keys('2') + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   ASSERT_EQ(read_records(h.year_file()).size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(side_file(h)));
 }
@@ -204,18 +204,18 @@ TEST(TeeShownTest, TheScorecardAndThePrintedCardNameTheTee) {
   RoundRecord round = make_round(1, 1, std::vector<int>(18, 4));
   round.set_course_name("Heron Lake");
   write_records(h.year_file(), {round});
-  reopen_year_file(h.program);
+  reopen_year_file(h.keeper);
   RoundDetails details;
   details.tee = 2;
   write_round_details(side_file(h), 1, round, details);
 
-  draw_scorecard(h.program, 1, 1);
+  draw_scorecard(h.keeper, 1, 1);
   EXPECT_EQ(h.text(21, 10, 30), " Tee : Blue" + std::string(19, ' '));
   EXPECT_TRUE(h.colours(21, 10, 39, 15, 1));
   EXPECT_EQ(h.text(6, 6, 5), "Score");  // no detail rows: the rows stay where they were
 
   h.keys("x");
-  print_scorecard(h.program, round, 1, 1);
+  print_scorecard(h.keeper, round, 1, 1);
   const std::string bytes = h.printer_sink.bytes();
   EXPECT_NE(bytes.find("Date played    : 06-14-1991\r\nTee played     : Blue\r\nThe FRONT"),
             std::string::npos);
