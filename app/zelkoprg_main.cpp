@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
                      "zelkoprg " ZELKO_VERSION);
     PrinterPort printer(*printer_device);
     Keeper keeper(screen, printer, clock, folder);
-    use_config(keeper, std::move(start.config));
+    use_config(keeper, std::move(start.config), std::filesystem::exists(folder / kConfigFileName));
     const MenuActions actions{enter_scores, view_scores, report_menu, delete_scores};
     run_score_keeper(keeper, actions);
     return 0;

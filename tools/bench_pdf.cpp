@@ -42,7 +42,7 @@ const PdfInfo kInfo{"Year-to-date report 1991", "zelkoprg", {1991, 6, 15, 10, 30
 int main() {
   in_temp_folder([](const std::filesystem::path& folder) {
     BenchProgram setup(folder);
-    write_year_file(setup.keeper.data.year_file_path(), report_rounds(setup.keeper.data.courses));
+    write_year_file(setup.keeper.data.year_file_path(), report_rounds(setup.keeper.data.courses()));
     reopen_year_file(setup.keeper);
     setup.console.type("xR");
     print_report(setup.keeper);

@@ -93,7 +93,7 @@ void draw_pictures(const std::filesystem::path& out) {
     // A Saturday after the demo season's last round.
     const FixedClock clock("07-14-1990", "10:30:00");
     Keeper keeper(screen, printer, clock, folder);
-    use_config(keeper, load_config(folder));
+    use_config(keeper, load_config(folder), std::filesystem::exists(folder / kConfigFileName));
     PictureTaker pictures(console, kPictures, out);
     run_score_keeper(keeper, {enter_scores, view_scores, report_menu, delete_scores});
     if (!pictures.all_taken()) throw std::runtime_error("the keeper ended before every picture");

@@ -79,7 +79,7 @@ void list_rounds(Keeper& keeper) {
     draw_round_line(keeper.ui.screen, record, at.row, at.list_column);
     ++at.row;
     if (at.row > kLastRightBlockRow && at.list_column == kRightBlock) {
-      if (delete_page_prompt(keeper) == PageAnswer::DeleteScore) return false;
+      if (delete_page_prompt(keeper.ui.screen) == PageAnswer::DeleteScore) return false;
       at = ListPosition{};
     }
     if (at.row > kLastListRow) at = ListPosition{kFirstListRow, kRightBlock};
@@ -142,8 +142,7 @@ bool delete_one_round(Keeper& keeper) {
 
 }  // namespace
 
-PageAnswer delete_page_prompt(Keeper& keeper) {
-  TextScreen& screen = keeper.ui.screen;
+PageAnswer delete_page_prompt(TextScreen& screen) {
   screen.beep();
   draw_hotkey_prompt(screen, 23, 43, " (N)ext page ?   (D)elete a score ? ", 15, 1, 14, {44, 60});
   if (wait_for_choice(screen, "ND") == 'D') return PageAnswer::DeleteScore;

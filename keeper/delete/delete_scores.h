@@ -12,7 +12,7 @@ enum class PageAnswer { NextPage, DeleteScore };
 
 // The prompt on row 23 after a full page of the list. On N the list area turns black for
 // the next page; on D the list ends and the round-number entry follows.
-PageAnswer delete_page_prompt(Keeper& keeper);
+PageAnswer delete_page_prompt(TextScreen& screen);
 
 // Marks round n as deleted: its record keeps every byte but the round number, which
 // becomes 0, and is written back in place.

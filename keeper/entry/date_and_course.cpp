@@ -65,25 +65,19 @@ Reply ask_date_played(Keeper& keeper, RoundRecord& round) {
   return Reply::GoOn;
 }
 
-Reply choose_course(Keeper& keeper, RoundRecord& round) {
-  TextScreen& screen = keeper.ui.screen;
-  keeper.data.selected_course = 0;
-  const char choice = ask_for_choice(screen, course_keys(keeper.data.courses) + 'R', [&] {
-    screen.move_to(13, 32);
-    screen.set_colour(14, 4);
-    screen.put_line(course_choice_prompt(keeper.data.courses));
-  });
-  if (choice == 'R') return Reply::Return;
-  const int course = choice - '0';
-  round.set_course_name(keeper.data.courses.name(course));
-  keeper.data.selected_course = course;
-  return Reply::GoOn;
+std::optional<int> choose_course(TextScreen& screen, const CourseTable& courses,
+                                 RoundRecord& round) {
+  screen.move_to(5, 1);
+  screen.set_colour(15, 1);
+  screen.put_line(cp437(" Select course played ═════> "));
+  const std::optional<int> course = choose_course_in_box(screen, courses, kEntryCourseBox);
+  if (course) round.set_course_name(courses.name(*course));
+  return course;
 }
 
-Reply choose_tee(Keeper& keeper, RoundDetails& details) {
-  const std::vector<Tee> tees = course_tees(keeper.data.courses, keeper.data.selected_course);
+Reply choose_tee(TextScreen& screen, const CourseTable& courses, EnteredRound& round) {
+  const std::vector<Tee> tees = course_tees(courses, round.course);
   if (tees.size() < 2) return Reply::GoOn;
-  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 1);
   screen.put_line_at(5, 1, cp437(" Select tee played ════════> "));
   std::vector<std::string> names;
@@ -96,7 +90,7 @@ Reply choose_tee(Keeper& keeper, RoundDetails& details) {
     screen.put_line(choice_prompt(count));
   });
   if (choice == 'R') return Reply::Return;
-  details.tee = choice - '0';
+  round.details.tee = choice - '0';
   return Reply::GoOn;
 }
 

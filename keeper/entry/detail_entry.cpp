@@ -152,26 +152,25 @@ CellResult enter_cell(TextScreen& screen, const HoleEntry& strokes, Detail detai
 }
 
 // One pass over the nine's holes, detail after detail; false when R was typed.
-bool enter_pass(TextScreen& screen, Keeper& keeper, const HoleEntry& strokes,
+bool enter_pass(TextScreen& screen, const CourseTable& courses, const HoleEntry& strokes,
                 const DetailLayout& nine, const std::vector<Detail>& asked, DetailEntry& entry,
-                RoundDetails& details) {
+                EnteredRound& round) {
   const bool correcting = is_correction_pass(entry);
   if (correcting) show_correction_line(screen);
   const int fg = correcting ? 15 : nine.fg;
   const int bg = correcting ? 4 : 0;
-  const int course = keeper.data.selected_course;
   for (std::size_t i = 0; i < asked.size(); ++i) {
     const Detail detail = asked[i];
     const int col = column_of(nine, static_cast<int>(i));
     for (int h = nine.first_hole; h < nine.first_hole + 9; ++h) {
       if (detail == Detail::Fairways &&
-          !has_fairway(static_cast<int>(keeper.data.courses.hole_par(course, h)))) {
+          !has_fairway(static_cast<int>(courses.hole_par(round.course, h)))) {
         screen.set_colour(nine.fg, 0);
         screen.put_text_at(row_of(nine, h), col + 1, "-");
         continue;
       }
       if (enter_cell(screen, strokes, detail, h, row_of(nine, h), col, fg, bg, entry,
-                     details.hole(h)) == CellResult::Escape)
+                     round.details.hole(h)) == CellResult::Escape)
         return false;
     }
   }
@@ -181,7 +180,7 @@ bool enter_pass(TextScreen& screen, Keeper& keeper, const HoleEntry& strokes,
 }  // namespace
 
 NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int first_hole,
-                              DetailEntry& entry, RoundDetails& details) {
+                              DetailEntry& entry, EnteredRound& round) {
   const std::vector<Detail>& asked = keeper.data.config.details;
   if (asked.empty() || !entered_nine_played(strokes, first_hole)) return NineResult::Done;
   TextScreen& screen = keeper.ui.screen;
@@ -192,7 +191,7 @@ NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int firs
   draw_headings(screen, nine, asked);
   draw_hint(screen, asked);
   for (;;) {
-    if (!enter_pass(screen, keeper, strokes, nine, asked, entry, details))
+    if (!enter_pass(screen, keeper.data.courses(), strokes, nine, asked, entry, round))
       return NineResult::Escape;
     entry.correction_answer = ask_for_corrections(screen);
     wipe_question_rows(screen);

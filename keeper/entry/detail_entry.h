@@ -29,7 +29,7 @@ struct DetailEntry {
 // mean hit, left and right; par 3 holes have no fairway and are passed over. R in any other
 // column stops at once with Escape. A nine not played (all its strokes 0) asks nothing.
 NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int first_hole,
-                              DetailEntry& entry, RoundDetails& details);
+                              DetailEntry& entry, EnteredRound& round);
 
 // The short names of the details as the entry columns, the scorecard and the printout head
 // them: "Putts", "Fwy", "Pens", "Sand".

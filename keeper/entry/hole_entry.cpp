@@ -145,12 +145,11 @@ void wipe_question_rows(TextScreen& screen) {
   screen.put_line(std::string(70, ' '));
 }
 
-NineResult enter_nine(Keeper& keeper, HoleEntry& entry, int first_hole,
-                      const RoundRecord& round) {
+NineResult enter_nine(Keeper& keeper, HoleEntry& entry, int first_hole, const EnteredRound& round) {
   TextScreen& screen = keeper.ui.screen;
   const NineLayout& nine = first_hole == 1 ? kFrontNine : kBackNine;
   if (first_hole == 1)
-    set_up_front_nine(keeper, entry, round);
+    set_up_front_nine(keeper, entry, round.record);
   else
     set_up_back_nine(keeper, entry);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "keeper/entry/entered_round.h"
 #include "keeper/menu/keeper.h"
 
 namespace zelko {
@@ -26,7 +27,7 @@ struct HoleEntry {
 // question, then correction passes for as long as the golfer answers Y. An entry of R at
 // any hole stops at once with Escape. The front nine's header names the round's course and
 // date.
-NineResult enter_nine(Keeper& keeper, HoleEntry& entry, int first_hole, const RoundRecord& round);
+NineResult enter_nine(Keeper& keeper, HoleEntry& entry, int first_hole, const EnteredRound& round);
 
 // The line on row 22 that starts a correction pass; it leaves the pass's colour, bright
 // white on red.

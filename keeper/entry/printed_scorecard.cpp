@@ -45,7 +45,7 @@ void print_title_block(const Keeper& keeper, const RoundRecord& round, const std
   printer.lp_line();
   printer.lp_tab(50);
   printer.lp_text("for ");
-  printer.lp_line(keeper.data.owner_name);
+  printer.lp_line(keeper.data.owner_name());
   printer.lp_empty_lines(4);
   printer.lp_text("COURSE PLAYED  : ");
   printer.lp_text(round.course_text());
@@ -138,7 +138,7 @@ void print_detail_rows(const RoundDetails& details, const std::vector<Detail>& s
 // The heading of a nine (double-struck), then its yards, par and score rows.
 void print_nine_table(const Keeper& keeper, const RoundRecord& round, int course, int first_hole,
                       std::string_view heading, PrinterPort& printer) {
-  const CourseTable& courses = keeper.data.courses;
+  const CourseTable& courses = keeper.data.courses();
   printer.lp_line(heading);
   printer.lp_escape(escape::kDoubleStrikeOff);
   hole_row(printer, "YARDS", first_hole, [&](int h) { return courses.hole_yards(course, h); });
@@ -172,8 +172,7 @@ void print_hole_tables(const Keeper& keeper, const RoundRecord& round, int cours
 
 PrintoutDescription scorecard_description(const Keeper& keeper, long round_number) {
   const std::string round = std::to_string(round_number);
-  return {"Scorecard, round " + round + ", " + keeper.data.year_in_use,
-          "scorecard-round-" + round};
+  return {"Scorecard, round " + round + ", " + keeper.data.year_in_use, "scorecard-round-" + round};
 }
 
 void print_closing(const Keeper& keeper, PrinterPort& printer) {
@@ -185,16 +184,15 @@ void print_closing(const Keeper& keeper, PrinterPort& printer) {
 
 }  // namespace
 
-void print_scorecard(Keeper& keeper, const RoundRecord& on_screen, long round_number,
-                     int course) {
+void print_scorecard(Keeper& keeper, const RoundRecord& on_screen, long round_number, int course) {
   show_printing_messages(keeper, on_screen);
   const RoundRecord round = read_record(keeper, round_number);
   const RoundDetails details =
       round_details_of(keeper, round_number, round).value_or(RoundDetails{});
   PrinterPort& printer = keeper.ui.printer;
   printer.begin_printout(scorecard_description(keeper, round_number));
-  print_title_block(keeper, round, tee_name(keeper.data.courses, course, details), printer);
-  print_course_block(keeper.data.courses, course, printer);
+  print_title_block(keeper, round, tee_name(keeper.data.courses(), course, details), printer);
+  print_course_block(keeper.data.courses(), course, printer);
   print_totals_block(round, printer);
   print_hole_tables(keeper, round, course, details, printer);
   print_closing(keeper, printer);

@@ -31,27 +31,27 @@ void draw_follow_up_bar(TextScreen& screen, RoundDecision decision) {
 
 }  // namespace
 
-RoundDecision confirm_round(Keeper& keeper, RoundRecord& round, const RoundDetails& details) {
+RoundDecision confirm_round(Keeper& keeper, EnteredRound& round) {
   TextScreen& screen = keeper.ui.screen;
   if (ask_for_choice(screen, "EA", [&] { draw_enter_abort_bar(screen); }) == 'A')
     return RoundDecision::Aborted;
-  write_round(keeper, round, details);
+  write_round(keeper, round);
   return RoundDecision::Entered;
 }
 
-void write_round(Keeper& keeper, RoundRecord& round, const RoundDetails& details) {
-  if (!records_anything(details)) {
-    append_round(keeper, round);
+void write_round(Keeper& keeper, EnteredRound& round) {
+  if (!records_anything(round.details)) {
+    append_round(keeper, round.record);
     return;
   }
-  if (append_round_with_details(keeper, round, details)) return;
+  if (append_round_with_details(keeper, round.record, round.details)) return;
   TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 4);
   screen.put_text_at(24, 1,
                      " Round saved without its hole details: the details file cannot be written ");
 }
 
-FollowUp after_round_menu(Keeper& keeper, RoundDecision decision, const RoundRecord& round) {
+FollowUp after_round_menu(Keeper& keeper, RoundDecision decision, const EnteredRound& round) {
   TextScreen& screen = keeper.ui.screen;
   const std::string_view offered = decision == RoundDecision::Entered ? "EPR" : "ER";
   for (;;) {
@@ -62,7 +62,7 @@ FollowUp after_round_menu(Keeper& keeper, RoundDecision decision, const RoundRec
       return FollowUp::EnterAnother;
     }
     if (choice == 'R') return FollowUp::Return;
-    print_scorecard(keeper, round, round.round_number, keeper.data.selected_course);
+    print_scorecard(keeper, round.record, round.record.round_number, round.course);
   }
 }
 

@@ -16,13 +16,9 @@ KeeperUi::~KeeperUi() {
   if (printer.failure_handler() == &recovery) printer.set_failure_handler(nullptr);
 }
 
-void use_config(Keeper& keeper, Config config) {
+void use_config(Keeper& keeper, Config config, bool from_file) {
   keeper.data.config = std::move(config);
-  keeper.data.owner_name = keeper.data.config.golfer;
-}
-
-void load_course_table(Keeper& keeper) {
-  keeper.data.courses = keeper.data.config.courses;
+  keeper.data.checks_entries = from_file;
 }
 
 void read_year_in_use(Keeper& keeper) {

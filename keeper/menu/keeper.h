@@ -36,18 +36,20 @@ struct KeeperUi {
 };
 
 // The keeper's data: the data folder's configuration (the built-in golfer and courses
-// unless zelko.toml sets others), the year in use with its open data file, and the course
-// chosen last by score entry or the round list.
+// unless zelko.toml sets others) and the year in use with its open data file.
 struct KeeperData {
   explicit KeeperData(std::filesystem::path data_folder) : folder(std::move(data_folder)) {}
 
   std::filesystem::path folder;  // where YEAR.CFG and the year data files live
   Config config;
-  CourseTable courses;
-  std::string owner_name = Config{}.golfer;
+  // Whether the folder has a zelko.toml: only then are entries checked and the golfer asked
+  // more; without it every screen and file stays as the keeper always had it.
+  bool checks_entries = false;
   std::string year_in_use;  // 4 characters
   YearFile year_file;
-  int selected_course = 0;  // 1 to the course count, 0 for none
+
+  const CourseTable& courses() const { return config.courses; }
+  const std::string& owner_name() const { return config.golfer; }
 
   std::filesystem::path year_config_path() const { return folder / "YEAR.CFG"; }
   std::filesystem::path year_file_path() const { return folder / (year_in_use + ".GLF"); }
@@ -56,22 +58,18 @@ struct KeeperData {
 // The score keeper: its user interface and its data. The round being entered or shown is
 // not part of it; each action holds its own and hands it on.
 struct Keeper {
-  Keeper(TextScreen& screen, PrinterPort& printer, const Clock& clock,
-          std::filesystem::path folder)
+  Keeper(TextScreen& screen, PrinterPort& printer, const Clock& clock, std::filesystem::path folder)
       : ui(screen, printer, clock), data(std::move(folder)) {}
 
   KeeperUi ui;
   KeeperData data;
 };
 
-// Takes the data folder's configuration: the owner name now, the courses at
-// load_course_table.
-void use_config(Keeper& keeper, Config config);
+// Takes the data folder's configuration; `from_file` tells that the folder has a zelko.toml.
+void use_config(Keeper& keeper, Config config, bool from_file);
 
 // The data operations. Each goes through the error recovery: a failure shows its box and
 // the operation is carried out again or the action is abandoned.
-// Loads the configured courses (the built-in table unless zelko.toml names courses).
-void load_course_table(Keeper& keeper);
 // Reads the year in use. A missing, empty or not four-digit YEAR.CFG (a first start) is
 // taken as the calendar year of the system date, which is then written to YEAR.CFG.
 void read_year_in_use(Keeper& keeper);

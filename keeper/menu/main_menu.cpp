@@ -46,7 +46,7 @@ void show_welcome_box(Keeper& keeper) {
   screen.put_text_at(13, 15, blanks55);
   // Cut to the box's 55 columns: a long name gives up the blanks at the end of the line.
   const std::string greeting =
-      " Hello " + keeper.data.owner_name + " !  Your program is ready to      ";
+      " Hello " + keeper.data.owner_name() + " !  Your program is ready to      ";
   screen.put_text_at(13, 15, greeting.substr(0, kWelcomeBoxWidth));
   screen.put_text_at(14, 15, blanks55);
   screen.put_text_at(14, 15, " use for the " + keeper.data.year_in_use + " golf season . ");
@@ -95,11 +95,11 @@ void draw_main_menu(Keeper& keeper) {
   screen.set_colour(1, 7);
   screen.put_text_at(19, 1, " File in use   : " + keeper.data.year_in_use + " ");
   screen.set_colour(1, 3);
-  screen.put_text_at(20, 1, " Registered to : " + keeper.data.owner_name);
+  screen.put_text_at(20, 1, " Registered to : " + keeper.data.owner_name());
 }
 
-Key run_marquee(Keeper& keeper) {
-  TextScreen& screen = keeper.ui.screen;
+Key run_marquee(KeeperUi& ui) {
+  TextScreen& screen = ui.screen;
   const std::string blanks20(20, ' ');
   screen.move_to(16, 30);
   screen.set_colour(1, 7);
@@ -111,7 +111,7 @@ Key run_marquee(Keeper& keeper) {
     screen.move_to(18, 30);
     screen.set_colour(1, 3);
     screen.put_text("The present time is :  ");
-    screen.put_text(keeper.ui.clock.time_text());
+    screen.put_text(ui.clock.time_text());
     screen.put_line(" ");
     screen.move_to(16, 30);
     screen.set_colour(1, 7);
@@ -208,7 +208,7 @@ void main_menu_loop(Keeper& keeper, const MenuActions& actions) {
   while (running) {
     running = run_recovering(keeper, [&] {
       draw_main_menu(keeper);
-      const Key key = run_marquee(keeper);
+      const Key key = run_marquee(keeper.ui);
       return dispatch(keeper, actions, key);
     });
   }
@@ -216,7 +216,6 @@ void main_menu_loop(Keeper& keeper, const MenuActions& actions) {
 
 void run_score_keeper(Keeper& keeper, const MenuActions& actions) {
   run_recovering(keeper, [&] {
-    load_course_table(keeper);
     read_year_in_use(keeper);
     show_welcome_box(keeper);
     open_year_file(keeper);

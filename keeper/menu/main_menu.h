@@ -28,7 +28,7 @@ inline constexpr std::chrono::milliseconds kMarqueeStep{125};
 
 void show_welcome_box(Keeper& keeper);
 void draw_main_menu(Keeper& keeper);
-Key run_marquee(Keeper& keeper);
+Key run_marquee(KeeperUi& ui);
 void say_goodbye(Keeper& keeper);
 
 // Draws the menu, runs the marquee and dispatches keys until Q; failures that abandon an

@@ -18,20 +18,13 @@ constexpr int kLastCellColumn = kFirstCellColumn + 2 * kCellWidth;
 // The third column stops one row short, so a full screen holds 19 + 19 + 18 rounds.
 constexpr int kLastRowOfLastColumn = 22;
 
-void draw_course_prompt(TextScreen& screen, const CourseTable& courses) {
-  screen.move_to(9, 18);
-  screen.set_colour(14, 4);
-  screen.put_line(course_choice_prompt(courses));
-}
-
-void draw_title(Keeper& keeper) {
-  TextScreen& screen = keeper.ui.screen;
+void draw_title(TextScreen& screen, const CourseTable& courses, int course,
+                const std::string& year) {
   screen.set_colour(15, 4);
   screen.move_to(1, 1);
   screen.put_text(blanks(kColumns));
   screen.move_to(1, 5);
-  screen.put_line("   Scores shot at " + keeper.data.courses.name(keeper.data.selected_course) +
-                  "during the " + keeper.data.year_in_use + " season ");
+  screen.put_line("   Scores shot at " + courses.name(course) + "during the " + year + " season ");
 }
 
 void draw_column_header(TextScreen& screen) {
@@ -91,11 +84,11 @@ void draw_end_of_records(TextScreen& screen) {
 }
 
 // Lists the rounds of the course from record 1; returns the last round number shown.
-long list_rounds(Keeper& keeper) {
+long list_rounds(Keeper& keeper, int course) {
   long highest_listed = 0;
   ListCell at;
   scan_records(keeper, [&](const RoundRecord& record) {
-    if (!is_round_of_list(record, keeper.data.courses, keeper.data.selected_course)) return true;
+    if (!is_round_of_list(record, keeper.data.courses(), course)) return true;
     draw_round(keeper.ui.screen, record, at);
     highest_listed = record.round_number;
     at.advance();
@@ -115,23 +108,17 @@ bool is_round_of_list(const RoundRecord& record, const CourseTable& courses, int
   return record.holds_round() && course_of_round(courses, record.course_text()) == course;
 }
 
-bool choose_view_course(Keeper& keeper) {
-  TextScreen& screen = keeper.ui.screen;
-  keeper.data.selected_course = 0;
-  const char choice = ask_for_choice(screen, course_keys(keeper.data.courses) + 'R',
-                                     [&] { draw_course_prompt(screen, keeper.data.courses); });
-  if (choice == 'R') return false;
-  keeper.data.selected_course = choice - '0';
-  return true;
+std::optional<int> choose_view_course(TextScreen& screen, const CourseTable& courses) {
+  return choose_course_in_box(screen, courses, kViewCourseBox);
 }
 
-long draw_round_list(Keeper& keeper) {
+long draw_round_list(Keeper& keeper, int course) {
   TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 0);
   screen.clear_screen();
-  draw_title(keeper);
+  draw_title(screen, keeper.data.courses(), course, keeper.data.year_in_use);
   draw_column_header(screen);
-  const long highest_listed = list_rounds(keeper);
+  const long highest_listed = list_rounds(keeper, course);
   draw_end_of_records(screen);
   return highest_listed;
 }

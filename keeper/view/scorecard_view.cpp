@@ -88,17 +88,16 @@ void draw_round_prompt(TextScreen& screen) {
 }
 
 // A round the list has shown: only these have a scorecard against the listed course.
-bool is_listed_round(Keeper& keeper, long round_number, int selected_course) {
-  return is_round_of_list(read_record(keeper, round_number), keeper.data.courses,
-                          selected_course);
+bool is_listed_round(Keeper& keeper, long round_number, int course) {
+  return is_round_of_list(read_record(keeper, round_number), keeper.data.courses(), course);
 }
 
 // Whether some number the prompt takes still names a round of the list. It may not when the
 // file changed since the list was drawn (another copy of the program deleted the rounds) or
 // holds a round under a number other than its record's; the prompt could then never be left.
-bool any_listed_round_left(Keeper& keeper, int selected_course, long highest_listed) {
+bool any_listed_round_left(Keeper& keeper, int course, long highest_listed) {
   for (long n = 1; n <= highest_listed; ++n)
-    if (is_listed_round(keeper, n, selected_course)) return true;
+    if (is_listed_round(keeper, n, course)) return true;
   return false;
 }
 
@@ -127,7 +126,7 @@ void draw_round_labels(TextScreen& screen, const Nine& nine, const RoundRows& ro
 
 void draw_course_figures(Keeper& keeper, int course) {
   TextScreen& screen = keeper.ui.screen;
-  const CourseTable& table = keeper.data.courses;
+  const CourseTable& table = keeper.data.courses();
   for (const Nine& nine : {kFrontNine, kBackNine}) {
     put_hole_figures(screen, nine, par_row(nine),
                      [&](int hole) { return table.hole_par(course, hole); });
@@ -164,7 +163,7 @@ void draw_nine_scores(Keeper& keeper, const RoundRecord& round, const Nine& nine
   for (int position = 1; position <= 9; ++position) {
     const int hole = nine.first_hole + position - 1;
     const float difference =
-        static_cast<float>(round.hole(hole)) - keeper.data.courses.hole_par(course, hole);
+        static_cast<float>(round.hole(hole)) - keeper.data.courses().hole_par(course, hole);
     screen.set_colour(difference_colour(difference), 7);
     screen.put_number_at(difference_row(nine, rows), hole_column(position), difference);
   }
@@ -223,13 +222,13 @@ void draw_scorecard_bar(TextScreen& screen) {
 }
 
 DetailOutcome run_scorecard_bar(Keeper& keeper, const RoundRecord& round, long round_number,
-                                int selected_course) {
+                                int course) {
   TextScreen& screen = keeper.ui.screen;
   for (;;) {
     const char choice = ask_for_choice(screen, "VRP", [&] { draw_scorecard_bar(screen); });
     if (choice == 'V') return DetailOutcome::list_again;
     if (choice == 'R') return DetailOutcome::return_to_menu;
-    print_scorecard(keeper, round, round_number, selected_course);
+    print_scorecard(keeper, round, round_number, course);
   }
 }
 
@@ -241,7 +240,7 @@ int difference_colour(double difference) {
   return 0;
 }
 
-std::optional<long> ask_round_to_view(Keeper& keeper, int selected_course, long highest_listed) {
+std::optional<long> ask_round_to_view(Keeper& keeper, int course, long highest_listed) {
   TextScreen& screen = keeper.ui.screen;
   for (;;) {
     draw_round_prompt(screen);
@@ -250,11 +249,10 @@ std::optional<long> ask_round_to_view(Keeper& keeper, int selected_course, long 
     const bool in_range = typed >= 1 && typed <= static_cast<double>(highest_listed);
     if (in_range) {
       const long round_number = round_half_even(typed);
-      if (is_listed_round(keeper, round_number, selected_course)) return round_number;
+      if (is_listed_round(keeper, round_number, course)) return round_number;
     }
     screen.beep();
-    if (in_range && !any_listed_round_left(keeper, selected_course, highest_listed))
-      return std::nullopt;
+    if (in_range && !any_listed_round_left(keeper, course, highest_listed)) return std::nullopt;
   }
 }
 
@@ -272,7 +270,7 @@ RoundRecord draw_scorecard(Keeper& keeper, long round_number, int course) {
   const RoundRows& rows = shown.empty() ? kPlainRows : kRowsWithDetails;
   for (const Nine& nine : {kFrontNine, kBackNine}) draw_round_labels(screen, nine, rows);
   draw_round_boxes(screen, round);
-  const std::string tee = tee_name(keeper.data.courses, course, details);
+  const std::string tee = tee_name(keeper.data.courses(), course, details);
   if (!tee.empty()) draw_tee_box(screen, tee);
   for (const Nine& nine : {kFrontNine, kBackNine}) {
     draw_nine_scores(keeper, round, nine, course, rows);
@@ -282,7 +280,7 @@ RoundRecord draw_scorecard(Keeper& keeper, long round_number, int course) {
   return round;
 }
 
-DetailOutcome offer_detail(Keeper& keeper, int selected_course, long highest_listed) {
+DetailOutcome offer_detail(Keeper& keeper, int course, long highest_listed) {
   TextScreen& screen = keeper.ui.screen;
   const char choice = ask_for_choice(screen, "VR", [&] { draw_list_bar(screen, highest_listed); });
   if (choice == 'R') return DetailOutcome::return_to_menu;
@@ -290,11 +288,10 @@ DetailOutcome offer_detail(Keeper& keeper, int selected_course, long highest_lis
     screen.beep();
     return DetailOutcome::return_to_menu;
   }
-  const std::optional<long> round_number =
-      ask_round_to_view(keeper, selected_course, highest_listed);
+  const std::optional<long> round_number = ask_round_to_view(keeper, course, highest_listed);
   if (!round_number) return DetailOutcome::list_again;
-  const RoundRecord round = draw_scorecard(keeper, *round_number, selected_course);
-  return run_scorecard_bar(keeper, round, *round_number, selected_course);
+  const RoundRecord round = draw_scorecard(keeper, *round_number, course);
+  return run_scorecard_bar(keeper, round, *round_number, course);
 }
 
 }  // namespace zelko

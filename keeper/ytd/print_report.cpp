@@ -38,7 +38,7 @@ void print_one_copy(Keeper& keeper) {
   scan_records(keeper, [&](const RoundRecord& record) {
     if (record.holds_round()) {
       print_round_line(keeper.ui.printer, record);
-      count_round(totals, record, keeper.data.courses);
+      count_round(totals, record, keeper.data.courses());
       if (totals.rounds_counted % kRoundsPerPage == 0) {
         keeper.ui.printer.lp_form_feed();
         print_page_header(keeper);
@@ -47,7 +47,7 @@ void print_one_copy(Keeper& keeper) {
     ++totals.records_scanned;
     return true;
   });
-  show_print_totals(keeper, totals);
+  show_print_totals(keeper.ui.screen, totals);
   keeper.ui.printer.lp_form_feed();
   print_summary_page(keeper, totals);
   keeper.ui.printer.end_printout();
@@ -129,12 +129,12 @@ void print_course_selection(Keeper& keeper, const YearTotals& totals) {
   printer.lp_line(kRuleLine);
   printer.lp_escape(escape::kDoubleStrikeOff);
   printer.lp_line();
-  for (int course = 1; course <= keeper.data.courses.course_count(); ++course) {
+  for (int course = 1; course <= keeper.data.courses().course_count(); ++course) {
     printer.lp_tab(5);
     printer.lp_number(
         static_cast<double>(totals.course_rounds[static_cast<std::size_t>(course - 1)]));
     printer.lp_text(" Rounds recorded at ");
-    printer.lp_text(keeper.data.courses.name(course));
+    printer.lp_text(keeper.data.courses().name(course));
     printer.lp_line(".");
     printer.lp_line();
   }
@@ -170,7 +170,7 @@ void print_page_header(Keeper& keeper) {
   printer.lp_line();
   printer.lp_tab(25);
   printer.lp_text("FOR : ");
-  printer.lp_text(keeper.data.owner_name);
+  printer.lp_text(keeper.data.owner_name());
   printer.lp_line(" ");
   printer.lp_empty_lines(3);
   printer.lp_line(
@@ -179,8 +179,7 @@ void print_page_header(Keeper& keeper) {
   printer.lp_escape(escape::kDoubleStrikeOff);
 }
 
-void show_print_totals(Keeper& keeper, const YearTotals& totals) {
-  TextScreen& screen = keeper.ui.screen;
+void show_print_totals(TextScreen& screen, const YearTotals& totals) {
   screen.move_to(12, 20);
   screen.set_colour(15, 0);
   screen.put_text("TOTAL RECORDS FOUND  : ");

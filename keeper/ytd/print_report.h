@@ -10,7 +10,7 @@ namespace zelko {
 void print_report(Keeper& keeper);
 
 void print_page_header(Keeper& keeper);
-void show_print_totals(Keeper& keeper, const YearTotals& totals);
+void show_print_totals(TextScreen& screen, const YearTotals& totals);
 void print_summary_page(Keeper& keeper, const YearTotals& totals);
 
 }  // namespace zelko

@@ -87,11 +87,11 @@ void show_course_selection(Keeper& keeper, const YearTotals& totals) {
   screen.set_colour(15, 1);
   screen.put_line_at(13, 10, " COURSE SELECTION SUMMARY ");
   screen.set_colour(15, 0);
-  for (int course = 1; course <= keeper.data.courses.course_count(); ++course) {
+  for (int course = 1; course <= keeper.data.courses().course_count(); ++course) {
     const long rounds = totals.course_rounds[static_cast<std::size_t>(course - 1)];
     screen.put_number_at(14 + course, 10, static_cast<double>(rounds));
     screen.put_text(" rounds recorded at ");
-    screen.put_line(keeper.data.courses.name(course));
+    screen.put_line(keeper.data.courses().name(course));
   }
   screen.set_colour(12, 0);
   screen.put_line_at(21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
@@ -115,12 +115,12 @@ void screen_report(Keeper& keeper) {
   scan_records(keeper, [&](const RoundRecord& record) {
     if (record.holds_round()) {
       show_round_line(keeper.ui.screen, list_row, record);
-      count_round(totals, record, keeper.data.courses);
+      count_round(totals, record, keeper.data.courses());
       ++list_row;
     }
     ++totals.records_scanned;
     if (list_row > kLastListRow) {
-      returned = !view_more_prompt(keeper);
+      returned = !view_more_prompt(keeper.ui.screen);
       if (returned) return false;
       list_row = kFirstListRow;
     }
@@ -130,8 +130,7 @@ void screen_report(Keeper& keeper) {
   show_summary_page(keeper, totals);
 }
 
-bool view_more_prompt(Keeper& keeper) {
-  TextScreen& screen = keeper.ui.screen;
+bool view_more_prompt(TextScreen& screen) {
   draw_command_bar(
       screen, 25, " (V)iew more scores                                      (R)eturn to Main Menu ",
       15, 4, 14, {2, 58});

@@ -11,7 +11,7 @@ void screen_report(Keeper& keeper);
 
 // The bar after a full screen of round lines. Returns true on V, after the list area and
 // the bar have turned black; false on R.
-bool view_more_prompt(Keeper& keeper);
+bool view_more_prompt(TextScreen& screen);
 
 void show_summary_page(Keeper& keeper, const YearTotals& totals);
 

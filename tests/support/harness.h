@@ -43,6 +43,9 @@ class Harness {
 
   // Takes a zelko.toml text as the folder's configuration, before use_year.
   void use_config_text(std::string_view toml);
+  // Writes the zelko.toml text into the folder and takes it as the keeper does at its start,
+  // before use_year: its entries are then checked.
+  void use_config_file(std::string_view toml);
 };
 
 }  // namespace zelko::testing

@@ -25,7 +25,7 @@ TEST(CourseBoxTest, DrawsFramedCourseListAtScoreEntryPlace) {
   h.use_year("1991");
   h.screen.set_colour(15, 3);
   h.screen.clear_screen();
-  draw_course_box(h.keeper, 5, 30);
+  draw_course_box(h.screen, h.keeper.data.courses(), 5, 30);
 
   const std::string side = "║";
   EXPECT_EQ(h.text(5, 30, 30), " ╔" + repeat("═", 26) + "╗ ");
@@ -56,7 +56,7 @@ TEST(CourseBoxTest, DrawsFramedCourseListAtScoreEntryPlace) {
 TEST(CourseBoxTest, FollowsItsTopLeftCornerAndLeavesBrightWhiteOnRed) {
   Harness h;
   h.use_year("1991");
-  draw_course_box(h.keeper, 1, 15);
+  draw_course_box(h.screen, h.keeper.data.courses(), 1, 15);
   EXPECT_EQ(h.text(1, 16, 1), "╔");
   EXPECT_EQ(h.text(1, 43, 1), "╗");
   EXPECT_EQ(h.text(10, 16, 1), "╚");
@@ -76,7 +76,7 @@ TEST(CourseBoxTest, ListsOnlyTheConfiguredCoursesInTheSameFrame) {
   h.use_year("1991");
   h.screen.set_colour(15, 3);
   h.screen.clear_screen();
-  draw_course_box(h.keeper, 5, 30);
+  draw_course_box(h.screen, h.keeper.data.courses(), 5, 30);
 
   const std::string side = "║";
   EXPECT_EQ(h.text(5, 30, 30), " ╔" + repeat("═", 26) + "╗ ");
@@ -118,7 +118,6 @@ TEST(CourseChoiceTest, ThreeCoursesOfferOneToThreeAndOtherDigitsRingTheBell) {
   EXPECT_EQ(h.console.beeps(), 3);
   ASSERT_GE(prompts.size(), 4u);
   for (const std::string& prompt : prompts) EXPECT_EQ(prompt, " Choose ( 1 - 3 ) or (R) ");
-  EXPECT_EQ(h.keeper.data.selected_course, 3);
   EXPECT_EQ(entry_header, " Ready to enter score from Étang Bleu          ");
 }
 

@@ -117,7 +117,6 @@ TEST(CourseChoiceTest, ShowsTheBoxUnderTheDateRowsAndRefusesKeysNotOffered) {
   EXPECT_EQ(h.console.beeps(), 4);
   ASSERT_EQ(prompts.size(), 5u);
   for (const std::string& prompt : prompts) EXPECT_EQ(prompt, " Choose ( 1 - 5 ) or (R) ");
-  EXPECT_EQ(h.keeper.data.selected_course, 3);
   EXPECT_EQ(entry_header, " Ready to enter score from Fox Creek Links     ");
   EXPECT_EQ(file_bytes(h.year_file()), "");
   EXPECT_FALSE(h.console.has_keys());
@@ -126,13 +125,13 @@ TEST(CourseChoiceTest, ShowsTheBoxUnderTheDateRowsAndRefusesKeysNotOffered) {
 TEST(CourseChoiceTest, FunctionKeyRingsTheBellAndRLeaves) {
   Harness h;
   h.use_year("1991");
-  h.keeper.data.selected_course = 2;
   h.keys("\r");
   h.console.press(Key::special(3));
   h.keys("R");
   enter_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 1);
-  EXPECT_EQ(h.keeper.data.selected_course, 0);
+  EXPECT_NE(h.text(1, 1, 27), " Ready to enter score from ");
+  EXPECT_EQ(file_bytes(h.year_file()), "");
   EXPECT_FALSE(h.console.has_keys());
 }
 

@@ -101,7 +101,7 @@ TEST(MarqueeTest, ScrollsThroughFiftySevenWindowsAndStartsAgain) {
     EXPECT_TRUE(h.colours(16, 30, 49, 1, 7));
     if (pause == 60) h.keys("v");
   };
-  const Key key = run_marquee(h.keeper);
+  const Key key = run_marquee(h.keeper.ui);
   EXPECT_TRUE(key.is('V'));
   ASSERT_EQ(windows.size(), 60u);
   EXPECT_EQ(windows[0], "Welcome to Zelko Gol");
@@ -123,7 +123,7 @@ TEST(MarqueeTest, SleepsBetweenStepsAtAReadablePace) {
   h.console.on_pause = [&](int pause) {
     if (pause == 8) h.keys("q");
   };
-  run_marquee(h.keeper);
+  run_marquee(h.keeper.ui);
   EXPECT_EQ(h.console.pauses(), 8);
   EXPECT_EQ(h.console.paused_time().count(), 7 * kMarqueeStep.count());
   EXPECT_GE(kMarqueeStep.count(), 80);
@@ -226,7 +226,6 @@ TEST(StartUpTest, YearTextThatIsNotFourDigitsIsReplaced) {
        {std::string(), std::string(4, '\0'), std::string("19a5"), std::string("+199")}) {
     Harness h("03-02-2026");
     testing::write_bytes(h.folder.path() / "YEAR.CFG", stored);
-    load_course_table(h.keeper);
     read_year_in_use(h.keeper);
     EXPECT_EQ(h.keeper.data.year_in_use, "2026") << stored;
   }

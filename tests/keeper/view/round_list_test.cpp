@@ -42,8 +42,7 @@ class RoundListTest : public ::testing::Test {
   // Draws the list of course 1 as the action does after its course prompt.
   long list_course_one() {
     reopen_year_file(h.keeper);
-    h.keeper.data.selected_course = 1;
-    return draw_round_list(h.keeper);
+    return draw_round_list(h.keeper, 1);
   }
 
   // One listed cell, 24 columns from its column c: the number's sign position at c, the
@@ -197,9 +196,8 @@ TEST_F(ViewScoresTest, OtherKeysAtTheCoursePromptRingTheBellAndRReturns) {
     Harness fresh;
     fresh.use_year("1991");
     fresh.keys(keys);
-    view_scores(fresh.keeper);
+    EXPECT_EQ(choose_view_course(fresh.screen, fresh.keeper.data.courses()), std::nullopt);
     EXPECT_EQ(fresh.console.beeps(), 4);
-    EXPECT_EQ(fresh.keeper.data.selected_course, 0);
     EXPECT_EQ(fresh.text(9, 18, 25), " Choose ( 1 - 5 ) or (R) ");
     EXPECT_TRUE(fresh.colours(9, 18, 42, 14, 4));
     EXPECT_FALSE(fresh.console.has_keys());
@@ -223,7 +221,6 @@ TEST(ConfiguredViewScoresTest, ThreeCoursesOfferOneToThreeAndListTheChosenOne) {
 
   EXPECT_EQ(prompts, std::vector<std::string>{" Choose ( 1 - 3 ) or (R) "});
   EXPECT_EQ(h.console.beeps(), 1);
-  EXPECT_EQ(h.keeper.data.selected_course, 2);
   EXPECT_EQ(h.text(1, 23, 20), "Ridgeback Country Cl");
   EXPECT_EQ(h.text(5, 3, 24), " 2   06-14-1991    72   ");
   EXPECT_EQ(h.row(6), blanks(80));
@@ -261,7 +258,6 @@ TEST_F(ViewScoresTest, DigitChoosesTheCourseAtOnce) {
   h.keys("3R");
   view_scores(h.keeper);
 
-  EXPECT_EQ(h.keeper.data.selected_course, 3);
   EXPECT_EQ(h.text(1, 23, 20), "Fox Creek Links     ");
   EXPECT_EQ(h.text(5, 3, 24), listed_cell(1, "06-14-1991", 72));
   EXPECT_EQ(h.row(6), blanks(80));
