@@ -123,6 +123,52 @@ bool asks_for_another(TextScreen& screen) {
          }) == 'Y';
 }
 
+std::string without_trailing_blanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// Where zelko.toml exists: the round to delete is named and must be confirmed with Y.
+bool confirms_deletion(TextScreen& screen, const RoundRecord& round) {
+  std::string question = " Delete round " + std::to_string(round.round_number) + ", " +
+                         without_trailing_blanks(round.date_text()) + ", " +
+                         without_trailing_blanks(round.course_text()) + ", " +
+                         std::to_string(round.total) + "? (Y/N) ";
+  question.resize(kColumns, ' ');
+  return ask_for_choice(screen, "YN", [&] {
+           screen.set_colour(15, 1);
+           screen.put_text_at(1, 1, question);
+         }) == 'Y';
+}
+
+void show_undelete_note(TextScreen& screen, long n) {
+  screen.set_colour(15, 1);
+  screen.put_text_at(25, 1, blanks(kColumns));
+  screen.put_text_at(25, 1,
+                     " Round " + std::to_string(n) + " deleted: zelko undelete brings it back ");
+}
+
+// The checked deletion: a number that holds no round rings the bell and is asked again; a
+// round is deleted only after Y at its question, and the golfer is told how to bring it back.
+// False when the golfer typed R.
+bool delete_checked_round(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
+  for (;;) {
+    const std::optional<long> n = read_round_to_delete(keeper);
+    if (!n) return false;
+    const RoundRecord round = read_record(keeper, *n);
+    if (!round.holds_round()) {
+      screen.beep();
+      continue;
+    }
+    if (confirms_deletion(screen, round)) {
+      delete_round(keeper, *n);
+      show_undelete_note(screen, *n);
+    }
+    return true;
+  }
+}
+
 // One pass: the screen, the list, the entry and the deletion. Returns false when the
 // golfer typed R instead of a round number.
 bool delete_one_round(Keeper& keeper) {
@@ -134,6 +180,7 @@ bool delete_one_round(Keeper& keeper) {
   draw_column_header(screen);
   list_rounds(keeper);
   show_end_of_records(screen);
+  if (keeper.data.checks_entries) return delete_checked_round(keeper);
   const std::optional<long> round = read_round_to_delete(keeper);
   if (!round) return false;
   delete_round(keeper, *round);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/round_holes.h"
 #include "keeper/entry/printed_scorecard.h"
 #include "terminal/choices.h"
 #include "terminal/drawing.h"
@@ -29,6 +30,38 @@ void draw_follow_up_bar(TextScreen& screen, RoundDecision decision) {
   }
 }
 
+// The par of the nines the round holds at its course.
+int par_played(const CourseTable& courses, const EnteredRound& round) {
+  int par = 0;
+  const HolesPlayed played = holes_played(round.record.holes);
+  for (int hole = 1; hole <= kHoles; ++hole)
+    if (hole_in_play(played, hole)) par += static_cast<int>(courses.hole_par(round.course, hole));
+  return par;
+}
+
+std::string against_par_text(int difference) {
+  if (difference == 0) return "level par";
+  return (difference > 0 ? "+" : "") + std::to_string(difference) + " against par";
+}
+
+// Row 24 after a checked round is saved: its number, total and score against par.
+void show_saved_round(TextScreen& screen, const CourseTable& courses, const EnteredRound& round) {
+  const int total = round.record.total;
+  screen.set_colour(15, 4);
+  screen.put_text_at(24, 1,
+                     " Round " + std::to_string(round.record.round_number) + " saved: total " +
+                         std::to_string(total) + ", " +
+                         against_par_text(total - par_played(courses, round)) + " ");
+}
+
+bool save_round(Keeper& keeper, EnteredRound& round) {
+  if (!records_anything(round.details)) {
+    append_round(keeper, round.record);
+    return true;
+  }
+  return append_round_with_details(keeper, round.record, round.details);
+}
+
 }  // namespace
 
 RoundDecision confirm_round(Keeper& keeper, EnteredRound& round) {
@@ -40,12 +73,11 @@ RoundDecision confirm_round(Keeper& keeper, EnteredRound& round) {
 }
 
 void write_round(Keeper& keeper, EnteredRound& round) {
-  if (!records_anything(round.details)) {
-    append_round(keeper, round.record);
+  TextScreen& screen = keeper.ui.screen;
+  if (save_round(keeper, round)) {
+    if (keeper.data.checks_entries) show_saved_round(screen, keeper.data.courses(), round);
     return;
   }
-  if (append_round_with_details(keeper, round.record, round.details)) return;
-  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 4);
   screen.put_text_at(24, 1,
                      " Round saved without its hole details: the details file cannot be written ");

@@ -110,6 +110,51 @@ void print_summary_title(PrinterPort& printer, const YearTotals& totals,
   printer.lp_empty_lines(3);
 }
 
+// Where zelko.toml exists the summary counts the 18-hole rounds, with their average, and
+// the nine-hole rounds apart on a line of their own, as zelko stats does.
+void print_rounds_apart(PrinterPort& printer, const YearTotals& totals) {
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_tabbed_line(printer, 15, " ZELKO GOLFER YEAR TO DATE SUMMARY ");
+  printer.lp_line();
+  printer.lp_line(kRuleLine);
+  printer.lp_empty_lines(4);
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_tab(15);
+  printer.lp_text("18-hole rounds played this year : ");
+  printer.lp_number(static_cast<double>(totals.eighteen_hole.rounds));
+  printer.lp_line();
+  printer.lp_line();
+  printer.lp_line(average_line(average_field_of(totals.eighteen_hole)));
+  printer.lp_line();
+  printer.lp_tab(15);
+  printer.lp_text("Nine-hole rounds played         : ");
+  printer.lp_number(static_cast<double>(totals.nine_hole.rounds));
+  if (totals.nine_hole.rounds > 0) {
+    printer.lp_text(", average " + average_field_of(totals.nine_hole) + ", best");
+    printer.lp_number(totals.nine_hole.best_score);
+  }
+  printer.lp_line();
+  printer.lp_line();
+}
+
+void print_eighteen_hole_highlights(PrinterPort& printer, const RoundFigures& rounds) {
+  if (rounds.rounds == 0) {
+    printer.lp_tab(15);
+    printer.lp_line("No 18-hole round this year.");
+    printer.lp_empty_lines(13);
+    return;
+  }
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_round_highlight(printer, "Your best score was a ", rounds.best_score, rounds.best_date,
+                        rounds.best_course);
+  printer.lp_line();
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_line();
+  print_round_highlight(printer, "Your worst score was a ", rounds.worst_score, rounds.worst_date,
+                        rounds.worst_course);
+  printer.lp_empty_lines(2);
+}
+
 void print_highlights(PrinterPort& printer, const YearTotals& totals) {
   printer.lp_escape(escape::kDoubleStrikeOn);
   print_round_highlight(printer, "Your best score was a ", totals.best_score, totals.best_date,
@@ -139,8 +184,14 @@ void print_course_selection(Keeper& keeper, const YearTotals& totals) {
     printer.lp_line();
   }
   printer.lp_line();
-  print_tabbed_line(printer, 5, "NOTE: Total rounds recorded will not equal Total rounds played ");
-  print_tabbed_line(printer, 5, "      if you have deleted any rounds in the yearly data file.");
+  if (keeper.data.checks_entries) {
+    print_tabbed_line(printer, 5, "NOTE: Rounds recorded count the nine-hole rounds too, and no");
+    print_tabbed_line(printer, 5, "      deleted round.");
+  } else {
+    print_tabbed_line(printer, 5,
+                      "NOTE: Total rounds recorded will not equal Total rounds played ");
+    print_tabbed_line(printer, 5, "      if you have deleted any rounds in the yearly data file.");
+  }
   printer.lp_form_feed();
 }
 
@@ -195,6 +246,12 @@ void show_print_totals(TextScreen& screen, const YearTotals& totals) {
 }
 
 void print_summary_page(Keeper& keeper, const YearTotals& totals) {
+  if (keeper.data.checks_entries) {
+    print_rounds_apart(keeper.ui.printer, totals);
+    print_eighteen_hole_highlights(keeper.ui.printer, totals.eighteen_hole);
+    print_course_selection(keeper, totals);
+    return;
+  }
   // Worked out before anything of the page is printed.
   const std::string average = average_score_field(totals);
   print_summary_title(keeper.ui.printer, totals, average);

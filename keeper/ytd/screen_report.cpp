@@ -82,6 +82,42 @@ void show_highlights(TextScreen& screen, const YearTotals& totals) {
                        totals.worst_course, totals.worst_date);
 }
 
+// Where zelko.toml exists rows 3 and 4 count the 18-hole and the nine-hole rounds apart, as
+// zelko stats does, each with its average.
+void show_rounds_apart(TextScreen& screen, const YearTotals& totals) {
+  screen.set_colour(1, 7);
+  screen.put_line_at(3, 1, blanks(kColumns));
+  screen.put_text_at(3, 10, " 18-hole rounds   : ");
+  screen.put_number(static_cast<double>(totals.eighteen_hole.rounds));
+  screen.put_line_at(3, 45, "Average score: ");
+  screen.put_text_at(3, 61, " " + average_field_of(totals.eighteen_hole) + " ");
+  screen.put_line_at(4, 1, blanks(kColumns));
+  screen.put_text_at(4, 10, " Nine-hole rounds : ");
+  screen.put_number(static_cast<double>(totals.nine_hole.rounds));
+  screen.put_line_at(4, 45, "Average score: ");
+  screen.put_text_at(4, 61, " " + average_field_of(totals.nine_hole) + " ");
+  if (totals.nine_hole.rounds > 0) {
+    screen.put_text_at(4, 69, "Best");
+    screen.put_number(totals.nine_hole.best_score);
+  }
+}
+
+// The best and worst of the 18-hole rounds.
+void show_eighteen_hole_highlights(TextScreen& screen, const RoundFigures& rounds) {
+  screen.set_colour(15, 1);
+  screen.put_line_at(5, 10, " SCORE HIGHLIGHTS ");
+  screen.set_colour(15, 0);
+  if (rounds.rounds == 0) {
+    screen.put_line_at(7, 10, " No 18-hole round this year. ");
+    return;
+  }
+  show_round_highlight(screen, 7, " Your best score was a ", rounds.best_score, rounds.best_course,
+                       rounds.best_date);
+  screen.set_colour(12, 0);
+  show_round_highlight(screen, 10, " Your worst score was a ", rounds.worst_score,
+                       rounds.worst_course, rounds.worst_date);
+}
+
 void show_course_selection(Keeper& keeper, const YearTotals& totals) {
   TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 1);
@@ -94,6 +130,11 @@ void show_course_selection(Keeper& keeper, const YearTotals& totals) {
     screen.put_line(keeper.data.courses().name(course));
   }
   screen.set_colour(12, 0);
+  if (keeper.data.checks_entries) {
+    screen.put_line_at(21, 10, " NOTE: Rounds recorded count the nine-hole rounds too, and ");
+    screen.put_line_at(22, 10, "       no deleted round. ");
+    return;
+  }
   screen.put_line_at(21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
   screen.put_line_at(22, 10, "       have deleted any scores in the DATA file. ");
 }
@@ -144,10 +185,15 @@ void show_summary_page(Keeper& keeper, const YearTotals& totals) {
   wait_for_summary_key(screen);
   blacken_lower_screen(screen);
   show_summary_title_rows(screen, totals);
-  const std::string average = average_score_field(totals);
-  screen.put_line_at(3, 45, "Average score: ");
-  screen.put_text_at(3, 61, " " + average + " ");
-  show_highlights(screen, totals);
+  if (keeper.data.checks_entries) {
+    show_rounds_apart(screen, totals);
+    show_eighteen_hole_highlights(screen, totals.eighteen_hole);
+  } else {
+    const std::string average = average_score_field(totals);
+    screen.put_line_at(3, 45, "Average score: ");
+    screen.put_text_at(3, 61, " " + average + " ");
+    show_highlights(screen, totals);
+  }
   show_course_selection(keeper, totals);
   wait_for_menu_key(screen);
 }
