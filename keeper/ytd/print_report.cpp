@@ -174,14 +174,17 @@ void print_course_selection(Keeper& keeper, const YearTotals& totals) {
   printer.lp_line(kRuleLine);
   printer.lp_escape(escape::kDoubleStrikeOff);
   printer.lp_line();
+  const bool many = keeper.data.courses().course_count() > kBuiltInCourses;
   for (int course = 1; course <= keeper.data.courses().course_count(); ++course) {
+    // More courses than the page has room for with a line between them: the courses played.
+    if (many && totals.course_rounds.at(static_cast<std::size_t>(course - 1)) == 0) continue;
     printer.lp_tab(5);
     printer.lp_number(
         static_cast<double>(totals.course_rounds[static_cast<std::size_t>(course - 1)]));
     printer.lp_text(" Rounds recorded at ");
     printer.lp_text(keeper.data.courses().name(course));
     printer.lp_line(".");
-    printer.lp_line();
+    if (!many) printer.lp_line();
   }
   printer.lp_line();
   if (keeper.data.checks_entries) {

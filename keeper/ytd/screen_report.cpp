@@ -1,6 +1,7 @@
 #include "keeper/ytd/screen_report.h"
 
 #include <string>
+#include <vector>
 
 #include "terminal/choices.h"
 #include "terminal/drawing.h"
@@ -118,16 +119,45 @@ void show_eighteen_hole_highlights(TextScreen& screen, const RoundFigures& round
                        rounds.worst_course, rounds.worst_date);
 }
 
+// More courses than rows 15 to 19 hold: the courses played, in two columns of rows 15 to
+// 20; a last cell tells how many more were played when they do not all fit.
+void show_courses_played(TextScreen& screen, const CourseTable& courses, const YearTotals& totals) {
+  constexpr int kRows = 6;
+  constexpr int kCells = 2 * kRows;
+  std::vector<int> played;
+  for (int course = 1; course <= courses.course_count(); ++course)
+    if (totals.course_rounds.at(static_cast<std::size_t>(course - 1)) > 0) played.push_back(course);
+  const bool all_fit = played.size() <= static_cast<std::size_t>(kCells);
+  for (int cell = 0; cell < kCells && static_cast<std::size_t>(cell) < played.size(); ++cell) {
+    const int row = 15 + cell % kRows;
+    const int col = cell < kRows ? 10 : 45;
+    if (!all_fit && cell == kCells - 1) {
+      screen.put_text_at(
+          row, col, " ... and " + std::to_string(played.size() - kCells + 1) + " more courses ");
+      break;
+    }
+    const int course = played.at(static_cast<std::size_t>(cell));
+    screen.put_number_at(
+        row, col,
+        static_cast<double>(totals.course_rounds.at(static_cast<std::size_t>(course - 1))));
+    screen.put_text("at ");
+    screen.put_text(courses.name(course));
+  }
+}
+
 void show_course_selection(Keeper& keeper, const YearTotals& totals) {
   TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 1);
   screen.put_line_at(13, 10, " COURSE SELECTION SUMMARY ");
   screen.set_colour(15, 0);
-  for (int course = 1; course <= keeper.data.courses().course_count(); ++course) {
+  const CourseTable& courses = keeper.data.courses();
+  if (courses.course_count() > kBuiltInCourses) show_courses_played(screen, courses, totals);
+  for (int course = 1;
+       course <= courses.course_count() && courses.course_count() <= kBuiltInCourses; ++course) {
     const long rounds = totals.course_rounds[static_cast<std::size_t>(course - 1)];
     screen.put_number_at(14 + course, 10, static_cast<double>(rounds));
     screen.put_text(" rounds recorded at ");
-    screen.put_line(keeper.data.courses().name(course));
+    screen.put_line(courses.name(course));
   }
   screen.set_colour(12, 0);
   if (keeper.data.checks_entries) {

@@ -33,8 +33,8 @@ struct YearTotals {
   int worst_score = 0;
   std::string worst_course = "0";
   std::string worst_date = "0";
-  std::array<long, kCourses> course_rounds{};  // in course order; a round of a course not in
-                                               // the table counts in no course
+  std::array<long, kMostCourses> course_rounds{};  // in course order; a round of a course not in
+                                                   // the table counts in no course
   // The rounds apart by their nines, for the summaries where zelko.toml exists; a round
   // without any score counts in neither.
   RoundFigures eighteen_hole;
