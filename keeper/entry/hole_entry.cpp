@@ -118,6 +118,7 @@ struct HoleGuide {
 };
 
 constexpr int kGuideRow = 18;
+constexpr int kFaultRow = 21;
 
 std::string to_par_text(int difference) {
   if (difference == 0) return "E";
@@ -149,6 +150,7 @@ void draw_hole_guide(TextScreen& screen, const HoleEntry& entry, const HoleGuide
 void wipe_hole_guide(TextScreen& screen) {
   screen.set_colour(15, 0);
   screen.put_text_at(kGuideRow, 1, blanks(kColumns));
+  screen.put_text_at(kFaultRow, 1, blanks(kColumns));
 }
 
 // Reads the hole's entry until it is one checked entry takes: Enter alone (the previous
@@ -272,10 +274,11 @@ NineResult enter_nine(Keeper& keeper, HoleEntry& entry, int first_hole, const En
     if (fault.empty()) {
       entry.correction_answer = ask_for_corrections(screen);
     } else {
-      // The nine cannot be kept as it is: straight into a correction pass, saying why.
+      // The nine cannot be kept as it is: straight into a correction pass, saying why (the
+      // line stays until the nine is done).
       screen.beep();
       screen.set_colour(14, 0);
-      screen.put_text_at(kGuideRow, 1, fault);
+      screen.put_text_at(kFaultRow, 1, fault);
       entry.correction_answer = 'Y';
     }
     entry.nine_total = 0;

@@ -328,3 +328,41 @@ TEST_F(DeleteScoresTest, OverflowingEntryShowsTheErrorBoxAndLeavesTheFile) {
 
 }  // namespace
 }  // namespace zelko
+
+namespace zelko {
+namespace {
+
+// Where zelko.toml exists a deletion names the round and waits for Y, and a deleted round
+// points to the command that brings it back.
+TEST(CheckedDeleteTest, AsksBeforeDeletingAndNamesUndelete) {
+  Harness h;
+  h.use_config_file("golfer = \"Ann Putter\"\n");
+  const std::vector<RoundRecord> rounds = {
+      testing::make_round(1, 1, std::vector<int>(18, 4), "06-01-1991"),
+      testing::make_round(2, 2, std::vector<int>(18, 5), "06-08-1991"),
+      testing::make_round(3, 0, std::vector<int>(18, 4), "06-09-1991")};
+  testing::write_records(h.folder.path() / "1991.GLF", rounds);
+  h.use_year("1991");
+  std::vector<std::string> questions;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (h.text(1, 1, 14) == " Delete round ") questions.push_back(h.row(1));
+  };
+  // 3 is a deleted round: the bell. Round 2: N keeps it; then again, and Y deletes it;
+  // N at "Delete another".
+  h.keys("3\r2\rNY2\rYN");
+  const std::string file_before = testing::file_bytes(h.year_file());
+  delete_scores(h.keeper);
+  EXPECT_EQ(h.console.beeps(), 1);
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(questions[0], padded(" Delete round 2, 06-08-1991, Cedar Ridge, 90? (Y/N) ", 80));
+  EXPECT_EQ(questions[1], questions[0]);
+  EXPECT_EQ(h.text(25, 1, 52), " Round 2 deleted: zelko undelete brings it back     ");
+
+  std::string expected_bytes = file_before;
+  expected_bytes[kRecordSize + kRoundNumberOffset] = 0;
+  expected_bytes[kRecordSize + kRoundNumberOffset + 1] = 0;
+  EXPECT_EQ(testing::file_bytes(h.year_file()), expected_bytes);
+}
+
+}  // namespace
+}  // namespace zelko
