@@ -55,6 +55,12 @@ void draw_hint(TextScreen& screen, const std::vector<Detail>& asked) {
                        {39, 46, 54});
 }
 
+// A correction pass keeps a value for Enter alone; "-" takes it back to not recorded.
+void draw_correction_hint(TextScreen& screen) {
+  screen.set_colour(15, 0);
+  screen.put_text_at(kHintRow, 1, " <CR> keeps, - not recorded ");
+}
+
 void wipe_hint(TextScreen& screen) {
   screen.set_colour(15, 0);
   screen.put_text_at(kHintRow, 1, blanks(kColumns));
@@ -68,10 +74,13 @@ int hole_strokes(const HoleEntry& strokes, int hole) {
   return static_cast<int>(round_half_even(value));
 }
 
+// What clears a detail back to "not recorded", also in a correction pass.
+constexpr std::string_view kNotRecorded = "-";
+
 // The value of a count typed at a hole: one digit, and for putts no more than the strokes;
-// Enter alone is "not recorded". False for anything else.
+// Enter alone (or "-") is "not recorded". False for anything else.
 bool count_typed(const std::string& typed, Detail detail, int strokes, HoleCount& count) {
-  if (typed.empty()) {
+  if (typed.empty() || typed == kNotRecorded) {
     count.reset();
     return true;
   }
@@ -82,9 +91,9 @@ bool count_typed(const std::string& typed, Detail detail, int strokes, HoleCount
   return true;
 }
 
-// H, L or R (either case) for hit, left or right; Enter alone is "not recorded".
+// H, L or R (either case) for hit, left or right; Enter alone (or "-") is "not recorded".
 bool fairway_typed(const std::string& typed, std::optional<Fairway>& fairway) {
-  if (typed.empty()) {
+  if (typed.empty() || typed == kNotRecorded) {
     fairway.reset();
     return true;
   }
@@ -141,7 +150,13 @@ CellResult enter_cell(TextScreen& screen, const HoleEntry& strokes, Detail detai
     const std::string echoed = typed;
     if (typed.empty()) typed = previous;
     if (take_typed(detail, typed, hole_strokes(strokes, hole), details)) {
-      blank_echo(screen, row, col, typed.size(), std::max(previous.size(), echoed.size()));
+      // The cell shows the value as stored: a fairway by its capital, nothing for a value
+      // taken back to not recorded.
+      if (typed == kNotRecorded) typed.clear();
+      if (detail == Detail::Fairways && details.fairway)
+        typed = std::string(1, fairway_letter(*details.fairway));
+      blank_echo(screen, row, col, 0, std::max(previous.size(), echoed.size()));
+      if (!typed.empty()) screen.put_text_at(row, col + 1, typed);
       entry.typed(detail, hole) = typed;
       return CellResult::Taken;
     }
@@ -156,7 +171,10 @@ bool enter_pass(TextScreen& screen, const CourseTable& courses, const HoleEntry&
                 const DetailLayout& nine, const std::vector<Detail>& asked, DetailEntry& entry,
                 EnteredRound& round) {
   const bool correcting = is_correction_pass(entry);
-  if (correcting) show_correction_line(screen);
+  if (correcting) {
+    show_correction_line(screen);
+    draw_correction_hint(screen);
+  }
   const int fg = correcting ? 15 : nine.fg;
   const int bg = correcting ? 4 : 0;
   for (std::size_t i = 0; i < asked.size(); ++i) {
@@ -193,6 +211,7 @@ NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int firs
   for (;;) {
     if (!enter_pass(screen, keeper.data.courses(), strokes, nine, asked, entry, round))
       return NineResult::Escape;
+    wipe_correction_line(screen);
     entry.correction_answer = ask_for_corrections(screen);
     wipe_question_rows(screen);
     if (entry.correction_answer == 'N') break;

@@ -248,6 +248,11 @@ char ask_for_corrections(TextScreen& screen) {
   });
 }
 
+void wipe_correction_line(TextScreen& screen) {
+  screen.set_colour(15, 0);
+  screen.put_text_at(22, 10, std::string(70, ' '));
+}
+
 void wipe_question_rows(TextScreen& screen) {
   screen.move_to(20, 20);
   screen.set_colour(15, 0);
@@ -270,7 +275,10 @@ NineResult enter_nine(Keeper& keeper, HoleEntry& entry, int first_hole, const En
     if (!enter_pass(screen, entry, nine, checked)) return NineResult::Escape;
     show_nine_total(screen, entry, nine);
     const std::string fault = checked ? nine_fault(entry, first_hole) : "";
-    if (checked) wipe_hole_guide(screen);
+    if (checked) {
+      wipe_hole_guide(screen);
+      wipe_correction_line(screen);
+    }
     if (fault.empty()) {
       entry.correction_answer = ask_for_corrections(screen);
     } else {

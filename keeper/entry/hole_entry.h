@@ -34,6 +34,8 @@ NineResult enter_nine(Keeper& keeper, HoleEntry& entry, int first_hole, const En
 void show_correction_line(TextScreen& screen);
 // The corrections question on row 20: Y or N, asked again after the bell for any other key.
 char ask_for_corrections(TextScreen& screen);
+// Wipes the correction line on row 22, so that it is not shown during the question.
+void wipe_correction_line(TextScreen& screen);
 // Wipes the question on row 20 and the correction line on row 22.
 void wipe_question_rows(TextScreen& screen);
 

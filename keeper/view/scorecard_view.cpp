@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "keeper/entry/detail_entry.h"
 #include "keeper/entry/printed_scorecard.h"
+#include "keeper/entry/tee_yards.h"
 #include "keeper/view/round_list.h"
 #include "terminal/choices.h"
 #include "terminal/drawing.h"
@@ -124,9 +125,8 @@ void draw_round_labels(TextScreen& screen, const Nine& nine, const RoundRows& ro
   screen.put_text_at(difference_row(nine, rows), 6, "(+/-)");
 }
 
-void draw_course_figures(Keeper& keeper, int course) {
-  TextScreen& screen = keeper.ui.screen;
-  const CourseTable& table = keeper.data.courses();
+void draw_course_figures(TextScreen& screen, const CourseTable& table, int course,
+                         const PlayedYards& yards) {
   for (const Nine& nine : {kFrontNine, kBackNine}) {
     put_hole_figures(screen, nine, par_row(nine),
                      [&](int hole) { return table.hole_par(course, hole); });
@@ -135,12 +135,11 @@ void draw_course_figures(Keeper& keeper, int course) {
   screen.put_text_at(20, 64, "Par   ");
   screen.put_number(table.par_sum(course, 3));
   for (const Nine& nine : {kFrontNine, kBackNine}) {
-    put_hole_figures(screen, nine, yards_row(nine),
-                     [&](int hole) { return table.hole_yards(course, hole); });
-    screen.put_number_at(yards_row(nine), 71, table.yard_sum(course, nine.sum_index));
+    put_hole_figures(screen, nine, yards_row(nine), [&](int hole) { return yards.hole(hole); });
+    screen.put_number_at(yards_row(nine), 71, yards.sum(nine.sum_index));
   }
   screen.put_text_at(21, 64, "Yards ");
-  screen.put_number(table.yard_sum(course, 3));
+  screen.put_number(yards.sum(3));
 }
 
 void draw_round_boxes(TextScreen& screen, const RoundRecord& round) {
@@ -262,10 +261,19 @@ RoundRecord draw_scorecard(Keeper& keeper, long round_number, int course) {
   screen.set_colour(1, 7);
   draw_course_labels(screen, kFrontNine);
   draw_course_labels(screen, kBackNine);
-  draw_course_figures(keeper, course);
-  const RoundRecord round = read_record(keeper, round_number);
-  const RoundDetails details =
-      round_details_of(keeper, round_number, round).value_or(RoundDetails{});
+  // Where zelko.toml exists the yards are those of the round's tee, so the round is read
+  // first; otherwise the course's yards are drawn before the round is read, as always.
+  const bool tee_yards = keeper.data.checks_entries;
+  const CourseTable& courses = keeper.data.courses();
+  RoundRecord round;
+  RoundDetails details;
+  const auto read_round = [&] {
+    round = read_record(keeper, round_number);
+    details = round_details_of(keeper, round_number, round).value_or(RoundDetails{});
+  };
+  if (tee_yards) read_round();
+  draw_course_figures(screen, courses, course, played_yards(courses, course, details, tee_yards));
+  if (!tee_yards) read_round();
   const std::vector<Detail> shown = recorded_details(details);
   const RoundRows& rows = shown.empty() ? kPlainRows : kRowsWithDetails;
   for (const Nine& nine : {kFrontNine, kBackNine}) draw_round_labels(screen, nine, rows);
