@@ -65,7 +65,7 @@ std::optional<std::string> ask_checked_date(TextScreen& screen, const std::strin
     if (is_return_entry(entry)) return std::nullopt;
     if (entry.empty() && date_in_year(today_text, year_number)) return today_text;
     if (!entry.empty()) {
-      const std::optional<std::string> date = typed_play_date(entry, year_number);
+      std::optional<std::string> date = typed_play_date(entry, year_number);
       if (date) return date;
     }
     screen.beep();

@@ -173,11 +173,11 @@ TEST(PagedCourseBoxTest, TwelveCoursesShowFiveAPageAndTakeANumberWithEnter) {
   const auto expected_page = [](int first, int last, const std::string& page_line) {
     std::vector<std::string> page;
     for (int n = first; n < first + 5; ++n) page.push_back(n <= last ? course_line(n) : blanks(25));
-    page.push_back(" (R)eturn to Main Menu   ");
+    page.emplace_back(" (R)eturn to Main Menu   ");
     std::string line = page_line;
     line.resize(25, ' ');
     page.push_back(line);
-    page.push_back(" Course # and <CR> : ");
+    page.emplace_back(" Course # and <CR> : ");
     return page;
   };
   EXPECT_EQ(pages[0], expected_page(1, 12, " (N)ext (P)rev Page 1/3"));
