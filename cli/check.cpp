@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/year_options.h"
 #include "data/calendar.h"
@@ -15,6 +16,7 @@
 #include "data/round_holes.h"
 #include "data/round_text.h"
 #include "data/year_folder.h"
+#include "report/json_out.h"
 
 namespace zelko::cli {
 namespace {
@@ -210,7 +212,7 @@ std::string json_report(const CheckReport& report, const CourseTable& courses) {
   result["records"] = report.records;
   result["problems"] = report.problems;
   result["unmatched_courses"] = notes;
-  return result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  return report::json_dump(result, 2) + "\n";
 }
 
 Outcome run_check(const CheckOptions& options, const CommandContext& context) {
@@ -235,6 +237,8 @@ Outcome run_check(const CheckOptions& options, const CommandContext& context) {
 void add_check_options(CLI::App& command, CheckOptions& options) {
   add_year_options(command, options.years);
   command.add_flag("--json", options.json, "the report as JSON");
+  add_examples(command, {{"zelko check", "the year in use"},
+                         {"zelko -C ~/golf check --all", "every year file of another folder"}});
 }
 
 }  // namespace

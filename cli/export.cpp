@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/csv.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/year_options.h"
 #include "data/config.h"
@@ -68,10 +69,10 @@ void report_side_file_problems(const report::RoundsReport& report, std::ostream&
 }
 
 Outcome run_export(const ExportOptions& options, const CommandContext& context) {
-  const Config config = load_config(context.folder);
-  const report::RoundsReport report = report::build_rounds_report(
-      context.folder, config, chosen_years(context.folder, options.years),
-      {.course = std::nullopt, .deleted = options.deleted});
+  const report::LoadedFolder folder = report::load_folder(context.folder);
+  const report::RoundsReport report =
+      report::build_rounds_report(folder, chosen_years(context.folder, options.years),
+                                  {.course = std::nullopt, .deleted = options.deleted});
   report_side_file_problems(report, context.err);
   write_output(context, options.output,
                options.format == "json" ? report::to_json(report) : csv_text(report));
@@ -86,6 +87,9 @@ void add_export_options(CLI::App& command, ExportOptions& options) {
                    "the deleted rounds too, marked in a column `deleted`");
   command.add_option("-o,--output", options.output, "the file to write (default: standard output)")
       ->type_name("FILE");
+  add_examples(command,
+               {{"zelko export -o rounds.csv", "the year in use as a spreadsheet"},
+                {"zelko export --all --format json", "every year file as one JSON document"}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/stats_details.h"
 #include "cli/stats_support.h"
@@ -256,13 +257,13 @@ std::string report_text(const CommandContext& context, const report::SeasonRepor
 }
 
 Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
-  const Config config = load_config(context.folder);
+  const report::LoadedFolder folder = report::load_folder(context.folder);
+  const Config& config = folder.config();
   const std::vector<std::string> years = chosen_years(context.folder, options.years);
   std::optional<int> course;
   if (options.course)
     course = chosen_course(*options.course, config.courses, report::rated_courses(config.courses));
-  const report::SeasonReport report =
-      report::build_season_report(context.folder, config, years, course);
+  const report::SeasonReport report = report::build_season_report(folder, years, course);
   ChunkedOutput out(context);
   if (options.json)
     report::to_json(report, [&out](std::string_view piece) { out << piece; });
@@ -279,6 +280,9 @@ void add_stats_options(CLI::App& command, StatsOptions& options) {
                   "one course, by its number or name: every hole's figures too")
       ->type_name("N|NAME");
   command.add_flag("--json", options.json, "the figures as one JSON object");
+  add_examples(command, {{"zelko stats --all", "every year of the folder at a glance"},
+                         {"zelko stats --year 1990 --course \"Maple Hollow\"",
+                          "one season at one course, hole by hole"}});
 }
 
 }  // namespace
