@@ -147,5 +147,21 @@ TEST(CheckedScoresTest, ARoundNeedsAtLeastOneNine) {
   EXPECT_EQ(h.text(24, 1, 41), " Round 1 saved: total 45, +9 against par ");
 }
 
+// After a correction pass the question stands alone: the line that started the pass is gone.
+TEST(CheckedScoresTest, TheCorrectionLineIsGoneDuringTheQuestion) {
+  Harness h;
+  h.use_config_file(kGolferOnlyToml);
+  h.use_year("1991");
+  std::vector<std::string> rows_at_questions;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (h.text(20, 23, 7) == "Do you ") rows_at_questions.push_back(h.text(22, 10, 70));
+  };
+  h.keys("\r1" + std::string(nine_of("4"), 0, 18) + "y" + std::string(9, '\r') + "n" + kNineEmpty +
+         "AR");
+  enter_scores(h.keeper);
+  ASSERT_GE(rows_at_questions.size(), 2u);
+  EXPECT_EQ(rows_at_questions.back(), std::string(70, ' '));
+}
+
 }  // namespace
 }  // namespace zelko
