@@ -200,7 +200,7 @@ PageAnswer delete_page_prompt(TextScreen& screen) {
 void delete_round(Keeper& keeper, long n) {
   RoundRecord round = read_record(keeper, n);
   round.round_number = 0;
-  write_record(keeper, n, round);
+  write_record(keeper, n, round, ChangeKind::Delete);
 }
 
 void delete_scores(Keeper& keeper) {

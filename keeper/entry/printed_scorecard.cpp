@@ -202,7 +202,7 @@ void print_scorecard(Keeper& keeper, const RoundRecord& on_screen, long round_nu
   // Where zelko.toml exists the card gives the yards of the round's tee.
   const CardCourse card{
       keeper.data.courses(), course,
-      played_yards(keeper.data.courses(), course, details, keeper.data.checks_entries)};
+      played_yards(keeper.data.courses(), course, round, details, keeper.data.checks_entries)};
   print_course_block(card.courses, course, card.yards, printer);
   print_totals_block(round, printer);
   print_hole_tables(card, round, details, printer);

@@ -1,29 +1,18 @@
 #include "keeper/entry/tee_yards.h"
 
-#include <vector>
+#include <optional>
+
+#include "data/played_tee.h"
 
 namespace zelko {
 
-namespace {
-
-// The configured tee the round names, when it gives yards of its own.
-const HoleYards* own_tee_yards(const CourseTable& courses, int course,
-                               const RoundDetails& details) {
-  if (!details.tee || !courses.has_course(course)) return nullptr;
-  const std::vector<TeeDefinition>& tees = courses.tee_definitions(course);
-  const int tee = *details.tee;
-  if (tee < 1 || tee > static_cast<int>(tees.size())) return nullptr;
-  const TeeDefinition& definition = tees.at(static_cast<std::size_t>(tee - 1));
-  return definition.yards ? &*definition.yards : nullptr;
-}
-
-}  // namespace
-
-PlayedYards played_yards(const CourseTable& courses, int course, const RoundDetails& details,
-                         bool tee_yards) {
+PlayedYards played_yards(const CourseTable& courses, int course, const RoundRecord& round,
+                         const RoundDetails& details, bool tee_yards) {
   PlayedYards played;
-  const HoleYards* own = tee_yards ? own_tee_yards(courses, course, details) : nullptr;
-  if (own == nullptr) {
+  const std::optional<Tee> tee =
+      tee_yards ? tee_of_round(courses, round, details) : std::optional<Tee>{};
+  // A course's own one tee has no name: its yards are the course's, as stored.
+  if (!tee || tee->name.empty()) {
     for (int h = 1; h <= kHoles; ++h)
       played.holes.at(static_cast<std::size_t>(h - 1)) = courses.hole_yards(course, h);
     for (int which = 1; which <= 3; ++which)
@@ -31,7 +20,7 @@ PlayedYards played_yards(const CourseTable& courses, int course, const RoundDeta
     return played;
   }
   for (int h = 1; h <= kHoles; ++h) {
-    const float yards = static_cast<float>(own->at(static_cast<std::size_t>(h - 1)));
+    const auto yards = static_cast<float>(tee->yards.at(static_cast<std::size_t>(h - 1)));
     played.holes.at(static_cast<std::size_t>(h - 1)) = yards;
     played.sums.at(h <= 9 ? 0 : 1) += yards;
     played.sums.at(2) += yards;

@@ -4,6 +4,7 @@
 
 #include "data/course_table.h"
 #include "data/round_details.h"
+#include "data/round_record.h"
 
 namespace zelko {
 
@@ -17,10 +18,11 @@ struct PlayedYards {
   float sum(int which) const { return sums.at(static_cast<std::size_t>(which - 1)); }
 };
 
-// The yards of the round's tee where that tee has yards of its own (its sums the sums of its
-// holes), and when `tee_yards` is false or the tee has none, the course's yards with its
-// stored sums.
-PlayedYards played_yards(const CourseTable& courses, int course, const RoundDetails& details,
-                         bool tee_yards);
+// The yards of the tee the round was played from (the data layer's tee_of_round: the tee
+// stored with it, with the yards of the configured tee of that name), its sums the sums of
+// its holes; when `tee_yards` is false or the round names no configured tee, the yards of
+// course `course` with its stored sums.
+PlayedYards played_yards(const CourseTable& courses, int course, const RoundRecord& round,
+                         const RoundDetails& details, bool tee_yards);
 
 }  // namespace zelko

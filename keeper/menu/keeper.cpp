@@ -4,6 +4,8 @@
 
 #include "data/data_file_error.h"
 #include "data/details_file.h"
+#include "data/played_tee.h"
+#include "data/round_edit.h"
 
 namespace zelko {
 
@@ -50,6 +52,7 @@ void open_year_file(Keeper& keeper) {
       throw Failure(FailureKind::FileNotFound, "no year in use to name the data file");
     keeper.data.year_file.close();  // a file that fails to open stays closed
     keeper.data.year_file = YearFile::open_to_write(keeper.data.year_file_path());
+    keeper.data.year_file.resolve_tees_by(tee_resolver(keeper.data.courses()));
   });
 }
 
@@ -70,8 +73,14 @@ RoundRecord read_record(Keeper& keeper, long n) {
   return keeper.ui.recovery.attempt([&] { return keeper.data.year_file.read(n); });
 }
 
-void write_record(Keeper& keeper, long n, const RoundRecord& record) {
-  keeper.ui.recovery.attempt([&] { keeper.data.year_file.rewrite(n, record); });
+void write_record(Keeper& keeper, long n, const RoundRecord& record, ChangeKind kind) {
+  // A folder without zelko.toml keeps its files exactly as they always were: no history.
+  keeper.ui.recovery.attempt([&] {
+    if (keeper.data.checks_entries)
+      change_round(keeper.data.year_file, n, kind, record, SideChange{});
+    else
+      keeper.data.year_file.rewrite(n, record);
+  });
 }
 
 long append_round(Keeper& keeper, RoundRecord& round) {
@@ -85,10 +94,14 @@ std::optional<RoundDetails> round_details_of(const Keeper& keeper, long n,
 
 bool append_round_with_details(Keeper& keeper, RoundRecord& round, const RoundDetails& details) {
   bool written = true;
+  // The tee is saved as it stands in zelko.toml now, so that a later change there never
+  // changes the round.
+  RoundDetails saved = details;
+  store_tee_played(saved, keeper.data.courses(), round);
   keeper.ui.recovery.attempt([&] {
     YearFile& file = keeper.data.year_file;
     try {
-      return file.append({&round, 1}, {details});
+      return file.append({&round, 1}, {saved});
     } catch (const DataFileError& error) {
       // A side file that cannot take the details (damaged, or not writable) never keeps the
       // round from being saved: the append was taken back whole, so it is made again alone.

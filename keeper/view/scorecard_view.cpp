@@ -272,7 +272,8 @@ RoundRecord draw_scorecard(Keeper& keeper, long round_number, int course) {
     details = round_details_of(keeper, round_number, round).value_or(RoundDetails{});
   };
   if (tee_yards) read_round();
-  draw_course_figures(screen, courses, course, played_yards(courses, course, details, tee_yards));
+  draw_course_figures(screen, courses, course,
+                      played_yards(courses, course, round, details, tee_yards));
   if (!tee_yards) read_round();
   const std::vector<Detail> shown = recorded_details(details);
   const RoundRows& rows = shown.empty() ? kPlainRows : kRowsWithDetails;
