@@ -166,6 +166,17 @@ CellResult enter_cell(TextScreen& screen, const HoleEntry& strokes, Detail detai
   }
 }
 
+// A stored round's details in their cells, before its first correction pass.
+void draw_stored_values(TextScreen& screen, const DetailLayout& nine,
+                        const std::vector<Detail>& asked, DetailEntry& entry) {
+  screen.set_colour(nine.fg, 0);
+  for (std::size_t i = 0; i < asked.size(); ++i)
+    for (int h = nine.first_hole; h < nine.first_hole + 9; ++h)
+      if (!entry.typed(asked[i], h).empty())
+        screen.put_text_at(row_of(nine, h), column_of(nine, static_cast<int>(i)) + 1,
+                           entry.typed(asked[i], h));
+}
+
 // One pass over the nine's holes, detail after detail; false when R was typed.
 bool enter_pass(TextScreen& screen, const CourseTable& courses, const HoleEntry& strokes,
                 const DetailLayout& nine, const std::vector<Detail>& asked, DetailEntry& entry,
@@ -203,10 +214,12 @@ NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int firs
   if (asked.empty() || !entered_nine_played(strokes, first_hole)) return NineResult::Done;
   TextScreen& screen = keeper.ui.screen;
   const DetailLayout& nine = first_hole == 1 ? kFrontDetails : kBackDetails;
-  for (int h = first_hole; h < first_hole + 9; ++h)
-    for (const Detail detail : kAllDetails) entry.typed(detail, h).clear();
-  entry.correction_answer = 0;
+  if (!entry.from_stored)
+    for (int h = first_hole; h < first_hole + 9; ++h)
+      for (const Detail detail : kAllDetails) entry.typed(detail, h).clear();
+  entry.correction_answer = entry.from_stored ? 'Y' : 0;
   draw_headings(screen, nine, asked);
+  if (entry.from_stored) draw_stored_values(screen, nine, asked, entry);
   draw_hint(screen, asked);
   for (;;) {
     if (!enter_pass(screen, keeper.data.courses(), strokes, nine, asked, entry, round))
@@ -218,6 +231,23 @@ NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int firs
   }
   wipe_hint(screen);
   return NineResult::Done;
+}
+
+DetailEntry stored_detail_entry(const RoundDetails& details) {
+  DetailEntry entry;
+  entry.from_stored = true;
+  for (int h = 1; h <= kHoles; ++h) {
+    const HoleDetails& hole = details.hole(h);
+    for (const Detail detail : kAllDetails) {
+      if (detail == Detail::Fairways) {
+        if (hole.fairway) entry.typed(detail, h) = std::string(1, fairway_letter(*hole.fairway));
+        continue;
+      }
+      const HoleCount count = hole_count(hole, detail);
+      if (count) entry.typed(detail, h) = std::to_string(*count);
+    }
+  }
+  return entry;
 }
 
 std::vector<Detail> recorded_details(const RoundDetails& details) {

@@ -14,6 +14,9 @@ namespace zelko {
 struct DetailEntry {
   std::array<std::array<std::string, kHoles>, kAllDetails.size()> typed_detail;
   char correction_answer = 0;  // 0 until the corrections question is answered, then Y or N
+  // A stored round being changed: its details are shown and each nine starts with a
+  // correction pass, so that Enter keeps a stored value.
+  bool from_stored = false;
 
   std::string& typed(Detail detail, int hole) {
     return typed_detail.at(static_cast<std::size_t>(detail)).at(static_cast<std::size_t>(hole - 1));
@@ -30,6 +33,9 @@ struct DetailEntry {
 // column stops at once with Escape. A nine not played (all its strokes 0) asks nothing.
 NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int first_hole,
                               DetailEntry& entry, EnteredRound& round);
+
+// The entry of a stored round's details, to be changed.
+DetailEntry stored_detail_entry(const RoundDetails& details);
 
 // The short names of the details as the entry columns, the scorecard and the printout head
 // them: "Putts", "Fwy", "Pens", "Sand".

@@ -31,14 +31,22 @@ constexpr NineLayout kFrontNine{
 constexpr NineLayout kBackNine{
     10, 50, -5, 40, " Your BACK NINE score was ", " Your corrected BACK NINE score is "};
 
-void label_holes(TextScreen& screen, HoleEntry& entry, int first_hole, int col, int row_offset) {
-  for (int h = first_hole; h < first_hole + 9; ++h) {
-    screen.move_to(h + row_offset, col);
+// The labels of the nine's holes at `col`; a stored round's holes are shown beside them.
+void label_holes(TextScreen& screen, HoleEntry& entry, const NineLayout& nine, int col) {
+  for (int h = nine.first_hole; h < nine.first_hole + 9; ++h) {
+    screen.move_to(h + nine.row_offset, col);
     screen.put_text("HOLE ");
     screen.put_number(h);
     screen.put_line("");
-    entry.typed(h).clear();
+    if (!entry.from_stored)
+      entry.typed(h).clear();
+    else if (!entry.typed(h).empty())
+      screen.put_text_at(h + nine.row_offset, nine.entry_col + 1, entry.typed(h));
   }
+}
+
+char first_answer(const HoleEntry& entry) {
+  return entry.from_stored ? 'Y' : 0;
 }
 
 // The tee of a round played from one of several, on row 2 under the header.
@@ -51,7 +59,7 @@ void draw_tee_line(TextScreen& screen, const std::string& tee) {
 void set_up_front_nine(Keeper& keeper, HoleEntry& entry, const EnteredRound& entered) {
   TextScreen& screen = keeper.ui.screen;
   const RoundRecord& round = entered.record;
-  entry.correction_answer = 0;
+  entry.correction_answer = first_answer(entry);
   screen.set_colour(15, 0);
   screen.clear_screen();
   screen.move_to(1, 1);
@@ -69,7 +77,7 @@ void set_up_front_nine(Keeper& keeper, HoleEntry& entry, const EnteredRound& ent
   screen.move_to(3, 1);
   screen.set_colour(15, 0);
   screen.put_line(" Please enter your FRONT NINE scores below ");
-  label_holes(screen, entry, 1, 2, 4);
+  label_holes(screen, entry, kFrontNine, 2);
 }
 
 // The front nine stays on the left half; only the header on row 3 is replaced.
@@ -79,11 +87,11 @@ void set_up_back_nine(Keeper& keeper, HoleEntry& entry) {
   screen.set_colour(15, 0);
   screen.put_line(std::string(50, ' '));
   entry.nine_total = 0;
-  entry.correction_answer = 0;
+  entry.correction_answer = first_answer(entry);
   screen.move_to(3, 40);
   screen.set_colour(4, 0);
   screen.put_line(" Now enter your BACK NINE scores below ");
-  label_holes(screen, entry, 10, 41, -5);
+  label_holes(screen, entry, kBackNine, 41);
 }
 
 bool is_correction_pass(const HoleEntry& entry) {
@@ -293,6 +301,16 @@ NineResult enter_nine(Keeper& keeper, HoleEntry& entry, int first_hole, const En
     wipe_question_rows(screen);
     if (entry.correction_answer == 'N') return NineResult::Done;
   }
+}
+
+HoleEntry stored_hole_entry(const RoundRecord& round) {
+  HoleEntry entry;
+  entry.from_stored = true;
+  for (int h = 1; h <= kHoles; ++h) {
+    entry.value(h) = round.hole(h);
+    if (round.hole(h) != 0) entry.typed(h) = std::to_string(round.hole(h));
+  }
+  return entry;
 }
 
 bool entered_nine_played(const HoleEntry& entry, int first_hole) {

@@ -17,11 +17,18 @@ struct HoleEntry {
   std::array<float, kHoles> score_value{};
   float nine_total = 0;
   char correction_answer = 0;  // 0 until the corrections question is answered, then Y or N
+  // A stored round being changed: each nine starts with its holes shown and a correction
+  // pass, so that Enter keeps a stored value.
+  bool from_stored = false;
 
   std::string& typed(int hole) { return typed_score.at(static_cast<std::size_t>(hole - 1)); }
   float& value(int hole) { return score_value.at(static_cast<std::size_t>(hole - 1)); }
   float value(int hole) const { return score_value.at(static_cast<std::size_t>(hole - 1)); }
 };
+
+// The entry of a stored round's holes, to be changed: a hole of 0 (a nine not played) as
+// left empty.
+HoleEntry stored_hole_entry(const RoundRecord& round);
 
 // Enters one nine (first_hole 1 or 10): a first pass, its total and the corrections
 // question, then correction passes for as long as the golfer answers Y. An entry of R at

@@ -44,15 +44,19 @@ std::string against_par_text(int difference) {
   return (difference > 0 ? "+" : "") + std::to_string(difference) + " against par";
 }
 
-// Row 24 after a checked round is saved: its number, total and score against par.
-void show_saved_round(TextScreen& screen, const CourseTable& courses, const EnteredRound& round) {
+}  // namespace
+
+void show_saved_round(TextScreen& screen, const CourseTable& courses, const EnteredRound& round,
+                      std::string_view done) {
   const int total = round.record.total;
   screen.set_colour(15, 4);
   screen.put_text_at(24, 1,
-                     " Round " + std::to_string(round.record.round_number) + " saved: total " +
-                         std::to_string(total) + ", " +
+                     " Round " + std::to_string(round.record.round_number) + " " +
+                         std::string(done) + ": total " + std::to_string(total) + ", " +
                          against_par_text(total - par_played(courses, round)) + " ");
 }
+
+namespace {
 
 bool save_round(Keeper& keeper, EnteredRound& round) {
   if (!records_anything(round.details)) {
@@ -72,10 +76,18 @@ RoundDecision confirm_round(Keeper& keeper, EnteredRound& round) {
   return RoundDecision::Entered;
 }
 
+RoundDecision confirm_change(Keeper& keeper, long n, EnteredRound& round) {
+  TextScreen& screen = keeper.ui.screen;
+  if (ask_for_choice(screen, "EA", [&] { draw_enter_abort_bar(screen); }) == 'A')
+    return RoundDecision::Aborted;
+  change_stored_round(keeper, n, round.record, round.details);
+  return RoundDecision::Entered;
+}
+
 void write_round(Keeper& keeper, EnteredRound& round) {
   TextScreen& screen = keeper.ui.screen;
   if (save_round(keeper, round)) {
-    if (keeper.data.checks_entries) show_saved_round(screen, keeper.data.courses(), round);
+    if (keeper.data.checks_entries) show_saved_round(screen, keeper.data.courses(), round, "saved");
     return;
   }
   screen.set_colour(15, 4);

@@ -19,6 +19,15 @@ RoundDecision confirm_round(Keeper& keeper, EnteredRound& round);
 // round stays saved without them and row 24 says so.
 void write_round(Keeper& keeper, EnteredRound& round);
 
+// Row 24 after a checked round is saved or changed (`done`): its number, total and score
+// against par.
+void show_saved_round(TextScreen& screen, const CourseTable& courses, const EnteredRound& round,
+                      std::string_view done);
+
+// The Enter/Abort bar after a stored round was entered again: on E round n is changed in
+// place to the round as shown, its old state kept in the year's history.
+RoundDecision confirm_change(Keeper& keeper, long n, EnteredRound& round);
+
 // The follow-up bar: Enter another (the year data file is reopened first), Print
 // Scorecard (offered only for a round that was entered; the bar comes back afterwards) or
 // Return.

@@ -87,6 +87,14 @@ long append_round(Keeper& keeper, RoundRecord& round) {
   return keeper.ui.recovery.attempt([&] { return keeper.data.year_file.append({&round, 1}); });
 }
 
+void change_stored_round(Keeper& keeper, long n, const RoundRecord& record,
+                         const RoundDetails& details) {
+  keeper.ui.recovery.attempt([&] {
+    edit_round(keeper.data.year_file, n, record,
+               records_anything(details) ? std::optional<RoundDetails>(details) : std::nullopt);
+  });
+}
+
 std::optional<RoundDetails> round_details_of(const Keeper& keeper, long n,
                                              const RoundRecord& round) {
   return read_round_details(details_path_beside(keeper.data.year_file_path()), n, round).details;

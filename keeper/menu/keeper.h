@@ -94,6 +94,11 @@ void scan_records(Keeper& keeper, Visit&& visit) {
 // Writes the record in place as record n (1 to the record count), a change of that `kind`:
 // where zelko.toml exists, the round as it was goes to the year's history file first.
 void write_record(Keeper& keeper, long n, const RoundRecord& record, ChangeKind kind);
+// Changes round n (1 to the record count) in place to `record` with `details`, whole or not
+// at all, under the year file's lock, after its state before the change was appended to the
+// year's history file.
+void change_stored_round(Keeper& keeper, long n, const RoundRecord& record,
+                         const RoundDetails& details);
 // Writes the round as a new record at the end of the file, numbering it from the file as it
 // is at that moment (the number is stored into `round`); returns the round number.
 long append_round(Keeper& keeper, RoundRecord& round);

@@ -8,6 +8,7 @@
 #include "keeper/entry/detail_entry.h"
 #include "keeper/entry/printed_scorecard.h"
 #include "keeper/entry/tee_yards.h"
+#include "keeper/view/change_round.h"
 #include "keeper/view/round_list.h"
 #include "terminal/choices.h"
 #include "terminal/drawing.h"
@@ -214,19 +215,34 @@ void draw_round_totals(TextScreen& screen, const RoundRecord& round, const Round
 
 // ---- the scorecard bar ------------------------------------------------------------------
 
-void draw_scorecard_bar(TextScreen& screen) {
+void draw_scorecard_bar(TextScreen& screen, bool offers_change) {
+  if (!offers_change) {
+    draw_command_bar(
+        screen, 25,
+        " (V)iew another score          (P)rint scorecard         (R)eturn to Main Menu ", 15, 4,
+        14, {2, 32, 58});
+    return;
+  }
   draw_command_bar(
-      screen, 25, " (V)iew another score          (P)rint scorecard         (R)eturn to Main Menu ",
-      15, 4, 14, {2, 32, 58});
+      screen, 25,
+      " (V)iew another score  (C)hange round  (P)rint scorecard  (R)eturn to Main Menu ", 15, 4, 14,
+      {2, 24, 40, 59});
 }
 
-DetailOutcome run_scorecard_bar(Keeper& keeper, const RoundRecord& round, long round_number,
-                                int course) {
+DetailOutcome run_scorecard_bar(Keeper& keeper, RoundRecord round, long round_number, int course) {
   TextScreen& screen = keeper.ui.screen;
+  // Where zelko.toml exists the round on view can be changed.
+  const bool offers_change = keeper.data.checks_entries;
+  const std::string offered = offers_change ? "VRPC" : "VRP";
   for (;;) {
-    const char choice = ask_for_choice(screen, "VRP", [&] { draw_scorecard_bar(screen); });
+    const char choice =
+        ask_for_choice(screen, offered, [&] { draw_scorecard_bar(screen, offers_change); });
     if (choice == 'V') return DetailOutcome::list_again;
     if (choice == 'R') return DetailOutcome::return_to_menu;
+    if (choice == 'C') {
+      round = change_round_on_view(keeper, round_number, course);
+      continue;
+    }
     print_scorecard(keeper, round, round_number, course);
   }
 }
