@@ -95,6 +95,7 @@ ScorecardReport build_scorecard(const std::filesystem::path& folder, const Confi
   ScorecardReport card;
   card.year = year;
   card.record = n;
+  card.records = count;
   card.round = scan.records[static_cast<std::size_t>(n - 1)];
   card.deleted = !card.round.holds_round();
   if (card.deleted && !held_a_round(card.round))

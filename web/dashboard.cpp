@@ -10,6 +10,7 @@
 #include "data/cp437.h"
 #include "data/data_file_error.h"
 #include "data/details_file.h"
+#include "data/year_folder.h"
 #include "report/course_report.h"
 #include "report/handicap_report.h"
 #include "report/rounds_report.h"
@@ -73,6 +74,14 @@ std::optional<Route> match(std::string_view pattern, std::string_view path) {
     }
   }
   return route;
+}
+
+// The year of a year file that is not there: nothing the golfer must mend, only a year
+// without rounds.
+std::optional<std::string> missing_year(const DataFileError& error) {
+  const std::string name = error.path().filename().string();
+  if (error.fault() != FileFault::Missing || !names_a_year_file(name)) return std::nullopt;
+  return name.substr(0, 4);
 }
 
 // The one place where a failure of the data folder's files becomes an HTTP status.
@@ -229,9 +238,9 @@ using Built = std::variant<std::string, Response>;
 void at_course(const PageInput& input) {
   const int course = static_cast<int>(input.route.number);
   if (!input.config.courses.has_course(course))
-    throw HttpError(404, "there is no course " + std::to_string(course) +
+    throw HttpError(404, "There is no course " + std::to_string(course) +
                              "; the courses are numbered 1 to " +
-                             std::to_string(input.config.courses.course_count()));
+                             std::to_string(input.config.courses.course_count()) + ".");
   input.context.filter.course = course;
 }
 
@@ -267,10 +276,24 @@ Built rounds_html(const PageInput& input) {
       .str();
 }
 
+// The round the path names, or the golfer's words for why there is none: a record beyond
+// the year file's, or one that never held a round, is no round of that year.
+report::ScorecardReport scorecard_of(const PageInput& input) {
+  const Route& route = input.route;
+  try {
+    return report::build_scorecard(input.folder, input.config, route.year, route.number);
+  } catch (const DataFileError& error) {
+    if (error.fault() != FileFault::NoSuchRecord) throw;
+    const auto rounds =
+        static_cast<long long>(scan_year_file(input.folder, route.year).records.size());
+    throw HttpError(404, "There is no round " + std::to_string(route.number) + " in " + route.year +
+                             "; the year has " + count_text(rounds, "round") + ".");
+  }
+}
+
 Built scorecard_html(const PageInput& input) {
   const Route& route = input.route;
-  const report::ScorecardReport card =
-      report::build_scorecard(input.folder, input.config, route.year, route.number);
+  const report::ScorecardReport card = scorecard_of(input);
   Frame frame =
       frame_of(input.context, "Round " + std::to_string(route.number) + " of " + route.year);
   frame.filter_action = "/rounds";  // one round obeys no filter: the list does
@@ -313,8 +336,7 @@ Built rounds_json(const PageInput& input) {
 }
 
 Built scorecard_json(const PageInput& input) {
-  return report::to_json(
-      report::build_scorecard(input.folder, input.config, input.route.year, input.route.number));
+  return report::to_json(scorecard_of(input));
 }
 
 Built course_json(const PageInput& input) {
@@ -395,10 +417,10 @@ class Answerer {
       context_.choices.reset();
       return problem(row, 500, "The folder's zelko.toml cannot be used:", error.lines());
     } catch (const DataFileError& error) {
-      const bool no_such_page = error.fault() == FileFault::NoSuchRecord;
-      return problem(
-          row, status_of(error),
-          no_such_page ? "This page cannot be shown:" : "The data cannot be read:", {error.what()});
+      if (const std::optional<std::string> year = missing_year(error))
+        return problem(row, 404, "This page cannot be shown:",
+                       {"There are no rounds of " + *year + " in this folder."});
+      return problem(row, status_of(error), "The data cannot be read:", {error.what()});
     } catch (const Failure& failure) {
       return problem(row, 500, "The data cannot be read:", {failure.what()});
     } catch (const std::bad_alloc&) {
@@ -437,12 +459,9 @@ class Answerer {
       return page_answer(status, kJson,
                          json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     }
-    std::vector<std::string> lines = messages;
-    lines.push_back("(in the data folder " + fs::absolute(folder()).lexically_normal().string() +
-                    ")");
     return page_answer(
         status, kHtml,
-        problem_page(frame_of(context_, "Cannot show this page"), lead, lines).str());
+        problem_page(frame_of(context_, "Cannot show this page"), lead, messages).str());
   }
 
   const DashboardSettings& settings_;

@@ -80,6 +80,7 @@ Html hole_cell(const std::string& value, long over) {
 Html holes_table(const stats::CourseHoleDetails& holes) {
   if (!any_hole_recorded(holes)) return {};
   Table every{.css_class = "hole-details",
+              .id = "hole-details-table",
               .caption = "Every hole's details (in brackets: over how many holes)"_html,
               .headings = column_heading("Hole") + figure_heading("Par") + figure_heading("Putts") +
                           figure_heading("Greens") + figure_heading("Fairways") +

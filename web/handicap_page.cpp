@@ -55,7 +55,9 @@ Html derivation(const stats::HandicapEstimate& estimate) {
 
 Html record_table(const Frame& frame, const stats::HandicapEstimate& estimate) {
   if (estimate.scored.empty()) return {};
-  Table record{.caption = Html(std::string("The most recent score differentials") +
+  Table record{.css_class = "differentials",
+               .id = "differentials-table",
+               .caption = Html(std::string("The most recent score differentials") +
                                (estimate.index_tenths ? ", the counted ones marked" : "")),
                .headings = column_heading("Date") + column_heading("Course") +
                            figure_heading("Adjusted") + figure_heading("Differential") +
@@ -89,6 +91,7 @@ Html course_handicaps(const report::HandicapReport& figures) {
     return !tee.tee_name.empty();
   });
   Table at_index{.css_class = "tees",
+                 .id = "tees-table",
                  .caption = Html("At the index " + index_text(*figures.estimate.index_tenths) +
                                  (named_tees ? ", on every tee" : "")),
                  .headings = column_heading("Course") +

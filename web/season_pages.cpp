@@ -203,6 +203,7 @@ Html rounds_page(const Frame& frame, const report::RoundsReport& report, std::si
   if (order.empty()) return html_page(frame, content);
   content += page_links(frame, page, pages);
   Table rounds{.css_class = "rounds",
+               .id = "rounds-table",
                .caption = "Rounds, newest first"_html,
                .headings = column_heading("Date") + column_heading("Course") +
                            figure_heading("Round") + figure_heading("Out") + figure_heading("In") +

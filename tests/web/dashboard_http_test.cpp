@@ -136,16 +136,17 @@ TEST_F(DashboardHttpTest, WhatIsNotThereIsNotFound) {
       {"/nothing", "There is no page /nothing here."},
       {"/rounds/", "There is no page /rounds/ here."},
       {"/round/19x0/1", "There is no page"},
-      {"/round/1990/9", "1990.GLF has no record 9 (it has 4)"},
-      {"/round/1990/0", "1990.GLF has no record 0 (it has 4)"},
-      {"/round/1985/1", "1985.GLF not found in"},
-      {"/course/3", "there is no course 3; the courses are numbered 1 to 2"},
+      {"/round/1990/9", "There is no round 9 in 1990; the year has 4 rounds."},
+      {"/round/1990/0", "There is no round 0 in 1990; the year has 4 rounds."},
+      {"/round/1985/1", "There are no rounds of 1985 in this folder."},
+      {"/course/3", "There is no course 3; the courses are numbered 1 to 2."},
   };
   for (const auto& c : cases) {
     const httplib::Result result = served.get(c.path);
     ASSERT_TRUE(result) << c.path;
     EXPECT_EQ(result->status, 404) << c.path;
     EXPECT_TRUE(has(result->body, c.says)) << c.path << "\n" << result->body;
+    EXPECT_FALSE(has(result->body, folder.path().string())) << c.path;  // never the machine's path
     EXPECT_TRUE(has(result->body, ">Back to the season</a>")) << c.path;
   }
 }
@@ -262,12 +263,13 @@ TEST_F(DashboardHttpTest, TheSeasonAndItsRounds) {
 TEST_F(DashboardHttpTest, TheScorecardMarksEachHoleAgainstPar) {
   const Served served(folder.path());
   const std::string card = served.get("/round/1990/2")->body;
-  // Hole 1: 3 on a par 4, in red with the under-par symbol; the others at par.
+  // Hole 1: 3 on a par 4, a birdie, in red and circled; the others at par.
   EXPECT_TRUE(has(card,
-                  "<td class=\"num stroke under\"><span class=\"mark\" aria-hidden=\"true\">"
-                  "\xE2\x96\xBC</span>3<span class=\"visually-hidden\"> (1 under par)"
-                  "</span></td>"));
-  EXPECT_TRUE(has(card, "<td class=\"num stroke level\">4<span class=\"visually-hidden\"> (par)"));
+                  "<td class=\"num stroke under birdie\"><span class=\"mark\">3</span>"
+                  "<span class=\"visually-hidden\"> (birdie)</span></td>"));
+  EXPECT_TRUE(has(card,
+                  "<td class=\"num stroke level\"><span class=\"mark\">4</span>"
+                  "<span class=\"visually-hidden\"> (par)"));
   EXPECT_TRUE(has(card, "<td class=\"num under\">-1</td>"));
   EXPECT_TRUE(has(card, "<td class=\"num sum\">35</td>"));  // out, as stored
   EXPECT_TRUE(has(card, "<dd data-figure=\"total\">71</dd>"));
@@ -373,10 +375,18 @@ TEST_F(DashboardDetailsTest, ANineHoleRoundLeavesTheOtherNineEmpty) {
   const Served served(folder.path());
   const std::string card = served.get("/round/1990/5")->body;
   EXPECT_TRUE(has(card, "<dd data-figure=\"holes\">front nine</dd>"));
-  EXPECT_TRUE(has(card, "<caption>Back nine (not played)</caption>"));
-  std::string empty_strokes = "<tr><th scope=\"row\">Strokes</th>";
-  for (int h = 0; h < 9; ++h) empty_strokes += "<td class=\"num unplayed\"></td>";
-  EXPECT_TRUE(has(card, empty_strokes + "<td class=\"num sum\"></td></tr>"));
+  // Across: the front nine's 5s and their 45 out, the back nine's holes not played, no sum
+  // in, and 45 in all.
+  std::string strokes = "<tr><th scope=\"row\">Strokes</th>";
+  for (int h = 0; h < 9; ++h)
+    strokes +=
+        "<td class=\"num stroke over bogey\"><span class=\"mark\">5</span>"
+        "<span class=\"visually-hidden\"> (bogey)</span></td>";
+  strokes += "<td class=\"num sum\">45</td>";
+  for (int h = 0; h < 9; ++h)
+    strokes +=
+        "<td class=\"num unplayed\">-<span class=\"visually-hidden\"> not played</span></td>";
+  EXPECT_TRUE(has(card, strokes + "<td class=\"num sum\"></td><td class=\"num sum\">45</td></tr>"));
   // 45 on a par 36 nine of 3,600 yards.
   EXPECT_TRUE(has(card, "<dd>+9 (par 36, 3600 yards of the nine played)</dd>"));
 
@@ -460,7 +470,7 @@ TEST_F(DashboardDetailsTest, TheSeasonShowsEveryDetailFigureWithWhatItIsOver) {
     EXPECT_TRUE(has(season, line)) << line << "\n" << season;
   // One bar of 50% on an axis from 0 to 50, over the whole width; no round to chart putts.
   EXPECT_TRUE(has(season,
-                  "<rect class=\"bar\" x=\"105.6\" y=\"32\" width=\"460.8\" height=\"168\">"
+                  "<rect class=\"bar\" x=\"105.6\" y=\"64\" width=\"460.8\" height=\"168\">"
                   "<title>04-15-1990: 50.0%</title></rect>"));
   EXPECT_TRUE(has(season, "No 18-hole round records putts on every hole."));
   // Every hole apart only for one course.
