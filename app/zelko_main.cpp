@@ -1,5 +1,5 @@
 // zelko: the command-line companion of the score keeper for the files of a data folder.
-// The one table of commands, and the one place where outcomes become exit statuses.
+// The one table of commands, and the one place where failures become outcomes.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -10,19 +10,26 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/failure.h"
 #include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/help_text.h"
+#include "cli/year_options.h"
 #include "data/config.h"
 #include "data/data_file_error.h"
 #include "data/year_file.h"
+#include "data/year_folder.h"
 
 namespace {
 
 using zelko::cli::CommandContext;
 using zelko::cli::CommandEntry;
 using zelko::cli::CommandError;
+using zelko::cli::exit_status;
 using zelko::cli::Outcome;
 using zelko::cli::RunCommand;
 
@@ -38,31 +45,6 @@ std::vector<CommandEntry> command_table() {
       zelko::cli::handicap_command(),  // cli/handicap.cpp
       zelko::cli::serve_command(),     // cli/serve.cpp
   };
-}
-
-// sysexits.h values, as the manual page lists them.
-int exit_status(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::Done:
-      return 0;
-    case Outcome::ProblemsFound:
-      return 1;
-    case Outcome::UsageError:
-      return 64;
-    case Outcome::BadInput:
-      return 65;
-    case Outcome::InputMissing:
-      return 66;
-    case Outcome::CannotWriteOutput:
-      return 73;
-    case Outcome::IoError:
-      return 74;
-    case Outcome::Locked:
-      return 75;
-    case Outcome::BadConfig:
-      return 78;
-  }
-  return 74;
 }
 
 // The one place where a failure of the data folder's files becomes an outcome.
@@ -108,6 +90,32 @@ int fail(Outcome outcome, const std::string& message) {
   return exit_status(outcome);
 }
 
+// A year file that is not there: the message also names the years that are.
+std::string message_of(const zelko::DataFileError& error) {
+  if (error.fault() != zelko::FileFault::Missing ||
+      !zelko::names_a_year_file(error.path().filename().string()))
+    return error.what();
+  try {
+    return std::string(error.what()) + "; " +
+           zelko::cli::years_there_text(error.path().parent_path());
+  } catch (const zelko::DataFileError&) {
+    return error.what();  // the folder cannot be listed either: the first fault is the one
+  }
+}
+
+// A first word that is no command: the commands, and the one most likely meant.
+int unknown_command(const std::string& word, const std::vector<CommandEntry>& table) {
+  std::vector<std::string> names;
+  for (const CommandEntry& entry : table) names.push_back(entry.name);
+  std::string message = word + " is not a command";
+  if (const std::optional<std::string> nearest = zelko::cli::nearest_name(word, names))
+    message += "; did you mean " + *nearest + "?";
+  message += "\nThe commands: ";
+  for (const std::string& name : names) message += (name == names.front() ? "" : ", ") + name;
+  message += "\nRun zelko --help for more information.";
+  return fail(Outcome::UsageError, message);
+}
+
 Outcome run_in_folder(const RunCommand& run, const std::string& folder) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error))
@@ -128,20 +136,26 @@ int main(int argc, char** argv) {
   app.add_option("-C", folder, "the data folder (default: the working directory)")
       ->type_name("DIR");
   app.require_subcommand(0, 1);
-  app.footer(
-      "Exit status: 0 done; 1 check found problems; 64 usage error; 65 bad input data; "
-      "66 input missing; 73 cannot write output; 74 I/O error; 75 a year file locked by a "
-      "running keeper for more than 5 s; 78 bad zelko.toml.");
 
+  const std::vector<CommandEntry> table = command_table();
   std::vector<std::pair<CLI::App*, RunCommand>> commands;
-  for (const CommandEntry& entry : command_table()) {
+  for (const CommandEntry& entry : table) {
     CLI::App* command = app.add_subcommand(entry.name, entry.summary);
     commands.emplace_back(command, entry.define(*command));
   }
+  // After the commands were added, so that each command's help does not repeat it.
+  app.footer(zelko::cli::exit_status_text());
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
+    const std::vector<std::string> extras = app.remaining();
+    const bool no_command = std::none_of(commands.begin(), commands.end(), [](const auto& command) {
+      return command.first->parsed();
+    });
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) && no_command && !extras.empty() &&
+        extras.front().rfind('-', 0) != 0)
+      return unknown_command(extras.front(), table);
     // --help and --version end the parse as a success, once their text is out
     if (app.exit(error) != 0) return exit_status(Outcome::UsageError);
     std::cout.flush();
@@ -173,7 +187,7 @@ int main(int argc, char** argv) {
     for (const std::string& line : error.lines()) std::cerr << line << '\n';
     return exit_status(Outcome::BadConfig);
   } catch (const zelko::DataFileError& error) {
-    return fail(outcome_of(error), error.what());
+    return fail(outcome_of(error), message_of(error));
   } catch (const zelko::Failure& failure) {
     return fail(Outcome::IoError, failure.what());
   } catch (const std::bad_alloc&) {

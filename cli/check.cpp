@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/year_options.h"
 #include "data/calendar.h"
@@ -235,6 +236,8 @@ Outcome run_check(const CheckOptions& options, const CommandContext& context) {
 void add_check_options(CLI::App& command, CheckOptions& options) {
   add_year_options(command, options.years);
   command.add_flag("--json", options.json, "the report as JSON");
+  add_examples(command, {{"zelko check", "the year in use"},
+                         {"zelko -C ~/golf check --all", "every year file of another folder"}});
 }
 
 }  // namespace

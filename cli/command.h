@@ -13,17 +13,17 @@ class App;
 
 namespace zelko::cli {
 
-// How a command ended. app/zelko_main.cpp turns each outcome into the program's exit status.
+// How a command ended. cli/exit_status.cpp holds the exit status of each.
 enum class Outcome {
-  Done,               // 0
-  ProblemsFound,      // 1: check found problems
-  UsageError,         // 64
-  BadInput,           // 65: bad input data, or a request the data refuses
-  InputMissing,       // 66
-  CannotWriteOutput,  // 73
-  IoError,            // 74
-  Locked,             // 75: a year file stayed locked by a running keeper
-  BadConfig,          // 78: a bad zelko.toml
+  Done,
+  ProblemsFound,  // check found problems
+  UsageError,
+  BadInput,  // bad input data, or a request the data refuses
+  InputMissing,
+  CannotWriteOutput,
+  IoError,
+  Locked,     // a year file stayed locked by a running keeper
+  BadConfig,  // a bad zelko.toml
 };
 
 // Thrown by a command that cannot go on; the message goes to standard error as it stands.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "data/config.h"
 #include "data/cp437.h"
@@ -100,6 +101,9 @@ Outcome run_courses(const CoursesOptions& options, const CommandContext& context
 
 void add_courses_options(CLI::App& command, CoursesOptions& options) {
   command.add_flag("--toml", options.toml, "as a complete zelko.toml");
+  add_examples(command,
+               {{"zelko courses", "each course with its tees, ratings, slopes and yards"},
+                {"zelko courses --toml > courses.toml", "the same as a zelko.toml to edit"}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/csv.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/year_options.h"
 #include "data/config.h"
@@ -86,6 +87,9 @@ void add_export_options(CLI::App& command, ExportOptions& options) {
                    "the deleted rounds too, marked in a column `deleted`");
   command.add_option("-o,--output", options.output, "the file to write (default: standard output)")
       ->type_name("FILE");
+  add_examples(command,
+               {{"zelko export -o rounds.csv", "the year in use as a spreadsheet"},
+                {"zelko export --all --format json", "every year file as one JSON document"}});
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <map>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/stats_support.h"
+#include "cli/year_options.h"
 #include "data/calendar.h"
 #include "data/config.h"
 #include "report/handicap_report.h"
@@ -427,6 +429,10 @@ void add_handicap_options(CLI::App& command, HandicapOptions& options) {
   command.add_flag("--history", options.history,
                    "the index after every round, as a table and a chart over time");
   command.add_flag("--json", options.json, "the figures as one JSON object");
+  refuse_year_options(command, "the handicap always uses every year file of the folder");
+  add_examples(command,
+               {{"zelko handicap", "the estimated index and how it was found"},
+                {"zelko handicap --history", "the index after every round, and its chart"}});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/round_import.h"
 #include "cli/year_options.h"
@@ -213,6 +214,9 @@ void add_import_options(CLI::App& command, ImportOptions& options) {
   command.add_flag("--dry-run", options.dry_run, "check and report, write nothing");
   command.add_flag("--allow-duplicates", options.allow_duplicates,
                    "add rounds equal to one already in the year file");
+  add_examples(command,
+               {{"zelko import --dry-run rounds.csv", "check the file and report, write nothing"},
+                {"zelko import rounds.csv", "then add its rounds to their year files"}});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "data/config.h"
 #include "printer/pdf_document.h"
@@ -82,6 +83,9 @@ void add_pdf_options(CLI::App& command, PdfOptions& options) {
   command.add_option("-o,--output", options.output, "the PDF file to write")
       ->required()
       ->type_name("OUT.pdf");
+  add_examples(command, {{"zelko pdf -o printouts.pdf && lp printouts.pdf",
+                          "the printer file LPT1.PRN on paper"},
+                         {"zelko pdf old.prn -o old.pdf", "another printer file"}});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "web/addresses.h"
 #include "web/dashboard_server.h"
 #include "web/desktop_browser.h"
@@ -121,6 +122,10 @@ void add_serve_options(CLI::App& command, ServeOptions& options) {
                   "on the network, with a secret token in the address")
       ->type_name("ADDR");
   command.add_flag("--open", options.open, "open the address in the desktop's browser (xdg-open)");
+  add_examples(command,
+               {{"zelko serve --open", "the dashboard in the desktop's browser"},
+                {"zelko serve --listen 0.0.0.0",
+                 "on a phone on the home network: open the address printed, or scan its QR code"}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/stats_details.h"
 #include "cli/stats_support.h"
@@ -279,6 +280,9 @@ void add_stats_options(CLI::App& command, StatsOptions& options) {
                   "one course, by its number or name: every hole's figures too")
       ->type_name("N|NAME");
   command.add_flag("--json", options.json, "the figures as one JSON object");
+  add_examples(command, {{"zelko stats --all", "every year of the folder at a glance"},
+                         {"zelko stats --year 1990 --course \"Maple Hollow\"",
+                          "one season at one course, hole by hole"}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/help_text.h"
 #include "cli/year_options.h"
 #include "data/details_file.h"
 #include "data/round_text.h"
@@ -54,6 +55,8 @@ void add_undelete_options(CLI::App& command, UndeleteOptions& options) {
   command.add_option("ROUND", options.round, "the number of the deleted round")->required();
   add_single_year_option(command, options.year,
                          "the year of the round (default: the year in YEAR.CFG)");
+  add_examples(command, {{"zelko undelete 7 --year 1990",
+                          "round 7 of 1990, deleted by mistake, back again"}});
 }
 
 }  // namespace

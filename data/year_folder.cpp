@@ -1,6 +1,7 @@
 #include "data/year_folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +15,12 @@ namespace zelko {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Whether something stands at the path, through links: a dangling link names nothing.
+bool something_at(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
 
 }  // namespace
 
@@ -59,7 +66,9 @@ std::vector<std::string> years_in_folder(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (names_a_year_file(name) && it->is_regular_file(error)) years.push_back(name.substr(0, 4));
+    // Whatever kind of file it is: one that is not a regular file is refused when it is
+    // opened, by every reader alike, and not passed over here.
+    if (names_a_year_file(name) && something_at(it->path())) years.push_back(name.substr(0, 4));
   }
   if (error) throw_system_error(folder, FileOperation::List, error.value());
   std::sort(years.begin(), years.end());

@@ -33,7 +33,9 @@ std::vector<std::string> chosen_years(const std::filesystem::path& folder,
 // The year in YEAR.CFG of the folder, read without creating or changing the file.
 std::string year_in_use(const std::filesystem::path& folder);
 
-// Every year that has a file NNNN.GLF in the folder, ascending.
+// Every year that has a file NNNN.GLF in the folder, ascending. A name that stands for a
+// FIFO, a device or a folder is listed too: reading it fails as NotRegularFile, so that a
+// command over every year refuses it as a command naming that year does.
 std::vector<std::string> years_in_folder(const std::filesystem::path& folder);
 
 // Reads every record of the year's file in the folder, opened for reading only; a missing

@@ -51,6 +51,12 @@ std::optional<Scale> scale_for(const std::vector<ChartColumn>& columns, std::siz
   scale.step = std::max(1LL, (*high - *low + rows_above_lowest - 1) / rows_above_lowest);
   // The top row ends at the highest value; the lowest still fills at least one row.
   scale.low = *high - scale.height * scale.step;
+  // Values none of which is below zero (a share, a count) never get a scale below it:
+  // the bars then start at 0, and a value of 0 has none.
+  if (*low >= 0 && scale.low < 0) {
+    scale.low = 0;
+    scale.step = std::max(1LL, (*high + scale.height - 1) / scale.height);
+  }
   return scale;
 }
 

@@ -25,7 +25,8 @@ struct ChartLayout {
 };
 
 // A bar chart in plain text: each column one value, bars of the block characters
-// "▁▂▃▄▅▆▇█" rising from the lowest value, the line as "─", the scale on the left. When
+// "▁▂▃▄▅▆▇█" rising from the lowest value (from 0 when that would take the scale below 0
+// and no value is), the line as "─", the scale on the left. When
 // the columns do not fit, the oldest (leftmost) are left out.
 struct Chart {
   std::vector<std::string> rows;  // top row first

@@ -135,7 +135,9 @@ TEST_F(UndeleteTest, RefusesWhatIsNoDeletedRound) {
       {{"3"}, 65, "zelko: record 3 of 1990.GLF never held a round; nothing changed\n"},
       {{"4"}, 65, "zelko: 1990.GLF has no record 4 (it has 3); nothing changed\n"},
       {{"0"}, 65, "zelko: 1990.GLF has no record 0 (it has 3); nothing changed\n"},
-      {{"2", "--year", "1991"}, 66, "zelko: 1991.GLF not found in " + folder.dir() + "\n"},
+      {{"2", "--year", "1991"},
+       66,
+       "zelko: 1991.GLF not found in " + folder.dir() + "; the years there: 1990\n"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args{"-C", folder.dir(), "undelete"};

@@ -167,8 +167,11 @@ TEST(ExitStatusTest, AYearFileThatIsAFifoIsRefusedWithoutWaiting) {
               "04-02-1990,Cedar Ridge,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5\r\n");
   const std::vector<std::string> commands[] = {
       {"check"},
+      {"check", "--all"},
       {"export"},
+      {"export", "--all"},
       {"stats"},
+      {"stats", "--all"},
       {"handicap"},
       {"undelete", "1"},
       {"import", "--dry-run", csv.string()},
@@ -178,10 +181,10 @@ TEST(ExitStatusTest, AYearFileThatIsAFifoIsRefusedWithoutWaiting) {
     std::vector<std::string> args{"-C", folder.dir()};
     args.insert(args.end(), command.begin(), command.end());
     const ZelkoRun run = run_zelko(args);
-    // handicap lists the regular year files only: a FIFO is none, so it has no rounds
-    const bool refused = command[0] != "handicap";
-    EXPECT_EQ(run.status, refused ? 65 : 0) << command[0];
-    EXPECT_EQ(run.err, refused ? "zelko: 1990.GLF is not a regular file\n" : "") << command[0];
+    // every command over every year meets the FIFO as one naming its year does
+    EXPECT_EQ(run.status, 65) << ::testing::PrintToString(command);
+    EXPECT_EQ(run.err, "zelko: 1990.GLF is not a regular file\n")
+        << ::testing::PrintToString(command);
   }
 }
 

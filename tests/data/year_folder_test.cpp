@@ -1,6 +1,7 @@
 #include "data/year_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -30,12 +31,27 @@ TEST(YearChoiceTest, NamedYearsAllYearsOrTheYearInUse) {
   write_bytes(folder.path() / "YEAR.CFG", "1991rest");
   for (const char* name : {"1992.GLF", "1990.GLF", "199.GLF", "1993.glf", "abcd.GLF"})
     write_bytes(folder.path() / name, "");
-  std::filesystem::create_directory(folder.path() / "1994.GLF");
 
   EXPECT_EQ(chosen_years(folder.path(), {}), std::vector<std::string>{"1991"});
   EXPECT_EQ(chosen_years(folder.path(), {{}, true}), (std::vector<std::string>{"1990", "1992"}));
   EXPECT_EQ(chosen_years(folder.path(), {{"1993", "1990", "1993"}, false}),
             (std::vector<std::string>{"1993", "1990"}));
+}
+
+TEST(YearChoiceTest, AYearFileThatIsNoRegularFileIsListedAndRefusedWhenRead) {
+  TempFolder folder;
+  write_bytes(folder.path() / "1990.GLF", "");
+  ASSERT_EQ(::mkfifo((folder.path() / "1991.GLF").c_str(), 0644), 0);
+  std::filesystem::create_directory(folder.path() / "1992.GLF");
+  std::filesystem::create_symlink("1990.GLF", folder.path() / "1993.GLF");
+  std::filesystem::create_symlink("nowhere.GLF", folder.path() / "1994.GLF");  // names nothing
+
+  EXPECT_EQ(chosen_years(folder.path(), {{}, true}),
+            (std::vector<std::string>{"1990", "1991", "1992", "1993"}));
+  for (const char* year : {"1991", "1992"})
+    EXPECT_EQ(fault_of([&] { scan_year_file(folder.path(), year); }), FileFault::NotRegularFile)
+        << year;
+  EXPECT_TRUE(scan_year_file(folder.path(), "1993").records.empty());
 }
 
 TEST(YearChoiceTest, MissingOrBadYearCfgAndEmptyFolderAreNamed) {

@@ -50,6 +50,20 @@ TEST(BarChart, HandicapLabelsWriteValuesBelowZeroWithAPlus) {
   EXPECT_EQ(chart.rows, expected);
 }
 
+TEST(BarChart, ValuesNoneBelowZeroKeepTheScaleAtZeroOrAbove) {
+  // Every share 0 %: the rows end at 1 to 8 above 0, and a bar of 0 fills nothing.
+  const Chart zeros = bar_chart({{0.0, {}}, {0.0, {}}, {0.0, {}}}, {80, 8, 0});
+  const std::vector<std::string> empty = {"8┤   ", " │   ", " │   ", "5┤   ",
+                                          " │   ", " │   ", " │   ", "1┤   "};
+  EXPECT_EQ(zeros.rows, empty);
+  // 0 % and 50 %: 7 a row from 0 (not 8 from -14), so the top row ends at 56.
+  // 50 is 400/7 = 57.1 eighths, to 57: seven full rows and one eighth.
+  const Chart shares = bar_chart({{0.0, {}}, {50.0, {}}}, {80, 8, 0});
+  const std::vector<std::string> expected = {"56┤ ▁", "  │ █", "  │ █", "35┤ █",
+                                             "  │ █", "  │ █", "  │ █", " 7┤ █"};
+  EXPECT_EQ(shares.rows, expected);
+}
+
 TEST(BarChart, NothingToDraw) {
   EXPECT_TRUE(bar_chart({}, {}).rows.empty());
   EXPECT_TRUE(bar_chart({{}, {}}, {}).rows.empty());
