@@ -3,6 +3,7 @@
 
 #include "data/cp437.h"
 #include "data/round_fields.h"
+#include "report/bests.h"
 #include "stats/handicap.h"
 #include "stats/rounding.h"
 #include "web/charts.h"
@@ -138,6 +139,27 @@ Html nine_hole_rounds(const stats::SeasonStats& season) {
                      table(alone));
 }
 
+// Each best with its figure and the round that set it, linked.
+Html bests_section(const Frame& frame, const report::SeasonReport& figures) {
+  const std::vector<report::PersonalBest> bests = report::personal_bests(figures);
+  if (bests.empty()) return {};
+  Table table_of_bests{
+      .css_class = "bests",
+      .caption = "Each with the round that set it"_html,
+      .headings = column_heading("Best") + figure_heading("Figure") + column_heading("Round")};
+  for (const report::PersonalBest& best : bests) {
+    const stats::PlayedRound& round = best.round;
+    Html where = "<a href=\""_html + scorecard_link(round.year, round.round_number, frame.filter) +
+                 "\">"_html + Html::of_cp437(round.date.view()) + "</a>, "_html +
+                 Html::of_cp437(round.course.view());
+    if (!best.note.empty()) where += Html(", " + best.note);
+    table_of_bests.rows.push_back(
+        {row_heading(Html(best.title)) + "<td class=\"num\" data-figure=\"best-"_html +
+         Html(best.key) + "\">"_html + Html(best.figure_text()) + "</td>"_html + cell(where)});
+  }
+  return section("Personal bests", table(table_of_bests));
+}
+
 // A nine the round did not play shows as "-".
 Html nine_cell(const RoundEntry& round, RoundFieldId nine) {
   const FieldValue value = field_value(round, nine);
@@ -187,6 +209,7 @@ Html season_page(const Frame& frame, const report::SeasonReport& figures, const 
       section("Scoring against par", chart_or_note(against_par_chart(figures.season.scoring),
                                                    "No hole played at a course of this folder.") +
                                          scoring_table(figures.season));
+  content += bests_section(frame, figures);
   content += hole_details_section(figures.details);
   if (!figures.course) content += section("Courses", courses_table(frame, figures));
   content += nine_hole_rounds(season);

@@ -390,6 +390,16 @@ def check_pages(driver, address, shots, failures):
                         ("details-penalties", "-")]:
         failures.check(figure(driver, name) == value,
                        "season: %s %s, shown %s" % (name, value, figure(driver, name)))
+    # The bests: round 2's 71 and its front nine of 35 (3 then eight 4s), its birdie and its
+    # 18 holes at par or better (round 3 also has 18, later); round 4's 36 putts and 18 greens;
+    # round 1's 90 the first under 100, round 2's 71 the first under 90 and 80.
+    for name, value in [("best-best_18", "71"), ("best-best_nine", "35"),
+                        ("best-fewest_putts", "36 putts"), ("best-most_greens", "18 greens"),
+                        ("best-most_birdies", "1 birdie"), ("best-longest_run", "18 holes"),
+                        ("best-first_under_100", "90"), ("best-first_under_90", "71"),
+                        ("best-first_under_80", "71")]:
+        failures.check(figure(driver, name) == value,
+                       "season: %s %s, shown %s" % (name, value, figure(driver, name)))
     charts = [c.get_attribute("aria-label").split(":")[0]
               for c in driver.find_elements(By.CSS_SELECTOR, "svg.chart")]
     failures.check(charts == ["Total of each round", "Share of the holes played",
