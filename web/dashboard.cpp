@@ -266,13 +266,32 @@ Built season_html(const PageInput& input) {
       .str();
 }
 
+// The order the rounds list is asked for: ?sort=COLUMN&order=up|down; the newest first
+// when not asked, or asked for a column there is not.
+RoundsOrder rounds_order(const Request& request) {
+  RoundsOrder order;
+  const std::string* sort = request.parameter("sort");
+  const std::optional<report::RoundColumn> column =
+      sort ? report::round_column_named(*sort) : std::nullopt;
+  if (!column) return order;
+  order.column = *column;
+  const std::string* direction = request.parameter("order");
+  order.descending = direction ? *direction == "down" : *column == report::RoundColumn::Date;
+  return order;
+}
+
+// The rounds with their differentials, which the estimate of every year gives.
 Built rounds_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
+  const report::SeasonReport season =
+      report::build_season_report(input.folder, input.config, years, input.chosen_course());
+  const report::HandicapReport handicap = report::build_handicap_report(input.folder, input.config);
+  std::vector<report::RoundLine> lines = report::round_lines(season, &handicap.estimate);
+  const RoundsOrder order = rounds_order(input.request);
+  report::sort_round_lines(lines, order.column, order.descending);
   return rounds_page(frame_of(input.context,
                               choice_title("Rounds", input.context.filter, years, input.config)),
-                     report::build_rounds_report(input.folder, input.config, years,
-                                                 {.course = input.chosen_course()}),
-                     page_number(input.request))
+                     lines, order, page_number(input.request))
       .str();
 }
 
@@ -358,7 +377,7 @@ struct PageRow {
 
 const PageRow kPages[] = {
     {.pattern = "/", .reads = Reads::EveryYear, .build = season_html},
-    {.pattern = "/rounds", .build = rounds_html},
+    {.pattern = "/rounds", .reads = Reads::EveryYear, .build = rounds_html},
     {.pattern = "/round/{year}/{round}", .reads = Reads::RoundYear, .build = scorecard_html},
     {.pattern = "/handicap", .reads = Reads::EveryYear, .build = handicap_html},
     {.pattern = "/course/{course}", .build = course_html},

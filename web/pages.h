@@ -6,6 +6,7 @@
 
 #include "report/course_report.h"
 #include "report/handicap_report.h"
+#include "report/round_lines.h"
 #include "report/rounds_report.h"
 #include "report/scorecard_report.h"
 #include "report/season_report.h"
@@ -26,9 +27,16 @@ struct IndexCard {
 // `/`: the cards (rounds, average, best, the handicap index estimate), the trend, scoring
 // against par, the courses and the nine-hole rounds apart.
 Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index);
-// `/rounds`: the chosen rounds newest first, `page` (from 1) of them, each linking to its
-// scorecard.
-Html rounds_page(const Frame& frame, const report::RoundsReport& report, std::size_t page);
+// How the rounds list is sorted: by a column, highest first or lowest first.
+struct RoundsOrder {
+  report::RoundColumn column = report::RoundColumn::Date;
+  bool descending = true;
+};
+
+// `/rounds`: the chosen rounds in the order (lines sorted so), `page` (from 1) of them, each
+// linking to its scorecard; each column's heading links to the list sorted by it.
+Html rounds_page(const Frame& frame, const std::vector<report::RoundLine>& lines,
+                 const RoundsOrder& order, std::size_t page);
 // `/round/YEAR/N`: the scorecard of one round against its course, with its tee and details.
 Html scorecard_page(const Frame& frame, const report::ScorecardReport& card);
 // `/handicap`: the index, the differentials, course handicaps, the rounds that cannot count

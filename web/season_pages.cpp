@@ -160,34 +160,75 @@ Html bests_section(const Frame& frame, const report::SeasonReport& figures) {
   return section("Personal bests", table(table_of_bests));
 }
 
-// A nine the round did not play shows as "-".
-Html nine_cell(const RoundEntry& round, RoundFieldId nine) {
-  const FieldValue value = field_value(round, nine);
-  const auto* number = std::get_if<long long>(&value);
-  return figure_cell(number ? std::to_string(*number) : "-");
+std::string optional_text(const std::optional<int>& value, bool with_sign = false) {
+  if (!value) return "-";
+  return (with_sign && *value > 0 ? "+" : "") + std::to_string(*value);
 }
 
-Html round_row(const RoundEntry& round, const Filter& filter) {
-  return cell(Html(round.date)) + cell(Html(round.course)) + "<td class=\"num\"><a href=\""_html +
-         link_to("/round/" + round.year + "/" + std::to_string(round.round), filter) + "\">"_html +
-         Html(round.year + " #" + std::to_string(round.round)) + "</a></td>"_html +
-         nine_cell(round, RoundFieldId::Front) + nine_cell(round, RoundFieldId::Back) +
-         figure_cell(std::to_string(round.total));
+Html round_row(const report::RoundLine& line, const Filter& filter) {
+  const stats::PlayedRound& round = line.round;
+  return row_heading("<a href=\""_html + scorecard_link(round.year, round.round_number, filter) +
+                     "\">"_html + Html::of_cp437(round.date.view()) + "</a>"_html) +
+         cell(Html::of_cp437(round.course.view())) + cell(Html::of_cp437(line.tee)) +
+         figure_cell(std::to_string(round.total)) +
+         figure_cell(optional_text(line.against_par, true)) +
+         figure_cell(optional_text(line.putts)) +
+         figure_cell(line.greens_hit ? std::to_string(*line.greens_hit) + " of " +
+                                           std::to_string(line.greens_known)
+                                     : "-") +
+         figure_cell(line.differential_tenths ? scaled_text(*line.differential_tenths, 1) : "-");
 }
 
-Html page_links(const Frame& frame, std::size_t page, std::size_t pages) {
+// The query of the list in an order at a page, the filter kept.
+std::string rounds_query(const Frame& frame, const RoundsOrder& order, std::size_t page) {
+  std::vector<Field> fields = filter_fields(frame.filter);
+  const RoundsOrder newest;
+  if (order.column != newest.column || order.descending != newest.descending) {
+    fields.emplace_back("sort", std::string(report::round_column_name(order.column)));
+    fields.emplace_back("order", order.descending ? "down" : "up");
+  }
+  if (page > 1) fields.emplace_back("page", std::to_string(page));
+  return "/rounds" + query_string(fields);
+}
+
+// A column's heading: a link to the list sorted by it, the newest or the lowest first, or
+// the other way round when it is sorted so already.
+Html sort_heading(const Frame& frame, const RoundsOrder& order, report::RoundColumn column,
+                  const char* text, bool figure) {
+  const bool sorted = order.column == column;
+  const RoundsOrder to{column, sorted ? !order.descending : column == report::RoundColumn::Date};
+  Html html = figure ? "<th scope=\"col\" class=\"num\""_html : "<th scope=\"col\""_html;
+  if (sorted)
+    html += order.descending ? " aria-sort=\"descending\""_html : " aria-sort=\"ascending\""_html;
+  html +=
+      "><a href=\""_html + Html(rounds_query(frame, to, 1)) + "\">"_html + Html(text) + "</a>"_html;
+  if (sorted)
+    html += (order.descending ? "<span aria-hidden=\"true\"> \xE2\x96\xBE</span>"_html
+                              : "<span aria-hidden=\"true\"> \xE2\x96\xB4</span>"_html);
+  return html + "</th>"_html;
+}
+
+Html page_links(const Frame& frame, const RoundsOrder& order, std::size_t page, std::size_t pages) {
   if (pages <= 1) return {};
   auto link = [&](std::size_t to, const char* text) {
-    std::vector<Field> fields = filter_fields(frame.filter);
-    fields.emplace_back("page", std::to_string(to));
-    return "<a href=\""_html + Html("/rounds" + query_string(fields)) + "\">"_html + Html(text) +
+    return "<a href=\""_html + Html(rounds_query(frame, order, to)) + "\">"_html + Html(text) +
            "</a>"_html;
   };
   Html html = "<nav class=\"pages\" aria-label=\"Pages of rounds\"><p>"_html;
-  if (page > 1) html += link(page - 1, "Newer rounds") + " "_html;
+  if (page > 1) html += link(page - 1, "Previous page") + " "_html;
   html += Html("Page " + std::to_string(page) + " of " + std::to_string(pages));
-  if (page < pages) html += " "_html + link(page + 1, "Older rounds");
+  if (page < pages) html += " "_html + link(page + 1, "Next page");
   return html + "</p></nav>\n"_html;
+}
+
+std::string order_words(const RoundsOrder& order) {
+  using report::RoundColumn;
+  if (order.column == RoundColumn::Date)
+    return order.descending ? "the newest first" : "the oldest first";
+  const char* names[] = {"date",  "course", "tee",         "total", "score against par",
+                         "putts", "greens", "differential"};
+  return std::string("by ") + names[static_cast<std::size_t>(order.column)] +
+         (order.descending ? ", the highest first" : ", the lowest first");
 }
 
 }  // namespace
@@ -216,25 +257,34 @@ Html season_page(const Frame& frame, const report::SeasonReport& figures, const 
   return html_page(frame, content);
 }
 
-Html rounds_page(const Frame& frame, const report::RoundsReport& report, std::size_t page) {
-  const std::vector<std::size_t> order = report::newest_first(report);
+Html rounds_page(const Frame& frame, const std::vector<report::RoundLine>& lines,
+                 const RoundsOrder& order, std::size_t page) {
+  using report::RoundColumn;
   const std::size_t pages =
-      std::max<std::size_t>(1, (order.size() + kRoundsPerPage - 1) / kRoundsPerPage);
+      std::max<std::size_t>(1, (lines.size() + kRoundsPerPage - 1) / kRoundsPerPage);
   page = std::clamp<std::size_t>(page, 1, pages);
-  Html content =
-      paragraph(count_text(static_cast<long long>(order.size()), "round") + ", the newest first.");
-  if (order.empty()) return html_page(frame, content);
-  content += page_links(frame, page, pages);
+  Html content = paragraph(count_text(static_cast<long long>(lines.size()), "round") + ", " +
+                           order_words(order) + ".");
+  if (lines.empty()) return html_page(frame, content);
+  content += page_links(frame, order, page, pages);
+  const auto heading = [&](RoundColumn column, const char* text, bool figure) {
+    return sort_heading(frame, order, column, text, figure);
+  };
   Table rounds{.css_class = "rounds",
                .id = "rounds-table",
-               .caption = "Rounds, newest first"_html,
-               .headings = column_heading("Date") + column_heading("Course") +
-                           figure_heading("Round") + figure_heading("Out") + figure_heading("In") +
-                           figure_heading("Total")};
+               .caption = Html("Rounds, " + order_words(order) + "; a heading sorts by its column"),
+               .headings = heading(RoundColumn::Date, "Date", false) +
+                           heading(RoundColumn::Course, "Course", false) +
+                           heading(RoundColumn::Tee, "Tee", false) +
+                           heading(RoundColumn::Total, "Total", true) +
+                           heading(RoundColumn::AgainstPar, "+/-", true) +
+                           heading(RoundColumn::Putts, "Putts", true) +
+                           heading(RoundColumn::Greens, "Greens", true) +
+                           heading(RoundColumn::Differential, "Diff.", true)};
   const std::size_t first = (page - 1) * kRoundsPerPage;
-  for (std::size_t i = first; i < order.size() && i < first + kRoundsPerPage; ++i)
-    rounds.rows.push_back({round_row(report.rounds[order[i]], frame.filter)});
-  content += table(rounds) + page_links(frame, page, pages);
+  for (std::size_t i = first; i < lines.size() && i < first + kRoundsPerPage; ++i)
+    rounds.rows.push_back({round_row(lines[i], frame.filter)});
+  content += table(rounds) + page_links(frame, order, page, pages);
   return html_page(frame, content);
 }
 

@@ -407,10 +407,24 @@ def check_pages(driver, address, shots, failures):
                    "season: the charts %s" % charts)
 
     visit(driver, address, "/rounds", "rounds", shots, failures)
+    round_of = lambda row: row.find_element(By.TAG_NAME, "a").get_attribute("href").split("/")[-1]
     rows = driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")
-    failures.check([r.find_elements(By.TAG_NAME, "td")[2].text for r in rows] ==
-                   ["1990 #4", "1990 #3", "1990 #2", "1990 #1"], "rounds: newest first")
-    follow(driver, rows[2].find_element(By.TAG_NAME, "a"))
+    failures.check([round_of(r) for r in rows] == ["4", "3", "2", "1"], "rounds: newest first")
+    # Round 4 from the White tee: 72, level, 36 putts, every green, a differential of
+    # (72 - 70.0) x 113 / 113 = 2.0; round 3 at Maple, which has no rating, none.
+    cells = [[c.text for c in r.find_elements(By.CSS_SELECTOR, "th,td")] for r in rows]
+    failures.check(cells[0] == ["04-22-1990", "<b>Pine</b>", "White", "72", "0", "36", "18 of 18",
+                                "2.0"] and cells[1][7] == "-", "rounds: round 4's line %s" % cells[:2])
+    # Sorted by the total, the lowest first; round 4's 72 before round 3's, the newer first.
+    follow(driver, driver.find_element(By.LINK_TEXT, "Total"))
+    check_logs(driver, "rounds", origin_of(address), failures)
+    rows = driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")
+    failures.check([round_of(r) for r in rows] == ["2", "4", "3", "1"], "rounds: by the total")
+    follow(driver, driver.find_element(By.LINK_TEXT, "Total"))
+    rows = driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")
+    failures.check([round_of(r) for r in rows] == ["1", "4", "3", "2"],
+                   "rounds: by the total, the highest first")
+    follow(driver, rows[3].find_element(By.TAG_NAME, "a"))
     check_logs(driver, "rounds", origin_of(address), failures)
     failures.check(driver.current_url.endswith("/round/1990/2"), "rounds: a round links its card")
 

@@ -246,13 +246,13 @@ TEST_F(DashboardHttpTest, TheSeasonAndItsRounds) {
 
   // Newest first; the deleted round is not there.
   const std::string rounds = served.get("/rounds")->body;
-  const std::size_t third = rounds.find("1990 #3");
-  const std::size_t second = rounds.find("1990 #2");
-  const std::size_t first = rounds.find("1990 #1");
+  const std::size_t third = rounds.find("href=\"/round/1990/3\"");
+  const std::size_t second = rounds.find("href=\"/round/1990/2\"");
+  const std::size_t first = rounds.find("href=\"/round/1990/1\"");
   ASSERT_NE(first, std::string::npos);
   EXPECT_LT(third, second);
   EXPECT_LT(second, first);
-  EXPECT_FALSE(has(rounds, "1990 #4"));
+  EXPECT_FALSE(has(rounds, "href=\"/round/1990/4\""));
   EXPECT_TRUE(has(rounds, "3 rounds, the newest first."));
 
   const std::string maple = served.get("/rounds?course=2")->body;
@@ -399,7 +399,7 @@ TEST_F(DashboardDetailsTest, ANineHoleRoundLeavesTheOtherNineEmpty) {
                   "<td class=\"num\">45</td>"));
   const std::string rounds = served.get("/rounds")->body;
   EXPECT_TRUE(has(rounds, "4 rounds, the newest first."));
-  EXPECT_TRUE(has(rounds, "1990 #5</a></td><td class=\"num\">45</td><td class=\"num\">-</td>"));
+  EXPECT_TRUE(has(rounds, "<td class=\"num\">45</td><td class=\"num\">+9</td>"));
 }
 
 // The rounds' JSON carries the details: a detail changed in the side file alone (the year
