@@ -225,4 +225,26 @@ Html putts_chart(const stats::DetailSeries& series) {
   return chart_or_empty(stats::column_plot(putts.columns, layout), text);
 }
 
+Html years_chart(const std::vector<report::YearFigures>& years) {
+  std::vector<stats::PlotColumn> columns;
+  ChartText text;
+  text.id = "years";
+  text.title = "Average of each season";
+  text.value_title = "Strokes";
+  text.column_title = "Season";
+  text.legend = {{"bar", "The average of the season's 18-hole rounds"}};
+  std::string list;
+  for (const report::YearFigures& year : years) {
+    if (!year.average_hundredths) continue;
+    columns.push_back({year.year, static_cast<double>(*year.average_hundredths) / 100.0, {}});
+    text.bar_titles.push_back(year.year + ": " + scaled_text(*year.average_hundredths, 2));
+    list += (list.empty() ? "" : ", ") + text.bar_titles.back();
+  }
+  if (columns.size() < 2) return {};
+  text.description = "The average of the 18-hole rounds of each season: " + list + ".";
+  stats::PlotLayout layout = chart_layout();
+  layout.decimals = 0;
+  return chart_or_empty(stats::column_plot(columns, layout), text);
+}
+
 }  // namespace zelko::web

@@ -13,6 +13,7 @@
 #include "data/year_folder.h"
 #include "report/course_report.h"
 #include "report/handicap_report.h"
+#include "report/progress.h"
 #include "report/rounds_report.h"
 #include "report/scorecard_report.h"
 #include "report/season_report.h"
@@ -256,14 +257,39 @@ Response course_choice(Filter filter, const std::string& chosen) {
   return response;
 }
 
+// Each season of the folder in figures, at the filter's course; the index at each season's
+// end from the estimate of every year. A year file that cannot be read is left out here (a
+// page of that year says why).
+std::vector<report::YearFigures> years_figures(const PageInput& input) {
+  const report::HandicapReport handicap = report::build_handicap_report(input.folder, input.config);
+  std::vector<report::YearFigures> years;
+  for (const std::string& year : years_in_folder(input.folder)) {
+    try {
+      years.push_back(report::year_figures(
+          report::build_season_report(input.folder, input.config, {year}, input.chosen_course()),
+          &handicap.estimate));
+    } catch (const DataFileError&) {
+      continue;
+    }
+  }
+  return years;
+}
+
 Built season_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
   const SeasonWithIndex figures =
       season_with_index(input.folder, input.config, years, input.chosen_course());
   return season_page(frame_of(input.context,
                               choice_title("Season", input.context.filter, years, input.config)),
-                     figures.season, {figures.index_tenths, figures.index_problem})
+                     figures.season, {figures.index_tenths, figures.index_problem},
+                     years_figures(input))
       .str();
+}
+
+// zelko stats over each year of the folder in turn, side by side.
+Built years_json(const PageInput& input) {
+  return report::json_text(
+      [&](const report::JsonSink& sink) { report::to_json(years_figures(input), sink); });
 }
 
 // The order the rounds list is asked for: ?sort=COLUMN&order=up|down; the newest first
@@ -382,6 +408,10 @@ const PageRow kPages[] = {
     {.pattern = "/handicap", .reads = Reads::EveryYear, .build = handicap_html},
     {.pattern = "/course/{course}", .build = course_html},
     {.pattern = "/api/stats", .content_type = kJson, .build = stats_json},
+    {.pattern = "/api/years",
+     .content_type = kJson,
+     .reads = Reads::EveryYear,
+     .build = years_json},
     {.pattern = "/api/handicap",
      .content_type = kJson,
      .reads = Reads::EveryYear,

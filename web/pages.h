@@ -6,6 +6,7 @@
 
 #include "report/course_report.h"
 #include "report/handicap_report.h"
+#include "report/progress.h"
 #include "report/round_lines.h"
 #include "report/rounds_report.h"
 #include "report/scorecard_report.h"
@@ -24,9 +25,12 @@ struct IndexCard {
   std::string problem;  // the data layer's message when the estimate could not be made
 };
 
-// `/`: the cards (rounds, average, best, the handicap index estimate), the trend, scoring
-// against par, the courses and the nine-hole rounds apart.
-Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index);
+// `/`: the cards (rounds, average, best, the handicap index estimate) with their change on
+// the season before (for one year chosen), the trend, scoring against par, the personal
+// bests, the hole details, the courses, the nine-hole rounds apart, and each season of the
+// folder against the others (`years`, in year order).
+Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index,
+                 const std::vector<report::YearFigures>& years);
 // How the rounds list is sorted: by a column, highest first or lowest first.
 struct RoundsOrder {
   report::RoundColumn column = report::RoundColumn::Date;

@@ -25,16 +25,55 @@ Html mention_note(const stats::RoundMention& round) {
   return Html::of_cp437(round.course) + ", "_html + Html::of_cp437(round.date);
 }
 
-Html cards(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index) {
+// A figure's change on the season before, in words: "1.25 better than 1989", lower being
+// better for a score ("more", "fewer" for a count).
+std::string change_text(long long change, int decimals, bool count, const std::string& year) {
+  const std::string amount = scaled_text(change < 0 ? -change : change, decimals);
+  if (change == 0) return "as in " + year;
+  if (count) return amount + (change > 0 ? " more" : " fewer") + " than " + year;
+  return amount + (change < 0 ? " better" : " worse") + " than " + year;
+}
+
+// What a card says of the season before: its change, or that there is none before it.
+struct Changes {
+  Html rounds;
+  Html average;
+  Html best;
+};
+
+Changes changes_of(const report::SeasonReport& figures,
+                   const std::vector<report::YearFigures>& years) {
+  Changes changes;
+  if (figures.years.size() != 1) return changes;
+  const report::YearFigures* before = report::season_before(years, figures.years.front());
+  if (!before || before->rounds == 0) {
+    changes.rounds = changes.average = changes.best = "first season"_html;
+    return changes;
+  }
   const stats::SeasonStats& season = figures.season;
+  changes.rounds = Html(change_text(season.rounds - before->rounds, 0, true, before->year));
+  if (season.average_hundredths && before->average_hundredths)
+    changes.average = Html(change_text(*season.average_hundredths - *before->average_hundredths, 2,
+                                       false, before->year));
+  if (season.best && before->best)
+    changes.best = Html(change_text(season.best->total - *before->best, 0, false, before->year));
+  return changes;
+}
+
+Html cards(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index,
+           const std::vector<report::YearFigures>& years) {
+  const stats::SeasonStats& season = figures.season;
+  const Changes changes = changes_of(figures, years);
   Html html = "<section class=\"cards\" aria-label=\"The season in figures\">"_html;
-  html += figure_card("Rounds", Html(std::to_string(season.rounds)), "rounds");
-  html += figure_card("Average", Html(figure_or_dash(season.average_hundredths, 2)), "average");
+  html += figure_card("Rounds", Html(std::to_string(season.rounds)), "rounds", changes.rounds);
+  html += figure_card("Average", Html(figure_or_dash(season.average_hundredths, 2)), "average",
+                      changes.average);
   if (season.best)
-    html += figure_card("Best", round_facts(*season.best, frame.filter), "best",
-                        mention_note(*season.best));
+    html += figure_card(
+        "Best", round_facts(*season.best, frame.filter), "best",
+        mention_note(*season.best) + (changes.best.empty() ? Html() : "; "_html + changes.best));
   else
-    html += figure_card("Best", "-"_html, "best");
+    html += figure_card("Best", "-"_html, "best", changes.best);
   const std::string figure =
       index.index_tenths ? stats::index_text(*index.index_tenths) : "none yet";
   html += figure_card("Handicap index",
@@ -231,10 +270,42 @@ std::string order_words(const RoundsOrder& order) {
          (order.descending ? ", the highest first" : ", the lowest first");
 }
 
+std::string tenths_or_dash(const std::optional<long long>& tenths, const char* unit = "") {
+  return tenths ? scaled_text(*tenths, 1) + unit : "-";
+}
+
+// Every season of the folder beside the others.
+Html years_section(const std::vector<report::YearFigures>& years) {
+  if (years.size() < 2) return {};
+  Table each{.css_class = "years",
+             .id = "years-table",
+             .caption = "Each season's figures"_html,
+             .headings = column_heading("Season") + figure_heading("Rounds") +
+                         figure_heading("Average") + figure_heading("Index at its end") +
+                         figure_heading("Greens") + figure_heading("Putts") +
+                         figure_heading("Fairways") + figure_heading("Three-putts")};
+  for (const report::YearFigures& year : years)
+    each.rows.push_back(
+        {row_heading(Html(year.year)) + figure_cell(std::to_string(year.rounds)) +
+         "<td class=\"num\" data-figure=\"year-"_html + Html(year.year) + "-average\">"_html +
+         Html(figure_or_dash(year.average_hundredths, 2)) + "</td>"_html +
+         figure_cell(year.index_tenths ? stats::index_text(*year.index_tenths) : "-") +
+         figure_cell(tenths_or_dash(year.greens_percent_tenths, "%")) +
+         figure_cell(figure_or_dash(year.putts_hundredths, 2)) +
+         figure_cell(tenths_or_dash(year.fairways_percent_tenths, "%")) +
+         figure_cell(figure_or_dash(year.three_putts_hundredths, 2))});
+  return section("Year against year",
+                 chart_or_note(years_chart(years), "Fewer than two seasons with 18-hole rounds.") +
+                     paragraph("Greens in regulation and fairways hit in percent, putts and "
+                               "three-putts per round, from the rounds that record them.") +
+                     table(each));
+}
+
 }  // namespace
 
-Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index) {
-  Html content = cards(frame, figures, index);
+Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index,
+                 const std::vector<report::YearFigures>& years) {
+  Html content = cards(frame, figures, index, years);
   const stats::SeasonStats& season = figures.season;
   if (season.rounds + season.front_nines.rounds + season.back_nines.rounds == 0) {
     content += paragraph(
@@ -254,6 +325,7 @@ Html season_page(const Frame& frame, const report::SeasonReport& figures, const 
   content += hole_details_section(figures.details);
   if (!figures.course) content += section("Courses", courses_table(frame, figures));
   content += nine_hole_rounds(season);
+  content += years_section(years);
   return html_page(frame, content);
 }
 

@@ -260,6 +260,33 @@ TEST_F(DashboardHttpTest, TheSeasonAndItsRounds) {
   EXPECT_TRUE(has(maple, "<h1>Rounds 1990, Maple Hollow</h1>"));
 }
 
+// A 1989 of one round at Pine, 5 on the first eight holes and 4 on the rest: 80. Against
+// it 1990 has 2 more rounds, an average 80.00 - 77.67 = 2.33 better and a best 80 - 71 = 9
+// better; 1989 is the folder's first season.
+TEST_F(DashboardHttpTest, EachSeasonAgainstTheOneBefore) {
+  std::vector<int> holes = every_hole(4);
+  for (int h = 0; h < 8; ++h) holes[static_cast<std::size_t>(h)] = 5;
+  write_records(folder.path() / "1989.GLF", {round_at("<b>Pine</b>", 1, holes, "05-01-1989")});
+  const Served served(folder.path());
+  const std::string season = served.get("/?year=1990")->body;
+  EXPECT_TRUE(
+      has(season, "data-figure=\"rounds\">3</p><p class=\"card-note\">2 more than 1989</p>"));
+  EXPECT_TRUE(
+      has(season, "data-figure=\"average\">77.67</p><p class=\"card-note\">2.33 better than 1989"));
+  EXPECT_TRUE(has(season, "; 9 better than 1989</p>"));
+  EXPECT_TRUE(has(season, "<h2>Year against year</h2>"));
+  EXPECT_TRUE(has(season, "data-figure=\"year-1989-average\">80.00</td>"));
+  EXPECT_TRUE(has(served.get("/?year=1989")->body,
+                  "data-figure=\"rounds\">1</p><p class=\"card-note\">first season</p>"));
+
+  const nlohmann::json years = nlohmann::json::parse(served.get("/api/years")->body);
+  ASSERT_EQ(years["years"].size(), 2U);
+  EXPECT_EQ(years["years"][0]["year"], "1989");
+  EXPECT_EQ(years["years"][0]["average"], 80.0);
+  EXPECT_EQ(years["years"][1]["rounds"], 3);
+  EXPECT_EQ(years["years"][1]["best"], 71);
+}
+
 TEST_F(DashboardHttpTest, TheScorecardMarksEachHoleAgainstPar) {
   const Served served(folder.path());
   const std::string card = served.get("/round/1990/2")->body;
