@@ -16,6 +16,7 @@
 #include "data/round_holes.h"
 #include "data/round_text.h"
 #include "data/year_folder.h"
+#include "report/json_out.h"
 
 namespace zelko::cli {
 namespace {
@@ -211,7 +212,7 @@ std::string json_report(const CheckReport& report, const CourseTable& courses) {
   result["records"] = report.records;
   result["problems"] = report.problems;
   result["unmatched_courses"] = notes;
-  return result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  return report::json_dump(result, 2) + "\n";
 }
 
 Outcome run_check(const CheckOptions& options, const CommandContext& context) {

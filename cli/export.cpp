@@ -69,10 +69,10 @@ void report_side_file_problems(const report::RoundsReport& report, std::ostream&
 }
 
 Outcome run_export(const ExportOptions& options, const CommandContext& context) {
-  const Config config = load_config(context.folder);
-  const report::RoundsReport report = report::build_rounds_report(
-      context.folder, config, chosen_years(context.folder, options.years),
-      {.course = std::nullopt, .deleted = options.deleted});
+  const report::LoadedFolder folder = report::load_folder(context.folder);
+  const report::RoundsReport report =
+      report::build_rounds_report(folder, chosen_years(context.folder, options.years),
+                                  {.course = std::nullopt, .deleted = options.deleted});
   report_side_file_problems(report, context.err);
   write_output(context, options.output,
                options.format == "json" ? report::to_json(report) : csv_text(report));

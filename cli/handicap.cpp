@@ -412,8 +412,8 @@ std::string report_text(const report::HandicapReport& report) {
 }
 
 Outcome run_handicap(const HandicapOptions& options, const CommandContext& context) {
-  const Config config = load_config(context.folder);
-  const report::HandicapReport report = report::build_handicap_report(context.folder, config);
+  const report::HandicapReport report =
+      report::build_handicap_report(report::load_folder(context.folder));
   ChunkedOutput out(context);
   if (options.json) {
     report::to_json(report, options.history, [&out](std::string_view piece) { out << piece; });

@@ -106,11 +106,4 @@ std::string bold_text(const CommandContext& context, std::string_view text) {
   return coloured(context, "1", text);
 }
 
-std::string count_text(long long count, std::string_view one, std::string_view many) {
-  std::string text = std::to_string(count) + " ";
-  if (count == 1) return text.append(one);
-  if (!many.empty()) return text.append(many);
-  return text.append(one) + "s";
-}
-
 }  // namespace zelko::cli

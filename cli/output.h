@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/command.h"
+#include "report/detail_figures.h"
 
 namespace zelko::cli {
 
@@ -23,6 +24,6 @@ std::string bold_text(const CommandContext& context, std::string_view text);
 
 // A count with its noun in agreement: "1 round", "2 rounds"; `many` for a plural that is
 // not the noun and an s ("1 match", "2 matches").
-std::string count_text(long long count, std::string_view one, std::string_view many = {});
+using report::count_text;
 
 }  // namespace zelko::cli

@@ -276,13 +276,13 @@ std::string bests_text(const report::SeasonReport& report,
 }
 
 Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
-  const Config config = load_config(context.folder);
+  const report::LoadedFolder folder = report::load_folder(context.folder);
+  const Config& config = folder.config();
   const std::vector<std::string> years = chosen_years(context.folder, options.years);
   std::optional<int> course;
   if (options.course)
     course = chosen_course(*options.course, config.courses, report::rated_courses(config.courses));
-  const report::SeasonReport report =
-      report::build_season_report(context.folder, config, years, course);
+  const report::SeasonReport report = report::build_season_report(folder, years, course);
   ChunkedOutput out(context);
   const report::JsonSink to_out = [&out](std::string_view piece) { out << piece; };
   if (options.bests && options.json)

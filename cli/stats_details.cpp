@@ -5,46 +5,26 @@
 #include "cli/output.h"
 #include "cli/stats_support.h"
 #include "report/chart_series.h"
+#include "report/detail_figures.h"
 #include "stats/chart.h"
-#include "stats/rounding.h"
 
 namespace zelko::cli {
 namespace {
-
-using stats::scaled_text;
 
 constexpr std::size_t kLabelWidth = 30;
 constexpr std::size_t kValueWidth = 7;
 constexpr int kChartHeight = 8;
 
-std::string percent_text(const stats::Share& share) {
-  const std::optional<long long> tenths = share.percent_tenths();
-  return tenths ? scaled_text(*tenths, 1) + "%" : "-";
-}
-
-std::string average_text(const stats::Average& average) {
-  const std::optional<long long> hundredths = average.hundredths();
-  return hundredths ? scaled_text(*hundredths, 2) : "-";
-}
-
 std::string figure_line(std::string_view label, const std::string& value, const std::string& over) {
   return left_in(label, kLabelWidth) + right_in(value, kValueWidth) + "  " + over + "\n";
 }
 
-std::string per_round(std::string_view label, const stats::Average& average) {
-  return figure_line(label, average_text(average), "over " + count_text(average.over, "round"));
-}
-
-std::string share_line(std::string_view label, const stats::Share& share,
-                       std::string_view of = {}) {
-  std::string over = std::to_string(share.count) + " of " + std::to_string(share.over);
-  if (!of.empty()) over += " " + std::string(of);
-  return figure_line(label, percent_text(share), over);
-}
-
-// "1.67 (3)": the figure and how many holes it is over.
-std::string hole_cell(const std::string& value, long over) {
-  return value + " (" + std::to_string(over) + ")";
+// "over 26 rounds" of an average; "3 of 5 holes" of a share, "3 of 5" on a line under the one
+// before it, over the same holes.
+std::string over_text(const report::SeasonFigureRow& row, const report::DetailFigure& figure) {
+  if (const auto* share = std::get_if<stats::Share>(&figure))
+    return row.terminal_label ? report::count_of(*share) : report::taken_over(row, figure);
+  return "over " + report::taken_over(row, figure);
 }
 
 // A chart of bars in date order with its title and what it shows.
@@ -69,39 +49,28 @@ std::string detail_figures_text(const stats::DetailFigures& figures) {
   if (figures.rounds == 0) return "";
   std::string text = "\nHole details, from " + count_text(figures.rounds, "round") +
                      " that record" + (figures.rounds == 1 ? "s" : "") + " them\n";
-  text += per_round("Putts per round", figures.putts_per_round);
-  text += per_round("One-putts per round", figures.one_putts_per_round);
-  text += per_round("Three-putts per round", figures.three_putts_per_round);
-  text += figure_line("Putts per green in regulation", average_text(figures.putts_per_green),
-                      "over " + count_text(figures.putts_per_green.over, "green"));
-  text += share_line("Greens in regulation", figures.greens, "holes");
-  text += share_line("Fairways hit", figures.fairways_hit, "par 4 and 5 holes");
-  text += share_line("  missed left", figures.missed_left);
-  text += share_line("  missed right", figures.missed_right);
-  text += share_line("Scrambling", figures.scrambling, "greens missed");
-  text += share_line("Sand saves", figures.sand_saves, "holes with a bunker shot");
-  text += per_round("Penalty strokes per round", figures.penalties_per_round);
+  for (const report::SeasonFigureRow& row : report::season_figure_rows()) {
+    const report::DetailFigure figure = row.value(figures);
+    text += figure_line(row.terminal_label ? row.terminal_label : row.label,
+                        report::figure_text(figure), over_text(row, figure));
+  }
   return text;
 }
 
 std::string detail_holes_text(const std::string& course_name,
                               const stats::CourseHoleDetails& holes) {
-  bool recorded = false;
-  for (const stats::HoleDetailFigures& hole : holes)
-    recorded = recorded || hole.putts.over > 0 || hole.fairways_hit.over > 0 ||
-               hole.sand_saves.over > 0 || hole.penalties.over > 0;
-  if (!recorded) return "";
-  std::string text = "\nHole details of " + utf8(course_name) +
-                     " (in brackets: over how many holes)\nHole Par" + right_in("Putts", 13) +
-                     right_in("Greens", 15) + right_in("Fairways", 15) +
-                     right_in("Scrambling", 15) + right_in("Sand saves", 14) + "\n";
-  for (const stats::HoleDetailFigures& hole : holes)
-    text += right_in(std::to_string(hole.hole), 4) + right_in(std::to_string(hole.par), 4) +
-            right_in(hole_cell(average_text(hole.putts), hole.putts.over), 13) +
-            right_in(hole_cell(percent_text(hole.greens), hole.greens.over), 15) +
-            right_in(hole_cell(percent_text(hole.fairways_hit), hole.fairways_hit.over), 15) +
-            right_in(hole_cell(percent_text(hole.scrambling), hole.scrambling.over), 15) +
-            right_in(hole_cell(percent_text(hole.sand_saves), hole.sand_saves.over), 14) + "\n";
+  if (!report::any_hole_recorded(holes)) return "";
+  std::string text =
+      "\nHole details of " + utf8(course_name) + " (in brackets: over how many holes)\nHole Par";
+  for (const report::HoleFigureRow& row : report::hole_figure_rows())
+    text += right_in(row.heading, row.terminal_width);
+  text += "\n";
+  for (const stats::HoleDetailFigures& hole : holes) {
+    text += right_in(std::to_string(hole.hole), 4) + right_in(std::to_string(hole.par), 4);
+    for (const report::HoleFigureRow& row : report::hole_figure_rows())
+      text += right_in(report::hole_cell_text(row.value(hole)), row.terminal_width);
+    text += "\n";
+  }
   return text;
 }
 

@@ -50,36 +50,6 @@ bool is_shifted(char32_t ch) {
   return ch >= kShift && toml_cannot_judge(ch - kShift);
 }
 
-// The well-formed UTF-8 character at the front of `bytes` and its length, or length 0.
-std::size_t decode_strict(std::string_view bytes, char32_t& out) {
-  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
-  const auto continues = [&](std::size_t count) {
-    if (bytes.size() < count + 1) return false;
-    for (std::size_t at = 1; at <= count; ++at)
-      if ((byte(at) & 0xC0) != 0x80) return false;
-    return true;
-  };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) {
-    out = lead;
-    return 1;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF && continues(1)) {
-    out = (char32_t(lead & 0x1F) << 6) | (byte(1) & 0x3F);
-    return 2;
-  }
-  if (lead >= 0xE0 && lead <= 0xEF && continues(2)) {
-    out = (char32_t(lead & 0x0F) << 12) | (char32_t(byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-    return out >= 0x800 && (out < 0xD800 || out > 0xDFFF) ? 3 : 0;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4 && continues(3)) {
-    out = (char32_t(lead & 0x07) << 18) | (char32_t(byte(1) & 0x3F) << 12) |
-          (char32_t(byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
-    return out >= 0x10000 && out <= 0x10FFFF ? 4 : 0;
-  }
-  return 0;
-}
-
 constexpr char32_t kNoBreakSpace = 0xA0;
 
 // C0 and C1 control characters and DEL.
@@ -95,7 +65,7 @@ std::string replaced_characters(std::string_view text, Pick pick, Replace replac
   out.reserve(text.size());
   while (!text.empty()) {
     char32_t ch = 0;
-    std::size_t used = decode_strict(text, ch);
+    std::size_t used = utf8_decode(text, ch, Utf8Check::Strict);
     if (used == 0) {
       used = 1;
       out += text.front();
@@ -124,7 +94,7 @@ std::string printable(std::string_view message) {
   std::string out;
   while (!message.empty()) {
     char32_t ch = 0;
-    std::size_t used = decode_strict(message, ch);
+    std::size_t used = utf8_decode(message, ch, Utf8Check::Strict);
     if (used == 0) {
       used = 1;
       ch = 0xFFFD;
@@ -559,7 +529,7 @@ void read_paper(const toml::node& node, Config& config, Problems& problems) {
 bool contains_control(std::string_view utf8) {
   while (!utf8.empty()) {
     char32_t ch = 0;
-    const std::size_t used = decode_strict(utf8, ch);
+    const std::size_t used = utf8_decode(utf8, ch, Utf8Check::Strict);
     if (used == 0 || is_control(ch)) return true;
     utf8.remove_prefix(used);
   }
@@ -690,7 +660,7 @@ void refuse_shift_range(std::string_view text, Problems& problems) {
   TextPlace place;
   for (std::size_t at = 0; at < text.size();) {
     char32_t ch = 0;
-    const std::size_t used = decode_strict(text.substr(at), ch);
+    const std::size_t used = utf8_decode(text.substr(at), ch, Utf8Check::Strict);
     if (used != 0 && is_shifted(ch))
       problems.add(place.line(), place.column(),
                    "the private-use character " + unicode_label(ch) + " is not allowed");

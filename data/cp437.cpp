@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <utility>
 
 namespace zelko {
 namespace {
@@ -84,34 +85,53 @@ std::string utf8_encode(char32_t ch) {
   return out;
 }
 
-std::size_t utf8_decode(std::string_view bytes, char32_t& out) {
-  if (bytes.empty()) return 0;
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = 1;
-  char32_t value = lead;
-  if (lead >= 0xF0 && lead < 0xF8) {
-    length = 4;
-    value = lead & 0x07;
-  } else if (lead >= 0xE0) {
-    length = lead < 0xF0 ? 3 : 1;
-    value = lead & 0x0F;
-  } else if (lead >= 0xC0) {
-    length = 2;
-    value = lead & 0x1F;
+namespace {
+
+// The length of the character a lead byte starts (1 for a byte that starts none) and the
+// bits of its value that it holds.
+std::pair<std::size_t, char32_t> lead_of(unsigned char lead) {
+  if (lead >= 0xF0 && lead < 0xF8) return {4, lead & 0x07};
+  if (lead >= 0xE0 && lead < 0xF0) return {3, lead & 0x0F};
+  if (lead >= 0xC0 && lead < 0xE0) return {2, lead & 0x1F};
+  return {1, lead};
+}
+
+// Whether a character of this length may have this value in well-formed UTF-8.
+bool well_formed(std::size_t length, char32_t value) {
+  switch (length) {
+    case 2:
+      return value >= 0x80;
+    case 3:
+      return value >= 0x800 && (value < 0xD800 || value > 0xDFFF);
+    default:
+      return value >= 0x10000 && value <= 0x10FFFF;
   }
-  if (length == 1) {
+}
+
+}  // namespace
+
+std::size_t utf8_decode(std::string_view bytes, char32_t& out, Utf8Check check) {
+  if (bytes.empty()) return 0;
+  const bool strict = check == Utf8Check::Strict;
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const auto malformed = [&]() -> std::size_t {
+    if (strict) return 0;
+    out = lead;
+    return 1;
+  };
+  if (lead < 0x80) {
     out = lead;
     return 1;
   }
+  auto [length, value] = lead_of(lead);
+  if (length == 1) return malformed();
   if (bytes.size() < length) return 0;
   for (std::size_t i = 1; i < length; ++i) {
     const auto next = static_cast<unsigned char>(bytes[i]);
-    if ((next & 0xC0) != 0x80) {
-      out = lead;
-      return 1;
-    }
+    if ((next & 0xC0) != 0x80) return malformed();
     value = (value << 6) | (next & 0x3F);
   }
+  if (strict && !well_formed(length, value)) return 0;
   out = value;
   return length;
 }

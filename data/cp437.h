@@ -29,8 +29,14 @@ std::optional<std::string> cp437_exactly(std::string_view utf8);
 // Turns code page 437 codes into UTF-8, for messages and tests.
 std::string cp437_to_utf8(std::string_view codes);
 
+// How a decoder takes bytes that are no UTF-8. Lenient: a malformed byte decodes as itself
+// (a keyboard's or an old file's byte). Strict: only well-formed UTF-8 decodes (no overlong
+// form, surrogate or code above U+10FFFF), as a file that must be UTF-8 is judged.
+enum class Utf8Check { Lenient, Strict };
+
 // Decodes the first UTF-8 character of `bytes`; returns the number of bytes it used, or 0
-// when `bytes` does not yet hold a whole character. A malformed byte decodes as itself.
-std::size_t utf8_decode(std::string_view bytes, char32_t& out);
+// when `bytes` does not yet hold a whole character or (Strict) holds a malformed one.
+std::size_t utf8_decode(std::string_view bytes, char32_t& out,
+                        Utf8Check check = Utf8Check::Lenient);
 
 }  // namespace zelko

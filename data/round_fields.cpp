@@ -1,8 +1,5 @@
 #include "data/round_fields.h"
 
-#include <nlohmann/json.hpp>
-#include <type_traits>
-
 #include "data/cp437.h"
 #include "data/round_text.h"
 
@@ -11,74 +8,6 @@ namespace {
 
 bool nine_left_out(HolesPlayed played, int hole) {
   return is_nine_hole_round(played) && !hole_in_play(played, hole);
-}
-
-nlohmann::ordered_json json_of(const FieldValue& value) {
-  return std::visit(
-      [](const auto& held) -> nlohmann::ordered_json {
-        using Held = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<Held, std::monostate>)
-          return nullptr;
-        else
-          return held;
-      },
-      value);
-}
-
-// A JSON string of UTF-8 text, escaped as nlohmann::json writes it.
-void append_json_string(std::string& text, std::string_view value) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  text += '"';
-  for (const char ch : value) {
-    const auto code = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '"':
-        text += "\\\"";
-        break;
-      case '\\':
-        text += "\\\\";
-        break;
-      case '\b':
-        text += "\\b";
-        break;
-      case '\f':
-        text += "\\f";
-        break;
-      case '\n':
-        text += "\\n";
-        break;
-      case '\r':
-        text += "\\r";
-        break;
-      case '\t':
-        text += "\\t";
-        break;
-      default:
-        if (code < 0x20) {
-          text += "\\u00";
-          text += kHex[code >> 4];
-          text += kHex[code & 0xF];
-        } else {
-          text += ch;
-        }
-    }
-  }
-  text += '"';
-}
-
-void append_json_value(std::string& text, const FieldValue& value) {
-  if (const auto* number = std::get_if<long long>(&value))
-    text += std::to_string(*number);
-  else if (const auto* flag = std::get_if<bool>(&value))
-    text += *flag ? "true" : "false";
-  else if (const auto* words = std::get_if<std::string>(&value))
-    append_json_string(text, *words);
-  else
-    text += "null";
-}
-
-bool in_form(const RoundEntry& entry, const RoundField& field, RoundForm form) {
-  return (form == RoundForm::Full || field.in_summary) && has_field(entry, field.id);
 }
 
 FieldValue count_value(HoleCount count) {
@@ -209,58 +138,6 @@ FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole) {
       return detail_value(*entry.details, id, hole);
   }
   return std::monostate{};
-}
-
-nlohmann::ordered_json round_json(const RoundEntry& entry, RoundForm form) {
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  for (const RoundField& field : kRoundFields) {
-    if (!in_form(entry, field, form)) continue;
-    nlohmann::ordered_json& object =
-        field.json_group.empty() ? json : json[std::string(field.json_group)];
-    const std::string key(field.json_key);
-    if (!field.per_hole) {
-      object[key] = json_of(field_value(entry, field.id));
-      continue;
-    }
-    nlohmann::ordered_json values = nlohmann::ordered_json::array();
-    for (int hole = 1; hole <= kHoles; ++hole)
-      values.push_back(json_of(field_value(entry, field.id, hole)));
-    object[key] = values;
-  }
-  return json;
-}
-
-void append_round_json(std::string& text, const RoundEntry& entry, RoundForm form) {
-  char separator = '{';
-  std::string_view group;  // the object the last key went into
-  for (const RoundField& field : kRoundFields) {
-    if (!in_form(entry, field, form)) continue;
-    if (field.json_group != group) {
-      if (!group.empty()) text += '}';
-      group = field.json_group;
-      if (!group.empty()) {
-        text += separator;
-        append_json_string(text, group);
-        text += ':';
-        separator = '{';
-      }
-    }
-    text += separator;
-    separator = ',';
-    append_json_string(text, field.json_key);
-    text += ':';
-    if (!field.per_hole) {
-      append_json_value(text, field_value(entry, field.id));
-      continue;
-    }
-    for (int hole = 1; hole <= kHoles; ++hole) {
-      text += hole == 1 ? '[' : ',';
-      append_json_value(text, field_value(entry, field.id, hole));
-    }
-    text += ']';
-  }
-  if (!group.empty()) text += '}';
-  text += separator == '{' ? "{}" : "}";
 }
 
 }  // namespace zelko

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -171,12 +170,5 @@ EntryDetails entry_details(const CourseTable& courses, const RoundRecord& record
 // Whether the entry has the field: `deleted` only where deleted rounds are shown, the tee
 // and hole details only where the details are.
 bool has_field(const RoundEntry& entry, RoundFieldId id);
-
-// The one JSON form of a round: every field it has, or (Summary) those of the short form;
-// as a value, and written straight as compact text (as the value's dump gives it) for the
-// export of many rounds.
-enum class RoundForm { Full, Summary };
-nlohmann::ordered_json round_json(const RoundEntry& entry, RoundForm form);
-void append_round_json(std::string& text, const RoundEntry& entry, RoundForm form);
 
 }  // namespace zelko

@@ -42,6 +42,12 @@ std::string_view without_trailing_blanks(std::string_view text) {
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
+std::string_view trimmed(std::string_view text, std::string_view blanks) {
+  const std::size_t begin = text.find_first_not_of(blanks);
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
+}
+
 RecordBytes encode_record(const RoundRecord& record) {
   RecordBytes bytes{};
   std::copy(record.course_name.begin(), record.course_name.end(), bytes.begin());

@@ -45,6 +45,9 @@ using RecordBytes = std::array<unsigned char, RoundRecord::kSize>;
 // A field's text without the blanks that fill it on the right.
 std::string_view without_trailing_blanks(std::string_view text);
 
+// The text without the `blanks` (any of those characters) at either end.
+std::string_view trimmed(std::string_view text, std::string_view blanks = " ");
+
 RecordBytes encode_record(const RoundRecord& record);
 RoundRecord decode_record(const RecordBytes& bytes);
 

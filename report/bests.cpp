@@ -8,6 +8,7 @@
 
 #include "data/round_holes.h"
 #include "report/folder_rounds.h"
+#include "report/round_lines.h"
 #include "stats/play_date.h"
 
 namespace zelko::report {
@@ -140,8 +141,7 @@ std::vector<PersonalBest> personal_bests(const SeasonReport& report) {
         fewest_putts.offer(*round, *putts);
       if (point->second->greens_known > 0) most_greens.offer(*round, point->second->greens_hit);
     }
-    if (const stats::RatedCourse* course =
-            stats::find_course(report.courses, round->course.view())) {
+    if (const stats::RatedCourse* course = rated_course_of(report.courses, *round)) {
       const RoundsFigures figures = against_par(*round, *course);
       if (figures.birdies > 0) most_birdies.offer(*round, figures.birdies);
       if (figures.longest_run > 0)

@@ -28,9 +28,9 @@ void add_holes_json(nlohmann::ordered_json& json, const stats::CourseHoles& hole
   json["easiest"] = value_or_null(holes.easiest);
 }
 
-CourseReport build_course_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years, int course) {
-  const SeasonReport season = build_season_report(folder, config, years, course);
+CourseReport build_course_report(const LoadedFolder& folder, const std::vector<std::string>& years,
+                                 int course) {
+  const SeasonReport season = build_season_report(folder, years, course);
   CourseReport report;
   report.years = years;
   report.course_number = course;

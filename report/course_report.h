@@ -1,12 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-#include "data/config.h"
 #include "report/json_out.h"
+#include "report/loaded_folder.h"
 #include "stats/detail_stats.h"
 #include "stats/season.h"
 
@@ -26,8 +25,8 @@ struct CourseReport {
 };
 
 // Course 1 to the course count of the table.
-CourseReport build_course_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years, int course);
+CourseReport build_course_report(const LoadedFolder& folder, const std::vector<std::string>& years,
+                                 int course);
 
 void to_json(const CourseReport& report, const JsonSink& sink);
 std::string to_json(const CourseReport& report);

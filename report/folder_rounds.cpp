@@ -4,37 +4,42 @@
 #include <nlohmann/json.hpp>
 
 #include "data/cp437.h"
-#include "data/details_file.h"
-#include "data/year_folder.h"
+#include "report/round_json.h"
 
 namespace zelko::report {
 namespace {
 
-// The course names of the rounds as the statistics take them, by the one course rule. A
-// folder's rounds carry few names, so each name field seen is kept with its name.
+// The course of each round, decided once by the one course rule: its number in the table,
+// and the name it is shown by (the table's, or the round's own for a course not in it). A
+// folder's rounds carry few names, so each name field seen is kept with what it gave.
 class RoundCourses {
  public:
+  struct Course {
+    std::uint8_t number = 0;
+    std::string name;
+  };
+
   explicit RoundCourses(const CourseTable& table) : table_(table) {}
 
-  std::string_view name_of(const RoundRecord& record) {
+  const Course& course_of(const RoundRecord& record) {
     for (const Seen& seen : seen_)
-      if (seen.field == record.course_name) return seen.name;
+      if (seen.field == record.course_name) return seen.course;
     const std::string course = record.course_text();
-    // The one course rule decides the course here, once; the statistics go by the name.
     const int number = course_of_round(table_, course);
     Seen seen{record.course_name,
-              std::string(without_trailing_blanks(number > 0 ? std::string_view(table_.name(number))
-                                                             : course))};
+              {static_cast<std::uint8_t>(number),
+               std::string(without_trailing_blanks(
+                   number > 0 ? std::string_view(table_.name(number)) : course))}};
     if (seen_.size() == kKept) seen_.erase(seen_.begin());
     seen_.push_back(std::move(seen));
-    return seen_.back().name;
+    return seen_.back().course;
   }
 
  private:
   static constexpr std::size_t kKept = 16;
   struct Seen {
     std::array<char, RoundRecord::kNameLength> field;
-    std::string name;
+    Course course;
   };
   const CourseTable& table_;
   std::vector<Seen> seen_;
@@ -46,25 +51,14 @@ stats::PlayedRound played_round(const RoundRecord& record, int year, RoundCourse
   round.round_number = record.round_number;
   const std::string date = record.date_text();
   round.date = without_trailing_blanks(date);
-  round.course = courses.name_of(record);
+  const RoundCourses::Course& course = courses.course_of(record);
+  round.course_number = course.number;
+  round.course = std::string_view(course.name);
   round.holes = record.holes;
   round.front = record.front_total;
   round.back = record.back_total;
   round.total = record.total;
   return round;
-}
-
-// The records of the years' files as they are now: room for every round at once, as many
-// seasons of rounds are held together.
-std::size_t record_count_of(const std::filesystem::path& folder,
-                            const std::vector<std::string>& years) {
-  std::uintmax_t records = 0;
-  for (const std::string& year : years) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(folder / year_file_name(year), error);
-    if (!error) records += std::min<std::uintmax_t>(size / RoundRecord::kSize, kMaxRounds);
-  }
-  return static_cast<std::size_t>(records);
 }
 
 }  // namespace
@@ -74,6 +68,7 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
   for (int number = 1; number <= table.course_count(); ++number) {
     const CourseDefinition definition = course_definition(table, number);
     stats::RatedCourse course;
+    course.number = number;
     course.name = definition.name;
     course.par = definition.par;
     course.stroke_index = definition.stroke_index;
@@ -86,31 +81,28 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
   return courses;
 }
 
-std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
+std::vector<stats::PlayedRound> played_rounds(const LoadedFolder& folder,
                                               const std::vector<std::string>& years,
-                                              const CourseTable& table,
                                               const DetailsSink& details) {
-  std::vector<stats::PlayedRound> rounds;
-  rounds.reserve(record_count_of(folder, years));
-  RoundCourses courses(table);
-  YearFileScan scan;  // one for every year, so that its room is taken once
+  std::vector<const LoadedYear*> loaded;
+  std::size_t records = 0;
   for (const std::string& year : years) {
-    scan_year_file(folder, year, scan);
-    const int year_number = std::stoi(year);
-    const auto take = [&](const RoundRecord& record, const std::optional<RoundDetails>& found) {
-      if (!record.holds_round()) return;
+    loaded.push_back(&folder.year(year));
+    records += loaded.back()->records.size();
+  }
+  std::vector<stats::PlayedRound> rounds;
+  rounds.reserve(records);  // room for every round at once: many seasons are held together
+  RoundCourses courses(folder.config().courses);
+  for (const LoadedYear* year : loaded) {
+    const int year_number = std::stoi(year->year);
+    for (std::size_t i = 0; i < year->records.size(); ++i) {
+      const RoundRecord& record = year->records[i];
+      if (!record.holds_round()) continue;
       rounds.push_back(played_round(record, year_number, courses));
-      if (!found) return;
+      const RoundDetails* found = year->details_of(i);
+      if (!found) continue;
       rounds.back().tee = static_cast<std::uint8_t>(found->tee.value_or(0));
       if (details) details(rounds.back(), *found);
-    };
-    const DetailsReader reader(details_path_beside(folder / year_file_name(year)));
-    if (reader.exists()) {
-      reader.each_lookup(scan.records, [&](std::size_t at, const DetailsLookup& lookup) {
-        take(scan.records[at], lookup.details);
-      });
-    } else {
-      for (const RoundRecord& record : scan.records) take(record, std::nullopt);
     }
   }
   return rounds;

@@ -9,25 +9,25 @@
 #include "data/course_table.h"
 #include "data/round_details.h"
 #include "data/round_fields.h"
+#include "report/loaded_folder.h"
 #include "stats/inputs.h"
 
 // The folder's courses and rounds in the plain form of the statistics library.
 namespace zelko::report {
 
-// The courses of the folder's table, names without padding blanks (code page 437).
+// The courses of the folder's table, numbered from 1, names without padding blanks (code
+// page 437).
 std::vector<stats::RatedCourse> rated_courses(const CourseTable& table);
 
 // Given each round whose side file holds its details, as played_rounds gives the round.
 using DetailsSink = std::function<void(const stats::PlayedRound&, const RoundDetails&)>;
 
-// The undeleted rounds of the years' files, in year and file order. A round at a course of
-// the table (by the data layer's course_of_round) carries the table's name for it, which is
-// how the statistics find its course, and the tee its details record. Each year's side file
-// is read once, in one pass; the details of a round (only those whose fingerprint is the
-// round's) go to `details`, in the same order, and are not kept.
-std::vector<stats::PlayedRound> played_rounds(const std::filesystem::path& folder,
+// The undeleted rounds of the years' files, in year and file order. Each carries the course
+// it was played at as the data layer's course_of_round decides it (shown by the table's name
+// for it), and the tee its details record. The details of a
+// round (only those whose fingerprint is the round's) go to `details`, in the same order.
+std::vector<stats::PlayedRound> played_rounds(const LoadedFolder& folder,
                                               const std::vector<std::string>& years,
-                                              const CourseTable& table,
                                               const DetailsSink& details = {});
 
 // A round in the form of the round's fields (texts as UTF-8), and its short JSON form, which

@@ -5,7 +5,6 @@
 
 #include "data/calendar.h"
 #include "data/cp437.h"
-#include "data/year_folder.h"
 #include "report/folder_rounds.h"
 #include "stats/rounding.h"
 
@@ -181,20 +180,14 @@ std::size_t reduced_by_exceptional(std::size_t position) {
   return std::min<std::size_t>(position + 1, stats::kRecordSize);
 }
 
-HandicapReport build_handicap_report(const Config& config, std::vector<stats::PlayedRound> rounds) {
+HandicapReport build_handicap_report(const LoadedFolder& folder) {
   HandicapReport report;
-  report.courses = rated_courses(config.courses);
-  report.rounds = std::move(rounds);
+  report.courses = rated_courses(folder.config().courses);
+  report.rounds = played_rounds(folder, folder.years());
   report.estimate = stats::estimate_handicap(report.rounds, report.courses);
   if (report.estimate.index_tenths)
     report.tee_handicaps = stats::tee_handicaps(*report.estimate.index_tenths, report.courses);
   return report;
-}
-
-HandicapReport build_handicap_report(const std::filesystem::path& folder, const Config& config) {
-  // Every year file there is; a folder without one simply has no rounds.
-  return build_handicap_report(config,
-                               played_rounds(folder, years_in_folder(folder), config.courses));
 }
 
 void to_json(const HandicapReport& report, bool history, const JsonSink& sink) {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "data/config.h"
 #include "report/json_out.h"
+#include "report/loaded_folder.h"
 #include "stats/handicap.h"
 
 namespace zelko::report {
@@ -40,9 +39,8 @@ struct HandicapReport {
   bool needs_keys() const { return !rounds.empty() && estimate.scored.empty(); }
 };
 
-HandicapReport build_handicap_report(const std::filesystem::path& folder, const Config& config);
-// The same from the rounds of every year file, already read.
-HandicapReport build_handicap_report(const Config& config, std::vector<stats::PlayedRound> rounds);
+// Every year file there is; a folder without one simply has no rounds.
+HandicapReport build_handicap_report(const LoadedFolder& folder);
 
 // The estimate as zelko handicap --json writes it; with the history, the index after every
 // round too.

@@ -9,6 +9,13 @@ std::string json_dump(const nlohmann::ordered_json& value, int indent) {
 }
 
 void JsonOut::begin(const nlohmann::ordered_json& members) {
+  if (layout_ == Layout::Lines) {
+    std::string text;
+    for (const auto& [key, value] : members.items())
+      text += (text.empty() ? "{" : ", ") + json_dump(key) + ": " + json_dump(value);
+    add(text);
+    return;
+  }
   std::string text = json_dump(members, 2);
   text.erase(text.rfind('}'));  // the object stays open for its arrays
   while (!text.empty() && text.back() == '\n') text.pop_back();
@@ -24,16 +31,29 @@ void JsonOut::add(std::string_view text) {
 
 void JsonOut::array(std::string_view key, std::size_t count,
                     const std::function<nlohmann::ordered_json(std::size_t)>& element) {
-  add(",\n  " + nlohmann::json(std::string(key)).dump() + ": [");
+  text_array(key, count, [&](std::size_t i, std::string& text) { text += json_dump(element(i)); });
+}
+
+void JsonOut::text_array(std::string_view key, std::size_t count,
+                         const std::function<void(std::size_t, std::string&)>& element) {
+  const bool lines = layout_ == Layout::Lines;
+  add((lines ? ", " : ",\n  ") + json_dump(std::string(key)) + ": [");
+  const char* const before_first = lines ? "\n  " : "\n    ";
+  const char* const before_next = lines ? ",\n  " : ",\n    ";
+  std::string text;
   for (std::size_t i = 0; i < count; ++i) {
-    add(i ? ",\n    " : "\n    ");
-    add(json_dump(element(i)));
+    text = i ? before_next : before_first;
+    element(i, text);
+    add(text);
   }
-  add(count ? "\n  ]" : "]");
+  if (lines)
+    add("\n]");
+  else
+    add(count ? "\n  ]" : "]");
 }
 
 void JsonOut::end() {
-  buffer_ += "\n}\n";
+  buffer_ += layout_ == Layout::Lines ? "}\n" : "\n}\n";
   sink_(buffer_);
   buffer_.clear();
 }

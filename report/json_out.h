@@ -16,13 +16,21 @@ using JsonSink = std::function<void(std::string_view)>;
 
 class JsonOut {
  public:
-  explicit JsonOut(JsonSink sink) : sink_(std::move(sink)) {}
+  // Indented: each member on a line of its own, indented, each array's elements indented
+  // below it. Lines: the members on the first line, each array's elements one a line.
+  enum class Layout { Indented, Lines };
 
-  // The members as given (indented); they must not be empty. Then the arrays, then end(),
-  // which hands the sink what is left.
+  explicit JsonOut(JsonSink sink, Layout layout = Layout::Indented)
+      : sink_(std::move(sink)), layout_(layout) {}
+
+  // The members as given; they must not be empty. Then the arrays, then end(), which hands
+  // the sink what is left.
   void begin(const nlohmann::ordered_json& members);
   void array(std::string_view key, std::size_t count,
              const std::function<nlohmann::ordered_json(std::size_t)>& element);
+  // The same with each element written as JSON text onto the end of a text.
+  void text_array(std::string_view key, std::size_t count,
+                  const std::function<void(std::size_t, std::string&)>& element);
   void end();
 
  private:
@@ -30,6 +38,7 @@ class JsonOut {
   void add(std::string_view text);
 
   JsonSink sink_;
+  Layout layout_;
   std::string buffer_;
 };
 

@@ -62,6 +62,13 @@ bool newer(const RoundLine& a, const RoundLine& b) {
 
 }  // namespace
 
+const stats::RatedCourse* rated_course_of(const std::vector<stats::RatedCourse>& courses,
+                                          const stats::PlayedRound& round) {
+  for (const stats::RatedCourse& course : courses)
+    if (stats::played_at(round, course)) return &course;
+  return nullptr;
+}
+
 std::vector<RoundLine> round_lines(const SeasonReport& season,
                                    const stats::HandicapEstimate* estimate) {
   std::map<RoundKey, const stats::DetailPoint*> points;
@@ -81,7 +88,7 @@ std::vector<RoundLine> round_lines(const SeasonReport& season,
     line.day = days.place(round.date.view()).day;
     line.order = lines.size();
     const RoundKey key{round.year, round.round_number};
-    const stats::RatedCourse* course = stats::find_course(season.courses, round.course.view());
+    const stats::RatedCourse* course = rated_course_of(season.courses, round);
     line.tee = tee_name(course, round.tee);
     if (course) line.against_par = round.total - par_played(*course, round);
     if (const auto point = points.find(key); point != points.end()) {

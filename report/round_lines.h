@@ -13,6 +13,11 @@
 // any of them.
 namespace zelko::report {
 
+// The course of the folder a round was played at, by the number it carries; nothing for a
+// course not in the table.
+const stats::RatedCourse* rated_course_of(const std::vector<stats::RatedCourse>& courses,
+                                          const stats::PlayedRound& round);
+
 struct RoundLine {
   stats::PlayedRound round;
   std::string tee;                 // its name (code page 437); empty when none is recorded

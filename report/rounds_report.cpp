@@ -6,42 +6,20 @@
 
 #include "data/calendar.h"
 #include "data/cp437.h"
-#include "data/details_file.h"
 #include "data/round_text.h"
-#include "data/year_folder.h"
+#include "report/round_json.h"
 
 namespace zelko::report {
 namespace {
 
-// A year file's records with the hole details found for them in its side file.
-struct YearRounds {
-  YearFileScan scan;
-  std::vector<DetailsLookup> details;  // one for each record
-};
-
-// A side file that cannot be used hides no round: its rounds come without details, and the
-// report says which file it was and why.
-YearRounds year_rounds(const std::filesystem::path& folder, const std::string& year,
-                       RoundsReport& report) {
-  YearRounds rounds{scan_year_file(folder, year), {}};
-  const std::filesystem::path side_file = details_path_beside(folder / year_file_name(year));
-  const DetailsReader reader(side_file);
-  if (reader.file_problem())
-    report.side_file_problems.push_back({side_file.filename().string(), *reader.file_problem()});
-  rounds.details = reader.lookup_all(rounds.scan.records);
-  return rounds;
-}
-
 // Whether the folder keeps tee and hole details: zelko.toml names details or tees, or a
 // record of the years read (a deleted one or one at another course too) has details.
-bool details_kept(const Config& config, const std::vector<YearRounds>& years) {
+bool details_kept(const Config& config, const std::vector<const LoadedYear*>& years) {
   if (!config.details.empty()) return true;
   for (int course = 1; course <= config.courses.course_count(); ++course)
     if (!config.courses.tee_definitions(course).empty()) return true;
-  for (const YearRounds& year : years)
-    for (const DetailsLookup& lookup : year.details)
-      if (lookup.details) return true;
-  return false;
+  return std::any_of(years.begin(), years.end(),
+                     [](const LoadedYear* year) { return year->any_details(); });
 }
 
 // Whether the report holds the record: a round, or one that was deleted when those are
@@ -53,32 +31,41 @@ bool shown(const RoundRecord& record, const RoundsChoice& choice, const CourseTa
 
 }  // namespace
 
-RoundsReport build_rounds_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years,
+RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<std::string>& years,
                                  const RoundsChoice& choice) {
+  const Config& config = folder.config();
   RoundsReport report;
   report.golfer = cp437_to_utf8(config.golfer);
   report.years = years;
   report.course_number = choice.course;
   report.deleted_shown = choice.deleted;
-  std::vector<YearRounds> read;
-  for (const std::string& year : years) read.push_back(year_rounds(folder, year, report));
-  report.details_shown = details_kept(config, read);
+  std::vector<const LoadedYear*> read;
   std::size_t records = 0;
-  for (const YearRounds& year : read) records += year.scan.records.size();
+  for (const std::string& year : years) {
+    read.push_back(&folder.year(year));
+    records += read.back()->records.size();
+    // A side file that cannot be used hides no round: its rounds come without details, and
+    // the report says which file it was and why.
+    if (read.back()->side_file_problem)
+      report.side_file_problems.push_back(
+          {read.back()->side_file_name, *read.back()->side_file_problem});
+  }
+  report.details_shown = details_kept(config, read);
   report.rounds.reserve(records);  // at most one entry a record
-  for (const YearRounds& year : read) {
-    const YearFileScan& scan = year.scan;
-    for (std::size_t i = 0; i < scan.records.size(); ++i) {
-      const RoundRecord& record = scan.records[i];
+  for (const LoadedYear* year : read) {
+    for (std::size_t i = 0; i < year->records.size(); ++i) {
+      const RoundRecord& record = year->records[i];
       if (!shown(record, choice, config.courses)) continue;
       const bool deleted = !record.holds_round();
       // the record number, which a deleted round no longer carries
       const long round = deleted ? static_cast<long>(i) + 1 : record.round_number;
-      RoundEntry entry = round_entry(scan.year, round, record,
+      RoundEntry entry = round_entry(year->year, round, record,
                                      choice.deleted ? std::optional<bool>(deleted) : std::nullopt);
-      if (report.details_shown)
-        entry.details = entry_details(config.courses, record, year.details[i].details);
+      if (report.details_shown) {
+        const RoundDetails* details = year->details_of(i);
+        entry.details = entry_details(
+            config.courses, record, details ? std::optional<RoundDetails>(*details) : std::nullopt);
+      }
       report.rounds.push_back(std::move(entry));
     }
   }
@@ -102,15 +89,15 @@ std::vector<std::size_t> newest_first(const RoundsReport& report) {
   return order;
 }
 
+// The golfer on the first line, then each round, one a line, written straight as text: a
+// document of every round of many seasons.
 void to_json(const RoundsReport& report, const JsonSink& sink) {
-  sink("{\"golfer\": " + json_dump(report.golfer) + ", \"rounds\": [");
-  std::string line;
-  for (std::size_t i = 0; i < report.rounds.size(); ++i) {
-    line = i ? ",\n  " : "\n  ";
-    append_round_json(line, report.rounds[i], RoundForm::Full);
-    sink(line);
-  }
-  sink("\n]}\n");
+  JsonOut out(sink, JsonOut::Layout::Lines);
+  out.begin({{"golfer", report.golfer}});
+  out.text_array("rounds", report.rounds.size(), [&](std::size_t i, std::string& text) {
+    append_round_json(text, report.rounds[i], RoundForm::Full);
+  });
+  out.end();
 }
 
 std::string to_json(const RoundsReport& report) {

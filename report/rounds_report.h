@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "data/config.h"
 #include "data/round_fields.h"
 #include "report/json_out.h"
+#include "report/loaded_folder.h"
 
 namespace zelko::report {
 
@@ -43,8 +42,8 @@ struct RoundsReport {
   std::vector<SideFileProblem> side_file_problems;
 };
 
-RoundsReport build_rounds_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years, const RoundsChoice& choice);
+RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<std::string>& years,
+                                 const RoundsChoice& choice);
 
 // Indexes into the report's rounds, the most recently played first: by the date played, the
 // later in the files first among rounds of one day; a round whose date is not mm-dd-yyyy

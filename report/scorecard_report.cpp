@@ -7,6 +7,7 @@
 #include "data/round_fields.h"
 #include "data/round_text.h"
 #include "data/year_folder.h"
+#include "report/round_json.h"
 
 namespace zelko::report {
 namespace {
@@ -83,31 +84,24 @@ nlohmann::ordered_json details_json(const RoundDetails& details) {
 
 }  // namespace
 
-ScorecardReport build_scorecard(const std::filesystem::path& folder, const Config& config,
-                                const std::string& year, long n) {
-  const std::filesystem::path path = folder / year_file_name(year);
-  const YearFileScan scan = scan_year_file(folder, year);
-  const long count = static_cast<long>(scan.records.size());
-  if (n < 1 || n > count)
-    throw_file_fault(path, FileOperation::Read, FileFault::NoSuchRecord,
-                     year_file_name(year) + " has no record " + std::to_string(n) + " (it has " +
-                         std::to_string(count) + ")");
+ScorecardReport build_scorecard(const LoadedFolder& folder, const std::string& year, long n) {
+  LoadedRecord loaded = folder.record(year, n);
   ScorecardReport card;
   card.year = year;
   card.record = n;
-  card.records = count;
-  card.round = scan.records[static_cast<std::size_t>(n - 1)];
+  card.records = loaded.count;
+  card.round = loaded.record;
   card.deleted = !card.round.holds_round();
   if (card.deleted && !held_a_round(card.round))
     throw_file_fault(
-        path, FileOperation::Read, FileFault::NoSuchRecord,
+        folder.path() / year_file_name(year), FileOperation::Read, FileFault::NoSuchRecord,
         "record " + std::to_string(n) + " of " + year_file_name(year) + " never held a round");
   card.played = holes_played(card.round.holes);
-  const CourseTable& table = config.courses;
+  const CourseTable& table = folder.config().courses;
   card.course_number = course_of_round(table, card.round.course_text());
   if (card.course_number != 0) add_course(card, table);
   // A deleted round keeps its details: the fingerprint leaves the round number out.
-  DetailsLookup lookup = read_round_details(details_path_beside(path), n, card.round);
+  DetailsLookup& lookup = loaded.details;
   card.details_status = lookup.status;
   card.details_problem = std::move(lookup.problem);
   if (lookup.details && records_anything(*lookup.details)) card.details = lookup.details;

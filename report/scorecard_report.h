@@ -1,14 +1,13 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
-#include "data/config.h"
 #include "data/details_file.h"
 #include "data/round_holes.h"
 #include "data/round_record.h"
 #include "report/json_out.h"
+#include "report/loaded_folder.h"
 
 namespace zelko::report {
 
@@ -39,8 +38,7 @@ struct ScorecardReport {
 
 // Record n of the year's file. A record beyond the file's or one that never held a round is
 // a DataFileError of the fault NoSuchRecord.
-ScorecardReport build_scorecard(const std::filesystem::path& folder, const Config& config,
-                                const std::string& year, long n);
+ScorecardReport build_scorecard(const LoadedFolder& folder, const std::string& year, long n);
 
 // The round in its full form, with "tee" (its name, or null) and "details": for each of
 // putts, fairways, penalties and bunkers the 18 holes' values, null where not recorded

@@ -6,6 +6,7 @@
 #include "report/course_report.h"
 #include "report/detail_json.h"
 #include "report/folder_rounds.h"
+#include "report/round_json.h"
 
 namespace zelko::report {
 namespace {
@@ -101,59 +102,31 @@ nlohmann::ordered_json scaled_json(const std::optional<long long>& value, int de
   return static_cast<double>(*value) / (decimals == 2 ? 100.0 : 10.0);
 }
 
-SeasonReport build_season_report(const Config& config, const std::vector<std::string>& years,
-                                 std::vector<stats::PlayedRound> rounds,
+SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<std::string>& years,
                                  std::optional<int> course) {
   SeasonReport report;
   report.years = years;
-  report.courses = rated_courses(config.courses);
-  report.rounds = std::move(rounds);
-  if (course) {
+  report.courses = rated_courses(folder.config().courses);
+  const stats::RatedCourse* chosen =
+      course ? &report.courses.at(static_cast<std::size_t>(*course - 1)) : nullptr;
+  stats::DetailTally tally(report.courses);
+  report.rounds = played_rounds(folder, years,
+                                [&](const stats::PlayedRound& round, const RoundDetails& details) {
+                                  if (!chosen || stats::played_at(round, *chosen))
+                                    tally.add(round, details);
+                                });
+  if (chosen) {
     report.course_number = course;
-    report.course = report.courses.at(static_cast<std::size_t>(*course - 1));
-    report.rounds = stats::rounds_at(report.rounds, *report.course);
-    report.holes = stats::course_holes(report.rounds, *report.course);
+    report.course = *chosen;
+    report.rounds = stats::rounds_at(report.rounds, *chosen);
+    report.holes = stats::course_holes(report.rounds, *chosen);
   }
   report.season = stats::season_stats(report.rounds, report.courses);
   report.trend = stats::season_trend(report.rounds);
-  return report;
-}
-
-namespace {
-
-// The season read from the folder with the details of its rounds; a copy of every round read
-// goes to `rounds_read` when it is given.
-SeasonReport season_of_folder(const std::filesystem::path& folder, const Config& config,
-                              const std::vector<std::string>& years, std::optional<int> course,
-                              std::vector<stats::PlayedRound>* rounds_read) {
-  const std::vector<stats::RatedCourse> courses = rated_courses(config.courses);
-  const stats::RatedCourse* chosen =
-      course ? &courses.at(static_cast<std::size_t>(*course - 1)) : nullptr;
-  stats::DetailTally tally(courses);
-  std::vector<stats::PlayedRound> rounds =
-      played_rounds(folder, years, config.courses,
-                    [&](const stats::PlayedRound& round, const RoundDetails& details) {
-                      if (!chosen || stats::played_at(round, *chosen)) tally.add(round, details);
-                    });
-  if (rounds_read) *rounds_read = rounds;
-  SeasonReport report = build_season_report(config, years, std::move(rounds), course);
   report.details.figures = tally.figures();
   if (chosen) report.details.holes = tally.holes_of(*chosen);
   report.details.series = tally.take_series();
   return report;
-}
-
-}  // namespace
-
-SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years, std::optional<int> course) {
-  return season_of_folder(folder, config, years, course, nullptr);
-}
-
-SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years, std::optional<int> course,
-                                 std::vector<stats::PlayedRound>& rounds_read) {
-  return season_of_folder(folder, config, years, course, &rounds_read);
 }
 
 // The members, then the trend and the undated rounds, which may hold every round of many

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "data/config.h"
 #include "report/json_out.h"
+#include "report/loaded_folder.h"
 #include "stats/detail_stats.h"
 #include "stats/season.h"
 
@@ -37,22 +36,13 @@ struct SeasonReport {
   stats::SeasonStats season;
   stats::Trend trend;
   std::optional<stats::CourseHoles> holes;  // with a course chosen
-  SeasonDetails details;                    // none when built from rounds already read
+  SeasonDetails details;
 };
 
-// The season of the years' files (read from the folder) at course 1 to the course count of
-// the table, or at every course.
-SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years, std::optional<int> course);
-// The same, also giving every round read from the years' files (at every course, in year
-// and file order), so that figures of those files beside the season need not read them again.
-SeasonReport build_season_report(const std::filesystem::path& folder, const Config& config,
-                                 const std::vector<std::string>& years, std::optional<int> course,
-                                 std::vector<stats::PlayedRound>& rounds_read);
-// The same from rounds already read: those of `years`, in year and file order; without
-// their details.
-SeasonReport build_season_report(const Config& config, const std::vector<std::string>& years,
-                                 std::vector<stats::PlayedRound> rounds, std::optional<int> course);
+// The season of the years' files at course 1 to the course count of the table, or at every
+// course, with what the hole details of its rounds say.
+SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<std::string>& years,
+                                 std::optional<int> course);
 
 // The season as zelko stats --json writes it.
 void to_json(const SeasonReport& report, const JsonSink& sink);

@@ -139,9 +139,9 @@ std::optional<int> DetailTally::add_round_counts(const RoundCounts& counts) {
 }
 
 const RatedCourse* DetailTally::course_of(const PlayedRound& round) {
-  // Rounds come in runs at one course, under the very name the course has.
-  if (!last_course_ || last_course_->name != round.course.view())
-    last_course_ = find_course(courses_, round.course.view());
+  // Rounds come in runs at one course.
+  if (!last_course_ || !played_at(round, *last_course_))
+    last_course_ = course_played(courses_, round);
   return last_course_;
 }
 

@@ -179,7 +179,7 @@ std::vector<Candidate> rounds_that_may_count(const std::vector<PlayedRound>& rou
                                              std::vector<ExcludedRound>& excluded) {
   std::vector<Candidate> candidates;
   for (const PlayedRound& round : rounds) {
-    const RatedCourse* course = find_course(courses, round.course.view());
+    const RatedCourse* course = course_played(courses, round);
     if (const std::optional<Exclusion> reason = reason_before_replay(round, course)) {
       excluded.push_back({&round, *reason});
       continue;

@@ -5,14 +5,6 @@
 #include "stats/rounding.h"
 
 namespace zelko::stats {
-namespace {
-
-bool same_name(std::string_view a, std::string_view b) {
-  return without_trailing_blanks(a) == without_trailing_blanks(b);
-}
-
-}  // namespace
-
 int RatedCourse::par_total() const {
   return std::accumulate(par.begin(), par.end(), 0);
 }
@@ -45,12 +37,13 @@ std::string PlayedRound::label() const {
 }
 
 bool played_at(const PlayedRound& round, const RatedCourse& course) {
-  return same_name(course.name, round.course.view());
+  return round.course_number != 0 && round.course_number == course.number;
 }
 
-const RatedCourse* find_course(const std::vector<RatedCourse>& courses, std::string_view name) {
+const RatedCourse* course_played(const std::vector<RatedCourse>& courses,
+                                 const PlayedRound& round) {
   for (const RatedCourse& course : courses)
-    if (same_name(course.name, name)) return &course;
+    if (played_at(round, course)) return &course;
   return nullptr;
 }
 

@@ -25,6 +25,7 @@ struct RatedTee {
 // them, the stroke index of each hole (1 to 18, each once), the course rating and the slope,
 // and its tees.
 struct RatedCourse {
+  int number = 0;    // in the folder's table, from 1: what a round played there carries
   std::string name;  // without padding blanks
   std::array<int, kHoles> par{};
   std::optional<std::array<int, kHoles>> stroke_index;
@@ -78,9 +79,11 @@ struct PlayedRound {
   std::int16_t year = 0;  // of the year file it comes from
   std::int16_t round_number = 0;
   ShortText<10> date;  // as stored, normally mm-dd-yyyy
-  // Without padding blanks. The reader of the year files decides, by the data layer's one
-  // rule, whether the round was played at a course of the folder, and gives such a round
-  // that course's own name.
+  // The course it was played at: its number in the folder's table, as the reader of the year
+  // files decides it once by the data layer's one rule; 0 for a course not in the table.
+  std::uint8_t course_number = 0;
+  // The name it is shown by, without padding blanks: the table's name of its course, or
+  // the round's own for a course not in the table.
   ShortText<20> course;
   HoleScores holes{};
   std::int16_t front = 0;
@@ -92,11 +95,11 @@ struct PlayedRound {
   std::string label() const;
 };
 
-// Whether the round was played at the course: it carries the course's name.
+// Whether the round was played at the course: it carries the course's number.
 bool played_at(const PlayedRound& round, const RatedCourse& course);
 
-// The course a round carries the name of (the name as it stands, trailing blanks aside);
-// nothing for a round at a course that is not one of them.
-const RatedCourse* find_course(const std::vector<RatedCourse>& courses, std::string_view name);
+// The course the round was played at among these; nothing for a round at a course that is
+// not one of them.
+const RatedCourse* course_played(const std::vector<RatedCourse>& courses, const PlayedRound& round);
 
 }  // namespace zelko::stats

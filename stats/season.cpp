@@ -114,7 +114,7 @@ SeasonStats season_stats(const std::vector<PlayedRound>& rounds,
   std::array<NineTally, 2> nines{};  // front, back
   long long sum = 0;
   for (const PlayedRound& round : rounds) {
-    const RatedCourse* course = find_course(courses, round.course.view());
+    const RatedCourse* course = course_played(courses, round);
     const HolesPlayed played = holes_played(round.holes);
     if (played == HolesPlayed::NoNine) {
       ++stats.rounds_without_scores;

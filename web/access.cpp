@@ -7,6 +7,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "data/round_record.h"
+
 namespace zelko::web {
 namespace {
 
@@ -27,12 +29,6 @@ std::string base64url(const unsigned char* bytes, std::size_t size) {
     }
   }
   if (held > 0) text += kAlphabet[(bits << (6 - held)) & 0x3F];
-  return text;
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
 }
 
@@ -61,10 +57,10 @@ bool same_secret(std::string_view a, std::string_view b) {
 std::optional<std::string> cookie_value(std::string_view header, std::string_view name) {
   while (!header.empty()) {
     const std::size_t end = header.find(';');
-    const std::string_view pair = trimmed(header.substr(0, end));
+    const std::string_view pair = trimmed(header.substr(0, end), " \t");
     const std::size_t equals = pair.find('=');
-    if (equals != std::string_view::npos && trimmed(pair.substr(0, equals)) == name)
-      return std::string(trimmed(pair.substr(equals + 1)));
+    if (equals != std::string_view::npos && trimmed(pair.substr(0, equals), " \t") == name)
+      return std::string(trimmed(pair.substr(equals + 1), " \t"));
     if (end == std::string_view::npos) break;
     header.remove_prefix(end + 1);
   }

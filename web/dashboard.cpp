@@ -9,8 +9,6 @@
 #include "data/config.h"
 #include "data/cp437.h"
 #include "data/data_file_error.h"
-#include "data/details_file.h"
-#include "data/year_folder.h"
 #include "report/course_report.h"
 #include "report/handicap_report.h"
 #include "report/progress.h"
@@ -178,37 +176,6 @@ std::string choice_title(const std::string& what, const Filter& filter,
   return text;
 }
 
-// What a page is made from besides the configuration, YEAR.CFG and the folder's list of
-// year files: the year files it reads, for its ETag.
-enum class Reads {
-  FilterYears,  // the year the filter chooses; every year for YEAR.CFG's or all
-  EveryYear,    // every year file (the handicap estimate is of every year)
-  RoundYear,    // the year file of the round the path names
-};
-
-// The files a page is made from, taken before any is read: the configuration, YEAR.CFG,
-// the folder's list of year files (the filter bar), and the year files read with their side
-// files of hole details (which hold the tees and the details the figures take). With the
-// year in YEAR.CFG, which is read after the stamp, every year file counts.
-std::vector<fs::path> files_of(const fs::path& folder, Reads reads, const Route& route,
-                               const Filter& filter, const std::vector<std::string>& years) {
-  std::vector<fs::path> files = {folder / kConfigFileName, folder / "YEAR.CFG", folder};
-  const auto add_year = [&](const std::string& year) {
-    const fs::path year_file = folder / year_file_name(year);
-    files.push_back(year_file);
-    files.push_back(details_path_beside(year_file));
-  };
-  const bool every_year = reads == Reads::EveryYear || filter.year.empty() || filter.every_year();
-  if (reads == Reads::RoundYear) {
-    add_year(route.year);
-  } else if (every_year) {
-    for (const std::string& year : years) add_year(year);
-  } else {
-    add_year(filter.year);
-  }
-  return files;
-}
-
 std::size_t page_number(const Request& request) {
   const std::string* page = request.parameter("page");
   const std::optional<long> number = page ? number_in(*page, 6) : std::nullopt;
@@ -217,14 +184,14 @@ std::size_t page_number(const Request& request) {
 
 // What a page's builder is given. A course page sets the filter's course to its own.
 struct PageInput {
-  const fs::path& folder;
+  const report::LoadedFolder& folder;  // read only as far as the page needs
   const Config& config;
   const Request& request;
   const Route& route;
   Context& context;
 
   std::vector<std::string> chosen_years() const {
-    return zelko::chosen_years(folder, year_choice(context.filter));
+    return zelko::chosen_years(folder.path(), year_choice(context.filter));
   }
   std::optional<int> chosen_course() const {
     if (context.filter.course == 0) return std::nullopt;
@@ -261,12 +228,12 @@ Response course_choice(Filter filter, const std::string& chosen) {
 // end from the estimate of every year. A year file that cannot be read is left out here (a
 // page of that year says why).
 std::vector<report::YearFigures> years_figures(const PageInput& input) {
-  const report::HandicapReport handicap = report::build_handicap_report(input.folder, input.config);
+  const report::HandicapReport handicap = report::build_handicap_report(input.folder);
   std::vector<report::YearFigures> years;
-  for (const std::string& year : years_in_folder(input.folder)) {
+  for (const std::string& year : input.folder.years()) {
     try {
       years.push_back(report::year_figures(
-          report::build_season_report(input.folder, input.config, {year}, input.chosen_course()),
+          report::build_season_report(input.folder, {year}, input.chosen_course()),
           &handicap.estimate));
     } catch (const DataFileError&) {
       continue;
@@ -277,8 +244,7 @@ std::vector<report::YearFigures> years_figures(const PageInput& input) {
 
 Built season_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
-  const SeasonWithIndex figures =
-      season_with_index(input.folder, input.config, years, input.chosen_course());
+  const SeasonWithIndex figures = season_with_index(input.folder, years, input.chosen_course());
   return season_page(frame_of(input.context,
                               choice_title("Season", input.context.filter, years, input.config)),
                      figures.season, {figures.index_tenths, figures.index_problem},
@@ -310,8 +276,8 @@ RoundsOrder rounds_order(const Request& request) {
 Built rounds_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
   const report::SeasonReport season =
-      report::build_season_report(input.folder, input.config, years, input.chosen_course());
-  const report::HandicapReport handicap = report::build_handicap_report(input.folder, input.config);
+      report::build_season_report(input.folder, years, input.chosen_course());
+  const report::HandicapReport handicap = report::build_handicap_report(input.folder);
   std::vector<report::RoundLine> lines = report::round_lines(season, &handicap.estimate);
   const RoundsOrder order = rounds_order(input.request);
   report::sort_round_lines(lines, order.column, order.descending);
@@ -326,11 +292,10 @@ Built rounds_html(const PageInput& input) {
 report::ScorecardReport scorecard_of(const PageInput& input) {
   const Route& route = input.route;
   try {
-    return report::build_scorecard(input.folder, input.config, route.year, route.number);
+    return report::build_scorecard(input.folder, route.year, route.number);
   } catch (const DataFileError& error) {
     if (error.fault() != FileFault::NoSuchRecord) throw;
-    const auto rounds =
-        static_cast<long long>(scan_year_file(input.folder, route.year).records.size());
+    const auto rounds = static_cast<long long>(input.folder.year(route.year).records.size());
     throw HttpError(404, "There is no round " + std::to_string(route.number) + " in " + route.year +
                              "; the year has " + count_text(rounds, "round") + ".");
   }
@@ -348,7 +313,7 @@ Built scorecard_html(const PageInput& input) {
 Built handicap_html(const PageInput& input) {
   Frame frame = frame_of(input.context, "Handicap");
   frame.filter_action = "/";  // the estimate is of every year and course; the season is not
-  return handicap_page(frame, report::build_handicap_report(input.folder, input.config)).str();
+  return handicap_page(frame, report::build_handicap_report(input.folder)).str();
 }
 
 Built course_html(const PageInput& input) {
@@ -360,24 +325,24 @@ Built course_html(const PageInput& input) {
   const std::string title = course_name(input.config, filter.course) + ", " +
                             (filter.every_year() ? "every year" : years_text(years));
   return course_page(frame_of(input.context, title),
-                     report::build_course_report(input.folder, input.config, years, filter.course))
+                     report::build_course_report(input.folder, years, filter.course))
       .str();
 }
 
 // The documents of zelko stats --json, zelko handicap --json and zelko export --format json,
 // for the filter's years and course, and those of a scorecard and a course.
 Built stats_json(const PageInput& input) {
-  return report::to_json(report::build_season_report(input.folder, input.config,
-                                                     input.chosen_years(), input.chosen_course()));
+  return report::to_json(
+      report::build_season_report(input.folder, input.chosen_years(), input.chosen_course()));
 }
 
 Built handicap_json(const PageInput& input) {
-  return report::to_json(report::build_handicap_report(input.folder, input.config));
+  return report::to_json(report::build_handicap_report(input.folder));
 }
 
 Built rounds_json(const PageInput& input) {
-  return report::to_json(report::build_rounds_report(
-      input.folder, input.config, input.chosen_years(), {.course = input.chosen_course()}));
+  return report::to_json(report::build_rounds_report(input.folder, input.chosen_years(),
+                                                     {.course = input.chosen_course()}));
 }
 
 Built scorecard_json(const PageInput& input) {
@@ -386,8 +351,8 @@ Built scorecard_json(const PageInput& input) {
 
 Built course_json(const PageInput& input) {
   at_course(input);
-  return report::to_json(report::build_course_report(
-      input.folder, input.config, input.chosen_years(), input.context.filter.course));
+  return report::to_json(
+      report::build_course_report(input.folder, input.chosen_years(), input.context.filter.course));
 }
 
 // One page of the dashboard: the path's pattern (see match), what it answers with, and
@@ -396,31 +361,21 @@ Built course_json(const PageInput& input) {
 struct PageRow {
   std::string_view pattern;
   const char* content_type = kHtml;
-  Reads reads = Reads::FilterYears;
   Built (*build)(const PageInput&) = nullptr;
   std::string_view (*fixed)() = nullptr;
 };
 
 const PageRow kPages[] = {
-    {.pattern = "/", .reads = Reads::EveryYear, .build = season_html},
-    {.pattern = "/rounds", .reads = Reads::EveryYear, .build = rounds_html},
-    {.pattern = "/round/{year}/{round}", .reads = Reads::RoundYear, .build = scorecard_html},
-    {.pattern = "/handicap", .reads = Reads::EveryYear, .build = handicap_html},
+    {.pattern = "/", .build = season_html},
+    {.pattern = "/rounds", .build = rounds_html},
+    {.pattern = "/round/{year}/{round}", .build = scorecard_html},
+    {.pattern = "/handicap", .build = handicap_html},
     {.pattern = "/course/{course}", .build = course_html},
     {.pattern = "/api/stats", .content_type = kJson, .build = stats_json},
-    {.pattern = "/api/years",
-     .content_type = kJson,
-     .reads = Reads::EveryYear,
-     .build = years_json},
-    {.pattern = "/api/handicap",
-     .content_type = kJson,
-     .reads = Reads::EveryYear,
-     .build = handicap_json},
+    {.pattern = "/api/years", .content_type = kJson, .build = years_json},
+    {.pattern = "/api/handicap", .content_type = kJson, .build = handicap_json},
     {.pattern = "/api/rounds", .content_type = kJson, .build = rounds_json},
-    {.pattern = "/api/round/{year}/{round}",
-     .content_type = kJson,
-     .reads = Reads::RoundYear,
-     .build = scorecard_json},
+    {.pattern = "/api/round/{year}/{round}", .content_type = kJson, .build = scorecard_json},
     {.pattern = "/api/course/{course}", .content_type = kJson, .build = course_json},
     {.pattern = "/style.css", .content_type = "text/css; charset=utf-8", .fixed = stylesheet},
     {.pattern = "/favicon.svg", .content_type = "image/svg+xml", .fixed = icon_svg},
@@ -486,14 +441,15 @@ class Answerer {
   // The page is made before the request's tag is compared, so that a page that is not there
   // answers as such whatever tag the request names.
   Response page(const PageRow& row, const Route& route) {
-    const Config& config = context_.config.emplace(load_config(folder()));
-    const FilterChoices& choices = context_.choices.emplace(choices_of(folder(), config));
+    const report::LoadedFolder loaded = report::load_folder(folder());
+    const Config& config = context_.config.emplace(loaded.config());
+    context_.choices.emplace(choices_of(folder(), config));
     context_.filter = filter_of(request_, config.courses.course_count());
-    const FileStamp stamp =
-        stamp_of(files_of(folder(), row.reads, route, context_.filter, choices.years),
-                 stamp_version(request_));
-    Built built = row.build({folder(), config, request_, route, context_});
+    Built built = row.build({loaded, config, request_, route, context_});
     if (Response* instead = std::get_if<Response>(&built)) return std::move(*instead);
+    // The stamp of the files the loader opened for this page, each as it was before it was
+    // read, so that a page is never older than its stamp says.
+    const FileStamp stamp = stamp_of_opened(loaded.opened(), stamp_version(request_));
     if (names_tag(request_.header("If-None-Match"), stamp.etag)) return not_modified(stamp);
     return stamped(page_answer(200, row.content_type, std::move(std::get<std::string>(built))),
                    stamp);
@@ -505,8 +461,7 @@ class Answerer {
       nlohmann::ordered_json json;
       json["status"] = status;
       json["error"] = messages;
-      return page_answer(status, kJson,
-                         json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+      return page_answer(status, kJson, report::json_dump(json, 2) + "\n");
     }
     return page_answer(
         status, kHtml,

@@ -1,11 +1,12 @@
 #include "web/file_stamp.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+
+#include "data/round_record.h"
 
 namespace zelko::web {
 namespace {
@@ -35,34 +36,38 @@ class Fingerprint {
 };
 
 std::string_view opaque_tag(std::string_view tag) {
-  while (!tag.empty() && (tag.front() == ' ' || tag.front() == '\t')) tag.remove_prefix(1);
-  while (!tag.empty() && (tag.back() == ' ' || tag.back() == '\t')) tag.remove_suffix(1);
+  tag = trimmed(tag, " \t");
   if (tag.substr(0, 2) == "W/") tag.remove_prefix(2);
   return tag;
 }
 
 }  // namespace
 
-FileStamp stamp_of(const std::vector<std::filesystem::path>& files, std::string_view version) {
+FileStamp stamp_of_opened(const std::vector<report::FileSeen>& files, std::string_view version) {
   Fingerprint fingerprint;
   fingerprint.add(version);
-  std::time_t newest = 0;
-  bool any = false;
-  for (const std::filesystem::path& file : files) {
-    fingerprint.add(file.string());
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) {
+  std::optional<long long> newest;
+  for (const report::FileSeen& file : files) {
+    fingerprint.add(file.path.string());
+    if (!file.present) {
       fingerprint.add("missing");
       continue;
     }
-    fingerprint.add(static_cast<long long>(info.st_size));
-    fingerprint.add(static_cast<long long>(info.st_ino));
-    fingerprint.add(static_cast<long long>(info.st_mtim.tv_sec));
-    fingerprint.add(static_cast<long long>(info.st_mtim.tv_nsec));
-    newest = any ? std::max(newest, info.st_mtim.tv_sec) : info.st_mtim.tv_sec;
-    any = true;
+    fingerprint.add(static_cast<long long>(file.size));
+    fingerprint.add(static_cast<long long>(file.inode));
+    fingerprint.add(file.modified_seconds);
+    fingerprint.add(file.modified_nanoseconds);
+    newest = std::max(newest.value_or(file.modified_seconds), file.modified_seconds);
   }
-  return {"W/\"" + fingerprint.hex() + "\"", any ? http_date(newest) : std::string{}};
+  return {"W/\"" + fingerprint.hex() + "\"",
+          newest ? http_date(static_cast<std::time_t>(*newest)) : std::string{}};
+}
+
+FileStamp stamp_of(const std::vector<std::filesystem::path>& files, std::string_view version) {
+  std::vector<report::FileSeen> seen;
+  seen.reserve(files.size());
+  for (const std::filesystem::path& file : files) seen.push_back(report::file_seen(file));
+  return stamp_of_opened(seen, version);
 }
 
 bool names_tag(std::string_view if_none_match, std::string_view etag) {

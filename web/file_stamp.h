@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report/loaded_folder.h"
+
 // What makes an answer new or not: the files it is made from, as they are on disk now.
 namespace zelko::web {
 
@@ -17,6 +19,8 @@ struct FileStamp {
 // size, inode and modification time) and of `version` (the program's, and what the answer
 // is). Taken before the files are read, so an answer is never older than its stamp says.
 FileStamp stamp_of(const std::vector<std::filesystem::path>& files, std::string_view version);
+// The same of the files as a loader of the folder found them when it opened them.
+FileStamp stamp_of_opened(const std::vector<report::FileSeen>& files, std::string_view version);
 
 // Whether an If-None-Match header names the tag ("*" names every tag), by the weak
 // comparison of HTTP.

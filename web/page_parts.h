@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "report/detail_figures.h"
 #include "web/html.h"
 
 // Pieces the pages share.
@@ -55,6 +56,6 @@ std::string signed_hundredths_text(long long hundredths);
 std::string years_text(const std::vector<std::string>& years);
 
 // "1 round", "2 rounds".
-std::string count_text(long long count, std::string_view thing);
+using report::count_text;
 
 }  // namespace zelko::web

@@ -74,10 +74,6 @@ std::string signed_hundredths_text(long long hundredths) {
   return (hundredths > 0 ? "+" : "") + stats::scaled_text(hundredths, 2);
 }
 
-std::string count_text(long long count, std::string_view thing) {
-  return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
-}
-
 Html scorecard_link(int year, int round, const Filter& filter) {
   return link_to("/round/" + std::to_string(year) + "/" + std::to_string(round), filter);
 }

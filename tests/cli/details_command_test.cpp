@@ -115,13 +115,14 @@ TEST_F(DetailsCommandTest, StatsOfOneCourseGiveEveryHoleWithWhatItIsOver) {
   const ZelkoRun run = zelko("stats", {"--course", "1"});
   ASSERT_EQ(run.status, 0) << run.err;
   // Hole 1 a green both times, hole 2 (par 5 in 6 with 2 putts) missed and not saved.
+  // Penalty strokes: 0 and 1 on hole 1 (0.50 over 2 holes), none on hole 2.
   EXPECT_NE(run.out.find("\nHole details of Flatland (in brackets: over how many holes)\n"
                          "Hole Par        Putts         Greens       Fairways     Scrambling"
-                         "    Sand saves\n"
+                         "    Sand saves    Penalties\n"
                          "   1   4     2.00 (2)     100.0% (2)          - (0)          - (0)"
-                         "         - (0)\n"
+                         "         - (0)     0.50 (2)\n"
                          "   2   5     2.00 (2)       0.0% (2)          - (0)       0.0% (2)"
-                         "         - (0)\n"),
+                         "         - (0)     0.00 (2)\n"),
             std::string::npos)
       << run.out;
 }

@@ -65,7 +65,8 @@ class ReportTest : public ::testing::Test {
 };
 
 TEST_F(ReportTest, RoundsNewestFirstAnUndatedOneOnTheDayOfTheRoundBefore) {
-  const RoundsReport report = build_rounds_report(folder.path(), config, {"1990"}, {});
+  const RoundsReport report =
+      build_rounds_report(LoadedFolder(folder.path(), config), {"1990"}, {});
   ASSERT_EQ(report.rounds.size(), 4u);
   // Days: 04-08, 04-01, 04-01 (undated, after round 2), 05-01; the later in the file first
   // among equal days.
@@ -78,7 +79,7 @@ TEST_F(ReportTest, RoundsCarryTheirDetailsAndASideFileThatCannotBeUsedHidesNone)
   details.tee = 2;
   details.hole(1).putts = 2;
   write_round_details(side_file(), 2, rounds[1], details);
-  const RoundsReport found = build_rounds_report(folder.path(), config, {"1990"}, {});
+  const RoundsReport found = build_rounds_report(LoadedFolder(folder.path(), config), {"1990"}, {});
   EXPECT_TRUE(found.details_shown);  // zelko.toml names tees
   EXPECT_FALSE(found.deleted_shown);
   EXPECT_TRUE(found.side_file_problems.empty());
@@ -91,7 +92,8 @@ TEST_F(ReportTest, RoundsCarryTheirDetailsAndASideFileThatCannotBeUsedHidesNone)
   EXPECT_FALSE(found.rounds[0].deleted);
 
   testing::write_bytes(side_file(), std::string(40, 'x'));
-  const RoundsReport unusable = build_rounds_report(folder.path(), config, {"1990"}, {});
+  const RoundsReport unusable =
+      build_rounds_report(LoadedFolder(folder.path(), config), {"1990"}, {});
   ASSERT_EQ(unusable.rounds.size(), 4u);
   ASSERT_EQ(unusable.side_file_problems.size(), 1u);
   EXPECT_EQ(unusable.side_file_problems[0].file_name, "1990.GLX");
@@ -108,7 +110,7 @@ TEST_F(ReportTest, AScorecardShowsItsTeeWithTheTeesYardsAndItsDetails) {
   details.hole(1).penalties = 1;
   write_round_details(side_file(), 2, rounds[1], details);
 
-  const ScorecardReport card = build_scorecard(folder.path(), config, "1990", 2);
+  const ScorecardReport card = build_scorecard(LoadedFolder(folder.path(), config), "1990", 2);
   EXPECT_EQ(card.details_status, DetailsStatus::Found);
   ASSERT_TRUE(card.tee);
   EXPECT_EQ(card.tee->name, "Red");
@@ -136,7 +138,7 @@ TEST_F(ReportTest, DetailsOfAnotherRoundAreNeverShown) {
   // Written as record 1 but for round 4's record: another date, so another fingerprint.
   write_round_details(side_file(), 1, rounds[3], details);
 
-  const ScorecardReport card = build_scorecard(folder.path(), config, "1990", 1);
+  const ScorecardReport card = build_scorecard(LoadedFolder(folder.path(), config), "1990", 1);
   EXPECT_EQ(card.details_status, DetailsStatus::OtherRound);
   EXPECT_FALSE(card.details);
   EXPECT_FALSE(card.tee);
@@ -145,11 +147,11 @@ TEST_F(ReportTest, DetailsOfAnotherRoundAreNeverShown) {
 }
 
 TEST_F(ReportTest, ANineHoleRoundAndARecordThatIsNotThere) {
-  const ScorecardReport card = build_scorecard(folder.path(), config, "1990", 3);
+  const ScorecardReport card = build_scorecard(LoadedFolder(folder.path(), config), "1990", 3);
   EXPECT_EQ(card.played, HolesPlayed::FrontNine);
   EXPECT_EQ(card.details_status, DetailsStatus::NoFile);
   try {
-    build_scorecard(folder.path(), config, "1990", 5);
+    build_scorecard(LoadedFolder(folder.path(), config), "1990", 5);
     FAIL() << "no record 5";
   } catch (const DataFileError& error) {
     EXPECT_EQ(error.fault(), FileFault::NoSuchRecord);
@@ -158,7 +160,8 @@ TEST_F(ReportTest, ANineHoleRoundAndARecordThatIsNotThere) {
 }
 
 TEST_F(ReportTest, TheTrendChartTakesTheNewestRoundsOfEighteenHoles) {
-  const SeasonReport season = build_season_report(folder.path(), config, {"1990"}, std::nullopt);
+  const SeasonReport season =
+      build_season_report(LoadedFolder(folder.path(), config), {"1990"}, std::nullopt);
   // In date order 72 (04-01), 90 (04-08), 72 (05-01); the nine-hole round is not in it.
   const ChartSeries series = trend_series(season.trend, 2);
   EXPECT_EQ(series.all, 3u);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "stats/inputs.h"
 
@@ -16,8 +17,20 @@ constexpr std::array<int, kHoles> kCedarPar = {4, 5, 4, 3, 4, 5, 4, 3, 4,
 constexpr std::array<int, kHoles> kStrokeIndex = {7, 15, 11, 1, 17, 5, 13, 3, 9,
                                                   8, 16, 12, 2, 18, 6, 14, 4, 10};
 
+// The number every course and round of the tests by that name carries, as the reader of
+// the year files gives a round its course's number: each name its own, fixed across tests.
+inline std::uint8_t course_number(std::string_view name) {
+  static constexpr std::string_view kNames[] = {
+      "Maple Hollow", "Cedar Ridge", "Flatland", "Downhill", "Hillside",  "No Index",
+      "Rated",        "Unrated",     "Own",      "Both",     "Old Links", "Nowhere"};
+  for (std::size_t i = 0; i < std::size(kNames); ++i)
+    if (kNames[i] == name) return static_cast<std::uint8_t>(i + 1);
+  return 0;
+}
+
 inline RatedCourse course_of(std::string name, const std::array<int, kHoles>& par) {
   RatedCourse course;
+  course.number = course_number(name);
   course.name = std::move(name);
   course.par = par;
   return course;
@@ -39,6 +52,7 @@ inline PlayedRound round_of(std::string_view course, std::string_view date,
   PlayedRound round;
   round.year = static_cast<std::int16_t>(year);
   round.round_number = static_cast<std::int16_t>(round_number);
+  round.course_number = course_number(course);
   round.course = course;
   round.date = date;
   int front = 0;
