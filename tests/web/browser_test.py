@@ -484,6 +484,16 @@ def check_pages(driver, address, shots, failures):
     failures.check(tees == [["<b>Pine</b>", "White", "70.0", "113", "+3"],
                             ["<b>Pine</b>", "Blue", "71.5", "120", "+2"]],
                    "handicap: the course handicap of every tee: %s" % tees)
+    # The next round: with three differentials none drops out; a fourth below 0.0 (the
+    # lowest of four less 1.0 below -1.0) lowers the index: White 70.0/113 at 69 (-1.0), Blue
+    # 71.5/120 at 71 ((71 - 71.5) x 113 / 120 = -0.47, -0.5) but not at 72 (+0.5).
+    targets = [[c.text for c in r.find_elements(By.CSS_SELECTOR, "th,td")]
+               for r in driver.find_elements(By.CSS_SELECTOR, "table.targets tbody tr")]
+    failures.check(targets == [["<b>Pine</b>", "White", "69 or better"],
+                               ["<b>Pine</b>", "Blue", "71 or better"]],
+                   "handicap: the score that lowers the index: %s" % targets)
+    failures.check("none drops out" in driver.find_element(By.TAG_NAME, "main").text,
+                   "handicap: no differential drops out of a record of three")
 
     visit(driver, address, "/course/1", "course", shots, failures)
     failures.check(figure(driver, "hardest") == "hole 2 (+0.33 over par)", "course: hardest")
