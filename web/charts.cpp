@@ -83,7 +83,7 @@ Html trend_chart(const stats::Trend& trend) {
   text.title = "Total of each round";
   text.value_title = "Strokes";
   text.column_title = kInDateOrder;
-  text.legend = {{"bar", "The round's total"}, {"line", "Five-round average"}};
+  text.legend = {{"bar", "The round's total"}};
   int lowest = 0;
   int highest = 0;
   for (std::size_t i = series.first; i < series.all; ++i) {
@@ -104,8 +104,10 @@ Html trend_chart(const stats::Trend& trend) {
                                  series.columns.back().label) +
                      ", lowest " + std::to_string(lowest) + " and highest " +
                      std::to_string(highest) + "; the line is the five-round average";
-  if (const auto& last = trend.points.back().moving_average_hundredths)
+  if (const auto& last = trend.points.back().moving_average_hundredths) {
     text.description += ", last " + scaled_text(*last, 2);
+    text.legend.push_back({"line", "Five-round average"});
+  }
   text.description += ".";
   return chart_or_empty(stats::column_plot(series.columns, layout), text);
 }

@@ -12,7 +12,7 @@ constexpr double kValueLabelGap = 6;
 constexpr double kTextMiddle = 4;  // half the height of a label's digits
 constexpr double kColumnLabelDrop = 18;
 constexpr double kTitleLine = 20;
-constexpr double kLabelLine = 18;       // a line of the column labels, the widest text drawn
+constexpr double kLabelLine = 22;       // a line of the column labels, the widest text drawn
 constexpr double kLabelCharacter = 10;  // the width of a character of the widest text drawn
 constexpr double kAxisTitleGap = 20;    // over the top label of the axis
 

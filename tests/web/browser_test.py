@@ -536,7 +536,7 @@ def check_pages(driver, address, shots, failures):
              ("/round/1990/4", "scorecard-details"), ("/round/1990/5", "deleted"),
              ("/handicap", "handicap"), ("/course/1", "course"), ("/course/2", "course-2"),
              ("/round/1990/99", "no-round"), ("/nothing", "not-found")]
-    for width in [390, 1280]:
+    for width in [320, 390, 1280]:
         driver.set_window_size(width, 900)
         for path, name in pages:
             driver.get(origin + path)

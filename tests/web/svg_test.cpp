@@ -87,7 +87,7 @@ TEST(Charts, ScoringAgainstParHasABarOfEachKindByItsSide) {
   // "Eagle or better" is wider than its band of 96: two lines, under the plot.
   EXPECT_TRUE(has(svg,
                   "<text x=\"96\" y=\"250\" text-anchor=\"middle\"><tspan x=\"96\" dy=\"0\">Eagle "
-                  "or</tspan><tspan x=\"96\" dy=\"18\">better</tspan></text>"));
+                  "or</tspan><tspan x=\"96\" dy=\"22\">better</tspan></text>"));
   EXPECT_TRUE(has(svg,
                   "<li><span class=\"swatch bar kind-4\" aria-hidden=\"true\"></span>Double "
                   "bogey</li>"));
@@ -138,7 +138,7 @@ TEST_F(DetailCharts, GreensAreBarsFromZeroOnAnAxisToAHundred) {
                   "04-08-1990; lowest 50.0%, highest 100.0%.</desc>"));
   EXPECT_TRUE(has(svg, "<text x=\"192\" y=\"250\" text-anchor=\"middle\">04-01-1990</text>"));
   EXPECT_TRUE(has(svg,
-                  "<text class=\"axis-title\" x=\"336\" y=\"268\" text-anchor=\"middle\">Rounds "
+                  "<text class=\"axis-title\" x=\"336\" y=\"272\" text-anchor=\"middle\">Rounds "
                   "in date order</text>"));
 }
 
