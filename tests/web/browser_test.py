@@ -529,8 +529,8 @@ def check_pages(driver, address, shots, failures):
                    "filter: " + driver.title)
     failures.check(figure(driver, "rounds") == "1", "filter: one round at Maple Hollow")
 
-    # A phone's width and a desktop's: every element of every page inside the page, no text
-    # over another's. At a phone's width the cards stand in one column and the scorecard's
+    # The narrowest phone's width, a phone's and a desktop's: every element of every page
+    # inside the page, no text over another's. At a phone's width the cards stand in one column and the scorecard's
     # holes run down.
     pages = [("/", "season"), ("/rounds", "rounds"), ("/round/1990/2", "scorecard"),
              ("/round/1990/4", "scorecard-details"), ("/round/1990/5", "deleted"),
