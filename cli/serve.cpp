@@ -70,12 +70,43 @@ void show_qr_code(const CommandContext& context, const std::string& address) {
   context.out.flush();
 }
 
+constexpr const char* kPortHint = "give a number from 1 to 65535, or 0 for a free one";
+constexpr const char* kAddressHint =
+    "give one of this machine's, such as 192.168.1.20, or 0.0.0.0 for all of them";
+
+// What is wrong with a port as typed, or nothing: digits only, up to 65535.
+std::string port_problem(const std::string& typed) {
+  if (typed.empty() || typed.find_first_not_of("0123456789") != std::string::npos)
+    return "\"" + typed + "\" is not a port number; " + kPortHint;
+  if (typed.size() > 5 || std::stoi(typed) > 65535)
+    return typed + " is beyond the highest port, 65535; " + kPortHint;
+  return {};
+}
+
+// An empty --listen is refused rather than taken for the default of serving this machine
+// alone, without a token.
+std::string listen_problem(const std::string& typed) {
+  return typed.empty() ? std::string("no address given; ") + kAddressHint : std::string();
+}
+
+// What the golfer can do when the address cannot be listened on.
+std::string serve_error_hint(const web::ServeError& error, const ServeOptions& options) {
+  switch (error.cause()) {
+    case web::ServeError::Cause::PortInUse:
+      return "; another program uses the port: choose another --port, or --port 0 for a free "
+             "one";
+    case web::ServeError::Cause::AddressNotHere:
+      return "; " + options.listen + " is not an address of this machine: " + kAddressHint;
+    case web::ServeError::Cause::Other:
+      break;
+  }
+  return {};
+}
+
 Outcome run_serve(const ServeOptions& options, const CommandContext& context) {
   if (!options.listen.empty() && !web::is_ip_address(options.listen))
     throw CommandError(Outcome::UsageError,
-                       "--listen " + options.listen +
-                           ": not an IP address; give one of this machine's, such as "
-                           "192.168.1.20, or 0.0.0.0 for all of them");
+                       "--listen " + options.listen + ": not an IP address; " + kAddressHint);
   web::ServeSettings settings;
   settings.folder = context.folder;
   if (!options.listen.empty()) settings.address = options.listen;
@@ -87,8 +118,7 @@ Outcome run_serve(const ServeOptions& options, const CommandContext& context) {
   try {
     server.emplace(settings);
   } catch (const web::ServeError& error) {
-    throw CommandError(Outcome::IoError, std::string(error.what()) +
-                                             "; choose another --port, or --port 0 for a free one");
+    throw CommandError(Outcome::IoError, error.what() + serve_error_hint(error, options));
   }
   const std::string address = server->address_to_open();
   context.out << address << '\n';
@@ -114,12 +144,13 @@ Outcome run_serve(const ServeOptions& options, const CommandContext& context) {
 
 void add_serve_options(CLI::App& command, ServeOptions& options) {
   command.add_option("--port", options.port, "the port (default 8080; 0: a free one)")
-      ->check(CLI::Range(0, 65535))
+      ->check(CLI::Validator(port_problem, ""))
       ->type_name("N");
   command
       .add_option("--listen", options.listen,
                   "serve on this address of the machine (0.0.0.0: every one) for other devices "
                   "on the network, with a secret token in the address")
+      ->check(CLI::Validator(listen_problem, ""))
       ->type_name("ADDR");
   command.add_flag("--open", options.open, "open the address in the desktop's browser (xdg-open)");
   add_examples(command,

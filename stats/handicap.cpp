@@ -35,8 +35,8 @@ std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const Ra
   if (!play_day(round.date.view())) return Exclusion::DateNotMmDdYyyy;
   if (is_nine_hole_round(holes_played(round.holes))) return Exclusion::NineHoleRound;
   if (!course) return Exclusion::CourseNotConfigured;
-  if (!course->has_tee(round.tee)) return Exclusion::TeeNotConfigured;
-  if (!rating_played(*course, round.tee)) return Exclusion::NoRatingAndSlope;
+  if (!round.has_stored_rating() && !course->has_tee(round.tee)) return Exclusion::TeeNotConfigured;
+  if (!rating_of_round(*course, round)) return Exclusion::NoRatingAndSlope;
   if (!every_hole_played(round)) return Exclusion::HoleNotPlayed;
   return std::nullopt;
 }
@@ -134,7 +134,7 @@ std::optional<std::array<int, kHoles>> strokes_of(const ScoredRound& scored) {
 ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   const RatedCourse& course = *candidate.course;
   // A candidate's tee has a rating and slope: rounds without are left out before.
-  const TeeRating tee = *rating_played(course, candidate.round->tee);
+  const TeeRating tee = *rating_of_round(course, *candidate.round);
   const int rating = tee.rating_tenths;
   const int slope = tee.slope;
   ScoredRound scored;

@@ -1,26 +1,22 @@
 #include "web/dashboard_server.h"
 
-#include <algorithm>
-#include <thread>
-
 #include "web/access.h"
 #include "web/addresses.h"
 
 namespace zelko::web {
 namespace {
 
-// A pool as large as the machine has processors, within bounds: the pages are made by the
-// processor, and a few browsers keep a few connections each.
-std::size_t pool_size(std::size_t wanted) {
-  if (wanted > 0) return wanted;
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
+std::size_t or_default(std::size_t wanted, std::size_t otherwise) {
+  return wanted > 0 ? wanted : otherwise;
 }
 
 ServerSettings server_settings(const ServeSettings& settings) {
   ServerSettings server;
   server.address = settings.address;
   server.port = settings.port;
-  server.threads = pool_size(settings.threads);
+  server.threads = or_default(settings.threads, DashboardServer::kThreads);
+  server.connections_per_address =
+      or_default(settings.connections_per_address, DashboardServer::kConnectionsPerAddress);
   server.every_answer = Dashboard::every_answer_headers();
   server.refusal = &Dashboard::refusal;
   return server;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -18,7 +19,18 @@ constexpr std::size_t kMostHeaderBytes = std::size_t{16} * 1024;
 struct ServerSettings {
   std::string address = "127.0.0.1";  // an IP address
   int port = 8080;                    // 0: a free one
-  std::size_t threads = 8;            // requests answered at once
+  // Connections served at once, each by a thread of its own while it is open; the others
+  // wait their turn in a queue.
+  std::size_t threads = 8;
+  // Connections one client address may hold open at once; beyond them a connection is
+  // closed unanswered, so that one client cannot take every thread.
+  std::size_t connections_per_address = 4;
+  // Requests the handler answers at once; 0: one a processor.
+  std::size_t answers_at_once = 0;
+  // The time a request's line and headers have to arrive in, from its first byte.
+  std::chrono::milliseconds header_time{10'000};
+  // The time a kept-alive connection may wait for its next request.
+  std::chrono::milliseconds idle_time{5'000};
   // Headers every answer carries, the library's own error answers too.
   std::vector<Field> every_answer;
   // The answer for a request the library refuses itself (a status of 400 and up); only its
@@ -29,12 +41,23 @@ struct ServerSettings {
 // The address cannot be listened on.
 class ServeError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Cause {
+    PortInUse,       // another program listens there
+    AddressNotHere,  // no interface of this machine has the address
+    Other,
+  };
+  ServeError(Cause cause, const std::string& message)
+      : std::runtime_error(message), cause_(cause) {}
+  Cause cause() const { return cause_; }
+
+ private:
+  Cause cause_;
 };
 
-// An HTTP/1.1 server of one process: a small pool of threads, each answering the requests of
-// one connection at a time through the handler. The listening socket is not inherited by
-// programs started meanwhile.
+// An HTTP/1.1 server of one process: a pool of threads, each answering the requests of one
+// connection at a time through the handler, in the order they came (pipelined ones too). A
+// Range header is ignored: every answer is whole. A request with two Host headers is
+// refused (400). The listening socket is not inherited by programs started meanwhile.
 class HttpServer {
  public:
   HttpServer(ServerSettings settings, Handler handler);

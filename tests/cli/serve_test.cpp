@@ -278,16 +278,24 @@ TEST_F(ServeCommandTest, WhatCannotBeServedEndsWithItsStatus) {
   ServeRun first({"-C", folder.dir(), "serve", "--port", "0"});
   const Address taken = address_of(first.first_line());
   ASSERT_GT(taken.port, 0);
+  const std::string port = std::to_string(taken.port);
+  // 192.0.2.1 is of a block kept for documentation, which no machine is given.
   const struct {
     std::vector<std::string> args;
     int status;
     std::string says;
+    std::string not_said;
   } cases[] = {
-      {{"--listen", "localhost"}, 64, "--listen localhost: not an IP address"},
-      {{"--port", "70000"}, 64, "--port"},
-      {{"--port", std::to_string(taken.port)},
+      {{"--listen", "localhost"}, 64, "--listen localhost: not an IP address", ""},
+      {{"--listen", ""}, 64, "--listen: no address given; give one of this machine's", ""},
+      {{"--port", "70000"}, 64, "--port: 70000 is beyond the highest port, 65535", "range"},
+      {{"--port", "abc"}, 64, "--port: \"abc\" is not a port number", "range"},
+      {{"--port", port}, 74, "cannot listen on 127.0.0.1 port " + port, ""},
+      {{"--port", port}, 74, "another program uses the port: choose another --port", ""},
+      {{"--listen", "192.0.2.1", "--port", "0"},
        74,
-       "cannot listen on 127.0.0.1 port " + std::to_string(taken.port)},
+       "192.0.2.1 is not an address of this machine: give one of this machine's",
+       "--port"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"-C", folder.dir(), "serve"};
@@ -295,6 +303,9 @@ TEST_F(ServeCommandTest, WhatCannotBeServedEndsWithItsStatus) {
     ServeRun serve(args);
     EXPECT_EQ(serve.wait(), c.status) << serve.err();
     EXPECT_NE(serve.err().find(c.says), std::string::npos) << serve.err();
+    if (!c.not_said.empty()) {
+      EXPECT_EQ(serve.err().find(c.not_said), std::string::npos) << serve.err();
+    }
   }
   EXPECT_EQ(first.stop(SIGTERM), 0);
 }

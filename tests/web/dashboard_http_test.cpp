@@ -8,6 +8,7 @@
 #include "data/config.h"
 #include "data/details_file.h"
 #include "data/year_folder.h"
+#include "tests/web/loopback_connection.h"
 #include "tests/web/web_fixture.h"
 #include "web/html.h"
 
@@ -679,6 +680,30 @@ TEST_F(DashboardHttpTest, RequestsBeyondTheBoundsAreRefused) {
   ASSERT_TRUE(long_line);
   EXPECT_EQ(long_line->status, 414);
   EXPECT_EQ(long_line->get_header_value("Content-Security-Policy"), "default-src 'self'");
+}
+
+// The server as zelko serve sizes it: two hundred connections of one client that send their
+// headers slowly leave the dashboard answering another client.
+TEST_F(DashboardHttpTest, SlowConnectionsOfOneClientLeaveTheDashboardToOthers) {
+  web::ServeSettings settings;
+  settings.folder = folder.path();
+  settings.port = 0;
+  web::DashboardServer server(settings);
+  std::thread serving([&server] { server.run(); });
+  {
+    std::vector<std::unique_ptr<Connection>> slow;
+    for (int i = 0; i < 200; ++i) {
+      slow.push_back(std::make_unique<Connection>(server.port(), "127.0.0.1"));
+      slow.back()->send("GET / HTTP/1.1\r\nX-Slow: 1\r\n");
+    }
+    const Connection other(server.port(), "127.0.0.2");
+    other.send("GET /style.css HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port()) +
+               "\r\nConnection: close\r\n\r\n");
+    const std::string answer = other.read_until_closed(std::chrono::milliseconds(5000));
+    EXPECT_EQ(answer.substr(0, 17), "HTTP/1.1 200 OK\r\n") << answer.substr(0, 200);
+  }
+  server.stop();
+  serving.join();
 }
 
 }  // namespace
