@@ -12,8 +12,8 @@ namespace {
 
 using RoundKey = std::pair<int, int>;  // year, round number
 
-constexpr std::string_view kColumnNames[] = {"date", "par",   "tee",    "total",
-                                             "par",  "putts", "greens", "differential"};
+constexpr std::string_view kColumnNames[] = {"date", "course", "tee",    "total",
+                                             "par",  "putts",  "greens", "differential"};
 
 // The par of the holes the round played: one nine's for a nine-hole round.
 int par_played(const stats::RatedCourse& course, const stats::PlayedRound& round) {
