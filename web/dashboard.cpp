@@ -75,12 +75,17 @@ std::optional<Route> match(std::string_view pattern, std::string_view path) {
   return route;
 }
 
-// The year of a year file that is not there: nothing the golfer must mend, only a year
-// without rounds.
-std::optional<std::string> missing_year(const DataFileError& error) {
+// A file that is not there, in the golfer's words and without the machine's path: a year
+// file is only a year without rounds; YEAR.CFG only a year not chosen.
+std::optional<std::string> missing_file_words(const DataFileError& error) {
+  if (error.fault() != FileFault::Missing) return std::nullopt;
   const std::string name = error.path().filename().string();
-  if (error.fault() != FileFault::Missing || !names_a_year_file(name)) return std::nullopt;
-  return name.substr(0, 4);
+  if (names_a_year_file(name))
+    return "There are no rounds of " + name.substr(0, 4) + " in this folder.";
+  if (name == "YEAR.CFG")
+    return "No year is in use: the data folder has no YEAR.CFG. Choose a year or all years "
+           "above.";
+  return "The data folder has no " + name + ".";
 }
 
 // The one place where a failure of the data folder's files becomes an HTTP status.
@@ -421,9 +426,8 @@ class Answerer {
       context_.choices.reset();
       return problem(row, 500, "The folder's zelko.toml cannot be used:", error.lines());
     } catch (const DataFileError& error) {
-      if (const std::optional<std::string> year = missing_year(error))
-        return problem(row, 404, "This page cannot be shown:",
-                       {"There are no rounds of " + *year + " in this folder."});
+      if (const std::optional<std::string> words = missing_file_words(error))
+        return problem(row, 404, "This page cannot be shown:", {*words});
       return problem(row, status_of(error), "The data cannot be read:", {error.what()});
     } catch (const Failure& failure) {
       return problem(row, 500, "The data cannot be read:", {failure.what()});

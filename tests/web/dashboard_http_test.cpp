@@ -645,6 +645,20 @@ TEST_F(DashboardHttpTest, AYearCfgWithoutAYearStopsOnlyThePagesOfThatYear) {
   EXPECT_EQ(served.get("/round/1990/1")->status, 200);
 }
 
+// Without YEAR.CFG no year is in use: the page of it says so in the golfer's words, without
+// the command line's flags or the folder's path; a year chosen is shown.
+TEST_F(DashboardHttpTest, WithoutAYearCfgThePageAsksForAYear) {
+  std::filesystem::remove(folder.path() / "YEAR.CFG");
+  const Served served(folder.path());
+  const httplib::Result season = served.get("/");
+  EXPECT_EQ(season->status, 404);
+  EXPECT_TRUE(has(season->body, "No year is in use: the data folder has no YEAR.CFG."))
+      << season->body;
+  EXPECT_FALSE(has(season->body, "--year"));
+  EXPECT_FALSE(has(season->body, folder.path().string()));
+  EXPECT_EQ(served.get("/?year=1990")->status, 200);
+}
+
 TEST_F(DashboardHttpTest, ABadConfigurationSaysWhatAndWhere) {
   write_bytes(folder.path() / "zelko.toml", "golfer = \"Ann\"\npaper = \"a5\"\n");
   std::vector<std::string> lines;
