@@ -229,17 +229,28 @@ Response course_choice(Filter filter, const std::string& chosen) {
   return response;
 }
 
+// The estimate of every year for the figures beside a page's own (differentials, the index
+// of a season's end, a round's net score): a year file that cannot be read only takes them
+// away, as it takes the season page's index card.
+std::optional<report::HandicapReport> handicap_beside(const PageInput& input) {
+  try {
+    return report::build_handicap_report(input.folder);
+  } catch (const DataFileError&) {
+    return std::nullopt;
+  }
+}
+
 // Each season of the folder in figures, at the filter's course; the index at each season's
 // end from the estimate of every year. A year file that cannot be read is left out here (a
 // page of that year says why).
 std::vector<report::YearFigures> years_figures(const PageInput& input) {
-  const report::HandicapReport handicap = report::build_handicap_report(input.folder);
+  const std::optional<report::HandicapReport> handicap = handicap_beside(input);
   std::vector<report::YearFigures> years;
   for (const std::string& year : input.folder.years()) {
     try {
       years.push_back(report::year_figures(
           report::build_season_report(input.folder, {year}, input.chosen_course()),
-          &handicap.estimate));
+          handicap ? &handicap->estimate : nullptr));
     } catch (const DataFileError&) {
       continue;
     }
@@ -282,8 +293,9 @@ Built rounds_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
   const report::SeasonReport season =
       report::build_season_report(input.folder, years, input.chosen_course());
-  const report::HandicapReport handicap = report::build_handicap_report(input.folder);
-  std::vector<report::RoundLine> lines = report::round_lines(season, &handicap.estimate);
+  const std::optional<report::HandicapReport> handicap = handicap_beside(input);
+  std::vector<report::RoundLine> lines =
+      report::round_lines(season, handicap ? &handicap->estimate : nullptr);
   const RoundsOrder order = rounds_order(input.request);
   report::sort_round_lines(lines, order.column, order.descending);
   return rounds_page(frame_of(input.context,
@@ -312,7 +324,12 @@ Built scorecard_html(const PageInput& input) {
   Frame frame =
       frame_of(input.context, "Round " + std::to_string(route.number) + " of " + route.year);
   frame.filter_action = "/rounds";  // one round obeys no filter: the list does
-  return scorecard_page(frame, card).str();
+  // The index in force on the round's day is the estimate's of every year.
+  const std::optional<report::HandicapReport> handicap = handicap_beside(input);
+  std::optional<stats::NetResult> net;
+  if (handicap)
+    net = report::net_of_round(*handicap, std::stoi(route.year), static_cast<int>(route.number));
+  return scorecard_page(frame, card, net).str();
 }
 
 Built handicap_html(const PageInput& input) {

@@ -42,7 +42,10 @@ struct RoundsOrder {
 Html rounds_page(const Frame& frame, const std::vector<report::RoundLine>& lines,
                  const RoundsOrder& order, std::size_t page);
 // `/round/YEAR/N`: the scorecard of one round against its course, with its tee and details.
-Html scorecard_page(const Frame& frame, const report::ScorecardReport& card);
+// With the round's net result (when the report holds the round): the strokes received on each
+// hole, the net score and the Stableford points, or why there are none.
+Html scorecard_page(const Frame& frame, const report::ScorecardReport& card,
+                    const std::optional<stats::NetResult>& net);
 // `/handicap`: the index, the differentials, course handicaps, the rounds that cannot count
 // and the history.
 Html handicap_page(const Frame& frame, const report::HandicapReport& figures);

@@ -196,7 +196,7 @@ int par_played(const report::ScorecardReport& card) {
 // What the lines of a card are made from.
 class Card {
  public:
-  explicit Card(const report::ScorecardReport& card) : card_(card) {}
+  Card(const report::ScorecardReport& card, const stats::NetRound* net) : card_(card), net_(net) {}
 
   std::vector<CardLine> lines() const {
     std::vector<CardLine> lines;
@@ -207,8 +207,7 @@ class Card {
     }
     lines.push_back(strokes_line());
     if (card_.course) lines.push_back(against_par_line());
-    // Where an index is known for the round's day, the strokes received on each hole, the
-    // net score and the Stableford points belong here, under the strokes.
+    if (net_) add_net_lines(lines);
     if (card_.details) add_detail_lines(lines);
     return lines;
   }
@@ -321,7 +320,70 @@ class Card {
             }};
   }
 
+  // The net figures of a hole played, or of a span: their sum over its holes played.
+  const std::optional<stats::NetHole>& net_hole(int hole) const {
+    return net_->holes[static_cast<std::size_t>(hole - 1)];
+  }
+  template <class Figure>
+  std::string net_sum(const SpanHoles& span, Figure figure) const {
+    int sum = 0;
+    bool any = false;
+    for (int hole = span.first_hole; hole <= span.last_hole; ++hole)
+      if (const std::optional<stats::NetHole>& of_hole = net_hole(hole)) {
+        sum += figure(*of_hole);
+        any = true;
+      }
+    return any ? std::to_string(sum) : std::string();
+  }
+
+  // The strokes received as dots (a plus handicap's strokes given back as minus signs), the
+  // net score and the Stableford points of each hole, under the strokes.
+  void add_net_lines(std::vector<CardLine>& lines) const {
+    lines.push_back({"Strokes received", "Rec",
+                     [this](int hole) {
+                       const std::optional<stats::NetHole>& of_hole = net_hole(hole);
+                       if (!of_hole || of_hole->strokes_received == 0)
+                         return "<td class=\"num\"></td>"_html;
+                       const int received = of_hole->strokes_received;
+                       std::string marks;
+                       for (int i = 0; i < (received < 0 ? -received : received); ++i)
+                         marks += received < 0 ? "\xE2\x88\x92" : "\xE2\x80\xA2";
+                       return "<td class=\"num received\"><span aria-hidden=\"true\">"_html +
+                              Html(marks) + "</span><span class=\"visually-hidden\">"_html +
+                              Html(std::to_string(received) + (received == 1 || received == -1
+                                                                   ? " stroke received"
+                                                                   : " strokes received")) +
+                              "</span></td>"_html;
+                     },
+                     [this](const SpanHoles& span) {
+                       return net_sum(span,
+                                      [](const stats::NetHole& h) { return h.strokes_received; });
+                     },
+                     false});
+    lines.push_back({"Net", "Net",
+                     [this](int hole) {
+                       const std::optional<stats::NetHole>& of_hole = net_hole(hole);
+                       return of_hole ? figure_cell(std::to_string(of_hole->net))
+                                      : "<td class=\"num unplayed\"></td>"_html;
+                     },
+                     [this](const SpanHoles& span) {
+                       return net_sum(span, [](const stats::NetHole& h) { return h.net; });
+                     },
+                     false});
+    lines.push_back({"Stableford points", "Pts",
+                     [this](int hole) {
+                       const std::optional<stats::NetHole>& of_hole = net_hole(hole);
+                       return of_hole ? figure_cell(std::to_string(of_hole->points))
+                                      : "<td class=\"num unplayed\"></td>"_html;
+                     },
+                     [this](const SpanHoles& span) {
+                       return net_sum(span, [](const stats::NetHole& h) { return h.points; });
+                     },
+                     true});
+  }
+
   const report::ScorecardReport& card_;
+  const stats::NetRound* net_;
 };
 
 // The holes of the card in order with the sums where they stand: 1 to 9, Out, 10 to 18, In,
@@ -470,7 +532,16 @@ Html details_note(const report::ScorecardReport& card) {
 
 }  // namespace
 
-Html scorecard_page(const Frame& frame, const report::ScorecardReport& card) {
+// Why a round at a course of the folder has no net score.
+Html net_note(const std::optional<stats::NetResult>& net) {
+  if (!net || !net->missing) return {};
+  return paragraph(std::string("No net score or Stableford points: ") +
+                       stats::no_net_score_text(*net->missing) + ".",
+                   "note");
+}
+
+Html scorecard_page(const Frame& frame, const report::ScorecardReport& card,
+                    const std::optional<stats::NetResult>& net) {
   const RoundRecord& round = card.round;
   Html content;
   if (card.deleted)
@@ -484,9 +555,10 @@ Html scorecard_page(const Frame& frame, const report::ScorecardReport& card) {
   if (!card.course)
     content += paragraph(
         course_utf8(round) + " is not a course of this folder: no yards or par to show.", "note");
-  const std::vector<CardLine> lines = Card(card).lines();
+  const stats::NetRound* net_round = net && net->round ? &*net->round : nullptr;
+  const std::vector<CardLine> lines = Card(card, net_round).lines();
   content += across_table(lines) + down_table(lines);
-  content += details_note(card);
+  content += details_note(card) + net_note(net);
   if (card.course) content += marks_legend();
   return html_page(frame, content);
 }

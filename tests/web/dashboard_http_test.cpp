@@ -288,6 +288,37 @@ TEST_F(DashboardHttpTest, EachSeasonAgainstTheOneBefore) {
   EXPECT_EQ(years["years"][1]["best"], 71);
 }
 
+// Pine, par 4 on every hole, stroke indexes 1 to 18, rated 72.0 at 113: three rounds of 90
+// give differentials of 18.0 and an index of 18.0 - 2.0 = 16.0, in force on 04-10-1990. So
+// round 4's 90 there has a course handicap of 16: a stroke on stroke indexes 1 to 16, net 4
+// (2 points) on those holes and net 5 (1 point) on 17 and 18: net 36 out, 38 in, 74; points
+// 18 out, 16 in, 34.
+TEST_F(DashboardHttpTest, AScorecardWithAnIndexShowsStrokesReceivedNetAndPoints) {
+  write_bytes(folder.path() / "zelko.toml",
+              "[[course]]\nname = \"Pine\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
+              "yards = [400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400]\n"
+              "stroke_index = [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]\n"
+              "rating = 72.0\nslope = 113\n");
+  write_records(folder.path() / "1990.GLF", {round_at("Pine", 1, every_hole(5), "04-01-1990"),
+                                             round_at("Pine", 2, every_hole(5), "04-02-1990"),
+                                             round_at("Pine", 3, every_hole(5), "04-03-1990"),
+                                             round_at("Pine", 4, every_hole(5), "04-10-1990")});
+  const Served served(folder.path());
+  const std::string card = served.get("/round/1990/4")->body;
+  EXPECT_TRUE(has(card, "<th scope=\"row\">Strokes received</th>")) << card;
+  EXPECT_TRUE(has(card,
+                  "<td class=\"num\"></td><td class=\"num sum\">7</td><td class=\"num "
+                  "sum\">16</td></tr>"));
+  EXPECT_TRUE(has(card,
+                  "<td class=\"num\">5</td><td class=\"num sum\">38</td><td class=\"num "
+                  "sum\">74</td></tr>"));
+  EXPECT_TRUE(has(card,
+                  "<td class=\"num\">1</td><td class=\"num sum\">16</td><td class=\"num "
+                  "sum\">34</td></tr>"));
+  // The first round has no index before it.
+  EXPECT_TRUE(has(served.get("/round/1990/1")->body, "No net score or Stableford points: "));
+}
+
 TEST_F(DashboardHttpTest, TheScorecardMarksEachHoleAgainstPar) {
   const Served served(folder.path());
   const std::string card = served.get("/round/1990/2")->body;
@@ -623,8 +654,10 @@ TEST_F(DashboardHttpTest, ADamagedFileGivesAnErrorPageAndTheOthersStillWork) {
   EXPECT_EQ(json->get_header_value("Content-Type"), "application/json; charset=utf-8");
   EXPECT_EQ(json->body, "{\n  \"status\": 500,\n  \"error\": [\n    " +
                             nlohmann::json(message).dump() + "\n  ]\n}\n");
-  EXPECT_EQ(served.get("/round/1990/1")->status, 200);
+  EXPECT_EQ(served.get("/round/1990/1")->status, 200) << served.get("/round/1990/1")->body;
   EXPECT_EQ(served.get("/api/stats?year=1990")->status, 200);
+  EXPECT_EQ(served.get("/?year=1990")->status, 200);
+  EXPECT_EQ(served.get("/rounds?year=1990")->status, 200);
 }
 
 TEST_F(DashboardHttpTest, AYearCfgWithoutAYearStopsOnlyThePagesOfThatYear) {
