@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "data/data_paths.h"
+#include "data/year_folder.h"
+
 namespace zelko::web {
 namespace {
 
@@ -11,13 +14,22 @@ constexpr const char* kCannotRead = "The data cannot be read:";
 
 constexpr std::array<FaultStatusRow, 7> kFaultStatuses = {{
     {FileFault::System, 500, kCannotRead},
-    {FileFault::Missing, 404, kCannotRead},
+    {FileFault::Missing, 404, kCannotShow},  // a file that is not there: no such page
     {FileFault::NotRegularFile, 500, kCannotRead},
     {FileFault::BadContent, 500, kCannotRead},
     {FileFault::Locked, 503, kCannotRead},
     {FileFault::RecordLimit, 500, kCannotRead},
-    {FileFault::NoSuchRecord, 404, kCannotShow},  // a round that is not there: no such page
+    {FileFault::NoSuchRecord, 404, kCannotRead},
 }};
+
+std::string missing_file_words(const DataFileError& error) {
+  const std::string name = error.path().filename().string();
+  if (names_a_year_file(name)) return "There are no rounds of " + error.year() + " in this folder.";
+  if (error.no_year_in_use())
+    return "No year is in use: the data folder has no YEAR.CFG. Choose a year or all years "
+           "above.";
+  return "The data folder has no " + name + ".";
+}
 
 }  // namespace
 
@@ -33,9 +45,7 @@ const FaultStatusRow& fault_status_of(const DataFileError& error) {
 }
 
 std::string fault_message(const DataFileError& error) {
-  if (error.no_year_in_use())
-    return std::string(error.what()) + ": choose a year in the filter bar";
-  return error.what();
+  return error.fault() == FileFault::Missing ? missing_file_words(error) : error.what();
 }
 
 }  // namespace zelko::web

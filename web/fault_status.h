@@ -21,8 +21,10 @@ std::span<const FaultStatusRow> fault_status_table();
 // heading.
 const FaultStatusRow& fault_status_of(const DataFileError& error);
 
-// The failure phrased for a page: the fact, with what to do in the page when no year is in
-// use.
+// The failure phrased for a page. A file that is not there is said in the golfer's words,
+// without the machine's path or the command line's options: a year file is only a year
+// without rounds, YEAR.CFG only a year not chosen. Any other failure is the data layer's
+// fact as it is.
 std::string fault_message(const DataFileError& error);
 
 }  // namespace zelko::web

@@ -15,12 +15,12 @@ TEST(FaultStatusTable, EachFaultAnswersWithItsStatusAndHeading) {
     std::string heading;
   } cases[] = {
       {FileFault::System, 500, "The data cannot be read:"},
-      {FileFault::Missing, 404, "The data cannot be read:"},
+      {FileFault::Missing, 404, "This page cannot be shown:"},
       {FileFault::NotRegularFile, 500, "The data cannot be read:"},
       {FileFault::BadContent, 500, "The data cannot be read:"},
       {FileFault::Locked, 503, "The data cannot be read:"},
       {FileFault::RecordLimit, 500, "The data cannot be read:"},
-      {FileFault::NoSuchRecord, 404, "This page cannot be shown:"},
+      {FileFault::NoSuchRecord, 404, "The data cannot be read:"},
   };
   ASSERT_EQ(fault_status_table().size(), std::size(kFileFaults));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -31,14 +31,25 @@ TEST(FaultStatusTable, EachFaultAnswersWithItsStatusAndHeading) {
   }
 }
 
-// A page says what to do on the page, never which option to give zelko.
-TEST(FaultMessage, APageWithoutAYearInUsePointsToTheFilterBar) {
-  const DataFileError no_year("/golf/YEAR.CFG", FileOperation::Open, FileFault::Missing, 0,
-                              "no YEAR.CFG in /golf");
-  EXPECT_EQ(fault_message(no_year), "no YEAR.CFG in /golf: choose a year in the filter bar");
-  const DataFileError no_file("/golf/1990.GLF", FileOperation::Open, FileFault::Missing, 0,
-                              "1990.GLF is not there");
-  EXPECT_EQ(fault_message(no_file), "1990.GLF is not there");
+// A file that is not there is said in the golfer's words: no path, no command-line option.
+TEST(FaultMessage, AMissingFileIsSaidWithoutPathOrOptions) {
+  const struct {
+    const char* path;
+    std::string words;
+  } cases[] = {
+      {"/golf/YEAR.CFG",
+       "No year is in use: the data folder has no YEAR.CFG. Choose a year or all years above."},
+      {"/golf/1990.GLF", "There are no rounds of 1990 in this folder."},
+      {"/golf/zelko.toml", "The data folder has no zelko.toml."},
+  };
+  for (const auto& c : cases) {
+    const DataFileError error(c.path, FileOperation::Open, FileFault::Missing, 0,
+                              "no file at /golf: name a year with --year or use --all");
+    EXPECT_EQ(fault_message(error), c.words) << c.path;
+  }
+  const DataFileError damaged("/golf/1990.GLF", FileOperation::Read, FileFault::BadContent, 0,
+                              "1990.GLF is damaged");
+  EXPECT_EQ(fault_message(damaged), "1990.GLF is damaged");
 }
 
 }  // namespace
