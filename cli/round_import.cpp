@@ -252,10 +252,12 @@ class RowChecker {
         if (id == RoundFieldId::Fairway)
           details.hole(hole).fairway = fairway_of(text, course, hole, problems);
         else
-          hole_count(details.hole(hole), id) =
-              count_of(id, text, hole, record.hole(hole), problems);
+          hole_count(details.hole(hole), id) = count_of(id, text, hole, problems);
       }
     }
+    for (int hole = 1; hole <= kHoles; ++hole)
+      if (!details_fit_strokes(details.hole(hole), record.hole(hole)))
+        problems.push_back(details_beyond_strokes(details.hole(hole), record.hole(hole), hole));
     if (!records_anything(details)) return std::nullopt;
     return details;
   }
@@ -267,19 +269,13 @@ class RowChecker {
     return hole.bunkers;
   }
 
-  // A count of 0 to 9 (a first putt 0 to 99 feet); putts no more than the strokes of the
-  // hole (when they are known).
-  static HoleCount count_of(RoundFieldId id, std::string_view text, int hole, int strokes,
+  // A count of 0 to 9 (a first putt 0 to 99 feet).
+  static HoleCount count_of(RoundFieldId id, std::string_view text, int hole,
                             std::vector<std::string>& problems) {
     const std::optional<int> count = whole_number(text);
     const int most = id == RoundFieldId::FirstPutt ? kLongestFirstPutt : kMostPerHole;
     if (!count || *count > most) {
       problems.push_back(not_allowed(id, text, hole));
-      return std::nullopt;
-    }
-    if (id == RoundFieldId::Putts && strokes > 0 && *count > strokes) {
-      problems.push_back(csv_header(id, hole) + " " + shown_text(text) + " is more than the " +
-                         count_text(strokes, "stroke") + " of hole " + std::to_string(hole));
       return std::nullopt;
     }
     return static_cast<std::uint8_t>(*count);

@@ -32,9 +32,9 @@ struct ImportCheck {
 // was not played: its holes are stored as 0, a nine-hole round. The tee and hole details
 // are optional too: `tee` (one of the course's configured tees by name), `putts_1` to
 // `putts_18`, `penalties_...` and `bunkers_...` (0 to 9), `fairway_...` (hit, left or
-// right, on a par 4 or 5); an empty cell is not recorded. Putts beyond the strokes of the
-// hole, and a detail of a nine not played, are errors. `file` names the file in the error
-// lines. When `errors` is not empty, `rounds` must not be used.
+// right, on a par 4 or 5); an empty cell is not recorded. Details that do not fit the
+// strokes of their hole (details_fit_strokes), and a detail of a nine not played, are errors.
+// `file` names the file in the error lines. When `errors` is not empty, `rounds` must not be used.
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
                          const std::string& default_year);
 

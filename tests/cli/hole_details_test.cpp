@@ -63,7 +63,7 @@ class HoleDetailsTest : public ::testing::Test {
     details[0].tee = 2;
     details[0].hole(1) = {2, Fairway::Hit, std::nullopt, std::nullopt};
     details[0].hole(2) = {std::nullopt, Fairway::Left, 1, std::nullopt};
-    details[0].hole(3).bunkers = 9;
+    details[0].hole(3).bunkers = 2;
     details[0].hole(4).fairway = Fairway::Right;
     details[0].hole(18).putts = 0;
     details[1].hole(9).putts = 3;
@@ -99,7 +99,7 @@ TEST_F(HoleDetailsTest, ExportWritesTheTeeAndEveryDetailColumn) {
                                       {"fairway_2", "left"},
                                       {"fairway_4", "right"},
                                       {"penalties_2", "1"},
-                                      {"bunkers_3", "9"}}) +
+                                      {"bunkers_3", "2"}}) +
                 "\r\n"
                 "1990,2,04-02-1990,Heron Lake,4,4,4,4,4,4,4,4,4,,,,,,,,,,36,,36,no,front," +
                 detail_cells("", {{"putts_9", "3"}}) +
@@ -132,7 +132,7 @@ TEST_F(HoleDetailsTest, JsonHasTheTeeAndADetailsObjectWithNullForNotRecorded) {
                  null,null,null,null,null,null,null,null,null],
     "penalties": [null,1,null,null,null,null,null,null,null,null,null,null,null,null,null,null,
                   null,null],
-    "bunkers": [null,null,9,null,null,null,null,null,null,null,null,null,null,null,null,null,null,
+    "bunkers": [null,null,2,null,null,null,null,null,null,null,null,null,null,null,null,null,null,
                 null]})"));
   const nlohmann::ordered_json& last = json["rounds"][2];  // round 4: nothing recorded
   EXPECT_EQ(last["round"], 4);
@@ -169,6 +169,22 @@ TEST_F(HoleDetailsTest, AnExportImportedIntoAnEmptyFolderGivesTheSameRoundsAndDe
   for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(found[at].details, expected.at(at)) << at;
   EXPECT_EQ(found[3].status, DetailsStatus::NotWritten);
   EXPECT_EQ(run_zelko({"-C", target.dir(), "check"}).status, 0);
+}
+
+// zelko.toml is only the list to choose a tee from: with every tee table removed, the rounds
+// keep the tee they were stored with, by name, rating and slope.
+TEST_F(HoleDetailsTest, RemovingEveryTeeTableKeepsTheStoredRoundsTees) {
+  const auto csv = folder.path() / "all.csv";
+  ASSERT_EQ(run_zelko({"-C", folder.dir(), "export", "--deleted", "-o", csv.string()}).status, 0);
+  CliFolder target;
+  write_bytes(target.path() / "zelko.toml", kToml);
+  ASSERT_EQ(run_zelko({"-C", target.dir(), "import", csv.string()}).status, 0);
+  write_bytes(target.path() / "zelko.toml",
+              "details = [\"putts\", \"fairways\", \"penalties\", \"bunkers\"]\n\n" +
+                  std::string(kHeronLakeToml));
+  const ZelkoRun run = run_zelko({"-C", target.dir(), "export", "--deleted"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, file_bytes(csv));
 }
 
 TEST_F(HoleDetailsTest, ImportWithoutDetailsMakesNoSideFile) {

@@ -308,6 +308,34 @@ TEST(ImportTest, KilledAtAnyMomentAnImportLeavesNoDetailsWithoutTheirRound) {
   }
 }
 
+// A side file that is a link to a missing file would be made where the link points, outside
+// the folder; one that is no plain file is no side file. Both are refused and nothing written.
+TEST(ImportTest, ASideFileThatIsADanglingLinkOrNoPlainFileIsRefused) {
+  CliFolder folder;
+  const TempFolder elsewhere;
+  const auto missing = elsewhere.path() / "missing.GLX";
+  const auto side_file = folder.path() / "1990.GLX";
+  const auto csv = folder.path() / "new.csv";
+  const std::string line = row("04-02-1990", "Cedar Ridge", 5);
+  write_bytes(csv, kHeader.substr(0, kHeader.size() - 2) + ",putts_1\r\n" +
+                       line.substr(0, line.size() - 2) + ",2\r\n");
+  for (const bool dangling : {true, false}) {
+    folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
+    const std::string before = file_bytes(folder.year_file("1990"));
+    std::filesystem::remove(side_file);
+    if (dangling)
+      std::filesystem::create_symlink(missing, side_file);
+    else
+      std::filesystem::create_directory(side_file);
+    const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+    EXPECT_EQ(run.status, 65) << run.err;
+    EXPECT_NE(run.err.find("1990.GLX"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(file_bytes(folder.year_file("1990")), before);
+    std::filesystem::remove(side_file);
+  }
+}
+
 TEST(ImportTest, YearFileThatCannotBeOpenedForWritingIsStatus73) {
   CliFolder folder;
   std::filesystem::create_directory(folder.year_file("1990"));
