@@ -187,6 +187,38 @@ TEST_F(HoleDetailsTest, RemovingEveryTeeTableKeepsTheStoredRoundsTees) {
   EXPECT_EQ(run.out, file_bytes(csv));
 }
 
+// Details lost (a side file put back from an old copy, a kill before version 2) come back
+// from the same file imported again: a skipped duplicate gives its stored round the details
+// that round lacks, and never changes details it has.
+TEST_F(HoleDetailsTest, ImportingAgainWritesTheDetailsTheDuplicatesLack) {
+  const auto csv = folder.path() / "all.csv";
+  ASSERT_EQ(run_zelko({"-C", folder.dir(), "export", "--deleted", "-o", csv.string()}).status, 0);
+  std::filesystem::remove(side_file(folder));
+  const std::string year_before = file_bytes(folder.year_file("1990"));
+  const ZelkoRun dry = run_zelko({"-C", folder.dir(), "import", "--dry-run", csv.string()});
+  EXPECT_EQ(dry.out,
+            "0 rounds would be added to 1990.GLF, 4 skipped as duplicates, the details of 3 of "
+            "them would be written\n");
+  EXPECT_FALSE(std::filesystem::exists(side_file(folder)));
+
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "0 rounds added to 1990.GLF, 4 skipped as duplicates, the details of 3 of them "
+            "written\n");
+  EXPECT_EQ(file_bytes(folder.year_file("1990")), year_before);
+  std::array<RoundDetails, 3> expected = {details[0], details[1], details[2]};
+  expected[0].tee.reset();
+  expected[0].played_tee = PlayedTee{"Blue", 712, 127, 72};
+  const std::vector<DetailsLookup> found = lookups(folder);
+  for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(found.at(at).details, expected.at(at)) << at;
+
+  const std::string side_before = file_bytes(side_file(folder));
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "import", csv.string()}).out,
+            "0 rounds added to 1990.GLF, 4 skipped as duplicates\n");
+  EXPECT_EQ(file_bytes(side_file(folder)), side_before);
+}
+
 TEST_F(HoleDetailsTest, ImportWithoutDetailsMakesNoSideFile) {
   CliFolder target;
   const auto csv = target.path() / "plain.csv";
