@@ -260,6 +260,7 @@ Outcome run_import(const ImportOptions& options, const CommandContext& context) 
                        count_text(static_cast<long long>(check.errors.size()), "error") + " in " +
                            options.file + "; nothing written");
   }
+  for (const std::string& note : check.notes) context.err << "zelko: note: " << note << '\n';
   if (check.rounds.empty()) {
     context.err << "zelko: no rounds in " << options.file << "; nothing written\n";
     return Outcome::Done;

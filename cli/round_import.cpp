@@ -206,8 +206,11 @@ class RowChecker {
       problems.push_back("date " + date + " is not in the year " + round.year);
     round.record.set_date_played(date);
 
-    const int course = course_of(unguard_formula(field(columns_.course)), problems);
+    const std::string_view course_text = unguard_formula(field(columns_.course));
+    const int course = course_of(course_text, problems);
     if (course > 0) round.record.set_course_name(courses_.name(course));
+    if (course == 0) round.unmatched_course = unmatched_course_name(course_text);
+    if (round.unmatched_course) round.record.set_course_name(*round.unmatched_course);
 
     const std::optional<HolesPlayed> played = holes_of(field, problems);
     for (int hole = 1; hole <= kHoles; ++hole) {
@@ -222,7 +225,8 @@ class RowChecker {
     }
     if (played) check_holes_column(field(columns_.played), *played, problems);
     if (problems.size() == before) check_totals(row, round.record, problems);
-    round.details = details_of(field, course, played, round.record, problems);
+    round.details = details_of(field, course, round.unmatched_course.has_value(), played,
+                               round.record, problems);
     round.record.round_number = deleted(field(columns_.deleted), problems) ? 0 : 1;
     if (problems.size() != before) return std::nullopt;
     return round;
@@ -231,12 +235,12 @@ class RowChecker {
  private:
   // The tee and hole details of the row; none when it records none.
   template <class Field>
-  std::optional<RoundDetails> details_of(const Field& field, int course,
+  std::optional<RoundDetails> details_of(const Field& field, int course, bool unmatched_course,
                                          std::optional<HolesPlayed> played,
                                          const RoundRecord& record,
                                          std::vector<std::string>& problems) const {
     RoundDetails details;
-    details.played_tee = played_tee_of(field, course, problems);
+    details.played_tee = played_tee_of(field, course, unmatched_course, problems);
     details.pcc_tenths = pcc_of(trimmed(field(columns_.pcc)), problems);
     for (const DetailColumns& detail : columns_.details) {
       const RoundFieldId id = detail.id;
@@ -301,12 +305,19 @@ class RowChecker {
   // and slope as zelko.toml gives them; or, with `tee_rating` and `tee_slope` given, the tee
   // as the row names and rates it (a tee no longer configured, the course's own one tee).
   template <class Field>
-  std::optional<PlayedTee> played_tee_of(const Field& field, int course,
+  std::optional<PlayedTee> played_tee_of(const Field& field, int course, bool unmatched_course,
                                          std::vector<std::string>& problems) const {
     const std::string_view rating_text = trimmed(field(columns_.tee_rating));
     const std::string_view slope_text = trimmed(field(columns_.tee_slope));
     const std::string_view name_text = unguard_formula(field(columns_.tee));
     if (rating_text.empty() && slope_text.empty()) {
+      if (unmatched_course && !trimmed(name_text).empty()) {
+        problems.push_back(csv_header(RoundFieldId::Tee) + " " + shown_text(name_text) +
+                           " is at a course no configured course matches: it needs " +
+                           csv_header(RoundFieldId::TeeRating) + " and " +
+                           csv_header(RoundFieldId::TeeSlope));
+        return std::nullopt;
+      }
       const std::optional<int> number = tee_of(name_text, course, problems);
       if (!number) return std::nullopt;
       return configured_played_tee(courses_, course, *number);
@@ -328,13 +339,14 @@ class RowChecker {
                                : why_not_cp437(name_text)));
       return std::nullopt;
     }
-    if (course == 0) return std::nullopt;  // the course is named wrong already
+    if (course == 0 && !unmatched_course) return std::nullopt;  // the course is named wrong
     PlayedTee played;
     played.name = *name;
     played.rating_tenths = rating;
     played.slope = slope;
-    if (const std::optional<PlayedTee> now = configured_played_tee(courses_, course, 1))
-      played.par = now->par;
+    if (course > 0)
+      if (const std::optional<PlayedTee> now = configured_played_tee(courses_, course, 1))
+        played.par = now->par;
     return played;
   }
 
@@ -390,7 +402,8 @@ class RowChecker {
   }
 
   // The course a cell names: as written (blanks before the name are part of it, as
-  // zelko.toml allows them), else without the blanks around it; 0 with the problem added.
+  // zelko.toml allows them), else without the blanks around it; 0 for none of them, with
+  // the problem added when the name cannot be stored as it is either.
   int course_of(std::string_view text, std::vector<std::string>& problems) const {
     const std::optional<std::string> name = cp437_exactly(text);
     if (!name) {
@@ -399,8 +412,19 @@ class RowChecker {
     }
     int course = find_course(courses_, *name);
     if (course == 0) course = find_course(courses_, trimmed(*name));
-    if (course == 0) problems.push_back(not_allowed(RoundFieldId::Course, trimmed(text)));
+    if (course == 0 && !unmatched_course_name(text))
+      problems.push_back(not_allowed(RoundFieldId::Course, trimmed(text)));
     return course;
+  }
+
+  // A name no configured course has, kept as it is (a course taken out of zelko.toml keeps
+  // its rounds, as check says): code page 437, not empty, at most the record's 20 bytes.
+  static std::optional<std::string> unmatched_course_name(std::string_view text) {
+    const std::optional<std::string> name = cp437_exactly(text);
+    if (!name) return std::nullopt;
+    const std::string_view kept = without_trailing_blanks(*name);
+    if (trimmed(kept).empty() || kept.size() > RoundRecord::kNameLength) return std::nullopt;
+    return std::string(kept);
   }
 
   std::string year_of(std::string_view text, const std::string& date,
@@ -493,6 +517,35 @@ class RowChecker {
 
 }  // namespace
 
+// "2 rounds at "Pine Valley", which no configured course matches; imported as they are",
+// a course at a time in the order first met, naming a course that differs only by blanks,
+// punctuation or case.
+std::vector<std::string> unmatched_course_notes(const std::vector<ImportedRound>& rounds,
+                                                const CourseTable& courses) {
+  std::vector<std::pair<std::string, long>> unmatched;
+  for (const ImportedRound& round : rounds) {
+    if (!round.unmatched_course) continue;
+    const auto same = std::find_if(unmatched.begin(), unmatched.end(), [&](const auto& course) {
+      return same_course_name(course.first, *round.unmatched_course);
+    });
+    if (same != unmatched.end())
+      ++same->second;
+    else
+      unmatched.emplace_back(*round.unmatched_course, 1);
+  }
+  std::vector<std::string> notes;
+  for (const auto& [name, count] : unmatched) {
+    std::string note = count_text(count, "round") + " at \"" + cp437_to_utf8(name) +
+                       "\", which no configured course matches; imported as " +
+                       (count == 1 ? "it is" : "they are");
+    if (const int similar = similar_course(courses, name); similar > 0)
+      note += "; did you mean \"" + cp437_to_utf8(without_trailing_blanks(courses.name(similar))) +
+              "\"?";
+    notes.push_back(std::move(note));
+  }
+  return notes;
+}
+
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
                          const std::string& default_year) {
   ImportCheck result;
@@ -537,6 +590,7 @@ ImportCheck check_import(std::string_view csv, std::string_view file, const Cour
   std::stable_sort(errors.begin(), errors.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [line, message] : errors) result.errors.push_back(std::move(message));
+  result.notes = unmatched_course_notes(result.rounds, courses);
   return result;
 }
 

@@ -17,11 +17,15 @@ struct ImportedRound {
   std::string year;
   RoundRecord record;                   // round number 1 for a round, 0 for one marked deleted
   std::optional<RoundDetails> details;  // none when the row records no tee or hole detail
+  // The course's name as the row gives it, when no configured course has it.
+  std::optional<std::string> unmatched_course;
 };
 
 struct ImportCheck {
   std::vector<ImportedRound> rounds;
   std::vector<std::string> errors;  // "FILE:LINE: what is wrong", in line order
+  // Worth saying, none of them an error: rounds at a course no configured course matches.
+  std::vector<std::string> notes;
 };
 
 // Checks a whole CSV file of rounds (a header row naming the columns, in any order; other

@@ -101,6 +101,25 @@ TEST(ImportTest, EveryCourseNameComesBackFromExportAndImport) {
   EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(source.year_file("1990")));
 }
 
+// A course taken out of zelko.toml keeps its rounds, and their export comes back as it was,
+// with a note as check gives one.
+TEST(ImportTest, RoundsOfACourseNoLongerConfiguredAreImportedAsTheyAreWithANote) {
+  CliFolder folder;
+  const auto csv = folder.path() / "old.csv";
+  write_bytes(csv, kHeader + row("04-02-1990", "Pine Valley", 4) +
+                       row("04-03-1990", "Pine Valley", 5) + row("04-04-1990", "Maple-Hollow", 4));
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "zelko: note: 2 rounds at \"Pine Valley\", which no configured course matches; "
+            "imported as they are\n"
+            "zelko: note: 1 round at \"Maple-Hollow\", which no configured course matches; "
+            "imported as it is; did you mean \"Maple Hollow\"?\n");
+  RoundRecord pine = even_round(1, 1, 4, "04-02-1990");
+  pine.set_course_name("Pine Valley");
+  EXPECT_EQ(read_records(folder.year_file("1990")).at(0), pine);
+}
+
 TEST(ImportTest, ARoundRepeatedWithinTheFileIsAddedOnce) {
   CliFolder folder;
   folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
@@ -177,7 +196,7 @@ TEST(ImportTest, AnyErrorAndNothingIsWrittenWithTheFirstTwentyErrorsListed) {
   folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
   const std::string before = file_bytes(folder.year_file("1990"));
   std::string text = kHeader + row("04-02-1990", "Maple Hollow", 4);
-  for (int i = 0; i < 25; ++i) text += row("04-02-1990", "Pine Valley", 4);
+  for (int i = 0; i < 25; ++i) text += row("04-02-1990", "Pine Valley Country Club", 4);
   const auto csv = folder.path() / "bad.csv";
   write_bytes(csv, text);
 
@@ -188,7 +207,7 @@ TEST(ImportTest, AnyErrorAndNothingIsWrittenWithTheFirstTwentyErrorsListed) {
   std::string expected;
   for (int line = 3; line <= 22; ++line)
     expected += csv.string() + ":" + std::to_string(line) +
-                ": course \"Pine Valley\" is not one of the configured courses\n";
+                ": course \"Pine Valley Country Club\" is not one of the configured courses\n";
   expected += "... and 5 more errors\n";
   expected += "zelko: 25 errors in " + csv.string() + "; nothing written\n";
   EXPECT_EQ(run.err, expected);
