@@ -75,7 +75,7 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
     course.rating = definition.rating;
     course.slope = definition.slope;
     for (const TeeDefinition& tee : definition.tees)
-      course.tees.push_back({tee.name, tee.rating, tee.slope});
+      course.tees.push_back({tee.name, tee.rating, tee.slope, tee.front_nine, tee.back_nine});
     courses.push_back(course);
   }
   return courses;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/course_table.h"
 #include "data/round_record.h"
 
 namespace zelko::stats {
@@ -17,6 +18,8 @@ struct RatedTee {
   std::string name;
   std::optional<double> rating;
   std::optional<int> slope;
+  std::optional<NineRating> front_nine = std::nullopt;  // for nine-hole scores
+  std::optional<NineRating> back_nine = std::nullopt;
 
   bool has_rating_and_slope() const { return rating.has_value() && slope.has_value(); }
 };
@@ -99,6 +102,7 @@ struct PlayedRound {
   // has none stored, and its tee number is resolved through the course instead.
   std::int16_t stored_rating_tenths = 0;
   std::uint8_t stored_slope = 0;
+  std::optional<std::int8_t> pcc;  // the playing conditions value of the day, when recorded
 
   bool has_stored_rating() const { return stored_rating_tenths != 0 && stored_slope != 0; }
 
