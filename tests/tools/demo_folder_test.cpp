@@ -96,6 +96,43 @@ TEST(DemoFolder, KeepsPlausibleHoleDetailsOfTheRoundsOfJuneAndJuly) {
   }
 }
 
+// The text of an SVG picture: its tags taken out and each run of blanks made one.
+std::string picture_text(const std::string& svg) {
+  std::string text;
+  bool in_tag = false;
+  for (const char ch : svg) {
+    if (ch == '<' || ch == '>') {
+      in_tag = ch == '<';
+      if (!text.empty() && text.back() != ' ') text += ' ';
+    } else if (!in_tag && (ch != ' ' && ch != '\n')) {
+      text += ch;
+    } else if (!in_tag && !text.empty() && text.back() != ' ') {
+      text += ' ';
+    }
+  }
+  return text;
+}
+
+// The README's scorecard is round 21 of the demo folder as a newcomer sees it, with the
+// putts the folder keeps for it.
+TEST(DemoFolder, TheReadmesScorecardIsTheDemoFoldersRoundWithItsDetails) {
+  TempFolder folder;
+  write_demo_folder(folder.path());
+  const std::vector<RoundRecord> rounds = read_records(folder.path() / "1990.GLF");
+  const DetailsLookup lookup = read_round_details(folder.path() / "1990.GLX", 21, rounds.at(20));
+  ASSERT_TRUE(lookup.details);
+  std::string putts = "Putts";
+  int front = 0;
+  for (int hole = 1; hole <= 9; ++hole) {
+    putts += " " + std::to_string(*lookup.details->hole(hole).putts);
+    front += *lookup.details->hole(hole).putts;
+  }
+  putts += " " + std::to_string(front);
+  const std::string picture = picture_text(file_bytes(ZELKO_DOCS_DIR "/scorecard.svg"));
+  EXPECT_NE(picture.find(putts), std::string::npos) << putts << " not in " << picture;
+  EXPECT_NE(picture.find("Round # 21"), std::string::npos) << picture;
+}
+
 // A folder tried before keeps its files; details go only to rounds the year file still holds
 // as the demo wrote them.
 TEST(DemoFolder, LeavesFilesThatExistAndChangedRoundsAlone) {

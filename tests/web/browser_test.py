@@ -372,7 +372,9 @@ def check_pages(driver, address, shots, failures):
                    "handicap: Maple's round cannot count")
     tees = [[c.text for c in r.find_elements(By.CSS_SELECTOR, "th,td")]
             for r in driver.find_elements(By.CSS_SELECTOR, "table.tees tbody tr")]
-    failures.check(tees == [["<b>Pine</b>", "White", "70.0", "113", "+3"],
+    # the course's own rating first: rounds entered without a tee count with it
+    failures.check(tees == [["<b>Pine</b>", "", "70.0", "113", "+3"],
+                            ["<b>Pine</b>", "White", "70.0", "113", "+3"],
                             ["<b>Pine</b>", "Blue", "71.5", "120", "+2"]],
                    "handicap: the course handicap of every tee: %s" % tees)
 
