@@ -31,9 +31,39 @@ constexpr std::size_t kErrorsShown = 20;
 struct ImportOptions {
   std::string file;
   std::string year;
+  std::string format;  // csv or json; empty: judged by the file's content
   bool dry_run = false;
   bool allow_duplicates = false;
 };
+
+// A JSON file's errors name its rounds: the CSV form of the document has round N on line
+// N + 1, as "FILE:3: ..." says of round 2.
+std::string json_error(const std::string& error, const std::string& file) {
+  const std::string prefix = file + ":";
+  if (!error.starts_with(prefix)) return error;
+  const std::size_t colon = error.find(':', prefix.size());
+  if (colon == std::string::npos) return error;
+  const long line = std::stol(error.substr(prefix.size(), colon - prefix.size()));
+  return file + ": round " + std::to_string(line - 1) + error.substr(colon);
+}
+
+// The import file's rounds checked, read as CSV or as a JSON export, as `--format` says or
+// else as the content shows.
+ImportCheck check_import_file(const std::string& text, const ImportOptions& options,
+                              const CourseTable& courses) {
+  const bool json = options.format.empty() ? looks_like_json(text) : options.format == "json";
+  if (!json) return check_import(text, options.file, courses, options.year);
+  std::string problem;
+  const std::optional<std::string> csv = csv_of_round_json(text, problem);
+  if (!csv)
+    throw CommandError(Outcome::BadInput, options.file +
+                                              " can be read neither as CSV nor as a JSON export of "
+                                              "rounds (" +
+                                              problem + "); nothing written");
+  ImportCheck check = check_import(*csv, options.file, courses, options.year);
+  for (std::string& error : check.errors) error = json_error(error, options.file);
+  return check;
+}
 
 std::string read_import_file(const std::string& file) {
   std::error_code error;
@@ -41,7 +71,7 @@ std::string read_import_file(const std::string& file) {
   if (!std::filesystem::exists(status))
     throw CommandError(Outcome::InputMissing, file + " not found");
   if (std::filesystem::is_directory(status))
-    throw CommandError(Outcome::InputMissing, file + " is a folder, not a CSV file");
+    throw CommandError(Outcome::InputMissing, file + " is a folder, not a file of rounds");
   std::ifstream in(file, std::ios::binary);
   std::string text;
   if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -253,7 +283,7 @@ void write_rounds(const RoundsByYear& years, const ImportOptions& options,
 Outcome run_import(const ImportOptions& options, const CommandContext& context) {
   const std::string text = read_import_file(options.file);
   const Config config = load_config(context.folder);
-  const ImportCheck check = check_import(text, options.file, config.courses, options.year);
+  const ImportCheck check = check_import_file(text, options, config.courses);
   if (!check.errors.empty()) {
     report_errors(check.errors, context);
     throw CommandError(Outcome::BadInput,
@@ -275,7 +305,10 @@ Outcome run_import(const ImportOptions& options, const CommandContext& context) 
 }
 
 void add_import_options(CLI::App& command, ImportOptions& options) {
-  command.add_option("FILE", options.file, "the CSV file, with a header row")->required();
+  command.add_option("FILE", options.file, "the CSV file (with a header row) or JSON export")
+      ->required();
+  command.add_option("--format", options.format, "csv or json (default: as the file's content is)")
+      ->check(CLI::IsMember({"csv", "json"}));
   add_single_year_option(command, options.year,
                          "the year of rows without a year column (default: the "
                          "year of the date)",
@@ -285,14 +318,16 @@ void add_import_options(CLI::App& command, ImportOptions& options) {
                    "add rounds equal to one already in the year file");
   add_examples(command,
                {{"zelko import --dry-run rounds.csv", "check the file and report, write nothing"},
-                {"zelko import rounds.csv", "then add its rounds to their year files"}});
+                {"zelko import rounds.csv", "then add its rounds to their year files"},
+                {"zelko import rounds.json", "the rounds of a JSON export, as export wrote them"}});
 }
 
 }  // namespace
 
 CommandEntry import_command() {
   return command_with_options(
-      "import", "append rounds from a CSV file, checked whole before anything is written",
+      "import",
+      "append rounds from a CSV file or a JSON export, checked whole before anything is written",
       add_import_options, run_import);
 }
 

@@ -219,6 +219,45 @@ TEST_F(HoleDetailsTest, ImportingAgainWritesTheDetailsTheDuplicatesLack) {
   EXPECT_EQ(file_bytes(side_file(folder)), side_before);
 }
 
+// A folder the programs wrote, with tees and details (the fixture's rounds imported), comes
+// back byte for byte through its export as CSV and as JSON.
+TEST_F(HoleDetailsTest, AFolderWithTeesAndDetailsComesBackByteForByteThroughEitherForm) {
+  const auto csv = folder.path() / "all.csv";
+  ASSERT_EQ(run_zelko({"-C", folder.dir(), "export", "--deleted", "-o", csv.string()}).status, 0);
+  CliFolder written;
+  write_bytes(written.path() / "zelko.toml", kToml);
+  ASSERT_EQ(run_zelko({"-C", written.dir(), "import", csv.string()}).status, 0);
+  for (const char* format : {"csv", "json"}) {
+    const auto exported = written.path() / (std::string("again.") + format);
+    ASSERT_EQ(run_zelko({"-C", written.dir(), "export", "--deleted", "--format", format, "-o",
+                         exported.string()})
+                  .status,
+              0);
+    CliFolder target;
+    write_bytes(target.path() / "zelko.toml", kToml);
+    const ZelkoRun run = run_zelko({"-C", target.dir(), "import", exported.string()});
+    EXPECT_EQ(run.status, 0) << format << ": " << run.err;
+    EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(written.year_file("1990")))
+        << format;
+    EXPECT_EQ(file_bytes(side_file(target)), file_bytes(side_file(written))) << format;
+  }
+}
+
+// A file that is neither CSV of rounds nor a JSON export is named as neither.
+TEST_F(HoleDetailsTest, AFileReadNeitherAsCsvNorAsJsonIsSaidToBeNeither) {
+  const auto json = folder.path() / "broken.json";
+  write_bytes(json, "{\"rounds\": [");
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", json.string()});
+  EXPECT_EQ(run.status, 65);
+  EXPECT_EQ(run.err, "zelko: " + json.string() +
+                         " can be read neither as CSV nor as a JSON export of rounds (it is not "
+                         "JSON); nothing written\n");
+  // --format csv reads it as CSV, whose header it is not
+  EXPECT_NE(run_zelko({"-C", folder.dir(), "import", "--format", "csv", json.string()})
+                .err.find("a quote inside a field"),
+            std::string::npos);
+}
+
 TEST_F(HoleDetailsTest, ImportWithoutDetailsMakesNoSideFile) {
   CliFolder target;
   const auto csv = target.path() / "plain.csv";

@@ -78,7 +78,10 @@ TEST(DemoFolder, KeepsPlausibleHoleDetailsOfTheRoundsOfJuneAndJuly) {
       continue;
     }
     ASSERT_EQ(lookup.status, DetailsStatus::Found);
-    EXPECT_EQ(lookup.details->tee, 1);
+    // the course's one tee, stored with the rating and slope of demo_config
+    ASSERT_TRUE(lookup.details->played_tee);
+    EXPECT_EQ(lookup.details->played_tee->name, "");
+    EXPECT_TRUE(lookup.details->played_tee->rating_tenths && lookup.details->played_tee->slope);
     const RoundRecord& round = rounds[static_cast<std::size_t>(n - 1)];
     const int course = course_of_round(courses, round.course_text());
     for (int hole = 1; hole <= kHoles; ++hole) {
@@ -91,7 +94,44 @@ TEST(DemoFolder, KeepsPlausibleHoleDetailsOfTheRoundsOfJuneAndJuly) {
       }
       ASSERT_TRUE(details.putts && details.penalties && details.bunkers);
       EXPECT_LT(*details.putts, strokes);
+      EXPECT_TRUE(details_fit_strokes(details, strokes));
       EXPECT_EQ(details.fairway.has_value(), courses.hole_par(course, hole) >= 4);
+    }
+  }
+}
+
+// Import reads what export writes: the export of a folder, as CSV and as JSON, imported into
+// an empty folder of the same zelko.toml gives back the same bytes of the year file and the
+// side file. The folders: the demo's rounds alone (no zelko.toml), the demo folder with its
+// tees and hole details; each with nine-hole rounds, and round 4 deleted.
+TEST(DemoFolder, ItsExportImportedIntoAnEmptyFolderGivesTheSameBytes) {
+  const struct {
+    const char* what;
+    void (*write)(const std::filesystem::path&);
+  } folders[] = {{"the default folder", write_demo_rounds}, {"the demo folder", write_demo_folder}};
+  for (const auto& made : folders) {
+    TempFolder folder;
+    made.write(folder.path());
+    std::vector<RoundRecord> rounds = read_records(folder.path() / "1990.GLF");
+    rounds.at(3).round_number = 0;  // deleted, as the keeper marks it
+    write_records(folder.path() / "1990.GLF", rounds);
+    for (const char* format : {"csv", "json"}) {
+      SCOPED_TRACE(std::string(made.what) + ", " + format);
+      TempFolder target;
+      if (std::filesystem::exists(folder.path() / "zelko.toml"))
+        write_bytes(target.path() / "zelko.toml", file_bytes(folder.path() / "zelko.toml"));
+      const auto exported = target.path() / (std::string("rounds.") + format);
+      ASSERT_EQ(run_zelko({"-C", folder.path().string(), "export", "--deleted", "--format", format,
+                           "-o", exported.string()})
+                    .status,
+                0);
+      const auto run = run_zelko({"-C", target.path().string(), "import", exported.string()});
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(file_bytes(target.path() / "1990.GLF"), file_bytes(folder.path() / "1990.GLF"));
+      EXPECT_EQ(std::filesystem::exists(target.path() / "1990.GLX"),
+                std::filesystem::exists(folder.path() / "1990.GLX"));
+      if (std::filesystem::exists(folder.path() / "1990.GLX"))
+        EXPECT_EQ(file_bytes(target.path() / "1990.GLX"), file_bytes(folder.path() / "1990.GLX"));
     }
   }
 }
