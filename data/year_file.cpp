@@ -200,6 +200,16 @@ void sync_folder(const fs::path& folder) {
     throw_system_error(folder, FileOperation::Sync, errno);
 }
 
+// A name that is a link to a missing file exists and cannot be opened: making the file
+// would make it wherever the link points, outside the folder.
+void refuse_dangling_link(const fs::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return;
+  if (::stat(path.c_str(), &info) == 0 || errno != ENOENT) return;
+  throw_file_fault(path, FileOperation::Open, FileFault::NotRegularFile,
+                   path.filename().string() + " is a link to a missing file");
+}
+
 [[noreturn]] void throw_missing(const fs::path& path) {
   throw_file_fault(path, FileOperation::Open, FileFault::Missing,
                    path.filename().string() + " not found in " + folder_of(path).string());
@@ -388,6 +398,7 @@ void YearFile::open_descriptor(bool take_back_made_file) {
       fd = open_file(path_, O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK);
       made = fd >= 0;
       if (fd >= 0 || errno != EEXIST) break;  // made by another program meanwhile: open that
+      refuse_dangling_link(path_);
     }
     if (fd < 0) throw_system_error(path_, FileOperation::Create, errno);
   }

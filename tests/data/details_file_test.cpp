@@ -391,7 +391,7 @@ TEST_F(DetailsFileOnDisk, CheckNamesEachDamagedRecordByItsNumber) {
 // Records of no round beyond the year file's last record are what a failed write left.
 TEST_F(DetailsFileOnDisk, CheckNamesRecordsBeyondTheYearFilesLastRound) {
   write_bytes(path, kHeader + record_text(encode_details(sample_details(), kRoundFingerprint)) +
-                        std::string(2 * 128, '\0'));
+                        std::string(std::size_t{2} * 128, '\0'));
   EXPECT_EQ(check_details_file(path, {kRound}),
             (std::vector<DetailsFault>{
                 {0, "has 2 records beyond the year file's last record (record 1)"}}));

@@ -389,6 +389,17 @@ TEST_F(YearFileTest, AFifoIsRefusedWithoutWaitingAndAFolderCannotBeOne) {
   EXPECT_EQ(error.error_number(), EISDIR);
 }
 
+// A year file that is a link to a missing file would be made where the link points.
+TEST_F(YearFileTest, ALinkToAMissingFileIsRefusedAndNothingIsMade) {
+  const TempFolder elsewhere;
+  const fs::path missing = elsewhere.path() / "1995.GLF";
+  fs::create_symlink(missing, path);
+  EXPECT_EQ(error_of([&] { YearFile::open_locked(path, YearFile::Creation::WhenMissing); }).fault(),
+            FileFault::NotRegularFile);
+  EXPECT_EQ(error_of([&] { YearFile::open_to_write(path); }).fault(), FileFault::NotRegularFile);
+  EXPECT_FALSE(fs::exists(missing));
+}
+
 TEST_F(YearFileTest, ALockedOpenWithoutALimitWaitsAsLongAsTheProgramSet) {
   EXPECT_EQ(lock_limit(), std::chrono::seconds(5));
   write_bytes(path, "");
