@@ -130,8 +130,9 @@ TEST(DemoFolder, ItsExportImportedIntoAnEmptyFolderGivesTheSameBytes) {
       EXPECT_EQ(file_bytes(target.path() / "1990.GLF"), file_bytes(folder.path() / "1990.GLF"));
       EXPECT_EQ(std::filesystem::exists(target.path() / "1990.GLX"),
                 std::filesystem::exists(folder.path() / "1990.GLX"));
-      if (std::filesystem::exists(folder.path() / "1990.GLX"))
+      if (std::filesystem::exists(folder.path() / "1990.GLX")) {
         EXPECT_EQ(file_bytes(target.path() / "1990.GLX"), file_bytes(folder.path() / "1990.GLX"));
+      }
     }
   }
 }
