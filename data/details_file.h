@@ -177,14 +177,15 @@ struct DetailsFault {
 
 // Every fault of the side file at `path` against its year file's records (rounds[i] being
 // record i + 1), in record order: a file that cannot be used, a size that is not whole
-// records, records holding what no record can, records whose fingerprint is not that of
-// their round, and records with details beyond the year file's last record. A missing file
-// has none: no details is no fault.
+// records, records beyond the year file's last record, records holding what no record can
+// or details that do not fit their holes' strokes (details_fit_strokes), and records whose
+// fingerprint is not that of their round. A missing file has none: no details is no fault.
 std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
                                              const std::vector<RoundRecord>& rounds);
 
-// Opens the side file at `path` for reading and writing, creating it empty when missing.
-// Throws DataFileError.
+// Opens the side file at `path` for reading and writing, creating it empty when missing;
+// a link to a missing file (which would make a file where it points) and anything but a
+// plain file are refused as NotRegularFile. Throws DataFileError.
 UniqueFd open_details_for_writing(const std::filesystem::path& path);
 
 // Writes the records of rounds first, first + 1, ... in the side file open for reading and

@@ -10,6 +10,7 @@
 #include "data/data_files.h"
 #include "data/details_file.h"
 #include "data/file_io.h"
+#include "data/history_file.h"
 
 namespace zelko {
 namespace {
@@ -33,7 +34,10 @@ bool names_a_data_file(const std::string& name) {
   if (name == kYearConfigName) return true;
   if (name.size() < 4 || !is_four_digit_year(name.substr(0, 4))) return false;
   const fs::path year_file = year_file_name(name.substr(0, 4));
-  return name == year_file.string() || name == details_path_beside(year_file).string() ||
+  const fs::path side_file = details_path_beside(year_file);
+  return name == year_file.string() || name == side_file.string() ||
+         name == v1_copy_beside(side_file).string() ||
+         name == history_path_beside(year_file).string() ||
          name == append_marker_beside(year_file).string();
 }
 
