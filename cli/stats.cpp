@@ -8,6 +8,7 @@
 #include "cli/output.h"
 #include "cli/stats_details.h"
 #include "cli/stats_handicap_figures.h"
+#include "cli/stats_putting.h"
 #include "cli/stats_support.h"
 #include "cli/year_options.h"
 #include "data/config.h"
@@ -271,7 +272,8 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   if (options.json)
     report::to_json(report, [&out](std::string_view piece) { out << piece; });
   else
-    out << report_text(context, report, handicap_figures_text(folder, report));
+    out << report_text(context, report,
+                       putting_text(report) + handicap_figures_text(folder, report));
   out.flush();
   return Outcome::Done;
 }

@@ -6,6 +6,7 @@
 
 #include "report/json_out.h"
 #include "report/loaded_folder.h"
+#include "report/putting_report.h"
 #include "stats/detail_stats.h"
 #include "stats/season.h"
 
@@ -16,6 +17,7 @@ struct SeasonDetails {
   stats::DetailFigures figures;
   std::optional<stats::CourseHoleDetails> holes;  // with a course chosen
   stats::DetailSeries series;                     // greens and putts of each round, by date
+  PuttingReport putting;  // strokes gained, from the first-putt distances recorded
 };
 
 // The season of the chosen years, for one course or all: what zelko stats shows and the

@@ -89,6 +89,8 @@ const char* detail_label(Detail detail) {
       return "Penalties";
     case Detail::Bunkers:
       return "Bunker shots";
+    case Detail::FirstPutt:
+      return "First putt (ft)";
   }
   return "";
 }
@@ -96,6 +98,7 @@ const char* detail_label(Detail detail) {
 std::optional<int> detail_count(const HoleDetails& hole, Detail detail) {
   const HoleCount& count = detail == Detail::Putts       ? hole.putts
                            : detail == Detail::Penalties ? hole.penalties
+                           : detail == Detail::FirstPutt ? hole.first_putt
                                                          : hole.bunkers;
   if (!count) return std::nullopt;
   return static_cast<int>(*count);
@@ -113,8 +116,10 @@ bool recorded(const RoundDetails& details, Detail detail) {
   return false;
 }
 
-// The sum of a count over a nine's recorded holes; a fairway row counts the hits.
+// The sum of a count over a nine's recorded holes; a fairway row counts the hits. Distances
+// of first putts have no sum that means anything.
 std::string detail_sum(const RoundDetails& details, Detail detail, const Nine& nine) {
+  if (detail == Detail::FirstPutt) return "";
   int sum = 0;
   int recorded_holes = 0;
   for (int hole = nine.first_hole; hole < nine.first_hole + 9; ++hole) {

@@ -68,15 +68,20 @@ int hole_strokes(const HoleEntry& strokes, int hole) {
   return static_cast<int>(round_half_even(value));
 }
 
-// The value of a count typed at a hole: one digit, and for putts no more than the strokes;
-// Enter alone is "not recorded". False for anything else.
+bool all_digits(const std::string& typed) {
+  return std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The value of a count typed at a hole: one digit (the first putt's feet: one or two), and
+// for putts no more than the strokes; Enter alone is "not recorded". False for anything else.
 bool count_typed(const std::string& typed, Detail detail, int strokes, HoleCount& count) {
   if (typed.empty()) {
     count.reset();
     return true;
   }
-  if (typed.size() != 1 || typed[0] < '0' || typed[0] > '9') return false;
-  const int value = typed[0] - '0';
+  const std::size_t most_digits = detail == Detail::FirstPutt ? 2 : 1;
+  if (typed.size() > most_digits || !all_digits(typed)) return false;
+  const int value = std::stoi(typed);
   if (detail == Detail::Putts && value > strokes) return false;
   count = static_cast<std::uint8_t>(value);
   return true;
@@ -115,6 +120,7 @@ bool take_typed(Detail detail, const std::string& typed, int strokes, HoleDetail
   if (detail == Detail::Putts) hole.putts = count;
   if (detail == Detail::Penalties) hole.penalties = count;
   if (detail == Detail::Bunkers) hole.bunkers = count;
+  if (detail == Detail::FirstPutt) hole.first_putt = count;
   return true;
 }
 
@@ -222,6 +228,8 @@ HoleCount hole_count(const HoleDetails& hole, Detail detail) {
       return hole.penalties;
     case Detail::Bunkers:
       return hole.bunkers;
+    case Detail::FirstPutt:
+      return hole.first_putt;
     case Detail::Fairways:
       break;
   }
@@ -246,6 +254,8 @@ const char* detail_label(Detail detail) {
       return "Pens";
     case Detail::Bunkers:
       return "Sand";
+    case Detail::FirstPutt:
+      return "1stFt";
   }
   return "";
 }
