@@ -154,6 +154,31 @@ TEST_F(HandicapCommandTest, JsonHasTheSameFiguresAndTheNote) {
             nlohmann::json::parse("[null, null, 5.0, 3.0, 4.0, -1.5, -0.5]"));
 }
 
+// Round 6 with a playing conditions value of +1: 113 / 113 x (73 - 70.0 - 1) = 2.0.
+TEST_F(HandicapCommandTest, TheStoredPlayingConditionsCount) {
+  ASSERT_EQ(run_zelko({"-C", folder.dir(), "edit", "2024", "6", "--pcc", "1"}).status, 0);
+  const ZelkoRun text = handicap({});
+  EXPECT_NE(text.out.find("The playing conditions calculation is taken as 0 for the rounds that "
+                          "do not record it.\n"),
+            std::string::npos)
+      << text.out;
+  // Now lower than 3.0 of 04-22-2024, it is counted: (-4.0 + 2.0) / 2, an index of +1.0.
+  EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Estimated Handicap Index: +1.0");
+  EXPECT_NE(text.out.find("* 05-13-2024 Hillside                75       73       +3          "
+                          "2.0    2.0\n"),
+            std::string::npos)
+      << text.out;
+  const nlohmann::json json = nlohmann::json::parse(handicap({"--json"}).out);
+  for (const nlohmann::json& entry : json["differentials"]) {
+    const bool edited = entry["date"] == "05-13-2024";
+    EXPECT_EQ(entry["playing_conditions"], edited ? nlohmann::json(1.0) : nlohmann::json())
+        << entry;
+    if (edited) {
+      EXPECT_EQ(entry["differential"], 2.0);
+    }
+  }
+}
+
 TEST_F(HandicapCommandTest, HistoryShowsTheIndexAfterEveryRoundWithAChartOverTime) {
   const ZelkoRun run = handicap({"--history"});
   ASSERT_EQ(run.status, 0) << run.err;
