@@ -275,8 +275,8 @@ Built handicap_json(const PageInput& input) {
 }
 
 Built rounds_json(const PageInput& input) {
-  return report::to_json(report::build_rounds_report(input.folder, input.chosen_years(),
-                                                     {.course = input.chosen_course()}));
+  return report::to_json(report::build_rounds_report(
+      input.folder, input.chosen_years(), {.course = input.chosen_course(), .net = true}));
 }
 
 Built scorecard_json(const PageInput& input) {
