@@ -270,10 +270,11 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   const report::SeasonReport report = report::build_season_report(folder, years, course);
   ChunkedOutput out(context);
   if (options.json)
-    report::to_json(report, [&out](std::string_view piece) { out << piece; });
+    report::season_json(folder, report, [&out](std::string_view piece) { out << piece; });
   else
     out << report_text(context, report,
-                       putting_text(report) + handicap_figures_text(folder, report));
+                       putting_text(report) +
+                           handicap_figures_text(report::handicap_figures(folder, report), report));
   out.flush();
   return Outcome::Done;
 }

@@ -184,9 +184,11 @@ SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<s
 
 // The members, then the trend and the undated rounds, which may hold every round of many
 // seasons, one element at a time.
-void to_json(const SeasonReport& report, const JsonSink& sink) {
+void to_json(const SeasonReport& report, const JsonSink& sink, const nlohmann::ordered_json& more) {
   JsonOut out(sink);
-  out.begin(members_json(report));
+  nlohmann::ordered_json members = members_json(report);
+  for (const auto& [key, value] : more.items()) members[key] = value;
+  out.begin(members);
   const stats::Trend& trend = report.trend;
   out.array("trend", trend.points.size(), [&](std::size_t i) {
     const stats::TrendPoint& point = trend.points[i];
@@ -207,6 +209,10 @@ void to_json(const SeasonReport& report, const JsonSink& sink) {
     out.array("putting_series", putted.size(),
               [&](std::size_t i) { return round_putting_json(putted[i]); });
   out.end();
+}
+
+void to_json(const SeasonReport& report, const JsonSink& sink) {
+  to_json(report, sink, nlohmann::ordered_json::object());
 }
 
 std::string to_json(const SeasonReport& report) {

@@ -46,8 +46,10 @@ struct SeasonReport {
 SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<std::string>& years,
                                  std::optional<int> course);
 
-// The season as zelko stats --json writes it.
+// The season as zelko stats --json writes it; `more` are members written after the
+// season's own figures (the figures that need the handicap).
 void to_json(const SeasonReport& report, const JsonSink& sink);
+void to_json(const SeasonReport& report, const JsonSink& sink, const nlohmann::ordered_json& more);
 std::string to_json(const SeasonReport& report);
 
 // The name of a kind of score as a heading or label writes it: "Eagle or better", "Birdie".

@@ -13,6 +13,7 @@
 #include "report/handicap_report.h"
 #include "report/rounds_report.h"
 #include "report/scorecard_report.h"
+#include "report/season_net.h"
 #include "report/season_report.h"
 #include "web/access.h"
 #include "web/figures.h"
@@ -266,7 +267,8 @@ Built course_html(const PageInput& input) {
 // The documents of zelko stats --json, zelko handicap --json and zelko export --format json,
 // for the filter's years and course, and those of a scorecard and a course.
 Built stats_json(const PageInput& input) {
-  return report::to_json(
+  return report::season_json(
+      input.folder,
       report::build_season_report(input.folder, input.chosen_years(), input.chosen_course()));
 }
 

@@ -406,6 +406,18 @@ TEST_F(HandicapNineHoleTest, StatsGiveNetScoresWithTheIndexInForceOnTheDay) {
       << run.out;
 }
 
+TEST_F(HandicapNineHoleTest, StatsJsonGivesTheSameNetScores) {
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "stats", "--year", "2024", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json net = nlohmann::json::parse(run.out).at("net_scores");
+  EXPECT_EQ(net.at("nine_holes"),
+            nlohmann::json::parse(R"({"rounds": 2, "average_net": 34.5, "average_points": 19.5})"));
+  EXPECT_EQ(net.at("eighteen_holes").at("rounds"), 0);
+  EXPECT_EQ(net.at("without_net_score"),
+            nlohmann::json::parse(
+                R"([{"rounds": 3, "reason": "no handicap index in force on the day"}])"));
+}
+
 // The cells of a CSV text's row (0 the header) by column name.
 std::map<std::string, std::string> csv_row(const std::string& csv, std::size_t row) {
   std::vector<std::vector<std::string>> rows;
