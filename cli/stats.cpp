@@ -183,7 +183,8 @@ std::string scoring_text(const stats::SeasonStats& season) {
   text += "Average on";
   for (const stats::ParAverage& average : season.par_averages)
     text += " par " + std::to_string(average.par) + ": " +
-            hundredths_text(average.average_hundredths) + (average.par < 5 ? "," : "\n");
+            hundredths_text(average.average_hundredths) +
+            (&average != &season.par_averages.back() ? "," : "\n");
   return text;
 }
 

@@ -70,7 +70,7 @@ Html scoring_table(const stats::SeasonStats& season) {
     const std::string par = std::to_string(average.par);
     html += Html(" par " + par + ": ") + "<span data-figure=\"par-"_html + Html(par) + "\">"_html +
             Html(figure_or_dash(average.average_hundredths, 2)) + "</span>"_html +
-            (average.par < 5 ? ","_html : "."_html);
+            (&average != &season.par_averages.back() ? ","_html : "."_html);
   }
   html += "</p>\n"_html;
   if (season.rounds_without_par > 0)
