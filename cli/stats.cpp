@@ -28,6 +28,7 @@ struct StatsOptions {
   YearChoice years;
   std::optional<std::string> course;
   bool json = false;
+  bool series = false;
 };
 
 // The undated rounds a note names one by one; the rest it counts.
@@ -271,7 +272,8 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   const report::SeasonReport report = report::build_season_report(folder, years, course);
   ChunkedOutput out(context);
   if (options.json)
-    report::season_json(folder, report, [&out](std::string_view piece) { out << piece; });
+    report::season_json(
+        folder, report, [&out](std::string_view piece) { out << piece; }, options.series);
   else
     out << report_text(context, report,
                        putting_text(report) +
@@ -287,6 +289,8 @@ void add_stats_options(CLI::App& command, StatsOptions& options) {
                   "one course, by its number or name: every hole's figures too")
       ->type_name("N|NAME");
   command.add_flag("--json", options.json, "the figures as one JSON object");
+  command.add_flag("--series", options.series,
+                   "with --json: also each round's figures (trend, details, putting)");
   add_examples(command, {{"zelko stats --all", "every year of the folder at a glance"},
                          {"zelko stats --year 1990 --course \"Maple Hollow\"",
                           "one season at one course, hole by hole"}});

@@ -106,18 +106,19 @@ HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport&
   return figures;
 }
 
-void season_json(const LoadedFolder& folder, const SeasonReport& season, const JsonSink& sink) {
+void season_json(const LoadedFolder& folder, const SeasonReport& season, const JsonSink& sink,
+                 bool series) {
   const HandicapFigures figures = handicap_figures(folder, season);
   nlohmann::ordered_json more = nlohmann::ordered_json::object();
   if (figures.net && (figures.net->any() || !figures.net->missing.empty()))
     more["net_scores"] = net_json(*figures.net, season);
   if (figures.net_problem) more["net_scores"] = {{"problem", *figures.net_problem}};
   if (!figures.plays_like.figures.empty()) more["plays_like"] = plays_like_json(figures);
-  to_json(season, sink, more);
+  to_json(season, sink, more, series);
 }
 
-std::string season_json(const LoadedFolder& folder, const SeasonReport& season) {
-  return json_text([&](const JsonSink& sink) { season_json(folder, season, sink); });
+std::string season_json(const LoadedFolder& folder, const SeasonReport& season, bool series) {
+  return json_text([&](const JsonSink& sink) { season_json(folder, season, sink, series); });
 }
 
 }  // namespace zelko::report

@@ -37,8 +37,10 @@ struct HandicapFigures {
 HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport& season);
 
 // The season as zelko stats --json and the dashboard write it: its own figures, then
-// "net_scores" and "plays_like", each only where it has figures.
-void season_json(const LoadedFolder& folder, const SeasonReport& season, const JsonSink& sink);
-std::string season_json(const LoadedFolder& folder, const SeasonReport& season);
+// "net_scores" and "plays_like", each only where it has figures, then with `series` the
+// per-round series.
+void season_json(const LoadedFolder& folder, const SeasonReport& season, const JsonSink& sink,
+                 bool series);
+std::string season_json(const LoadedFolder& folder, const SeasonReport& season, bool series);
 
 }  // namespace zelko::report

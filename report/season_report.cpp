@@ -182,13 +182,11 @@ SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<s
   return report;
 }
 
-// The members, then the trend and the undated rounds, which may hold every round of many
-// seasons, one element at a time.
-void to_json(const SeasonReport& report, const JsonSink& sink, const nlohmann::ordered_json& more) {
-  JsonOut out(sink);
-  nlohmann::ordered_json members = members_json(report);
-  for (const auto& [key, value] : more.items()) members[key] = value;
-  out.begin(members);
+namespace {
+
+// The trend, the undated rounds and the series of each round's details and putting, which
+// may hold every round of many seasons, one element at a time.
+void write_series(const SeasonReport& report, JsonOut& out) {
   const stats::Trend& trend = report.trend;
   out.array("trend", trend.points.size(), [&](std::size_t i) {
     const stats::TrendPoint& point = trend.points[i];
@@ -208,11 +206,22 @@ void to_json(const SeasonReport& report, const JsonSink& sink, const nlohmann::o
   if (report.details.putting.shown())
     out.array("putting_series", putted.size(),
               [&](std::size_t i) { return round_putting_json(putted[i]); });
+}
+
+}  // namespace
+
+void to_json(const SeasonReport& report, const JsonSink& sink, const nlohmann::ordered_json& more,
+             bool series) {
+  JsonOut out(sink);
+  nlohmann::ordered_json members = members_json(report);
+  for (const auto& [key, value] : more.items()) members[key] = value;
+  out.begin(members);
+  if (series) write_series(report, out);
   out.end();
 }
 
 void to_json(const SeasonReport& report, const JsonSink& sink) {
-  to_json(report, sink, nlohmann::ordered_json::object());
+  to_json(report, sink, nlohmann::ordered_json::object(), true);
 }
 
 std::string to_json(const SeasonReport& report) {

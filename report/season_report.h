@@ -46,10 +46,12 @@ struct SeasonReport {
 SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<std::string>& years,
                                  std::optional<int> course);
 
-// The season as zelko stats --json writes it; `more` are members written after the
-// season's own figures (the figures that need the handicap).
+// The season as JSON: its figures, then `more` (the figures that need the handicap), then
+// with `series` the per-round series ("trend", "undated", "details_series",
+// "putting_series"). Without `more`, with the series.
 void to_json(const SeasonReport& report, const JsonSink& sink);
-void to_json(const SeasonReport& report, const JsonSink& sink, const nlohmann::ordered_json& more);
+void to_json(const SeasonReport& report, const JsonSink& sink, const nlohmann::ordered_json& more,
+             bool series);
 std::string to_json(const SeasonReport& report);
 
 // The name of a kind of score as a heading or label writes it: "Eagle or better", "Birdie".

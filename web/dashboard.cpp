@@ -269,7 +269,8 @@ Built course_html(const PageInput& input) {
 Built stats_json(const PageInput& input) {
   return report::season_json(
       input.folder,
-      report::build_season_report(input.folder, input.chosen_years(), input.chosen_course()));
+      report::build_season_report(input.folder, input.chosen_years(), input.chosen_course()),
+      false);
 }
 
 Built handicap_json(const PageInput& input) {

@@ -128,7 +128,7 @@ TEST_F(DetailsCommandTest, StatsOfOneCourseGiveEveryHoleWithWhatItIsOver) {
 }
 
 TEST_F(DetailsCommandTest, StatsJsonHoldsTheSameFiguresAndEveryHoleOfTheCourse) {
-  const ZelkoRun run = zelko("stats", {"--course", "Flatland", "--json"});
+  const ZelkoRun run = zelko("stats", {"--course", "Flatland", "--json", "--series"});
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json json = nlohmann::json::parse(run.out);
   const nlohmann::json& details = json["details"];

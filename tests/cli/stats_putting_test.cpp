@@ -54,7 +54,7 @@ TEST_F(StatsPuttingTest, TextGivesTheRoundTheBandsAndThreePuttAvoidance) {
 
 TEST_F(StatsPuttingTest, JsonHasTheSeasonAndEachRound) {
   write_folder("baseline = \"tour\"", true);
-  const ZelkoRun run = run_zelko({"-C", folder.dir(), "stats", "--json"});
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "stats", "--json", "--series"});
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json json = nlohmann::json::parse(run.out);
   const nlohmann::json& putting = json.at("strokes_gained_putting");
@@ -66,6 +66,15 @@ TEST_F(StatsPuttingTest, JsonHasTheSeasonAndEachRound) {
   EXPECT_EQ(putting.at("from_twenty_feet").at("three_putts"), 1);
   EXPECT_EQ(json.at("putting_series").at(0).at("year"), "1990");
   EXPECT_DOUBLE_EQ(json.at("putting_series").at(0).at("strokes_gained").get<double>(), -1.37);
+}
+
+TEST_F(StatsPuttingTest, TheSeriesOfEachRoundOnlyWithTheirOption) {
+  write_folder("", true);
+  const nlohmann::json json =
+      nlohmann::json::parse(run_zelko({"-C", folder.dir(), "stats", "--json"}).out);
+  for (const char* series : {"trend", "undated", "details_series", "putting_series"})
+    EXPECT_FALSE(json.contains(series)) << series;
+  EXPECT_TRUE(json.contains("strokes_gained_putting"));
 }
 
 // The golfer's own table: 3 feet is below its first distance and takes its first value.
