@@ -118,6 +118,15 @@ Response not_modified(const FileStamp& stamp) {
   return stamped(std::move(response), stamp);
 }
 
+// A page as this request asks for it: not modified when the request names its tag. A page
+// that is not there (an error) answers so whatever tag the request holds.
+Response as_asked(const Response& page, const Request& request) {
+  if (page.status != 200) return page;
+  const std::string etag = page.header("ETag");
+  if (!names_tag(request.header("If-None-Match"), etag)) return page;
+  return not_modified({etag, page.header("Last-Modified")});
+}
+
 // The tag's version: the program's, and the page's path with its query, so that two pages
 // made from the same files (two rounds of a year, two pages of the rounds) differ.
 std::string stamp_version(const Request& request) {
@@ -346,7 +355,7 @@ class Answerer {
   Answerer(const DashboardSettings& settings, const Request& request)
       : settings_(settings), request_(request) {}
 
-  Response answer(const Found& found) {
+  MadeAnswer answer(const Found& found) {
     context_.path = request_.path;
     const PageRow& row = *found.row;
     try {
@@ -375,37 +384,48 @@ class Answerer {
  private:
   const fs::path& folder() const { return settings_.folder; }
 
-  // The page is made before the request's tag is compared, so that a page that is not there
-  // answers as such whatever tag the request names.
-  Response page(const PageRow& row, const Route& route) {
+  // The whole page, whatever tag the request names: the tag is compared by the caller. A
+  // page is kept when every file the loader opened for it had settled before the request
+  // came, so that any later change to one of them shows in the stamp.
+  MadeAnswer page(const PageRow& row, const Route& route) {
+    const Moment asked = moment_now();
     const report::LoadedFolder loaded = report::load_folder(folder());
     const Config& config = context_.config.emplace(loaded.config());
     context_.choices.emplace(choices_of(folder(), config));
     context_.filter = filter_of(request_, config.courses.course_count());
     Built built = row.build({loaded, config, request_, route, context_});
-    if (Response* instead = std::get_if<Response>(&built)) return std::move(*instead);
+    if (Response* instead = std::get_if<Response>(&built)) return unkept(std::move(*instead));
     // The stamp of the files the loader opened for this page, each as it was before it was
     // read, so that a page is never older than its stamp says.
     const FileStamp stamp = stamp_of_opened(loaded.opened(), stamp_version(request_));
-    if (names_tag(request_.header("If-None-Match"), stamp.etag)) return not_modified(stamp);
-    return stamped(page_answer(200, row.content_type, std::move(std::get<std::string>(built))),
-                   stamp);
+    auto kept = std::make_shared<KeptAnswer>();
+    kept->response =
+        stamped(page_answer(200, row.content_type, std::move(std::get<std::string>(built))), stamp);
+    kept->stamp = stamp.etag;
+    for (const report::FileSeen& file : loaded.opened()) kept->sources.push_back(file.path);
+    return {std::move(kept), settled_before(loaded.opened(), asked)};
   }
 
-  Response problem(const PageRow& row, int status, const std::string& lead,
-                   const std::vector<std::string>& messages) const {
+  static MadeAnswer unkept(Response response) {
+    auto answer = std::make_shared<KeptAnswer>();
+    answer->response = std::move(response);
+    return {std::move(answer), false};
+  }
+
+  MadeAnswer problem(const PageRow& row, int status, const std::string& lead,
+                     const std::vector<std::string>& messages) const {
     if (is_json(row)) {
       nlohmann::ordered_json json;
       json["status"] = status;
       json["error"] = messages;
-      return page_answer(status, kJson, report::json_dump(json, 2) + "\n");
+      return unkept(page_answer(status, kJson, report::json_dump(json, 2) + "\n"));
     }
     std::vector<std::string> lines = messages;
     lines.push_back("(in the data folder " + fs::absolute(folder()).lexically_normal().string() +
                     ")");
-    return page_answer(
-        status, kHtml,
-        problem_page(frame_of(context_, "Cannot show this page"), lead, lines).str());
+    return unkept(
+        page_answer(status, kHtml,
+                    problem_page(frame_of(context_, "Cannot show this page"), lead, lines).str()));
   }
 
   const DashboardSettings& settings_;
@@ -428,6 +448,20 @@ Response not_found(const DashboardSettings& settings, const Request& request) {
   const Html content = "<p>"_html + Html("There is no page " + request.path + " here.") +
                        "</p>\n<p><a href=\"/\">Back to the season</a></p>\n"_html;
   return page_answer(404, kHtml, html_page(frame, content).str());
+}
+
+// A page kept under its path and query while the stamp of its files holds: taking the stamp
+// again costs a few calls to stat, reading none of the files. Only whole pages are kept
+// (never an error, a redirect or a 304).
+std::shared_ptr<const KeptAnswer> kept_page(const DashboardSettings& settings, AnswerCache& kept,
+                                            const Found& found, const Request& request) {
+  const std::string version = stamp_version(request);
+  return kept.answer(
+      version,
+      [&version](const KeptAnswer& page) {
+        return stamp_of(page.sources, version).etag == page.stamp;
+      },
+      [&] { return Answerer(settings, request).answer(found); });
 }
 
 // The same page without the token in its address, the token kept in a cookie.
@@ -484,7 +518,7 @@ Response Dashboard::answer(const Request& request) const {
     const std::optional<Found> found = page_of(request.path);
     if (!found) return not_found(settings_, request);
     if (found->row->fixed) return fixed_answer(*found->row, request);
-    return Answerer(settings_, request).answer(*found);
+    return as_asked(kept_page(settings_, kept_, *found, request)->response, request);
   } catch (...) {
     // Nothing below throws but an allocation: the least answer there is.
     Response response;

@@ -6,24 +6,31 @@
 #include <vector>
 
 #include "data/year_folder.h"
+#include "web/answer_cache.h"
 #include "web/http.h"
 
 // The dashboard's answers: who may see it, which page a path names, and each page made
-// from the folder as it is at that request. It writes nothing.
+// from the folder as it is at that request, or kept from an earlier request while the files
+// it was made from are as they were then. It writes nothing.
 namespace zelko::web {
 
 struct DashboardSettings {
   std::filesystem::path folder;
   std::vector<std::string> served_hosts;  // the Host values that name the server
   std::optional<std::string> token;       // asked for when set
+  CacheLimits kept;                       // the pages kept for the next request
 };
 
+// Safe to use from many threads at once.
 class Dashboard {
  public:
-  explicit Dashboard(DashboardSettings settings) : settings_(std::move(settings)) {}
+  explicit Dashboard(DashboardSettings settings)
+      : settings_(std::move(settings)), kept_(settings_.kept) {}
 
   // Every request's answer; never throws.
   Response answer(const Request& request) const;
+  // How many pages have been made and how many are kept.
+  CacheCounts kept_counts() const { return kept_.counts(); }
 
   // The headers every answer carries: the content security policy, no sniffing, no
   // referrer.
@@ -33,6 +40,7 @@ class Dashboard {
 
  private:
   DashboardSettings settings_;
+  mutable AnswerCache kept_;
 };
 
 }  // namespace zelko::web
