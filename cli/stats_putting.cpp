@@ -1,7 +1,5 @@
 #include "cli/stats_putting.h"
 
-#include <cstdio>
-
 #include "cli/output.h"
 #include "cli/stats_support.h"
 #include "data/round_details.h"
@@ -12,23 +10,9 @@ namespace {
 
 constexpr std::size_t kLabelWidth = 22;
 
-std::string strokes_text(double strokes) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%+.2f", strokes);
-  return text;
-}
-
-std::string share_text(const std::optional<double>& share) {
-  if (!share) return "-";
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f%%", *share * 100.0);
-  return text;
-}
-
-std::string baseline_words(const std::string& baseline) {
-  if (stats::built_in_baseline_named(baseline)) return "the " + baseline + " baseline";
-  return "the baseline " + baseline;
-}
+using report::baseline_words;
+using report::putting_share_text;
+using report::strokes_gained_text;
 
 // "  10-20 ft                 41 putts, 14.6% holed, -0.21"
 std::string band_line(const stats::PuttingFigures& figures, stats::DistanceBand which) {
@@ -36,8 +20,9 @@ std::string band_line(const stats::PuttingFigures& figures, stats::DistanceBand 
   std::string line = "  ";
   append_left_in(line, std::string(stats::distance_band_name(which)) + " ft", kLabelWidth);
   if (band.holes == 0) return line + "no first putt\n";
-  return line + count_text(band.holes, "first putt") + ", " + share_text(band.make_share()) +
-         " holed, " + strokes_text(band.strokes_gained) + "\n";
+  return line + count_text(band.holes, "first putt") + ", " +
+         putting_share_text(band.make_share()) + " holed, " +
+         strokes_gained_text(band.strokes_gained) + "\n";
 }
 
 }  // namespace
@@ -54,16 +39,16 @@ std::string putting_text(const report::SeasonReport& season) {
   const stats::PuttingFigures& figures = putting.figures;
   std::string text = "\nStrokes gained putting against " + baseline_words(putting.baseline) + " (" +
                      count_text(figures.rounds, "round") + " with first-putt distances):\n";
-  text += "  " + left_in("Per round", kLabelWidth) + strokes_text(figures.per_round().value_or(0)) +
-          "\n";
-  text += "  " + left_in("Season", kLabelWidth) + strokes_text(figures.strokes_gained) + " over " +
-          count_text(figures.holes, "hole") + "\n";
+  text += "  " + left_in("Per round", kLabelWidth) +
+          strokes_gained_text(figures.per_round().value_or(0)) + "\n";
+  text += "  " + left_in("Season", kLabelWidth) + strokes_gained_text(figures.strokes_gained) +
+          " over " + count_text(figures.holes, "hole") + "\n";
   for (std::size_t b = 0; b < stats::kDistanceBands; ++b)
     text += band_line(figures, static_cast<stats::DistanceBand>(b));
   text += "  " + left_in("20 ft and beyond", kLabelWidth);
   text += figures.holes_from_twenty == 0
               ? std::string("no first putt\n")
-              : share_text(figures.three_putt_avoidance()) + " without a three-putt (" +
+              : putting_share_text(figures.three_putt_avoidance()) + " without a three-putt (" +
                     count_text(figures.three_putts_from_twenty, "three-putt") + " in " +
                     std::to_string(figures.holes_from_twenty) + ")\n";
   return text;

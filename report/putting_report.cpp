@@ -1,6 +1,7 @@
 #include "report/putting_report.h"
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -49,6 +50,24 @@ bool any_distance(const RoundDetails& details) {
 }
 
 }  // namespace
+
+std::string strokes_gained_text(double strokes) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%+.2f", strokes);
+  return text;
+}
+
+std::string putting_share_text(const std::optional<double>& share) {
+  if (!share) return "-";
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f%%", *share * 100.0);
+  return text;
+}
+
+std::string baseline_words(const std::string& baseline) {
+  if (stats::built_in_baseline_named(baseline)) return "the " + baseline + " baseline";
+  return "the baseline " + baseline;
+}
 
 stats::PuttingBaseline chosen_baseline(const LoadedFolder& folder) {
   const std::string& name = folder.config().baseline;

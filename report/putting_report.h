@@ -50,6 +50,13 @@ class PuttingTally {
   PuttingReport report_;
 };
 
+// How the terminal and the pages write the figures: strokes gained with its sign and two
+// decimals ("+1.56", "-0.39"), a share as a percentage with one ("18.8%", "-" for none).
+std::string strokes_gained_text(double strokes);
+std::string putting_share_text(const std::optional<double>& share);
+// "the tour baseline", "the baseline mine.csv".
+std::string baseline_words(const std::string& baseline);
+
 // The baseline zelko.toml's `baseline` names: a built-in one, or the golfer's table read
 // from its path (relative to the data folder). Throws ConfigError for a table that cannot
 // be read or used.

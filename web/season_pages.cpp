@@ -188,6 +188,7 @@ Html season_page(const Frame& frame, const report::SeasonReport& figures, const 
                                                    "No hole played at a course of this folder.") +
                                          scoring_table(figures.season));
   content += hole_details_section(figures.details);
+  content += putting_section(figures.details);
   if (!figures.course) content += section("Courses", courses_table(frame, figures));
   content += nine_hole_rounds(season);
   return html_page(frame, content);
