@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/csv.h"
@@ -68,17 +69,21 @@ std::string net_cells(const report::RoundsReport& report, const RoundEntry& entr
 }
 
 std::string csv_text(const report::RoundsReport& report) {
+  // Decided once: whether a sparse column is wanted looks through every round.
+  std::vector<const RoundField*> columns;
+  for (const RoundField& field : kRoundFields)
+    if (column_wanted(field, report)) columns.push_back(&field);
   std::string text;
-  for (const RoundField& field : kRoundFields) {
-    if (!column_wanted(field, report)) continue;
+  for (const RoundField* column : columns) {
+    const RoundField& field = *column;
     for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole)
       text += (text.empty() ? "" : ",") + csv_header(field, hole);
   }
   text += net_headers(report) + "\r\n";
   for (const RoundEntry& entry : report.rounds) {
     bool first = true;
-    for (const RoundField& field : kRoundFields) {
-      if (!column_wanted(field, report)) continue;
+    for (const RoundField* column : columns) {
+      const RoundField& field = *column;
       for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole) {
         if (!first) text += ',';
         first = false;
