@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/csv.h"
@@ -19,6 +20,7 @@ struct ExportOptions {
   std::string format = "csv";
   YearChoice years;
   bool deleted = false;
+  bool holes = false;
   std::filesystem::path output;
 };
 
@@ -34,25 +36,61 @@ bool column_wanted(const RoundField& field, const report::RoundsReport& report) 
   return true;
 }
 
+// net, points and with --holes strokes_received_N and points_N, after the round's own
+// columns: only where some round has a net score.
+std::string net_headers(const report::RoundsReport& report) {
+  if (report.net.empty()) return "";
+  std::string text = ",net,points";
+  if (report.net_holes) {
+    for (int hole = 1; hole <= kHoles; ++hole) text += ",strokes_received_" + std::to_string(hole);
+    for (int hole = 1; hole <= kHoles; ++hole) text += ",points_" + std::to_string(hole);
+  }
+  return text;
+}
+
+void append_hole_cells(std::string& text, const report::NetCells* net,
+                       const std::array<std::int8_t, kHoles> report::NetCells::*values) {
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    text += ',';
+    if (net && net->played.at(h)) text += std::to_string((net->*values).at(h));
+  }
+}
+
+std::string net_cells(const report::RoundsReport& report, const RoundEntry& entry) {
+  if (report.net.empty()) return "";
+  const report::NetCells* net = report::net_of(report, entry);
+  std::string text =
+      net ? "," + std::to_string(net->net) + "," + std::to_string(net->points) : std::string(",,");
+  if (report.net_holes) {
+    append_hole_cells(text, net, &report::NetCells::strokes_received);
+    append_hole_cells(text, net, &report::NetCells::hole_points);
+  }
+  return text;
+}
+
 std::string csv_text(const report::RoundsReport& report) {
+  // Decided once: whether a sparse column is wanted looks through every round.
+  std::vector<const RoundField*> columns;
+  for (const RoundField& field : kRoundFields)
+    if (column_wanted(field, report)) columns.push_back(&field);
   std::string text;
-  for (const RoundField& field : kRoundFields) {
-    if (!column_wanted(field, report)) continue;
+  for (const RoundField* column : columns) {
+    const RoundField& field = *column;
     for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole)
       text += (text.empty() ? "" : ",") + csv_header(field, hole);
   }
-  text += "\r\n";
+  text += net_headers(report) + "\r\n";
   for (const RoundEntry& entry : report.rounds) {
     bool first = true;
-    for (const RoundField& field : kRoundFields) {
-      if (!column_wanted(field, report)) continue;
+    for (const RoundField* column : columns) {
+      const RoundField& field = *column;
       for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole) {
         if (!first) text += ',';
         first = false;
         text += csv_cell(field_value(entry, field.id, hole));
       }
     }
-    text += "\r\n";
+    text += net_cells(report, entry) + "\r\n";
   }
   return text;
 }
@@ -69,7 +107,10 @@ Outcome run_export(const ExportOptions& options, const CommandContext& context) 
   const report::LoadedFolder folder = report::load_folder(context.folder);
   const report::RoundsReport report =
       report::build_rounds_report(folder, chosen_years(context.folder, options.years),
-                                  {.course = std::nullopt, .deleted = options.deleted});
+                                  {.course = std::nullopt,
+                                   .deleted = options.deleted,
+                                   .net = true,
+                                   .net_holes = options.holes});
   report_side_file_problems(report, context.err);
   write_output(context, options.output,
                options.format == "json" ? report::to_json(report) : csv_text(report));
@@ -82,6 +123,9 @@ void add_export_options(CLI::App& command, ExportOptions& options) {
   add_year_options(command, options.years);
   command.add_flag("--deleted", options.deleted,
                    "the deleted rounds too, marked in a column `deleted`");
+  command.add_flag("--holes", options.holes,
+                   "each hole's strokes received and Stableford points beside the round's net "
+                   "score and points");
   command.add_option("-o,--output", options.output, "the file to write (default: standard output)")
       ->type_name("FILE");
   add_examples(command,

@@ -413,7 +413,7 @@ void write_history(ChunkedOutput& out, const CommandContext& context,
 
 bool records_conditions(const std::vector<stats::PlayedRound>& rounds) {
   return std::any_of(rounds.begin(), rounds.end(),
-                     [](const stats::PlayedRound& round) { return round.pcc.has_value(); });
+                     [](const stats::PlayedRound& round) { return round.pcc_tenths.has_value(); });
 }
 
 std::string report_text(const report::HandicapReport& report) {

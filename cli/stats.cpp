@@ -8,6 +8,7 @@
 #include "cli/output.h"
 #include "cli/stats_details.h"
 #include "cli/stats_handicap_figures.h"
+#include "cli/stats_putting.h"
 #include "cli/stats_support.h"
 #include "cli/year_options.h"
 #include "data/config.h"
@@ -28,6 +29,7 @@ struct StatsOptions {
   YearChoice years;
   std::optional<std::string> course;
   bool json = false;
+  bool series = false;
   bool bests = false;
 };
 
@@ -184,7 +186,8 @@ std::string scoring_text(const stats::SeasonStats& season) {
   text += "Average on";
   for (const stats::ParAverage& average : season.par_averages)
     text += " par " + std::to_string(average.par) + ": " +
-            hundredths_text(average.average_hundredths) + (average.par < 5 ? "," : "\n");
+            hundredths_text(average.average_hundredths) +
+            (&average != &season.par_averages.back() ? "," : "\n");
   return text;
 }
 
@@ -293,9 +296,11 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   else if (options.bests)
     out << bests_text(report, report::personal_bests(report));
   else if (options.json)
-    report::to_json(report, to_out);
+    report::season_json(folder, report, to_out, options.series);
   else
-    out << report_text(context, report, handicap_figures_text(folder, report));
+    out << report_text(context, report,
+                       putting_text(report) +
+                           handicap_figures_text(report::handicap_figures(folder, report), report));
   out.flush();
   return Outcome::Done;
 }
@@ -307,6 +312,8 @@ void add_stats_options(CLI::App& command, StatsOptions& options) {
                   "one course, by its number or name: every hole's figures too")
       ->type_name("N|NAME");
   command.add_flag("--json", options.json, "the figures as one JSON object");
+  command.add_flag("--series", options.series,
+                   "with --json: also each round's figures (trend, details, putting)");
   command.add_flag("--bests", options.bests,
                    "the personal bests instead, each with the round that set it");
   add_examples(command, {{"zelko stats --all", "every year of the folder at a glance"},

@@ -30,41 +30,15 @@ std::string totals_line(std::string_view label, const stats::NetTotals& totals) 
          tenths_text(totals.average_points_tenths()) + " points\n";
 }
 
-bool of_years(const stats::PlayedRound& round, const std::vector<std::string>& years) {
-  const std::string year = std::to_string(round.year);
-  return std::find(years.begin(), years.end(), year) != years.end();
-}
-
-// The net scores of the season's rounds, from every round of the folder (the handicap
-// report's), which give each one the index in force before it.
-std::string net_text(const report::HandicapReport& handicap, const report::SeasonReport& season) {
-  const std::vector<std::optional<int>> indexes =
-      stats::indexes_before(handicap.rounds, handicap.estimate);
-  stats::NetSummary all;
-  std::vector<stats::NetTotals> by_course(season.courses.size());
-  std::map<stats::NoNetScore, long long> missing;
-  for (std::size_t at = 0; at < handicap.rounds.size(); ++at) {
-    const stats::PlayedRound& round = handicap.rounds[at];
-    if (season.course && !stats::played_at(round, *season.course)) continue;
-    const stats::RatedCourse* course = stats::course_played(season.courses, round);
-    if (!course || !of_years(round, season.years)) continue;
-    const stats::NetResult result = stats::net_round_played(round, *course, indexes[at]);
-    if (!result.round) {
-      ++missing[*result.missing];
-      continue;
-    }
-    all.add(*result.round);
-    if (!result.round->nine_holes)
-      by_course[static_cast<std::size_t>(course - season.courses.data())].add(*result.round);
-  }
-  if (all.eighteen.rounds + all.nine.rounds == 0) return "";
+std::string net_text(const report::SeasonNet& net, const report::SeasonReport& season) {
+  if (!net.any()) return "";
   std::string text = "\nNet scores and Stableford points, with the index in force on the day:\n";
-  text += totals_line("18-hole rounds", all.eighteen);
-  text += totals_line("Nine-hole rounds", all.nine);
+  text += totals_line("18-hole rounds", net.all.eighteen);
+  text += totals_line("Nine-hole rounds", net.all.nine);
   if (!season.course)
     for (std::size_t c = 0; c < season.courses.size(); ++c)
-      text += totals_line(utf8(season.courses[c].name), by_course[c]);
-  for (const auto& [reason, count] : missing)
+      text += totals_line(utf8(season.courses[c].name), net.by_course[c]);
+  for (const auto& [reason, count] : net.missing)
     text += "  No net score for " + count_text(count, "round") + ": " +
             stats::no_net_score_text(reason) + "\n";
   return text;
@@ -95,10 +69,8 @@ std::string value_text(const stats::PlaysLike& like) {
   return text;
 }
 
-std::string plays_like_text(const report::SeasonReport& season,
+std::string plays_like_text(const stats::GameProfile& profile,
                             const std::optional<int>& index_tenths) {
-  const stats::GameProfile profile = stats::game_profile(
-      stats::built_in_handicap_averages(), stats::game_figures(season.details.figures));
   if (profile.figures.empty()) return "";
   std::string text = "\nAgainst the averages of golfers of each handicap";
   text += index_tenths ? " (the estimated index is " + stats::index_text(*index_tenths) + "):\n"
@@ -114,13 +86,12 @@ std::string plays_like_text(const report::SeasonReport& season,
 
 }  // namespace
 
-std::string handicap_figures_text(const report::LoadedFolder& folder,
+std::string handicap_figures_text(const report::HandicapFigures& figures,
                                   const report::SeasonReport& season) {
-  const Config& config = folder.config();
-  if (!config.courses_configured && config.details.empty()) return "";
-  if (!config.courses_configured) return plays_like_text(season, std::nullopt);
-  const report::HandicapReport handicap = report::build_handicap_report(folder);
-  return net_text(handicap, season) + plays_like_text(season, handicap.estimate.index_tenths);
+  std::string text = figures.net ? net_text(*figures.net, season) : "";
+  if (figures.net_problem)
+    text += "\nNet scores and Stableford points: not shown, " + *figures.net_problem + "\n";
+  return text + plays_like_text(figures.plays_like, figures.index_tenths);
 }
 
 }  // namespace zelko::cli

@@ -164,7 +164,7 @@ std::string config_toml(const Config& config) {
   out << "paper = " << quoted(paper_name(config.paper)) << "  # \"letter\" or \"a4\"\n";
   out << "printer = " << quoted(config.printer) << "  # where printouts go\n";
   out << "# what the keeper asks after the strokes, in this order: any of \"putts\",\n"
-         "# \"fairways\", \"penalties\", \"bunkers\"\n";
+         "# \"fairways\", \"penalties\", \"bunkers\", \"first_putt\"\n";
   out << "details = " << details_list(config.details) << '\n';
   // Written only when chosen, so the file of a folder that never chose one stays as it was.
   if (config.baseline != kDefaultBaseline)

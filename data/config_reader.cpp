@@ -622,9 +622,10 @@ void read_printer(const toml::node& node, Config& config, Problems& problems) {
   config.printer = printer;
 }
 
-// details = [...]: each of the four details at most once, in the order the keeper asks them.
+// details = [...]: each of the five details at most once, in the order the keeper asks them.
 void read_details(const toml::node& node, Config& config, Problems& problems) {
-  constexpr const char* kAllowed = "\"putts\", \"fairways\", \"penalties\" or \"bunkers\"";
+  constexpr const char* kAllowed =
+      "\"putts\", \"fairways\", \"penalties\", \"bunkers\" or \"first_putt\"";
   const auto* list = node.as_array();
   if (list == nullptr) {
     problems.add(node.source(), std::string("details must be a list of ") + kAllowed +

@@ -42,6 +42,8 @@ const char* detail_name(Detail detail) {
       return "penalties";
     case Detail::Bunkers:
       return "bunkers";
+    case Detail::FirstPutt:
+      return "first_putt";
   }
   return "putts";
 }

@@ -12,12 +12,13 @@
 namespace zelko {
 
 // What the keeper can ask about each hole beyond its strokes, as zelko.toml names them.
-enum class Detail : std::uint8_t { Putts, Fairways, Penalties, Bunkers };
+// FirstPutt is the distance of the first putt in feet.
+enum class Detail : std::uint8_t { Putts, Fairways, Penalties, Bunkers, FirstPutt };
 
-inline constexpr std::array<Detail, 4> kAllDetails = {Detail::Putts, Detail::Fairways,
-                                                      Detail::Penalties, Detail::Bunkers};
+inline constexpr std::array<Detail, 5> kAllDetails = {
+    Detail::Putts, Detail::Fairways, Detail::Penalties, Detail::Bunkers, Detail::FirstPutt};
 
-// "putts", "fairways", "penalties" or "bunkers".
+// "putts", "fairways", "penalties", "bunkers" or "first_putt".
 const char* detail_name(Detail detail);
 // The detail of that name, or nullopt for a name that is none of them.
 std::optional<Detail> detail_named(std::string_view name);

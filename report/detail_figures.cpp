@@ -8,7 +8,7 @@
 namespace zelko::report {
 namespace {
 
-constexpr const char* kLongHoles = "par 4 and 5 holes";
+constexpr const char* kLongHoles = "par 4 and longer holes";
 
 constexpr std::array kSeasonRows = {
     SeasonFigureRow{
@@ -41,8 +41,8 @@ constexpr std::array kSeasonRows = {
     SeasonFigureRow{"Scrambling", "scrambling", nullptr, "details-scrambling", "greens_missed",
                     "greens missed", nullptr,
                     [](const stats::DetailFigures& f) -> DetailFigure { return f.scrambling; }},
-    SeasonFigureRow{"Sand saves", "sand_saves", nullptr, "details-sand-saves", "holes",
-                    "holes with a bunker shot", nullptr,
+    SeasonFigureRow{"Par or better after a bunker", "sand_saves", nullptr, "details-sand-saves",
+                    "holes", "holes with a bunker shot", nullptr,
                     [](const stats::DetailFigures& f) -> DetailFigure { return f.sand_saves; }},
     SeasonFigureRow{
         "Penalty strokes per round", "penalties_per_round", nullptr, "details-penalties", "rounds",
@@ -59,7 +59,7 @@ constexpr std::array kHoleRows = {
                   [](const stats::HoleDetailFigures& h) -> DetailFigure { return h.fairways_hit; }},
     HoleFigureRow{"Scrambling", "scrambling", "greens_missed", 15,
                   [](const stats::HoleDetailFigures& h) -> DetailFigure { return h.scrambling; }},
-    HoleFigureRow{"Sand saves", "sand_saves", "holes", 14,
+    HoleFigureRow{"After bunker", "sand_saves", "holes", 14,
                   [](const stats::HoleDetailFigures& h) -> DetailFigure { return h.sand_saves; }},
     HoleFigureRow{"Penalties", "penalties", "holes", 13,
                   [](const stats::HoleDetailFigures& h) -> DetailFigure { return h.penalties; }},

@@ -53,7 +53,7 @@ nlohmann::ordered_json details_json(const stats::DetailFigures& figures,
 
 nlohmann::ordered_json detail_point_json(const stats::DetailPoint& point) {
   const std::optional<int> putts = point.putts_per_round();
-  return {{"year", point.year},
+  return {{"year", std::to_string(point.year)},
           {"round", point.round_number},
           {"date", point.dated ? nlohmann::ordered_json(stats::date_text(point.day)) : nullptr},
           {"greens_in_regulation", scaled_json(point.greens_percent_tenths(), 1)},

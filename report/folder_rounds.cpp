@@ -83,8 +83,10 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
 
 namespace {
 
-// The tee a round's details record: the rating and slope stored with it, else its number.
-void take_tee(stats::PlayedRound& round, const RoundDetails& details) {
+// What a round's details record for its score: the tee (the rating and slope stored with
+// it, else its number) and the playing conditions of the day.
+void take_tee_and_conditions(stats::PlayedRound& round, const RoundDetails& details) {
+  if (details.pcc_tenths) round.pcc_tenths = static_cast<std::int8_t>(*details.pcc_tenths);
   round.tee = static_cast<std::uint8_t>(details.tee.value_or(0));
   if (!details.played_tee) return;
   round.stored_rating_tenths =
@@ -114,7 +116,7 @@ std::vector<stats::PlayedRound> played_rounds(const LoadedFolder& folder,
       rounds.push_back(played_round(record, year_number, courses));
       const RoundDetails* found = year->details_of(i);
       if (!found) continue;
-      take_tee(rounds.back(), *found);
+      take_tee_and_conditions(rounds.back(), *found);
       if (details) details(rounds.back(), *found);
     }
   }

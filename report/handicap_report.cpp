@@ -67,6 +67,9 @@ nlohmann::ordered_json scored_json(const stats::ScoredRound& scored, std::size_t
   json["index_after"] = tenths_json(scored.index_after_tenths);
   json["index_after_text"] = index_text_json(scored.index_after_tenths);
   json["cap"] = cap_json(scored.cap);
+  // The value the round records; null where it records none and 0 is taken.
+  json["playing_conditions"] =
+      scored.round->pcc_tenths ? nlohmann::ordered_json(*scored.round->pcc_tenths / 10.0) : nullptr;
   // Only nine-hole scores carry this key, so every other round's object stays as it was.
   if (scored.kind == stats::DifferentialKind::NineAndExpected)
     json["nine_holes"] = {

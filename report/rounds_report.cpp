@@ -29,6 +29,38 @@ bool shown(const RoundRecord& record, const RoundsChoice& choice, const CourseTa
   return !choice.course || course_of_round(courses, record.course_text()) == *choice.course;
 }
 
+void append_hole_values(std::string& text, const NetCells& net,
+                        const std::array<std::int8_t, kHoles>& values) {
+  text += '[';
+  for (std::size_t h = 0; h < kHoles; ++h) {
+    if (h > 0) text += ',';
+    text += net.played.at(h) ? std::to_string(values.at(h)) : "null";
+  }
+  text += ']';
+}
+
+// The round's object written by append_round_json, closed again after the net members:
+// "net" and "points" (null for a round without them), with each hole's when chosen.
+void append_net_json(std::string& text, const NetCells* net, const RoundsReport& report) {
+  if (text.empty() || text.back() != '}') return;
+  text.pop_back();
+  text += ",\"net\":" + (net ? std::to_string(net->net) : "null");
+  text += ",\"points\":" + (net ? std::to_string(net->points) : "null");
+  if (report.net_holes) {
+    text += ",\"strokes_received\":";
+    if (net)
+      append_hole_values(text, *net, net->strokes_received);
+    else
+      text += "null";
+    text += ",\"hole_points\":";
+    if (net)
+      append_hole_values(text, *net, net->hole_points);
+    else
+      text += "null";
+  }
+  text += '}';
+}
+
 }  // namespace
 
 RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<std::string>& years,
@@ -51,6 +83,8 @@ RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<s
           {read.back()->side_file_name, *read.back()->side_file_problem});
   }
   report.details_shown = details_kept(config, read);
+  if (choice.net) report.net = net_scores(folder);
+  report.net_holes = choice.net_holes;
   report.rounds.reserve(records);  // at most one entry a record
   for (const LoadedYear* year : read) {
     for (std::size_t i = 0; i < year->records.size(); ++i) {
@@ -70,6 +104,12 @@ RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<s
     }
   }
   return report;
+}
+
+const NetCells* net_of(const RoundsReport& report, const RoundEntry& entry) {
+  if (report.net.empty() || entry.deleted.value_or(false)) return nullptr;
+  const auto found = report.net.find({std::stoi(entry.year), static_cast<int>(entry.round)});
+  return found == report.net.end() ? nullptr : &found->second;
 }
 
 std::vector<std::size_t> newest_first(const RoundsReport& report) {
@@ -96,6 +136,7 @@ void to_json(const RoundsReport& report, const JsonSink& sink) {
   out.begin({{"golfer", report.golfer}});
   out.text_array("rounds", report.rounds.size(), [&](std::size_t i, std::string& text) {
     append_round_json(text, report.rounds[i], RoundForm::Full);
+    if (!report.net.empty()) append_net_json(text, net_of(report, report.rounds[i]), report);
   });
   out.end();
 }

@@ -8,6 +8,7 @@
 #include "data/round_fields.h"
 #include "report/json_out.h"
 #include "report/loaded_folder.h"
+#include "report/net_scores.h"
 
 namespace zelko::report {
 
@@ -17,6 +18,8 @@ namespace zelko::report {
 struct RoundsChoice {
   std::optional<int> course;
   bool deleted = false;
+  bool net = false;        // each round's net score and points, where it has them
+  bool net_holes = false;  // and those of each hole
 };
 
 // A side file that cannot be used: its rounds come without their details.
@@ -38,6 +41,10 @@ struct RoundsReport {
   // rounds as it always did.
   bool details_shown = false;
   std::vector<RoundEntry> rounds;  // in year and file order
+  // With the net scores chosen: those of the rounds that have one (none without configured
+  // courses), and whether each hole's are wanted too.
+  NetScores net;
+  bool net_holes = false;
   // The side files of the years that cannot be used, in year order. They hide no round.
   std::vector<SideFileProblem> side_file_problems;
 };
@@ -49,6 +56,9 @@ RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<s
 // later in the files first among rounds of one day; a round whose date is not mm-dd-yyyy
 // takes the day of the round before it.
 std::vector<std::size_t> newest_first(const RoundsReport& report);
+
+// The net score and points of an entry; none for a deleted round or one without them.
+const NetCells* net_of(const RoundsReport& report, const RoundEntry& entry);
 
 // {"golfer": ..., "rounds": [...]}: each round in its full form, one a line.
 void to_json(const RoundsReport& report, const JsonSink& sink);

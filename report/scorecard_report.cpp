@@ -74,6 +74,9 @@ nlohmann::ordered_json details_json(const RoundDetails& details) {
         case Detail::Bunkers:
           holes.push_back(count_json(hole.bunkers));
           break;
+        case Detail::FirstPutt:
+          holes.push_back(count_json(hole.first_putt));
+          break;
       }
     }
     json[detail_name(detail)] = holes;

@@ -1,5 +1,6 @@
 #include "report/season_report.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "data/cp437.h"
@@ -60,6 +61,53 @@ nlohmann::ordered_json against_par_json(const stats::ScoringAgainstPar& scoring)
   return json;
 }
 
+nlohmann::ordered_json share_json(const std::optional<double>& share) {
+  return share ? nlohmann::ordered_json(std::round(*share * 1000.0) / 10.0) : nullptr;
+}
+
+nlohmann::ordered_json strokes_json(double strokes) {
+  return std::round(strokes * 100.0) / 100.0;
+}
+
+// Strokes gained putting, or where no distance is recorded the detail that would give it.
+nlohmann::ordered_json putting_json(const PuttingReport& putting) {
+  const stats::PuttingFigures& figures = putting.figures;
+  nlohmann::ordered_json json;
+  json["baseline"] = putting.baseline;
+  if (!putting.shown()) {
+    json["shown"] = false;
+    json["needs_detail"] = detail_name(Detail::FirstPutt);
+    return json;
+  }
+  json["shown"] = true;
+  json["rounds"] = figures.rounds;
+  json["holes"] = figures.holes;
+  json["strokes_gained"] = strokes_json(figures.strokes_gained);
+  json["per_round"] = strokes_json(figures.per_round().value_or(0));
+  nlohmann::ordered_json bands = nlohmann::ordered_json::array();
+  for (std::size_t b = 0; b < stats::kDistanceBands; ++b) {
+    const auto which = static_cast<stats::DistanceBand>(b);
+    const stats::BandFigures& band = figures.band(which);
+    bands.push_back({{"feet", stats::distance_band_name(which)},
+                     {"holes", band.holes},
+                     {"make_percent", share_json(band.make_share())},
+                     {"strokes_gained", strokes_json(band.strokes_gained)}});
+  }
+  json["bands"] = bands;
+  json["from_twenty_feet"] = {{"holes", figures.holes_from_twenty},
+                              {"three_putts", figures.three_putts_from_twenty},
+                              {"avoidance_percent", share_json(figures.three_putt_avoidance())}};
+  return json;
+}
+
+nlohmann::ordered_json round_putting_json(const RoundPutting& round) {
+  return {{"year", std::to_string(round.year)},
+          {"round", round.round_number},
+          {"date", cp437_to_utf8(round.date.str())},
+          {"holes", round.holes},
+          {"strokes_gained", strokes_json(round.strokes_gained)}};
+}
+
 bool has_details(const SeasonReport& report) {
   return report.details.figures.rounds > 0;
 }
@@ -86,6 +134,8 @@ nlohmann::ordered_json members_json(const SeasonReport& report) {
   // A folder whose rounds record no details gives the document it always gave.
   if (has_details(report))
     json["details"] = details_json(report.details.figures, report.details.holes);
+  if (has_details(report) || report.details.putting.shown())
+    json["strokes_gained_putting"] = putting_json(report.details.putting);
   return json;
 }
 
@@ -110,10 +160,12 @@ SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<s
   const stats::RatedCourse* chosen =
       course ? &report.courses.at(static_cast<std::size_t>(*course - 1)) : nullptr;
   stats::DetailTally tally(report.courses);
+  PuttingTally putting(folder);
   report.rounds = played_rounds(folder, years,
                                 [&](const stats::PlayedRound& round, const RoundDetails& details) {
-                                  if (!chosen || stats::played_at(round, *chosen))
-                                    tally.add(round, details);
+                                  if (chosen && !stats::played_at(round, *chosen)) return;
+                                  tally.add(round, details);
+                                  putting.add(round, details);
                                 });
   if (chosen) {
     report.course_number = course;
@@ -126,14 +178,15 @@ SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<s
   report.details.figures = tally.figures();
   if (chosen) report.details.holes = tally.holes_of(*chosen);
   report.details.series = tally.take_series();
+  report.details.putting = putting.take();
   return report;
 }
 
-// The members, then the trend and the undated rounds, which may hold every round of many
-// seasons, one element at a time.
-void to_json(const SeasonReport& report, const JsonSink& sink) {
-  JsonOut out(sink);
-  out.begin(members_json(report));
+namespace {
+
+// The trend, the undated rounds and the series of each round's details and putting, which
+// may hold every round of many seasons, one element at a time.
+void write_series(const SeasonReport& report, JsonOut& out) {
   const stats::Trend& trend = report.trend;
   out.array("trend", trend.points.size(), [&](std::size_t i) {
     const stats::TrendPoint& point = trend.points[i];
@@ -149,7 +202,26 @@ void to_json(const SeasonReport& report, const JsonSink& sink) {
   if (has_details(report))
     out.array("details_series", points.size(),
               [&](std::size_t i) { return detail_point_json(points[i]); });
+  const std::vector<RoundPutting>& putted = report.details.putting.rounds;
+  if (report.details.putting.shown())
+    out.array("putting_series", putted.size(),
+              [&](std::size_t i) { return round_putting_json(putted[i]); });
+}
+
+}  // namespace
+
+void to_json(const SeasonReport& report, const JsonSink& sink, const nlohmann::ordered_json& more,
+             bool series) {
+  JsonOut out(sink);
+  nlohmann::ordered_json members = members_json(report);
+  for (const auto& [key, value] : more.items()) members[key] = value;
+  out.begin(members);
+  if (series) write_series(report, out);
   out.end();
+}
+
+void to_json(const SeasonReport& report, const JsonSink& sink) {
+  to_json(report, sink, nlohmann::ordered_json::object(), true);
 }
 
 std::string to_json(const SeasonReport& report) {

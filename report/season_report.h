@@ -6,6 +6,7 @@
 
 #include "report/json_out.h"
 #include "report/loaded_folder.h"
+#include "report/putting_report.h"
 #include "stats/detail_stats.h"
 #include "stats/season.h"
 
@@ -16,6 +17,7 @@ struct SeasonDetails {
   stats::DetailFigures figures;
   std::optional<stats::CourseHoleDetails> holes;  // with a course chosen
   stats::DetailSeries series;                     // greens and putts of each round, by date
+  PuttingReport putting;  // strokes gained, from the first-putt distances recorded
 };
 
 // The season of the chosen years, for one course or all: what zelko stats shows and the
@@ -44,8 +46,12 @@ struct SeasonReport {
 SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<std::string>& years,
                                  std::optional<int> course);
 
-// The season as zelko stats --json writes it.
+// The season as JSON: its figures, then `more` (the figures that need the handicap), then
+// with `series` the per-round series ("trend", "undated", "details_series",
+// "putting_series"). Without `more`, with the series.
 void to_json(const SeasonReport& report, const JsonSink& sink);
+void to_json(const SeasonReport& report, const JsonSink& sink, const nlohmann::ordered_json& more,
+             bool series);
 std::string to_json(const SeasonReport& report);
 
 // The name of a kind of score as a heading or label writes it: "Eagle or better", "Birdie".

@@ -46,8 +46,8 @@ bool every_hole_of_nine_played(const PlayedRound& round, HolesPlayed nine) {
 
 // The conditions value of a round in tenths of a stroke: a nine carries half the day's.
 int conditions_tenths(const PlayedRound& round, bool nine) {
-  if (!round.pcc) return 0;
-  return *round.pcc * (nine ? kStrokeTenths / 2 : kStrokeTenths);
+  if (!round.pcc_tenths) return 0;
+  return nine ? *round.pcc_tenths / 2 : *round.pcc_tenths;
 }
 
 // The rating and slope of the nine a round played, from the tee it was played from, when

@@ -102,7 +102,8 @@ struct PlayedRound {
   // has none stored, and its tee number is resolved through the course instead.
   std::int16_t stored_rating_tenths = 0;
   std::uint8_t stored_slope = 0;
-  std::optional<std::int8_t> pcc;  // the playing conditions value of the day, when recorded
+  // The playing conditions value of the day in tenths of a stroke (-10 to 30), when recorded.
+  std::optional<std::int8_t> pcc_tenths;
 
   bool has_stored_rating() const { return stored_rating_tenths != 0 && stored_slope != 0; }
 

@@ -70,7 +70,12 @@ struct ParTally {
   long long strokes = 0;
 };
 
-void count_holes(SeasonStats& stats, std::array<ParTally, 3>& par_tallies, const PlayedRound& round,
+constexpr int kLowestPar = 3;
+constexpr int kHighestPar = 6;
+constexpr int kAlwaysShownPar = 5;  // par 6 is shown only where such a hole was played
+using ParTallies = std::array<ParTally, kHighestPar - kLowestPar + 1>;
+
+void count_holes(SeasonStats& stats, ParTallies& par_tallies, const PlayedRound& round,
                  const RatedCourse& course) {
   for (std::size_t h = 0; h < kHoles; ++h) {
     const int strokes = round.holes[h];
@@ -78,8 +83,8 @@ void count_holes(SeasonStats& stats, std::array<ParTally, 3>& par_tallies, const
     if (strokes < 1) continue;
     ++stats.scoring.holes;
     ++stats.scoring.counts[static_cast<std::size_t>(kind_against_par(strokes, par))];
-    if (par >= 3 && par <= 5) {
-      ParTally& tally = par_tallies[static_cast<std::size_t>(par - 3)];
+    if (par >= kLowestPar && par <= kHighestPar) {
+      ParTally& tally = par_tallies[static_cast<std::size_t>(par - kLowestPar)];
       ++tally.holes;
       tally.strokes += strokes;
     }
@@ -110,7 +115,7 @@ SeasonStats season_stats(const std::vector<PlayedRound>& rounds,
   std::vector<CourseTally> tallies;
   for (const RatedCourse& course : courses)
     tallies.push_back({{course.name, true, 0, std::nullopt, std::nullopt}, 0});
-  std::array<ParTally, 3> par_tallies{};
+  ParTallies par_tallies{};
   std::array<NineTally, 2> nines{};  // front, back
   long long sum = 0;
   for (const PlayedRound& round : rounds) {
@@ -142,9 +147,13 @@ SeasonStats season_stats(const std::vector<PlayedRound>& rounds,
     tally.summary.average_hundredths = average_hundredths(tally.sum, tally.summary.rounds);
     stats.courses.push_back(tally.summary);
   }
-  for (std::size_t i = 0; i < par_tallies.size(); ++i)
-    stats.par_averages[i] = {static_cast<int>(i) + 3, par_tallies[i].holes,
-                             average_hundredths(par_tallies[i].strokes, par_tallies[i].holes)};
+  for (std::size_t i = 0; i < par_tallies.size(); ++i) {
+    const int par = static_cast<int>(i) + kLowestPar;
+    if (par > kAlwaysShownPar && par_tallies[i].holes == 0) continue;
+    stats.par_averages.push_back(
+        {par, par_tallies[i].holes,
+         average_hundredths(par_tallies[i].strokes, par_tallies[i].holes)});
+  }
   return stats;
 }
 

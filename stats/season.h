@@ -66,7 +66,8 @@ struct SeasonStats {
   std::optional<RoundMention> worst;
   std::vector<CourseSummary> courses;
   ScoringAgainstPar scoring;
-  std::array<ParAverage, 3> par_averages{};  // par 3, 4, 5
+  // Par 3, 4 and 5, and par 6 where such a hole was played (zelko.toml allows them).
+  std::vector<ParAverage> par_averages;
   // Rounds at a course that is not configured: no par, so not in the scoring figures.
   int rounds_without_par = 0;
   NineHoleFigures front_nines;

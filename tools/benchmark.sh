@@ -31,9 +31,9 @@ echo "== zelko stats --all and zelko handicap --history, ten years of 32,767 rou
 stats_folder="$build/bench-stats"
 rm -rf "$stats_folder"
 "$build/tools/make_bench_years" "$stats_folder"
-for command in "stats --all" "handicap --history"; do
+for command in "stats --all" "stats --all --json" "handicap --history"; do
   # shellcheck disable=SC2086
-  /usr/bin/time -f "zelko $command: %e s elapsed, %M KB max RSS (targets: under 0.2 s, 64 MB)" \
+  /usr/bin/time -f "zelko $command: %e s elapsed, %M KB max RSS (targets: under 0.2 s, 32 MB)" \
     "$build/app/zelko" -C "$stats_folder" $command > /dev/null
 done
 echo "== zelko serve beside nginx, wrk 5 s a row, years of 1,000 and 32,767 rounds =="

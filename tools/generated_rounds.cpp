@@ -103,6 +103,29 @@ RoundDetails demo_round_details(const CourseTable& courses, const CourseTable& r
   return details;
 }
 
+// A first-putt distance in feet that fits the putts taken: a one-putt from close in, a
+// two-putt from the middle distances, a three-putt from far.
+std::uint8_t demo_first_putt(std::uint8_t putts, Dice& dice) {
+  constexpr std::uint8_t kOnePutt[] = {1, 2, 3, 3, 4, 5, 6, 8, 10, 14};
+  constexpr std::uint8_t kTwoPutts[] = {8, 12, 15, 20, 25, 30, 35, 40, 50, 60};
+  constexpr std::uint8_t kThreePutts[] = {25, 35, 45, 55, 70};
+  if (putts == 0) return 0;
+  if (putts == 1) return drawn(kOnePutt, dice);
+  if (putts == 2) return drawn(kTwoPutts, dice);
+  return drawn(kThreePutts, dice);
+}
+
+// The June and July rounds also record where each first putt was from.
+bool records_first_putts(const RoundRecord& round) {
+  const std::string month = round.date_text().substr(0, 2);
+  return month == "06" || month == "07";
+}
+
+void add_first_putts(RoundDetails& details, Dice& dice) {
+  for (HoleDetails& hole : details.holes)
+    if (hole.putts) hole.first_putt = demo_first_putt(*hole.putts, dice);
+}
+
 std::vector<RoundRecord> demo_rounds(const CourseTable& courses) {
   Dice dice(1990);
   std::vector<RoundRecord> rounds;
@@ -118,10 +141,12 @@ std::vector<std::optional<RoundDetails>> demo_details_for(const std::vector<Roun
   const CourseTable rated = demo_config().courses;
   const std::vector<RoundRecord> rounds = demo_rounds(courses);
   Dice dice(1991);
+  Dice distances(1992);  // apart, so the other details stay as they were
   std::vector<std::optional<RoundDetails>> details(records.size());
   for (std::size_t at = kFirstDemoRoundWithDetails - 1; at < rounds.size(); ++at) {
     const int course = course_of_demo_round(static_cast<int>(at));
-    const RoundDetails made = demo_round_details(courses, rated, course, rounds[at], dice);
+    RoundDetails made = demo_round_details(courses, rated, course, rounds[at], dice);
+    if (records_first_putts(rounds[at])) add_first_putts(made, distances);
     if (at < records.size() && round_fingerprint(records[at]) == round_fingerprint(rounds[at]))
       details[at] = made;
   }

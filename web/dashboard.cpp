@@ -14,6 +14,7 @@
 #include "report/progress.h"
 #include "report/rounds_report.h"
 #include "report/scorecard_report.h"
+#include "report/season_net.h"
 #include "report/season_report.h"
 #include "web/access.h"
 #include "web/fault_status.h"
@@ -334,8 +335,10 @@ Built course_html(const PageInput& input) {
 // The documents of zelko stats --json, zelko handicap --json and zelko export --format json,
 // for the filter's years and course, and those of a scorecard and a course.
 Built stats_json(const PageInput& input) {
-  return report::to_json(
-      report::build_season_report(input.folder, input.chosen_years(), input.chosen_course()));
+  return report::season_json(
+      input.folder,
+      report::build_season_report(input.folder, input.chosen_years(), input.chosen_course()),
+      false);
 }
 
 Built handicap_json(const PageInput& input) {
@@ -343,8 +346,8 @@ Built handicap_json(const PageInput& input) {
 }
 
 Built rounds_json(const PageInput& input) {
-  return report::to_json(report::build_rounds_report(input.folder, input.chosen_years(),
-                                                     {.course = input.chosen_course()}));
+  return report::to_json(report::build_rounds_report(
+      input.folder, input.chosen_years(), {.course = input.chosen_course(), .net = true}));
 }
 
 Built scorecard_json(const PageInput& input) {

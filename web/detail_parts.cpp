@@ -64,6 +64,39 @@ Html hole_details_section(const report::SeasonDetails& details) {
   return section("Hole details", html);
 }
 
+Html putting_section(const report::SeasonDetails& details) {
+  const report::PuttingReport& putting = details.putting;
+  if (!putting.shown()) {
+    if (details.figures.rounds <= 0) return {};
+    return section("Strokes gained putting",
+                   paragraph("Not shown: no first-putt distance is recorded. Add \"" +
+                                 std::string(detail_name(Detail::FirstPutt)) +
+                                 "\" to details in zelko.toml to record it.",
+                             "note"));
+  }
+  const stats::PuttingFigures& figures = putting.figures;
+  Table bands{.css_class = "putting",
+              .caption = "Each band of first-putt distances"_html,
+              .headings = column_heading("Feet") + figure_heading("First putts") +
+                          figure_heading("Holed") + figure_heading("Strokes gained")};
+  for (std::size_t b = 0; b < stats::kDistanceBands; ++b) {
+    const auto which = static_cast<stats::DistanceBand>(b);
+    const stats::BandFigures& band = figures.band(which);
+    bands.rows.push_back({row_heading(Html(std::string(stats::distance_band_name(which)))) +
+                          figure_cell(std::to_string(band.holes)) +
+                          figure_cell(report::putting_share_text(band.make_share())) +
+                          figure_cell(report::strokes_gained_text(band.strokes_gained))});
+  }
+  const std::string summary =
+      "Against " + report::baseline_words(putting.baseline) + ", from " +
+      count_text(figures.rounds, "round") + " with first-putt distances: " +
+      report::strokes_gained_text(figures.per_round().value_or(0)) + " a round, " +
+      report::strokes_gained_text(figures.strokes_gained) + " over " +
+      count_text(figures.holes, "hole") + ". From 20 feet and beyond, " +
+      report::putting_share_text(figures.three_putt_avoidance()) + " without a three-putt.";
+  return section("Strokes gained putting", paragraph(summary) + table(bands));
+}
+
 Html course_details_section(long rounds, const stats::CourseHoleDetails& holes) {
   if (rounds <= 0) return {};
   const Html every_hole = holes_table(holes);

@@ -108,6 +108,8 @@ const char* detail_label(Detail detail) {
       return "Penalties";
     case Detail::Bunkers:
       return "Bunker shots";
+    case Detail::FirstPutt:
+      return "First putt (ft)";
   }
   return "";
 }
@@ -122,6 +124,8 @@ const char* detail_short_label(Detail detail) {
       return "Pen";
     case Detail::Bunkers:
       return "Sand";
+    case Detail::FirstPutt:
+      return "1st ft";
   }
   return "";
 }
@@ -129,6 +133,7 @@ const char* detail_short_label(Detail detail) {
 std::optional<int> detail_count(const HoleDetails& hole, Detail detail) {
   const HoleCount& count = detail == Detail::Putts       ? hole.putts
                            : detail == Detail::Penalties ? hole.penalties
+                           : detail == Detail::FirstPutt ? hole.first_putt
                                                          : hole.bunkers;
   if (!count) return std::nullopt;
   return static_cast<int>(*count);
@@ -152,8 +157,10 @@ std::string share_text(int count, int over) {
   return std::to_string(count) + " of " + std::to_string(over);
 }
 
-// The sum of a count over a span's recorded holes; a fairway line counts the hits.
+// The sum of a count over a span's recorded holes; a fairway line counts the hits. Distances
+// of first putts have no sum that means anything.
 std::string detail_sum(const RoundDetails& details, Detail detail, const SpanHoles& span) {
+  if (detail == Detail::FirstPutt) return "";
   int sum = 0;
   int recorded_holes = 0;
   for (int hole = span.first_hole; hole <= span.last_hole; ++hole) {

@@ -110,7 +110,7 @@ Html scoring_table(const stats::SeasonStats& season) {
     const std::string par = std::to_string(average.par);
     html += Html(" par " + par + ": ") + "<span data-figure=\"par-"_html + Html(par) + "\">"_html +
             Html(figure_or_dash(average.average_hundredths, 2)) + "</span>"_html +
-            (average.par < 5 ? ","_html : "."_html);
+            (&average != &season.par_averages.back() ? ","_html : "."_html);
   }
   html += "</p>\n"_html;
   if (season.rounds_without_par > 0)
@@ -323,6 +323,7 @@ Html season_page(const Frame& frame, const report::SeasonReport& figures, const 
                                          scoring_table(figures.season));
   content += bests_section(frame, figures);
   content += hole_details_section(figures.details);
+  content += putting_section(figures.details);
   if (!figures.course) content += section("Courses", courses_table(frame, figures));
   content += nine_hole_rounds(season);
   content += years_section(years);

@@ -74,18 +74,24 @@ int hole_strokes(const HoleEntry& strokes, int hole) {
   return static_cast<int>(round_half_even(value));
 }
 
+bool all_digits(const std::string& typed) {
+  return std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // What clears a detail back to "not recorded", also in a correction pass.
 constexpr std::string_view kNotRecorded = "-";
 
-// The value of a count typed at a hole: one digit, and for putts no more than the strokes;
-// Enter alone (or "-") is "not recorded". False for anything else.
+// The value of a count typed at a hole: one digit (the first putt's feet: one or two), and
+// for putts no more than the strokes; Enter alone (or "-") is "not recorded". False for
+// anything else.
 bool count_typed(const std::string& typed, Detail detail, int strokes, HoleCount& count) {
   if (typed.empty() || typed == kNotRecorded) {
     count.reset();
     return true;
   }
-  if (typed.size() != 1 || typed[0] < '0' || typed[0] > '9') return false;
-  const int value = typed[0] - '0';
+  const std::size_t most_digits = detail == Detail::FirstPutt ? 2 : 1;
+  if (typed.size() > most_digits || !all_digits(typed)) return false;
+  const int value = std::stoi(typed);
   if (detail == Detail::Putts && value > strokes) return false;
   count = static_cast<std::uint8_t>(value);
   return true;
@@ -124,6 +130,7 @@ bool take_typed(Detail detail, const std::string& typed, int strokes, HoleDetail
   if (detail == Detail::Putts) hole.putts = count;
   if (detail == Detail::Penalties) hole.penalties = count;
   if (detail == Detail::Bunkers) hole.bunkers = count;
+  if (detail == Detail::FirstPutt) hole.first_putt = count;
   return true;
 }
 
@@ -262,6 +269,12 @@ std::vector<Detail> recorded_details(const RoundDetails& details) {
   return recorded;
 }
 
+std::vector<Detail> carded_details(const RoundDetails& details) {
+  std::vector<Detail> carded = recorded_details(details);
+  std::erase(carded, Detail::FirstPutt);
+  return carded;
+}
+
 HoleCount hole_count(const HoleDetails& hole, Detail detail) {
   switch (detail) {
     case Detail::Putts:
@@ -270,6 +283,8 @@ HoleCount hole_count(const HoleDetails& hole, Detail detail) {
       return hole.penalties;
     case Detail::Bunkers:
       return hole.bunkers;
+    case Detail::FirstPutt:
+      return hole.first_putt;
     case Detail::Fairways:
       break;
   }
@@ -294,6 +309,8 @@ const char* detail_label(Detail detail) {
       return "Pens";
     case Detail::Bunkers:
       return "Sand";
+    case Detail::FirstPutt:
+      return "1stFt";
   }
   return "";
 }

@@ -27,10 +27,11 @@ struct DetailEntry {
 // a column per configured detail beside the strokes, filled hole by hole, detail after
 // detail; then the corrections question and correction passes for as long as the golfer
 // answers Y. Enter alone leaves a detail not recorded (in a correction pass it keeps the
-// value given). A count is one digit; putts above the hole's strokes, and anything else
-// that is not a value, ring the bell and are asked again. In the fairway column H, L and R
-// mean hit, left and right; par 3 holes have no fairway and are passed over. R in any other
-// column stops at once with Escape. A nine not played (all its strokes 0) asks nothing.
+// value given). A count is one digit, the first putt's distance one or two (feet); putts
+// above the hole's strokes, and anything else that is not a value, ring the bell and are
+// asked again. In the fairway column H, L and R mean hit, left and right; par 3 holes have no
+// fairway and are passed over. R in any other column stops at once with Escape. A nine not
+// played (all its strokes 0) asks nothing.
 NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int first_hole,
                               DetailEntry& entry, EnteredRound& round);
 
@@ -38,14 +39,19 @@ NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int firs
 DetailEntry stored_detail_entry(const RoundDetails& details);
 
 // The short names of the details as the entry columns, the scorecard and the printout head
-// them: "Putts", "Fwy", "Pens", "Sand".
+// them: "Putts", "Fwy", "Pens", "Sand", "1stFt".
 const char* detail_label(Detail detail);
 
 // The details of which the round records at least one hole, in the order of kAllDetails.
 std::vector<Detail> recorded_details(const RoundDetails& details);
 
-// A count of the hole (putts, penalty strokes, bunker shots); empty when not recorded and
-// for fairways.
+// The recorded details that the scorecard on the screen and on paper has rows for: the card
+// has room under each nine for four, and a first putt's distance has no nine sum, so it is
+// left to the dashboard and the export.
+std::vector<Detail> carded_details(const RoundDetails& details);
+
+// A count of the hole (putts, penalty strokes, bunker shots, first-putt feet); empty when not
+// recorded and for fairways.
 HoleCount hole_count(const HoleDetails& hole, Detail detail);
 
 // The name of the round's tee among the course's tees; empty when the round has no tee (or

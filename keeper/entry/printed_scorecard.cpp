@@ -161,7 +161,7 @@ void print_nine_table(const CardCourse& card, const RoundRecord& round, int firs
 // back nine's follow its score row.
 void print_hole_tables(const CardCourse& card, const RoundRecord& round,
                        const RoundDetails& details, PrinterPort& printer) {
-  const std::vector<Detail> shown = recorded_details(details);
+  const std::vector<Detail> shown = carded_details(details);
   printer.lp_escape(escape::kDoubleStrikeOn);
   printer.lp_line(kRuleLine);
   printer.lp_empty_lines(2);

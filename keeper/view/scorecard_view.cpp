@@ -291,7 +291,7 @@ RoundRecord draw_scorecard(Keeper& keeper, long round_number, int course) {
   draw_course_figures(screen, courses, course,
                       played_yards(courses, course, round, details, tee_yards));
   if (!tee_yards) read_round();
-  const std::vector<Detail> shown = recorded_details(details);
+  const std::vector<Detail> shown = carded_details(details);
   const RoundRows& rows = shown.empty() ? kPlainRows : kRowsWithDetails;
   for (const Nine& nine : {kFrontNine, kBackNine}) draw_round_labels(screen, nine, rows);
   draw_round_boxes(screen, round);

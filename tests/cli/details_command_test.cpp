@@ -100,9 +100,9 @@ TEST_F(DetailsCommandTest, StatsGiveEachDetailFigureWithWhatItIsOver) {
            "\nOne-putts per round              0.00  over 2 rounds\n",
            "\nPutts per green in regulation    2.00  over 2 greens\n",
            "\nGreens in regulation             5.6%  2 of 36 holes\n",
-           "\nFairways hit                        -  0 of 0 par 4 and 5 holes\n",
+           "\nFairways hit                        -  0 of 0 par 4 and longer holes\n",
            "\nScrambling                       0.0%  0 of 34 greens missed\n",
-           "\nSand saves                          -  0 of 0 holes with a bunker shot\n",
+           "\nPar or better after a bunker        -  0 of 0 holes with a bunker shot\n",
            "\nPenalty strokes per round        0.50  over 2 rounds\n",
            "\nGreens in regulation: each round's share, in date order\n",
            "\nPutts: each 18-hole round's putts, in date order\n",
@@ -118,7 +118,7 @@ TEST_F(DetailsCommandTest, StatsOfOneCourseGiveEveryHoleWithWhatItIsOver) {
   // Penalty strokes: 0 and 1 on hole 1 (0.50 over 2 holes), none on hole 2.
   EXPECT_NE(run.out.find("\nHole details of Flatland (in brackets: over how many holes)\n"
                          "Hole Par        Putts         Greens       Fairways     Scrambling"
-                         "    Sand saves    Penalties\n"
+                         "  After bunker    Penalties\n"
                          "   1   4     2.00 (2)     100.0% (2)          - (0)          - (0)"
                          "         - (0)     0.50 (2)\n"
                          "   2   5     2.00 (2)       0.0% (2)          - (0)       0.0% (2)"
@@ -128,7 +128,7 @@ TEST_F(DetailsCommandTest, StatsOfOneCourseGiveEveryHoleWithWhatItIsOver) {
 }
 
 TEST_F(DetailsCommandTest, StatsJsonHoldsTheSameFiguresAndEveryHoleOfTheCourse) {
-  const ZelkoRun run = zelko("stats", {"--course", "Flatland", "--json"});
+  const ZelkoRun run = zelko("stats", {"--course", "Flatland", "--json", "--series"});
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json json = nlohmann::json::parse(run.out);
   const nlohmann::json& details = json["details"];
@@ -146,8 +146,8 @@ TEST_F(DetailsCommandTest, StatsJsonHoldsTheSameFiguresAndEveryHoleOfTheCourse) 
   EXPECT_EQ(details["holes"][0]["penalties"],
             nlohmann::json::parse(R"({"average": 0.5, "holes": 2})"));
   EXPECT_EQ(json["details_series"], nlohmann::json::parse(R"([
-      {"year": 2024, "round": 1, "date": "05-01-2024", "greens_in_regulation": 5.6, "putts": 36},
-      {"year": 2024, "round": 2, "date": "05-02-2024", "greens_in_regulation": 5.6, "putts": 36}])"));
+      {"year": "2024", "round": 1, "date": "05-01-2024", "greens_in_regulation": 5.6, "putts": 36},
+      {"year": "2024", "round": 2, "date": "05-02-2024", "greens_in_regulation": 5.6, "putts": 36}])"));
 }
 
 TEST_F(DetailsCommandTest, HandicapCountsEachRoundFromItsTeeAndListsEveryTee) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "stats/play_date.h"
 #include "tests/cli/cli_fixture.h"
@@ -152,6 +154,31 @@ TEST_F(HandicapCommandTest, JsonHasTheSameFiguresAndTheNote) {
   for (const auto& entry : json["history"]) index_after.push_back(entry["index_after"]);
   EXPECT_EQ(nlohmann::json(index_after),
             nlohmann::json::parse("[null, null, 5.0, 3.0, 4.0, -1.5, -0.5]"));
+}
+
+// Round 6 with a playing conditions value of +1: 113 / 113 x (73 - 70.0 - 1) = 2.0.
+TEST_F(HandicapCommandTest, TheStoredPlayingConditionsCount) {
+  ASSERT_EQ(run_zelko({"-C", folder.dir(), "edit", "2024", "6", "--pcc", "1"}).status, 0);
+  const ZelkoRun text = handicap({});
+  EXPECT_NE(text.out.find("The playing conditions calculation is taken as 0 for the rounds that "
+                          "do not record it.\n"),
+            std::string::npos)
+      << text.out;
+  // Now lower than 3.0 of 04-22-2024, it is counted: (-4.0 + 2.0) / 2, an index of +1.0.
+  EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "Estimated Handicap Index: +1.0");
+  EXPECT_NE(text.out.find("* 05-13-2024 Hillside                75       73       +3          "
+                          "2.0    2.0\n"),
+            std::string::npos)
+      << text.out;
+  const nlohmann::json json = nlohmann::json::parse(handicap({"--json"}).out);
+  for (const nlohmann::json& entry : json["differentials"]) {
+    const bool edited = entry["date"] == "05-13-2024";
+    EXPECT_EQ(entry["playing_conditions"], edited ? nlohmann::json(1.0) : nlohmann::json())
+        << entry;
+    if (edited) {
+      EXPECT_EQ(entry["differential"], 2.0);
+    }
+  }
 }
 
 TEST_F(HandicapCommandTest, HistoryShowsTheIndexAfterEveryRoundWithAChartOverTime) {
@@ -377,6 +404,57 @@ TEST_F(HandicapNineHoleTest, StatsGiveNetScoresWithTheIndexInForceOnTheDay) {
                          "  No net score for 3 rounds: no handicap index in force on the day\n"),
             std::string::npos)
       << run.out;
+}
+
+TEST_F(HandicapNineHoleTest, StatsJsonGivesTheSameNetScores) {
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "stats", "--year", "2024", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json net = nlohmann::json::parse(run.out).at("net_scores");
+  EXPECT_EQ(net.at("nine_holes"),
+            nlohmann::json::parse(R"({"rounds": 2, "average_net": 34.5, "average_points": 19.5})"));
+  EXPECT_EQ(net.at("eighteen_holes").at("rounds"), 0);
+  EXPECT_EQ(net.at("without_net_score"),
+            nlohmann::json::parse(
+                R"([{"rounds": 3, "reason": "no handicap index in force on the day"}])"));
+}
+
+// The cells of a CSV text's row (0 the header) by column name.
+std::map<std::string, std::string> csv_row(const std::string& csv, std::size_t row) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(csv);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> cells;
+    std::istringstream fields(line);
+    for (std::string cell; std::getline(fields, cell, ',');) cells.push_back(cell);
+    if (!line.empty() && line.back() == ',') cells.emplace_back();
+    rows.push_back(cells);
+  }
+  std::map<std::string, std::string> cells;
+  for (std::size_t c = 0; c < rows.at(0).size(); ++c) cells[rows.at(0)[c]] = rows.at(row).at(c);
+  return cells;
+}
+
+// As the stats above: the fourth round receives a stroke on holes 1, 4, 6 and 8 (stroke
+// indexes 7, 1, 5, 3) and scores 3 points on holes 1 and 8 and 2 on the others.
+TEST_F(HandicapNineHoleTest, ExportGivesNetScoresAndPointsWithEachHolesByOption) {
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "export", "--year", "2024", "--holes"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::map<std::string, std::string> first = csv_row(run.out, 1);
+  EXPECT_EQ(first.at("net"), "");
+  EXPECT_EQ(first.at("points_1"), "");
+  const std::map<std::string, std::string> fourth = csv_row(run.out, 4);
+  EXPECT_EQ(fourth.at("net"), "34");
+  EXPECT_EQ(fourth.at("points"), "20");
+  const std::vector<std::pair<std::string, std::string>> cells = {
+      {"strokes_received_1", "1"}, {"strokes_received_2", "0"},
+      {"strokes_received_4", "1"}, {"strokes_received_10", ""},
+      {"points_1", "3"},           {"points_2", "2"},
+      {"points_8", "3"},           {"points_18", ""}};
+  for (const auto& [column, value] : cells) EXPECT_EQ(fourth.at(column), value) << column;
+  const ZelkoRun plain = run_zelko({"-C", folder.dir(), "export", "--year", "2024"});
+  EXPECT_EQ(csv_row(plain.out, 4).count("points_1"), 0u);
+  EXPECT_EQ(csv_row(plain.out, 4).at("points"), "20");
 }
 
 TEST(HandicapCommandUnratedTest, AFolderWithoutYearFilesHasNoRounds) {

@@ -92,7 +92,7 @@ TEST_F(NineHoleTest, CheckTakesANineHoleRoundAndFaultsEmptyAndPartNines) {
 }
 
 TEST_F(NineHoleTest, StatsCountsNineHoleRoundsApartAndEveryHolePlayedAgainstPar) {
-  const nlohmann::json json = json_of({"stats", "--year", "2024"});
+  const nlohmann::json json = json_of({"stats", "--year", "2024", "--series"});
   // 18-hole rounds: 73 and 68 (hole 12 left out).
   EXPECT_EQ(json["rounds"], 2);
   EXPECT_EQ(json["average"], 70.5);

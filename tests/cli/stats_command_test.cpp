@@ -89,7 +89,7 @@ TEST_F(StatsCommandTest, BestsEachWithTheRoundThatSetIt) {
 }
 
 TEST_F(StatsCommandTest, JsonHasTheSeasonFigures) {
-  const ZelkoRun run = stats({"--json"});
+  const ZelkoRun run = stats({"--json", "--series"});
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["years"], nlohmann::json({"1990"}));

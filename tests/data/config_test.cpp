@@ -232,17 +232,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"details = \"putts\"\n",
                 "zelko.toml:1:11: details must be a list of \"putts\", \"fairways\", "
-                "\"penalties\" or \"bunkers\", each at most once, found a text"},
+                "\"penalties\", \"bunkers\" or \"first_putt\", each at most once, found a text"},
         // details = [ is 11 characters, "putts", 9 more
         BadFile{"details = [\"putts\", \"drives\"]\n",
-                "zelko.toml:1:21: details must list \"putts\", \"fairways\", \"penalties\" or "
-                "\"bunkers\", found \"drives\""},
+                "zelko.toml:1:21: details must list \"putts\", \"fairways\", \"penalties\", "
+                "\"bunkers\" or \"first_putt\", found \"drives\""},
         BadFile{"details = [\"putts\", 3]\n",
-                "zelko.toml:1:21: details must list \"putts\", \"fairways\", \"penalties\" or "
-                "\"bunkers\", found a whole number"},
+                "zelko.toml:1:21: details must list \"putts\", \"fairways\", \"penalties\", "
+                "\"bunkers\" or \"first_putt\", found a whole number"},
         BadFile{"details = [\"Putts\"]\n",
-                "zelko.toml:1:12: details must list \"putts\", \"fairways\", \"penalties\" or "
-                "\"bunkers\", found \"Putts\""},
+                "zelko.toml:1:12: details must list \"putts\", \"fairways\", \"penalties\", "
+                "\"bunkers\" or \"first_putt\", found \"Putts\""},
         BadFile{"details = [\"putts\", \"bunkers\", \"putts\"]\n",
                 "zelko.toml:1:32: details: \"putts\" is given twice; each detail at most once"},
         BadFile{course_with_tees("[[course.tee]]\nname = \"White\"\nrating = 70.1\n"),

@@ -125,7 +125,7 @@ TEST(NineHoleScores, PlayingConditionsOfARoundCount) {
   const std::vector<RatedCourse> courses = maple_with_a_rated_front_nine();
   std::vector<PlayedRound> rounds = {round_of("Maple Hollow", "05-01-1990", kEightyTwo, 1)};
   rounds[0].tee = 1;
-  rounds[0].pcc = 1;
+  rounds[0].pcc_tenths = 10;
   // 113 / 113 x (82 - 72.0 - 1)
   EXPECT_EQ(estimate_handicap(rounds, courses).scored.at(0).differential_tenths, 90);
 }

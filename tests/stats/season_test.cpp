@@ -79,6 +79,19 @@ TEST_F(SmallSeason, AveragesByPar) {
   EXPECT_EQ(stats.par_averages[2].average_hundredths, 531);  // 85 / 16
 }
 
+TEST_F(SmallSeason, AveragesByParShowParSixOnlyWherePlayed) {
+  EXPECT_EQ(season_stats(rounds, courses).par_averages.size(), 3u);
+  std::array<int, kHoles> par = kMaplePar;
+  par[0] = 6;  // hole 1, a par 4, becomes a par 6
+  const std::vector<RatedCourse> with_par_six{course_of("Maple Hollow", par)};
+  // Maple Hollow's rounds 1 and 5 (hole 1 not played) and 3: hole 1 in 5 and 4.
+  const std::vector<ParAverage> averages = season_stats(rounds, with_par_six).par_averages;
+  ASSERT_EQ(averages.size(), 4u);
+  EXPECT_EQ(averages[3].par, 6);
+  EXPECT_EQ(averages[3].holes, 2);
+  EXPECT_EQ(averages[3].average_hundredths, 450);
+}
+
 TEST_F(SmallSeason, HolesOfOneCourseWithHardestAndEasiest) {
   const CourseHoles holes = course_holes(rounds, courses[0]);
   struct HoleCase {

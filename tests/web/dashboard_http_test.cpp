@@ -520,10 +520,11 @@ TEST_F(DashboardDetailsTest, TheSeasonShowsEveryDetailFigureWithWhatItIsOver) {
            row("Three-putts per round", "details-three-putts", "-", "0 rounds"),
            row("Putts per green in regulation", "details-putts-per-green", "2.00", "1 green"),
            row("Greens in regulation", "details-greens", "50.0%", "1 of 2 holes"),
-           row("Fairways hit", "details-fairways", "100.0%", "1 of 1 par 4 and 5 holes"),
-           row("Fairways missed left", "details-left", "0.0%", "0 of 1 par 4 and 5 holes"),
+           row("Fairways hit", "details-fairways", "100.0%", "1 of 1 par 4 and longer holes"),
+           row("Fairways missed left", "details-left", "0.0%", "0 of 1 par 4 and longer holes"),
            row("Scrambling", "details-scrambling", "100.0%", "1 of 1 greens missed"),
-           row("Sand saves", "details-sand-saves", "100.0%", "1 of 1 holes with a bunker shot"),
+           row("Par or better after a bunker", "details-sand-saves", "100.0%",
+               "1 of 1 holes with a bunker shot"),
            row("Penalty strokes per round", "details-penalties", "-", "0 rounds"),
        })
     EXPECT_TRUE(has(season, line)) << line << "\n" << season;

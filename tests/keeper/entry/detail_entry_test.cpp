@@ -137,6 +137,33 @@ TEST(DetailRowsTest, PuttsAndFairwaysOfBothNinesAreSavedWithTheTee) {
   EXPECT_EQ(saved_details(h, 1), expected);
 }
 
+// The first putt's distance takes one or two digits: 12, not recorded, 100 (refused) then
+// 7, 0 (a holed chip), 99, x (refused) then 5, and 1, 2, 3; the back nine records none.
+TEST(DetailRowsTest, FirstPuttDistancesTakeTwoDigitFeet) {
+  Harness h;
+  h.use_config_text("golfer = \"Pat\"\ndetails = [\"first_putt\"]\n\n" +
+                    testing::heron_lake_with_tees_toml());
+  h.use_year("1991");
+  std::string heading;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (h.text(4, 14, 5) != "     ") heading = h.text(4, 14, 5);
+  };
+  h.keys("\r12" + nine_of("4") +
+         entries({"12", "", "100", "7", "0", "99", "x", "5", "1", "2", "3"}) + "n" + nine_of("5") +
+         entries(std::vector<std::string>(9, "")) + "n" + "er");
+  enter_scores(h.keeper);
+
+  EXPECT_EQ(h.console.beeps(), 2);
+  EXPECT_FALSE(h.console.has_keys());
+  EXPECT_EQ(heading, "1stFt");
+  const RoundDetails saved = saved_details(h, 1);
+  const std::vector<HoleCount> feet = {count(12), std::nullopt, count(7), count(0), count(99),
+                                       count(5),  count(1),     count(2), count(3)};
+  for (int hole = 1; hole <= 9; ++hole)
+    EXPECT_EQ(saved.hole(hole).first_putt, feet[static_cast<std::size_t>(hole - 1)]) << hole;
+  EXPECT_EQ(saved.hole(10).first_putt, std::nullopt);
+}
+
 TEST(DetailRowsTest, RInAPuttsRowReturnsToTheMenuWithoutWriting) {
   Harness h;
   use_details_config(h);

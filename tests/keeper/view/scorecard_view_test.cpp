@@ -423,5 +423,27 @@ TEST_F(ScorecardViewTest, DetailsOfAnotherRoundAreNotShown) {
   EXPECT_EQ(h.text(7, 5, 72), blanks(72));
 }
 
+// Four details under each nine fill the room there; a first putt's distance, recorded too,
+// has no row on the card: the back nine's last detail row stays row 19, above the round's line.
+TEST_F(ScorecardViewTest, AFirstPuttDistanceHasNoRowOnTheCard) {
+  with_rounds({round_at(1, 1), scored_round(2)});
+  RoundDetails details;
+  for (int hole = 1; hole <= 18; ++hole) {
+    details.hole(hole).putts = 2;
+    details.hole(hole).penalties = 0;
+    details.hole(hole).bunkers = 0;
+    details.hole(hole).first_putt = 12;
+  }
+  details.hole(1).fairway = Fairway::Hit;
+  write_round_details(details_path_beside(h.year_file()), 2, scored_round(2), details);
+  draw_scorecard(h.keeper, 2, 1);
+
+  EXPECT_EQ(h.text(10, 5, 72),
+            PanelRow().at(6, "Sand").figures(std::vector<int>(9, 0)).at(72, " 0 ").text());
+  EXPECT_EQ(h.text(19, 5, 72),
+            PanelRow().at(6, "Sand").figures(std::vector<int>(9, 0)).at(72, " 0 ").text());
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(h.row(row).find("1stFt"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zelko
