@@ -556,7 +556,9 @@ Html scorecard_page(const Frame& frame, const report::ScorecardReport& card,
     content += paragraph(
         course_utf8(round) + " is not a course of this folder: no yards or par to show.", "note");
   const stats::NetRound* net_round = net && net->round ? &*net->round : nullptr;
-  const std::vector<CardLine> lines = Card(card, net_round).lines();
+  // The lines' cells read the card through it, so it must outlive them.
+  const Card card_lines(card, net_round);
+  const std::vector<CardLine> lines = card_lines.lines();
   content += across_table(lines) + down_table(lines);
   content += details_note(card) + net_note(net);
   if (card.course) content += marks_legend();
