@@ -18,11 +18,9 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
-#include "cli/year_options.h"
 #include "data/config.h"
 #include "data/data_file_error.h"
 #include "data/year_file.h"
-#include "data/year_folder.h"
 
 namespace {
 
@@ -50,28 +48,6 @@ std::vector<CommandEntry> command_table() {
   };
 }
 
-// The one place where a failure of the data folder's files becomes an outcome.
-Outcome outcome_of(const zelko::DataFileError& error) {
-  using zelko::FileFault;
-  using zelko::FileOperation;
-  switch (error.fault()) {
-    case FileFault::Missing:
-      return Outcome::InputMissing;
-    case FileFault::NotRegularFile:
-    case FileFault::BadContent:
-    case FileFault::RecordLimit:
-    case FileFault::NoSuchRecord:
-      return Outcome::BadInput;
-    case FileFault::Locked:
-      return Outcome::Locked;
-    case FileFault::System:
-      // A year file that cannot be opened (or made) for writing cannot take the output.
-      return error.operation() == FileOperation::Create ? Outcome::CannotWriteOutput
-                                                        : Outcome::IoError;
-  }
-  return Outcome::IoError;
-}
-
 // The wait for a year file's lock that ZELKO_LOCK_WAIT_MS asks for: a whole number of
 // milliseconds up to ten minutes. Unset, the wait stays kLockLimit; set otherwise, nothing.
 constexpr long long kMostLockWaitMs = 600000;
@@ -91,19 +67,6 @@ bool colour_wanted() {
 int fail(Outcome outcome, const std::string& message) {
   std::cerr << "zelko: " << message << '\n';
   return exit_status(outcome);
-}
-
-// A year file that is not there: the message also names the years that are.
-std::string message_of(const zelko::DataFileError& error) {
-  if (error.fault() != zelko::FileFault::Missing ||
-      !zelko::names_a_year_file(error.path().filename().string()))
-    return error.what();
-  try {
-    return std::string(error.what()) + "; " +
-           zelko::cli::years_there_text(error.path().parent_path());
-  } catch (const zelko::DataFileError&) {
-    return error.what();  // the folder cannot be listed either: the first fault is the one
-  }
 }
 
 // A first word that is no command: the commands, and the one most likely meant.
@@ -190,7 +153,7 @@ int main(int argc, char** argv) {
     for (const std::string& line : error.lines()) std::cerr << line << '\n';
     return exit_status(Outcome::BadConfig);
   } catch (const zelko::DataFileError& error) {
-    return fail(outcome_of(error), message_of(error));
+    return fail(zelko::cli::outcome_of(error), zelko::cli::message_of(error));
   } catch (const zelko::Failure& failure) {
     return fail(Outcome::IoError, failure.what());
   } catch (const std::bad_alloc&) {

@@ -159,7 +159,7 @@ void note_side_file(const DetailsReader& reader, const std::string& file, const 
 std::optional<FileReport> check_side_file(const std::filesystem::path& folder,
                                           const YearFileScan& scan, const CourseTable& courses,
                                           std::vector<std::string>& notes) {
-  const std::filesystem::path path = details_path_beside(folder / year_file_name(scan.year));
+  const std::filesystem::path path = details_path_beside(year_file_path(folder, scan.year));
   const DetailsReader reader(path);
   if (!reader.exists()) return std::nullopt;
   note_side_file(reader, path.filename().string(), scan, courses, notes);

@@ -136,6 +136,13 @@ Outcome run_edit(const EditOptions& options, const CommandContext& context) {
       message += (message.empty() ? "" : "\nzelko: ") + edit_message(error, row);
     throw CommandError(Outcome::BadInput, message + "\nzelko: nothing changed");
   }
+  // A round kept at a course taken out of zelko.toml can be changed; a course chosen anew
+  // is one of the configured courses.
+  if (options.course && check.rounds.front().unmatched_course)
+    throw CommandError(Outcome::BadInput, "--course " + *options.course + ": course \"" +
+                                              *options.course +
+                                              "\" is not one of the configured courses\n"
+                                              "zelko: nothing changed");
   RoundRecord record = check.rounds.front().record;
   record.round_number = static_cast<std::int16_t>(round.n);
   std::optional<RoundDetails> details = check.rounds.front().details;

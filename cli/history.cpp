@@ -44,7 +44,7 @@ Outcome run_history(const HistoryOptions& options, const CommandContext& context
   if (!options.year.empty()) choice.years.push_back(options.year);
   const std::string year = chosen_years(context.folder, choice).front();
   const std::vector<RoundChangeRecord> changes =
-      read_history(history_path_beside(context.folder / year_file_name(year)));
+      read_history(history_path_beside(year_file_path(context.folder, year)));
   std::string text;
   for (std::size_t at = 0; at < changes.size(); ++at)
     if (options.round == 0 || changes[at].round == options.round)

@@ -23,14 +23,23 @@ fs::path resolved(const fs::path& path) {
   return error ? fs::absolute(path) : result;
 }
 
+// The keeper's printer file in the data folder, written by every printout.
+constexpr const char* kPrinterFileName = "LPT1.PRN";
+
 // An output is never one of the data folder's files, by the name given or by the file that
-// name leads to through links; a year file, side file or YEAR.CFG by that name is refused in
-// any folder, which may be another data folder.
+// name leads to through links; a year file, side file, history file or YEAR.CFG by that name
+// is refused in any folder, which may be another data folder, and zelko.toml and LPT1.PRN
+// in the data folder.
 void refuse_data_file(const fs::path& folder, const fs::path& file) {
+  const fs::path data_folder = resolved(folder);
+  const fs::path named =
+      resolved(file.parent_path().empty() ? fs::path(".") : file.parent_path()) / file.filename();
   const fs::path target = resolved(file);
-  const bool in_data_folder = target.parent_path() == resolved(folder);
-  for (const std::string& name : {file.filename().string(), target.filename().string()}) {
-    if (names_a_data_file(name) || (in_data_folder && name == kConfigFileName))
+  for (const fs::path& path : {named, target}) {
+    const std::string name = path.filename().string();
+    const bool in_data_folder = path.parent_path() == data_folder;
+    if (names_a_data_file(name) ||
+        (in_data_folder && (name == kConfigFileName || name == kPrinterFileName)))
       throw CommandError(
           Outcome::CannotWriteOutput,
           file.string() + " is a data file of the keeper (" + name + "); choose another name");

@@ -64,8 +64,9 @@ PdfDate now() {
 }
 
 Outcome run_pdf(const PdfOptions& options, const CommandContext& context) {
-  const std::filesystem::path stream =
-      options.stream.empty() ? context.folder / "LPT1.PRN" : std::filesystem::path(options.stream);
+  const std::filesystem::path stream = options.stream.empty()
+                                           ? printer_stream_path(context.folder)
+                                           : std::filesystem::path(options.stream);
   const Config config = load_config(context.folder);
   const std::vector<PrintedPage> pages = render_printer_stream(read_stream(stream));
   if (pages.size() > kMostPdfPages)

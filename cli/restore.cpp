@@ -27,7 +27,7 @@ Outcome run_restore(const RestoreOptions& options, const CommandContext& context
   const Config config = load_config(context.folder);
   const std::string year = options.year;
   YearFile file =
-      YearFile::open_locked(context.folder / year_file_name(year), YearFile::Creation::Never);
+      YearFile::open_locked(year_file_path(context.folder, year), YearFile::Creation::Never);
   file.resolve_tees_by(tee_resolver(config.courses));
   long change = 0;
   try {

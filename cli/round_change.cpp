@@ -45,7 +45,7 @@ RoundToChange open_round_to_change(const std::filesystem::path& folder, const st
   RoundToChange round;
   round.year = year;
   round.n = n;
-  round.file = YearFile::open_locked(folder / year_file_name(year), YearFile::Creation::Never);
+  round.file = YearFile::open_locked(year_file_path(folder, year), YearFile::Creation::Never);
   round.file.resolve_tees_by(tee_resolver(courses));
   const std::string name = round.file.name();
   const long count = round.file.record_count();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
 
@@ -206,8 +207,11 @@ class RowChecker {
       problems.push_back("date " + date + " is not in the year " + round.year);
     round.record.set_date_played(date);
 
-    const int course = course_of(unguard_formula(field(columns_.course)), problems);
+    const std::string_view course_text = unguard_formula(field(columns_.course));
+    const int course = course_of(course_text, problems);
     if (course > 0) round.record.set_course_name(courses_.name(course));
+    if (course == 0) round.unmatched_course = unmatched_course_name(course_text);
+    if (round.unmatched_course) round.record.set_course_name(*round.unmatched_course);
 
     const std::optional<HolesPlayed> played = holes_of(field, problems);
     for (int hole = 1; hole <= kHoles; ++hole) {
@@ -222,7 +226,8 @@ class RowChecker {
     }
     if (played) check_holes_column(field(columns_.played), *played, problems);
     if (problems.size() == before) check_totals(row, round.record, problems);
-    round.details = details_of(field, course, played, round.record, problems);
+    round.details = details_of(field, course, round.unmatched_course.has_value(), played,
+                               round.record, problems);
     round.record.round_number = deleted(field(columns_.deleted), problems) ? 0 : 1;
     if (problems.size() != before) return std::nullopt;
     return round;
@@ -231,12 +236,12 @@ class RowChecker {
  private:
   // The tee and hole details of the row; none when it records none.
   template <class Field>
-  std::optional<RoundDetails> details_of(const Field& field, int course,
+  std::optional<RoundDetails> details_of(const Field& field, int course, bool unmatched_course,
                                          std::optional<HolesPlayed> played,
                                          const RoundRecord& record,
                                          std::vector<std::string>& problems) const {
     RoundDetails details;
-    details.played_tee = played_tee_of(field, course, problems);
+    details.played_tee = played_tee_of(field, course, unmatched_course, problems);
     details.pcc_tenths = pcc_of(trimmed(field(columns_.pcc)), problems);
     for (const DetailColumns& detail : columns_.details) {
       const RoundFieldId id = detail.id;
@@ -252,10 +257,12 @@ class RowChecker {
         if (id == RoundFieldId::Fairway)
           details.hole(hole).fairway = fairway_of(text, course, hole, problems);
         else
-          hole_count(details.hole(hole), id) =
-              count_of(id, text, hole, record.hole(hole), problems);
+          hole_count(details.hole(hole), id) = count_of(id, text, hole, problems);
       }
     }
+    for (int hole = 1; hole <= kHoles; ++hole)
+      if (!details_fit_strokes(details.hole(hole), record.hole(hole)))
+        problems.push_back(details_beyond_strokes(details.hole(hole), record.hole(hole), hole));
     if (!records_anything(details)) return std::nullopt;
     return details;
   }
@@ -267,19 +274,13 @@ class RowChecker {
     return hole.bunkers;
   }
 
-  // A count of 0 to 9 (a first putt 0 to 99 feet); putts no more than the strokes of the
-  // hole (when they are known).
-  static HoleCount count_of(RoundFieldId id, std::string_view text, int hole, int strokes,
+  // A count of 0 to 9 (a first putt 0 to 99 feet).
+  static HoleCount count_of(RoundFieldId id, std::string_view text, int hole,
                             std::vector<std::string>& problems) {
     const std::optional<int> count = whole_number(text);
     const int most = id == RoundFieldId::FirstPutt ? kLongestFirstPutt : kMostPerHole;
     if (!count || *count > most) {
       problems.push_back(not_allowed(id, text, hole));
-      return std::nullopt;
-    }
-    if (id == RoundFieldId::Putts && strokes > 0 && *count > strokes) {
-      problems.push_back(csv_header(id, hole) + " " + shown_text(text) + " is more than the " +
-                         count_text(strokes, "stroke") + " of hole " + std::to_string(hole));
       return std::nullopt;
     }
     return static_cast<std::uint8_t>(*count);
@@ -305,12 +306,19 @@ class RowChecker {
   // and slope as zelko.toml gives them; or, with `tee_rating` and `tee_slope` given, the tee
   // as the row names and rates it (a tee no longer configured, the course's own one tee).
   template <class Field>
-  std::optional<PlayedTee> played_tee_of(const Field& field, int course,
+  std::optional<PlayedTee> played_tee_of(const Field& field, int course, bool unmatched_course,
                                          std::vector<std::string>& problems) const {
     const std::string_view rating_text = trimmed(field(columns_.tee_rating));
     const std::string_view slope_text = trimmed(field(columns_.tee_slope));
     const std::string_view name_text = unguard_formula(field(columns_.tee));
     if (rating_text.empty() && slope_text.empty()) {
+      if (unmatched_course && !trimmed(name_text).empty()) {
+        problems.push_back(csv_header(RoundFieldId::Tee) + " " + shown_text(name_text) +
+                           " is at a course no configured course matches: it needs " +
+                           csv_header(RoundFieldId::TeeRating) + " and " +
+                           csv_header(RoundFieldId::TeeSlope));
+        return std::nullopt;
+      }
       const std::optional<int> number = tee_of(name_text, course, problems);
       if (!number) return std::nullopt;
       return configured_played_tee(courses_, course, *number);
@@ -332,13 +340,14 @@ class RowChecker {
                                : why_not_cp437(name_text)));
       return std::nullopt;
     }
-    if (course == 0) return std::nullopt;  // the course is named wrong already
+    if (course == 0 && !unmatched_course) return std::nullopt;  // the course is named wrong
     PlayedTee played;
     played.name = *name;
     played.rating_tenths = rating;
     played.slope = slope;
-    if (const std::optional<PlayedTee> now = configured_played_tee(courses_, course, 1))
-      played.par = now->par;
+    if (course > 0)
+      if (const std::optional<PlayedTee> now = configured_played_tee(courses_, course, 1))
+        played.par = now->par;
     return played;
   }
 
@@ -394,7 +403,8 @@ class RowChecker {
   }
 
   // The course a cell names: as written (blanks before the name are part of it, as
-  // zelko.toml allows them), else without the blanks around it; 0 with the problem added.
+  // zelko.toml allows them), else without the blanks around it; 0 for none of them, with
+  // the problem added when the name cannot be stored as it is either.
   int course_of(std::string_view text, std::vector<std::string>& problems) const {
     const std::optional<std::string> name = cp437_exactly(text);
     if (!name) {
@@ -403,8 +413,19 @@ class RowChecker {
     }
     int course = find_course(courses_, *name);
     if (course == 0) course = find_course(courses_, trimmed(*name));
-    if (course == 0) problems.push_back(not_allowed(RoundFieldId::Course, trimmed(text)));
+    if (course == 0 && !unmatched_course_name(text))
+      problems.push_back(not_allowed(RoundFieldId::Course, trimmed(text)));
     return course;
+  }
+
+  // A name no configured course has, kept as it is (a course taken out of zelko.toml keeps
+  // its rounds, as check says): code page 437, not empty, at most the record's 20 bytes.
+  static std::optional<std::string> unmatched_course_name(std::string_view text) {
+    const std::optional<std::string> name = cp437_exactly(text);
+    if (!name) return std::nullopt;
+    const std::string_view kept = without_trailing_blanks(*name);
+    if (trimmed(kept).empty() || kept.size() > RoundRecord::kNameLength) return std::nullopt;
+    return std::string(kept);
   }
 
   std::string year_of(std::string_view text, const std::string& date,
@@ -497,6 +518,35 @@ class RowChecker {
 
 }  // namespace
 
+// "2 rounds at "Pine Valley", which no configured course matches; imported as they are",
+// a course at a time in the order first met, naming a course that differs only by blanks,
+// punctuation or case.
+std::vector<std::string> unmatched_course_notes(const std::vector<ImportedRound>& rounds,
+                                                const CourseTable& courses) {
+  std::vector<std::pair<std::string, long>> unmatched;
+  for (const ImportedRound& round : rounds) {
+    if (!round.unmatched_course) continue;
+    const auto same = std::find_if(unmatched.begin(), unmatched.end(), [&](const auto& course) {
+      return same_course_name(course.first, *round.unmatched_course);
+    });
+    if (same != unmatched.end())
+      ++same->second;
+    else
+      unmatched.emplace_back(*round.unmatched_course, 1);
+  }
+  std::vector<std::string> notes;
+  for (const auto& [name, count] : unmatched) {
+    std::string note = count_text(count, "round") + " at \"" + cp437_to_utf8(name) +
+                       "\", which no configured course matches; imported as " +
+                       (count == 1 ? "it is" : "they are");
+    if (const int similar = similar_course(courses, name); similar > 0)
+      note += "; did you mean \"" + cp437_to_utf8(without_trailing_blanks(courses.name(similar))) +
+              "\"?";
+    notes.push_back(std::move(note));
+  }
+  return notes;
+}
+
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
                          const std::string& default_year) {
   ImportCheck result;
@@ -541,7 +591,96 @@ ImportCheck check_import(std::string_view csv, std::string_view file, const Cour
   std::stable_sort(errors.begin(), errors.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [line, message] : errors) result.errors.push_back(std::move(message));
+  result.notes = unmatched_course_notes(result.rounds, courses);
   return result;
+}
+
+namespace {
+
+// A JSON value as the CSV cell export would have written for it.
+std::optional<std::string> cell_of_json(const nlohmann::json& value) {
+  if (value.is_null()) return std::string{};
+  if (value.is_boolean()) return std::string(value.get<bool>() ? "yes" : "no");
+  if (value.is_string()) return csv_field(guard_formula(value.get<std::string>()));
+  if (value.is_number()) return value.dump();
+  return std::nullopt;
+}
+
+// The value of a field in a round's object: its key, in its group when it has one; null
+// when missing.
+const nlohmann::json& field_json(const nlohmann::json& round, const RoundField& field) {
+  static const nlohmann::json kNull;
+  const nlohmann::json* object = &round;
+  if (!field.json_group.empty()) {
+    const auto group = round.find(std::string(field.json_group));
+    if (group == round.end() || !group->is_object()) return kNull;
+    object = &*group;
+  }
+  const auto value = object->find(std::string(field.json_key));
+  return value == object->end() ? kNull : *value;
+}
+
+}  // namespace
+
+bool looks_like_json(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
+}
+
+std::optional<std::string> csv_of_round_json(std::string_view json, std::string& problem) {
+  const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+  if (document.is_discarded()) {
+    problem = "it is not JSON";
+    return std::nullopt;
+  }
+  const nlohmann::json* rounds = &document;
+  if (document.is_object()) {
+    const auto list = document.find("rounds");
+    if (list == document.end()) {
+      problem = "it has no \"rounds\" list";
+      return std::nullopt;
+    }
+    rounds = &*list;
+  }
+  if (!rounds->is_array()) {
+    problem = "its \"rounds\" is not a list";
+    return std::nullopt;
+  }
+  std::string text;
+  for (const RoundField& field : kRoundFields)
+    for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole)
+      text += (text.empty() ? "" : ",") + csv_header(field, hole);
+  text += "\r\n";
+  std::size_t number = 0;
+  for (const nlohmann::json& round : *rounds) {
+    ++number;
+    if (!round.is_object()) {
+      problem = "round " + std::to_string(number) + " is not an object";
+      return std::nullopt;
+    }
+    bool first = true;
+    for (const RoundField& field : kRoundFields) {
+      const nlohmann::json& value = field_json(round, field);
+      for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole) {
+        const nlohmann::json& cell_value =
+            !field.per_hole ? value
+            : value.is_array() && value.size() == static_cast<std::size_t>(kHoles)
+                ? value[static_cast<std::size_t>(hole - 1)]
+                : value;
+        const std::optional<std::string> cell = cell_of_json(cell_value);
+        if (!cell) {
+          problem = "round " + std::to_string(number) + " has " + std::string(field.json_key) +
+                    " that is neither a text, a number, true, false nor null";
+          return std::nullopt;
+        }
+        text += (first ? "" : ",") + *cell;
+        first = false;
+      }
+    }
+    text += "\r\n";
+  }
+  return text;
 }
 
 }  // namespace zelko::cli

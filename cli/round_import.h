@@ -17,11 +17,15 @@ struct ImportedRound {
   std::string year;
   RoundRecord record;                   // round number 1 for a round, 0 for one marked deleted
   std::optional<RoundDetails> details;  // none when the row records no tee or hole detail
+  // The course's name as the row gives it, when no configured course has it.
+  std::optional<std::string> unmatched_course;
 };
 
 struct ImportCheck {
   std::vector<ImportedRound> rounds;
   std::vector<std::string> errors;  // "FILE:LINE: what is wrong", in line order
+  // Worth saying, none of them an error: rounds at a course no configured course matches.
+  std::vector<std::string> notes;
 };
 
 // Checks a whole CSV file of rounds (a header row naming the columns, in any order; other
@@ -32,10 +36,20 @@ struct ImportCheck {
 // was not played: its holes are stored as 0, a nine-hole round. The tee and hole details
 // are optional too: `tee` (one of the course's configured tees by name), `putts_1` to
 // `putts_18`, `penalties_...` and `bunkers_...` (0 to 9), `fairway_...` (hit, left or
-// right, on a par 4 or 5); an empty cell is not recorded. Putts beyond the strokes of the
-// hole, and a detail of a nine not played, are errors. `file` names the file in the error
-// lines. When `errors` is not empty, `rounds` must not be used.
+// right, on a par 4 or 5); an empty cell is not recorded. Details that do not fit the
+// strokes of their hole (details_fit_strokes), and a detail of a nine not played, are errors.
+// `file` names the file in the error lines. When `errors` is not empty, `rounds` must not be used.
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
                          const std::string& default_year);
+
+// Whether a text is a JSON document rather than CSV: its first character after blanks (and
+// a UTF-8 byte order mark) is { or [, which no CSV header of rounds begins with.
+bool looks_like_json(std::string_view text);
+
+// The rounds of a JSON document as export writes it ({"rounds": [...]}, or the list alone)
+// as the CSV text of the same columns, each round a row in the document's order (the first
+// round is line 2), so that one check reads both forms. nullopt, with `problem` set, for a
+// text that is no such document.
+std::optional<std::string> csv_of_round_json(std::string_view json, std::string& problem);
 
 }  // namespace zelko::cli

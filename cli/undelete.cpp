@@ -30,7 +30,8 @@ Outcome run_undelete(const UndeleteOptions& options, const CommandContext& conte
   if (!options.year.empty()) choice.years.push_back(options.year);
   const std::string year = chosen_years(context.folder, choice).front();
   const std::string name = year_file_name(year);
-  YearFile file = YearFile::open_locked(context.folder / name, YearFile::Creation::Never);
+  YearFile file =
+      YearFile::open_locked(year_file_path(context.folder, year), YearFile::Creation::Never);
   const YearFileScan scan = file.scan();
   const long n = options.round;
   const long count = static_cast<long>(scan.records.size());

@@ -152,7 +152,7 @@ std::string config_error_line(long line, long column, std::string_view message) 
 }
 
 Config load_config(const std::filesystem::path& folder) {
-  const std::optional<std::string> bytes = read_config_bytes(folder / kConfigFileName);
+  const std::optional<std::string> bytes = read_config_bytes(config_path(folder));
   if (!bytes) return Config{};
   return parse_config(*bytes);
 }

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "data/course_table.h"
+#include "data/data_paths.h"
 #include "data/round_details.h"
 
 namespace zelko {
-
-// The configuration file of a data folder, beside YEAR.CFG.
-constexpr std::string_view kConfigFileName = "zelko.toml";
 
 enum class Paper { Letter, A4 };
 
@@ -36,7 +34,8 @@ PrinterChoice printer_choice(std::string_view printer);
 struct Config {
   std::string golfer = "Ann Putter";  // code page 437 text, 1 to 20 characters
   Paper paper = Paper::Letter;
-  std::string printer = "LPT1.PRN";  // non-empty; a file name is relative to the data folder
+  std::string printer =
+      std::string(kPrinterStreamName);  // non-empty; a file name is relative to the data folder
   CourseTable courses = built_in_course_table();
   bool courses_configured = false;  // false: the five built-in courses
   std::vector<Detail> details;      // what the keeper asks after the strokes, in this order

@@ -1,7 +1,10 @@
 #include "data/data_file_error.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
+
+#include "data/data_paths.h"
 
 namespace zelko {
 namespace {
@@ -33,12 +36,25 @@ const char* verb_of(FileOperation operation) {
 }  // namespace
 
 DataFileError::DataFileError(std::filesystem::path path, FileOperation operation, FileFault fault,
-                             int error_number, const std::string& message)
+                             int error_number, const std::string& message, long record)
     : std::runtime_error(message),
       path_(std::move(path)),
       operation_(operation),
       fault_(fault),
-      error_number_(error_number) {}
+      error_number_(error_number),
+      record_(record) {}
+
+std::string DataFileError::year() const {
+  const std::string name = path_.filename().string();
+  const bool of_a_year =
+      name.size() >= 8 && name.compare(4, 2, ".G") == 0 &&
+      std::all_of(name.begin(), name.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+  return of_a_year ? name.substr(0, 4) : std::string();
+}
+
+bool DataFileError::no_year_in_use() const {
+  return fault_ == FileFault::Missing && path_.filename() == kYearConfigName;
+}
 
 void throw_system_error(const std::filesystem::path& path, FileOperation operation,
                         int error_number) {
@@ -51,6 +67,11 @@ void throw_system_error(const std::filesystem::path& path, FileOperation operati
 void throw_file_fault(const std::filesystem::path& path, FileOperation operation, FileFault fault,
                       const std::string& message) {
   throw DataFileError(path, operation, fault, 0, message);
+}
+
+void throw_record_fault(const std::filesystem::path& path, FileOperation operation, FileFault fault,
+                        long n, const std::string& message) {
+  throw DataFileError(path, operation, fault, 0, message, n);
 }
 
 }  // namespace zelko

@@ -226,11 +226,6 @@ void fingerprints_of(const std::vector<RoundRecord>& rounds, std::size_t first, 
 
 }  // namespace
 
-std::filesystem::path details_path_beside(const std::filesystem::path& year_file) {
-  std::filesystem::path path = year_file;
-  return path.replace_extension(".GLX");
-}
-
 std::uint64_t round_fingerprint(const RoundRecord& round) {
   const RoundRecord* const one[] = {&round};
   return fingerprints_in_step(one)[0];
@@ -442,6 +437,29 @@ DetailsLookup read_round_details(const std::filesystem::path& path, long n,
   return DetailsReader(path).lookup(n, round);
 }
 
+namespace {
+
+// The records after the year file's last one that hold no details: left by a write of
+// rounds that were cut back.
+long records_of_no_round_beyond(const std::vector<DetailsLookup>& lookups, std::size_t rounds) {
+  long count = 0;
+  for (std::size_t at = rounds; at < lookups.size(); ++at)
+    count += lookups[at].status == DetailsStatus::NotWritten ? 1 : 0;
+  return count;
+}
+
+// Each hole of the round whose details do not fit its strokes.
+std::vector<std::string> details_beyond_strokes_of(const RoundDetails& details,
+                                                   const RoundRecord& round) {
+  std::vector<std::string> problems;
+  for (int hole = 1; hole <= kHoles; ++hole)
+    if (!details_fit_strokes(details.hole(hole), round.hole(hole)))
+      problems.push_back(details_beyond_strokes(details.hole(hole), round.hole(hole), hole));
+  return problems;
+}
+
+}  // namespace
+
 std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
                                              const std::vector<RoundRecord>& rounds) {
   const DetailsReader reader(path);
@@ -462,9 +480,18 @@ std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
   if (against.size() < static_cast<std::size_t>(reader.record_count()))
     against.resize(static_cast<std::size_t>(reader.record_count()));
   const std::vector<DetailsLookup> lookups = reader.lookup_all(against);
+  const long empty_beyond = records_of_no_round_beyond(lookups, rounds.size());
+  if (empty_beyond > 0)
+    faults.push_back({0, "has " + std::to_string(empty_beyond) +
+                             (empty_beyond == 1 ? " record" : " records") +
+                             " beyond the year file's last record (record " +
+                             std::to_string(rounds.size()) + ")"});
   for (std::size_t at = 0; at < lookups.size(); ++at) {
     const auto record = static_cast<long>(at + 1);
     const DetailsLookup& lookup = lookups[at];
+    if (lookup.details && at < rounds.size())
+      for (std::string& what : details_beyond_strokes_of(*lookup.details, rounds[at]))
+        faults.push_back({record, std::move(what)});
     switch (lookup.status) {
       case DetailsStatus::BadRecord:
         faults.push_back({record, lookup.problem});
@@ -492,7 +519,19 @@ std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
 }
 
 UniqueFd open_details_for_writing(const std::filesystem::path& path) {
-  UniqueFd file(open_file(path, O_RDWR | O_CREAT | O_NONBLOCK));
+  UniqueFd file(open_file(path, O_RDWR | O_NONBLOCK));
+  if (!file.is_open() && errno == ENOENT) {
+    // A link to a missing file would make that file wherever the link points.
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+      throw_file_fault(
+          path, FileOperation::Create, FileFault::NotRegularFile,
+          path.filename().string() + ": is a link to a missing file; it is left as it is");
+    file.reset(open_file(path, O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK));
+  }
+  if (!file.is_open() && errno == EISDIR)
+    throw_file_fault(path, FileOperation::Create, FileFault::NotRegularFile,
+                     path.filename().string() + ": is not a plain file; it is left as it is");
   if (!file.is_open()) throw_system_error(path, FileOperation::Create, errno);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) throw_system_error(path, FileOperation::Read, errno);
@@ -528,11 +567,6 @@ void write_round_details(const std::filesystem::path& path, long n, const RoundR
                          const RoundDetails& details) {
   const UniqueFd file = open_details_for_writing(path);
   write_details(file.get(), path, n, {round}, {details});
-}
-
-std::filesystem::path v1_copy_beside(const std::filesystem::path& side_file) {
-  std::filesystem::path copy = side_file;
-  return copy += ".v1";
 }
 
 namespace {

@@ -60,6 +60,7 @@
 #include <vector>
 
 #include "base/unique_fd.h"
+#include "data/data_paths.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
 
@@ -74,9 +75,6 @@ inline constexpr std::size_t kDetailsV1RecordSize = 96;
 
 using DetailsHeaderBytes = std::array<unsigned char, kDetailsHeaderSize>;
 using DetailsRecordBytes = std::array<unsigned char, kDetailsRecordSize>;
-
-// The side file of a year file: 1990.GLF gives 1990.GLX in the same folder.
-std::filesystem::path details_path_beside(const std::filesystem::path& year_file);
 
 // The fingerprint of a round as its year-file record holds it.
 std::uint64_t round_fingerprint(const RoundRecord& round);
@@ -179,14 +177,15 @@ struct DetailsFault {
 
 // Every fault of the side file at `path` against its year file's records (rounds[i] being
 // record i + 1), in record order: a file that cannot be used, a size that is not whole
-// records, records holding what no record can, records whose fingerprint is not that of
-// their round, and records with details beyond the year file's last record. A missing file
-// has none: no details is no fault.
+// records, records beyond the year file's last record, records holding what no record can
+// or details that do not fit their holes' strokes (details_fit_strokes), and records whose
+// fingerprint is not that of their round. A missing file has none: no details is no fault.
 std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
                                              const std::vector<RoundRecord>& rounds);
 
-// Opens the side file at `path` for reading and writing, creating it empty when missing.
-// Throws DataFileError.
+// Opens the side file at `path` for reading and writing, creating it empty when missing;
+// a link to a missing file (which would make a file where it points) and anything but a
+// plain file are refused as NotRegularFile. Throws DataFileError.
 UniqueFd open_details_for_writing(const std::filesystem::path& path);
 
 // Writes the records of rounds first, first + 1, ... in the side file open for reading and
@@ -200,9 +199,6 @@ UniqueFd open_details_for_writing(const std::filesystem::path& path);
 void write_details(int fd, const std::filesystem::path& path, long first,
                    const std::vector<RoundRecord>& rounds,
                    const std::vector<std::optional<RoundDetails>>& details);
-
-// The copy of a version 1 side file kept by its upgrade: 1990.GLX gives 1990.GLX.v1.
-std::filesystem::path v1_copy_beside(const std::filesystem::path& side_file);
 
 // Gives a version 1 record's tee number the tee it names, for the upgrade: the tee played
 // at the course of the round, or nullopt to keep the number as it is.

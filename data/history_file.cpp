@@ -84,11 +84,6 @@ const char* change_kind_name(ChangeKind kind) {
   return "edit";
 }
 
-std::filesystem::path history_path_beside(const std::filesystem::path& year_file) {
-  std::filesystem::path path = year_file;
-  return path.replace_extension(".GLH");
-}
-
 HistoryRecordBytes encode_change(const RoundChangeRecord& change) {
   HistoryRecordBytes bytes{};
   put(bytes.data() + kWhenAt, static_cast<std::uint64_t>(change.when), 8);

@@ -68,9 +68,6 @@ struct RoundChangeRecord {
   bool operator==(const RoundChangeRecord&) const = default;
 };
 
-// The history file of a year file: 1990.GLF gives 1990.GLH in the same folder.
-std::filesystem::path history_path_beside(const std::filesystem::path& year_file);
-
 HistoryRecordBytes encode_change(const RoundChangeRecord& change);
 // Nothing for bytes that no change record holds.
 std::optional<RoundChangeRecord> decode_change(const HistoryRecordBytes& bytes);

@@ -95,4 +95,32 @@ std::optional<std::string> details_problem(const RoundDetails& details) {
   return std::nullopt;
 }
 
+namespace {
+
+// The strokes the details take at the least: one to reach the green beside those counted.
+int strokes_taken(const HoleDetails& hole) {
+  return hole.putts.value_or(0) + hole.penalties.value_or(0) + hole.bunkers.value_or(0) + 1;
+}
+
+// "no putts", "1 penalty stroke", "2 bunker shots".
+std::string counted(HoleCount count, const char* one, const char* many) {
+  const int n = count.value_or(0);
+  if (n == 0) return std::string("no ") + many;
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+bool details_fit_strokes(const HoleDetails& hole, int strokes) {
+  return strokes <= 0 || strokes_taken(hole) <= strokes;
+}
+
+std::string details_beyond_strokes(const HoleDetails& hole, int strokes, int hole_number) {
+  return "hole " + std::to_string(hole_number) + " holds " + counted(hole.putts, "putt", "putts") +
+         ", " + counted(hole.penalties, "penalty stroke", "penalty strokes") + " and " +
+         counted(hole.bunkers, "bunker shot", "bunker shots") +
+         ", with a stroke to reach the green more than its " + std::to_string(strokes) +
+         (strokes == 1 ? " stroke" : " strokes");
+}
+
 }  // namespace zelko

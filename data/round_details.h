@@ -99,6 +99,15 @@ bool records_anything(const RoundDetails& details);
 // be stored.
 std::optional<std::string> details_problem(const RoundDetails& details);
 
+// The one rule for what a hole's details can hold: its putts, penalty strokes and bunker
+// shots (each not recorded counted as none) and at least one stroke to reach the green, all
+// within the strokes of the hole. A hole without a score (0: not played) takes any.
+bool details_fit_strokes(const HoleDetails& hole, int strokes);
+// What is wrong with a hole's details that do not fit its strokes, as "hole 6 holds 2
+// putts, 1 penalty stroke and 2 bunker shots, with a stroke to reach the green more than
+// its 5 strokes".
+std::string details_beyond_strokes(const HoleDetails& hole, int strokes, int hole_number);
+
 // Whether the green of a hole was hit in regulation: reached in par - 2 strokes or fewer,
 // so strokes - putts <= par - 2. Known only for a hole that was played (strokes above 0)
 // and whose putts were recorded; nullopt otherwise.

@@ -152,19 +152,14 @@ void remove_marker(const std::filesystem::path& marker) {
 
 void require_record(const YearFile& file, long n) {
   if (n < 1 || n > file.record_count())
-    throw_file_fault(file.path(), FileOperation::Write, FileFault::NoSuchRecord,
-                     file.name() + " has no record " + std::to_string(n));
+    throw_record_fault(file.path(), FileOperation::Write, FileFault::NoSuchRecord, n,
+                       file.name() + " has no record " + std::to_string(n));
 }
 
 long change_locked(YearFile& file, long n, ChangeKind kind, const RoundRecord& record,
                    const SideChange& side, long restored_change, const ChangeStepDone& step_done);
 
 }  // namespace
-
-std::filesystem::path edit_marker_beside(const std::filesystem::path& year_file) {
-  std::filesystem::path path = year_file;
-  return path += ".edit";
-}
 
 void finish_unfinished_change(const std::filesystem::path& year_file) {
   const std::filesystem::path path = edit_marker_beside(year_file);

@@ -39,9 +39,6 @@ struct SideChange {
 // between two steps by throwing).
 using ChangeStepDone = std::function<void(int step)>;
 
-// The marker of an unfinished change beside a year file: 1990.GLF gives 1990.GLF.edit.
-std::filesystem::path edit_marker_beside(const std::filesystem::path& year_file);
-
 // Finishes a change that a writer stopped on the way (see above); nothing when there is no
 // marker. The caller holds the year file's lock. Throws DataFileError.
 void finish_unfinished_change(const std::filesystem::path& year_file);

@@ -45,18 +45,21 @@ fs::path folder_of(const fs::path& file) {
 //
 // A small text file beside the year file, written and synced before the first record of a
 // batch: its title, the length the year file had, and the bytes of an incomplete last record
-// that the batch writes over (in hexadecimal, "-" for none):
+// that the batch writes over (in hexadecimal, "-" for none); when the batch writes the side
+// file too, the length that file had ("none" when the batch makes it):
 //   ZELKO GOLFER append in progress
 //   length 2220
 //   tail -
+//   details 416
 
-constexpr std::string_view kMarkerSuffix = ".append";
 constexpr std::string_view kMarkerTitle = "ZELKO GOLFER append in progress";
 constexpr std::size_t kLongestMarker = 512;
 
 struct Marker {
   off_t length = 0;
   std::string tail;
+  bool covers_details = false;          // the side file is cut back with the year file
+  std::optional<off_t> details_length;  // none: the side file was made by the append
 };
 
 enum class MarkerState { None, Pending, Damaged };
@@ -92,8 +95,14 @@ std::optional<std::string> bytes_of_hex(std::string_view hex) {
 }
 
 std::string marker_text(const Marker& marker) {
-  return std::string(kMarkerTitle) + "\nlength " + std::to_string(marker.length) + "\ntail " +
-         (marker.tail.empty() ? std::string("-") : hex_of(marker.tail)) + "\n";
+  std::string text = std::string(kMarkerTitle) + "\nlength " + std::to_string(marker.length) +
+                     "\ntail " + (marker.tail.empty() ? std::string("-") : hex_of(marker.tail)) +
+                     "\n";
+  if (marker.covers_details)
+    text += "details " +
+            (marker.details_length ? std::to_string(*marker.details_length) : std::string("none")) +
+            "\n";
+  return text;
 }
 
 // The text after `key ` up to the line end at `at`, which moves past the line.
@@ -109,17 +118,35 @@ std::optional<std::string_view> line_value(std::string_view text, std::size_t& a
   return line.substr(key.size() + 1);
 }
 
+// A length of at most 15 digits.
+std::optional<off_t> length_of(std::string_view digits) {
+  if (digits.empty() || digits.size() > 15) return std::nullopt;
+  off_t length = 0;
+  for (const char digit : digits) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    length = length * 10 + (digit - '0');
+  }
+  return length;
+}
+
 std::optional<Marker> parse_marker(std::string_view text) {
   std::size_t at = 0;
   if (line_value(text, at, {}) != kMarkerTitle) return std::nullopt;
-  const std::optional<std::string_view> length = line_value(text, at, "length");
+  const std::optional<std::string_view> length_text = line_value(text, at, "length");
   const std::optional<std::string_view> tail = line_value(text, at, "tail");
-  if (!length || !tail || at != text.size() || length->empty() || length->size() > 15)
-    return std::nullopt;
+  if (!length_text || !tail) return std::nullopt;
+  const std::optional<off_t> length = length_of(*length_text);
+  if (!length) return std::nullopt;
   Marker marker;
-  for (const char digit : *length) {
-    if (digit < '0' || digit > '9') return std::nullopt;
-    marker.length = marker.length * 10 + (digit - '0');
+  marker.length = *length;
+  if (at != text.size()) {
+    const std::optional<std::string_view> details = line_value(text, at, "details");
+    if (!details || at != text.size()) return std::nullopt;
+    marker.covers_details = true;
+    if (*details != "none") {
+      marker.details_length = length_of(*details);
+      if (!marker.details_length) return std::nullopt;
+    }
   }
   std::optional<std::string> bytes = bytes_of_hex(*tail);
   if (!bytes || bytes->size() >= RoundRecord::kSize ||
@@ -172,6 +199,16 @@ void sync_folder(const fs::path& folder) {
     throw_system_error(folder, FileOperation::Sync, errno);
 }
 
+// A name that is a link to a missing file exists and cannot be opened: making the file
+// would make it wherever the link points, outside the folder.
+void refuse_dangling_link(const fs::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return;
+  if (::stat(path.c_str(), &info) == 0 || errno != ENOENT) return;
+  throw_file_fault(path, FileOperation::Open, FileFault::NotRegularFile,
+                   path.filename().string() + " is a link to a missing file");
+}
+
 [[noreturn]] void throw_missing(const fs::path& path) {
   throw_file_fault(path, FileOperation::Open, FileFault::Missing,
                    path.filename().string() + " not found in " + folder_of(path).string());
@@ -198,6 +235,31 @@ void cut_back(int fd, const Marker& marker, const fs::path& path) {
   } else if (::fdatasync(fd) != 0) {
     throw_system_error(path, FileOperation::RollBack, errno);
   }
+}
+
+// Puts the side file back to what it held before an append: cut back to its length, or
+// removed when the append made it.
+void cut_back_details(const fs::path& side_file, const std::optional<off_t>& length) {
+  if (!length) {
+    if (::unlink(side_file.c_str()) != 0 && errno != ENOENT)
+      throw_system_error(side_file, FileOperation::RollBack, errno);
+    return;
+  }
+  const UniqueFd file(open_file(side_file, O_RDWR | O_NONBLOCK));
+  if (!file.is_open()) {
+    if (errno == ENOENT) return;
+    throw_system_error(side_file, FileOperation::RollBack, errno);
+  }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0)
+    throw_system_error(side_file, FileOperation::RollBack, errno);
+  if (!S_ISREG(info.st_mode) || info.st_size <= *length) return;
+  int result;
+  do {
+    result = ::ftruncate(file.get(), *length);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0 || ::fdatasync(file.get()) != 0)
+    throw_system_error(side_file, FileOperation::RollBack, errno);
 }
 
 }  // namespace
@@ -308,12 +370,6 @@ void YearFile::close() {
   record_count_ = 0;
 }
 
-fs::path append_marker_beside(const fs::path& year_file) {
-  fs::path marker = year_file;
-  marker += kMarkerSuffix;
-  return marker;
-}
-
 fs::path YearFile::marker_path() const {
   return append_marker_beside(path_);
 }
@@ -335,6 +391,7 @@ void YearFile::open_descriptor(bool take_back_made_file) {
       fd = open_file(path_, O_RDWR | O_CREAT | O_EXCL | O_NONBLOCK);
       made = fd >= 0;
       if (fd >= 0 || errno != EEXIST) break;  // made by another program meanwhile: open that
+      refuse_dangling_link(path_);
     }
     if (fd < 0) throw_system_error(path_, FileOperation::Create, errno);
   }
@@ -402,6 +459,8 @@ void YearFile::finish_unfinished_append() {
   Marker marker;
   const MarkerState state = read_marker(marker_path(), marker);
   if (state == MarkerState::None) return;
+  if (state == MarkerState::Pending && marker.covers_details)
+    cut_back_details(details_path_beside(path_), marker.details_length);
   if (state == MarkerState::Pending && marker.length < file_size())
     cut_back(fd_.get(), marker, path_);
   remove_marker(marker_path());
@@ -502,8 +561,8 @@ void YearFile::rewrite(long n, const RoundRecord& record) {
   const LockScope lock(*this);
   const long count = count_records();
   if (n < 1 || n > count)
-    throw_file_fault(path_, FileOperation::Write, FileFault::NoSuchRecord,
-                     name() + " has no record " + std::to_string(n));
+    throw_record_fault(path_, FileOperation::Write, FileFault::NoSuchRecord, n,
+                       name() + " has no record " + std::to_string(n));
   upgrade_side_file_locked();
   const RecordBytes encoded = encode_record(record);
   write_or_throw(fd_.get(), std::string(encoded.begin(), encoded.end()), record_offset(n), path_);
@@ -545,7 +604,6 @@ struct AppendPlan {
   bool marked = false;
   bool written = false;          // a write was tried
   bool details_written = false;  // a write of the side file was tried
-  bool side_file_made = false;   // the side file did not exist before
 };
 
 bool has_details(const YearFileAppend& append) {
@@ -562,35 +620,51 @@ bool side_file_needed(const YearFileAppend& append, const fs::path& side_file) {
   return reader.exists() && !reader.file_problem() && reader.record_count() >= append.first;
 }
 
-void write_side_file(AppendPlan& plan, const std::vector<std::optional<RoundDetails>>& details) {
+// The length of the side file before an append, none when there is none. A link to a
+// missing file, or anything but a plain file, is refused before anything is written.
+std::optional<off_t> side_file_length(const fs::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw_system_error(path, FileOperation::Open, errno);
+  }
+  if (S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) throw_system_error(path, FileOperation::Open, errno);
+    throw_file_fault(
+        path, FileOperation::Create, FileFault::NotRegularFile,
+        path.filename().string() + ": is a link to a missing file; it is left as it is");
+  }
+  if (!S_ISREG(info.st_mode))
+    throw_file_fault(path, FileOperation::Create, FileFault::NotRegularFile,
+                     path.filename().string() + ": is not a plain file; it is left as it is");
+  return info.st_size;
+}
+
+// Notes in the plan's marker that the append writes the side file, and its length before.
+void plan_side_file(AppendPlan& plan) {
   const fs::path path = details_path_beside(plan.append->file->path());
-  const bool existed = fs::exists(fs::symlink_status(path));
-  const UniqueFd file = open_details_for_writing(path);
-  plan.side_file_made = plan.side_file_made || !existed;
-  plan.details_written = true;
-  write_details(file.get(), path, plan.append->first, plan.append->records, details);
-  if (!existed) sync_folder(folder_of(path));
+  if (!side_file_needed(*plan.append, path)) return;
+  plan.before.covers_details = true;
+  plan.before.details_length = side_file_length(path);
 }
 
 void write_append_details(AppendPlan& plan) {
+  if (!plan.before.covers_details) return;
   const YearFileAppend& append = *plan.append;
-  if (!side_file_needed(append, details_path_beside(append.file->path()))) return;
   std::vector<std::optional<RoundDetails>> details = append.details;
   details.resize(append.records.size());
-  write_side_file(plan, details);
+  const fs::path path = details_path_beside(append.file->path());
+  const UniqueFd file = open_details_for_writing(path);
+  plan.details_written = true;
+  write_details(file.get(), path, append.first, append.records, details);
+  if (!plan.before.details_length) sync_folder(folder_of(path));
 }
 
-// Takes back the details written for rounds that are cut back: a side file made for them is
-// removed, else their records are cleared to zeros.
-void clear_append_details(AppendPlan& plan) {
+// Takes back the details written for rounds that are cut back: the side file is cut back
+// to its length, or removed when the append made it.
+void take_back_append_details(const AppendPlan& plan) {
   if (!plan.details_written) return;
-  const fs::path path = details_path_beside(plan.append->file->path());
-  if (plan.side_file_made) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-      throw_system_error(path, FileOperation::RollBack, errno);
-    return;
-  }
-  write_side_file(plan, std::vector<std::optional<RoundDetails>>(plan.append->records.size()));
+  cut_back_details(details_path_beside(plan.append->file->path()), plan.before.details_length);
 }
 
 }  // namespace
@@ -635,13 +709,18 @@ void append_whole(std::span<YearFileAppend> appends) {
       plan.bytes.append(encoded.begin(), encoded.end());
       ++n;
     }
+    plan_side_file(plan);
     records += append.records.size();
     folders.insert(folder_of(file.path_));
     plans.push_back(std::move(plan));
   }
   if (plans.empty()) return;
   // One record needs no marker: a record written in part is no whole record, never counted.
-  const bool marked = plans.size() > 1 || records > 1;
+  // Details do: the marker cuts the side file back with the year file.
+  const bool marked = plans.size() > 1 || records > 1 ||
+                      std::any_of(plans.begin(), plans.end(), [](const AppendPlan& plan) {
+                        return plan.before.covers_details;
+                      });
   try {
     if (marked) {
       for (AppendPlan& plan : plans) {
@@ -655,6 +734,7 @@ void append_whole(std::span<YearFileAppend> appends) {
       write_or_throw(plan.append->file->fd_.get(), plan.bytes, plan.start,
                      plan.append->file->path_);
     }
+    for (AppendPlan& plan : plans) write_append_details(plan);
     if (marked) {
       for (AppendPlan& plan : plans) {
         remove_marker(plan.append->file->marker_path());
@@ -662,19 +742,13 @@ void append_whole(std::span<YearFileAppend> appends) {
       }
       for (const fs::path& folder : folders) sync_folder(folder);
     }
-    for (AppendPlan& plan : plans) write_append_details(plan);
   } catch (...) {
-    // Every file back to what it held, each marker removed once its file is; what cannot be
-    // undone now is left to the marker and the next writer. Details go before their rounds.
-    for (AppendPlan& plan : plans) {
-      try {
-        clear_append_details(plan);
-      } catch (...) {  // NOLINT(bugprone-empty-catch): no round matches them once cut back
-      }
-    }
+    // Every file back to what it held, each marker removed once its files are; what cannot
+    // be undone now is left to the marker and the next writer. Details go before their rounds.
     for (AppendPlan& plan : plans) {
       try {
         YearFile& file = *plan.append->file;
+        take_back_append_details(plan);
         if (plan.written) cut_back(file.fd_.get(), plan.before, file.path_);
         if (plan.marked) remove_marker(file.marker_path());
       } catch (...) {  // NOLINT(bugprone-empty-catch): the marker stays for the next writer

@@ -13,6 +13,7 @@
 
 #include "base/unique_fd.h"
 #include "data/data_file_error.h"
+#include "data/data_paths.h"
 #include "data/details_file.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
@@ -41,9 +42,6 @@ struct YearFileScan {
 };
 
 struct YearFileAppend;
-
-// The marker of an unfinished append beside a year file: 1990.GLF gives 1990.GLF.append.
-std::filesystem::path append_marker_beside(const std::filesystem::path& year_file);
 
 // The year data file <year>.GLF of both programs: 74-byte records, record n at offset
 // 74 * (n - 1), no header. Every failure is a DataFileError; every write is on disk before
@@ -161,11 +159,12 @@ struct YearFileAppend {
 // leaves its markers, and each file is cut back by the next writer that takes its lock.
 //
 // The hole details go to each side file once the rounds of every file are whole, still under
-// the locks, so that a writer killed between the two leaves rounds without details, never
-// details without their round. A side file is written when the batch has details, and when
-// it holds records where the new rounds go (left by rounds cut back), which are cleared so
-// that they never pass for the new rounds' details. When a side file cannot be written, the
-// details already written are cleared and every year file is cut back, as for any failure.
+// the locks and before the markers are removed: each marker holds the length its side file
+// had too, so that a failure or a kill at any step cuts both files back, never leaving
+// details without their round nor side-file bytes of rounds cut back. A side file is written
+// when the batch has details, and when it holds records where the new rounds go (left
+// before), which are cleared so that they never pass for the new rounds' details. A side file
+// that is a link to a missing file, or no plain file, is refused before anything is written.
 void append_whole(std::span<YearFileAppend> appends);
 
 }  // namespace zelko

@@ -10,6 +10,7 @@
 #include "data/data_files.h"
 #include "data/details_file.h"
 #include "data/file_io.h"
+#include "data/history_file.h"
 
 namespace zelko {
 namespace {
@@ -30,25 +31,23 @@ bool names_a_year_file(const std::string& name) {
 }
 
 bool names_a_data_file(const std::string& name) {
-  if (name == "YEAR.CFG") return true;
+  if (name == kYearConfigName) return true;
   if (name.size() < 4 || !is_four_digit_year(name.substr(0, 4))) return false;
   const fs::path year_file = year_file_name(name.substr(0, 4));
-  return name == year_file.string() || name == details_path_beside(year_file).string() ||
+  const fs::path side_file = details_path_beside(year_file);
+  return name == year_file.string() || name == side_file.string() ||
+         name == v1_copy_beside(side_file).string() ||
+         name == history_path_beside(year_file).string() ||
          name == append_marker_beside(year_file).string();
 }
 
-std::string year_file_name(std::string_view year) {
-  return std::string(year) + ".GLF";
-}
-
 std::string year_in_use(const fs::path& folder) {
-  const fs::path path = folder / "YEAR.CFG";
+  const fs::path path = year_config_path(folder);
   const UniqueFd file(open_file(path, O_RDONLY | O_NONBLOCK));
   if (!file.is_open()) {
     if (errno == ENOENT)
-      throw_file_fault(
-          path, FileOperation::Open, FileFault::Missing,
-          "no YEAR.CFG in " + folder.string() + ": name a year with --year or use --all");
+      throw_file_fault(path, FileOperation::Open, FileFault::Missing,
+                       "no YEAR.CFG in " + folder.string());
     throw_system_error(path, FileOperation::Open, errno);
   }
   char text[4];
@@ -97,7 +96,7 @@ YearFileScan scan_year_file(const fs::path& folder, const std::string& year) {
 }
 
 void scan_year_file(const fs::path& folder, const std::string& year, YearFileScan& scan) {
-  YearFile::open_to_read(folder / year_file_name(year)).scan_into(scan);
+  YearFile::open_to_read(year_file_path(folder, year)).scan_into(scan);
   scan.year = year;
 }
 

@@ -5,18 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "data/data_paths.h"
 #include "data/year_file.h"
 
 namespace zelko {
 
 // The year files of a data folder as zelko finds them. Failures are DataFileErrors.
 
-// "1990" gives "1990.GLF".
-std::string year_file_name(std::string_view year);
 // Whether a file name is that of a year file: four digits and ".GLF".
 bool names_a_year_file(const std::string& name);
 // Whether a file name is that of a file the two programs keep in a data folder: a year file,
-// its side file of hole details, its marker of an unfinished append, or YEAR.CFG.
+// its side file of hole details (and the copy an upgrade kept of it), its history of
+// changes, its marker of an unfinished append, or YEAR.CFG.
 bool names_a_data_file(const std::string& name);
 
 // Which years a command works on: the ones named, every NNNN.GLF of the folder, or (neither

@@ -114,11 +114,12 @@ nlohmann::ordered_json next_to_drop_json(const stats::HandicapEstimate& estimate
   return json;
 }
 
-// A course without tee tables has its one tee: no tee number or name to give.
+// A course without tee tables has its one tee, and a course's own rating beside its tee
+// tables is none of them: no tee number or name to give.
 nlohmann::ordered_json tee_handicap_json(const stats::TeeHandicap& entry) {
   nlohmann::ordered_json json;
   json["course"] = cp437_to_utf8(entry.course->name);
-  if (!entry.course->tees.empty()) {
+  if (!entry.course->tees.empty() && entry.tee > 0) {
     json["tee"] = entry.tee;
     json["tee_name"] = cp437_to_utf8(entry.tee_name);
   }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 // zelko.toml, YEAR.CFG (which chooses the year) and the folder (whose list of year files
 // the years are): what every report is made from.
 std::vector<FileSeen> folder_files_seen(const fs::path& folder) {
-  return {file_seen(folder / kConfigFileName), file_seen(folder / "YEAR.CFG"), file_seen(folder)};
+  return {file_seen(config_path(folder)), file_seen(year_config_path(folder)), file_seen(folder)};
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ const std::vector<std::string>& LoadedFolder::years() const {
 const LoadedYear& LoadedFolder::year(const std::string& year) const {
   const auto found = loaded_.find(year);
   if (found != loaded_.end()) return *found->second;
-  const fs::path year_file = folder_ / year_file_name(year);
+  const fs::path year_file = year_file_path(folder_, year);
   const fs::path side_file = details_path_beside(year_file);
   see(year_file);
   see(side_file);
@@ -81,7 +81,7 @@ const LoadedYear& LoadedFolder::year(const std::string& year) const {
 }
 
 LoadedRecord LoadedFolder::record(const std::string& year, long n) const {
-  const fs::path year_file = folder_ / year_file_name(year);
+  const fs::path year_file = year_file_path(folder_, year);
   const fs::path side_file = details_path_beside(year_file);
   see(year_file);
   see(side_file);
@@ -89,9 +89,9 @@ LoadedRecord LoadedFolder::record(const std::string& year, long n) const {
   LoadedRecord loaded;
   loaded.count = file.record_count();
   if (n < 1 || n > loaded.count)
-    throw_file_fault(year_file, FileOperation::Read, FileFault::NoSuchRecord,
-                     year_file_name(year) + " has no record " + std::to_string(n) + " (it has " +
-                         std::to_string(loaded.count) + ")");
+    throw_record_fault(year_file, FileOperation::Read, FileFault::NoSuchRecord, n,
+                       year_file_name(year) + " has no record " + std::to_string(n) + " (it has " +
+                           std::to_string(loaded.count) + ")");
   loaded.record = file.read(n);
   loaded.details = read_round_details(side_file, n, loaded.record);
   return loaded;

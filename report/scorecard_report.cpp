@@ -92,8 +92,8 @@ ScorecardReport build_scorecard(const LoadedFolder& folder, const std::string& y
   card.round = loaded.record;
   card.deleted = !card.round.holds_round();
   if (card.deleted && !held_a_round(card.round))
-    throw_file_fault(
-        folder.path() / year_file_name(year), FileOperation::Read, FileFault::NoSuchRecord,
+    throw_record_fault(
+        year_file_path(folder.path(), year), FileOperation::Read, FileFault::NoSuchRecord, n,
         "record " + std::to_string(n) + " of " + year_file_name(year) + " never held a round");
   card.played = holes_played(card.round.holes);
   const CourseTable& table = folder.config().courses;

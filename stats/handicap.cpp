@@ -647,6 +647,13 @@ IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t
 std::vector<TeeHandicap> tee_handicaps(int index_tenths, const std::vector<RatedCourse>& courses) {
   std::vector<TeeHandicap> handicaps;
   for (const RatedCourse& course : courses) {
+    // A round entered without a tee counts with the course's own rating beside its tees.
+    if (!course.tees.empty() && course.has_rating_and_slope()) {
+      const int rating = rating_tenths(*course.rating);
+      handicaps.push_back(
+          {&course, 0, "", rating, *course.slope,
+           course_handicap(index_tenths, *course.slope, rating, course.par_total())});
+    }
     const std::vector<RatedTee> tees = course.every_tee();
     for (std::size_t t = 0; t < tees.size(); ++t) {
       if (!tees[t].has_rating_and_slope()) continue;

@@ -252,15 +252,17 @@ IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t
 // The course handicap at an index on one tee of a course.
 struct TeeHandicap {
   const RatedCourse* course = nullptr;
-  std::size_t tee = 0;   // its number among the course's tees, from 1
-  std::string tee_name;  // empty for the one tee of a course without tee tables
+  std::size_t tee = 0;   // its number among the course's tees, from 1; 0 for the course's
+                         // own rating beside its tee tables
+  std::string tee_name;  // empty for the course's own rating
   int rating_tenths = 0;
   int slope = 0;
   int course_handicap = 0;
 };
 
 // The course handicap at the index on every tee with a rating and slope, in course and tee
-// order. The list points into courses.
+// order, a course's own rating first where it has tee tables too (rounds entered without a
+// tee count with it). The list points into courses.
 std::vector<TeeHandicap> tee_handicaps(int index_tenths, const std::vector<RatedCourse>& courses);
 
 // The golfer's form: "12.3", a plus index "+1.5".

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "data/data_files.h"
+#include "data/data_paths.h"
 #include "data/details_file.h"
+#include "data/played_tee.h"
 #include "data/round_details.h"
 #include "data/year_file.h"
 
@@ -67,8 +69,8 @@ T drawn(const T (&values)[N], Dice& dice) {
 }
 
 // The details of one hole: mostly two putts, the fairway hit more often than not, now and
-// then a bunker shot or a penalty stroke. A hole is never holed in fewer strokes than its
-// putts and one more.
+// then a bunker shot or a penalty stroke, never more than the strokes of the hole hold
+// (details_fit_strokes).
 HoleDetails demo_hole_details(int strokes, int par, Dice& dice) {
   constexpr std::uint8_t kPutts[] = {1, 2, 2, 2, 2, 2, 3};
   constexpr Fairway kFairways[] = {Fairway::Hit, Fairway::Hit, Fairway::Hit, Fairway::Left,
@@ -80,14 +82,18 @@ HoleDetails demo_hole_details(int strokes, int par, Dice& dice) {
   if (has_fairway(par)) hole.fairway = drawn(kFairways, dice);
   hole.penalties = drawn(kPenalties, dice);
   hole.bunkers = drawn(kBunkers, dice);
+  // What a hole of so few strokes cannot hold is left out: the bunker shot, then the penalty.
+  if (!details_fit_strokes(hole, strokes)) hole.bunkers = 0;
+  if (!details_fit_strokes(hole, strokes)) hole.penalties = 0;
   return hole;
 }
 
-// The details of a demo round, played from the course's one tee; a nine not played has none.
-RoundDetails demo_round_details(const CourseTable& courses, int course, const RoundRecord& round,
-                                Dice& dice) {
+// The details of a demo round, played from the course's one tee, stored with its rating and
+// slope as a round saved in the demo folder is; a nine not played has none.
+RoundDetails demo_round_details(const CourseTable& courses, const CourseTable& rated, int course,
+                                const RoundRecord& round, Dice& dice) {
   RoundDetails details;
-  details.tee = 1;
+  details.played_tee = configured_played_tee(rated, course, 1);
   for (int hole = 1; hole <= kHoles; ++hole) {
     const int strokes = round.holes[static_cast<std::size_t>(hole - 1)];
     if (strokes > 0)
@@ -109,12 +115,13 @@ std::vector<RoundRecord> demo_rounds(const CourseTable& courses) {
 // kFirstDemoRoundWithDetails on that the file still holds as the demo wrote them.
 std::vector<std::optional<RoundDetails>> demo_details_for(const std::vector<RoundRecord>& records) {
   const CourseTable courses = built_in_course_table();
+  const CourseTable rated = demo_config().courses;
   const std::vector<RoundRecord> rounds = demo_rounds(courses);
   Dice dice(1991);
   std::vector<std::optional<RoundDetails>> details(records.size());
   for (std::size_t at = kFirstDemoRoundWithDetails - 1; at < rounds.size(); ++at) {
     const int course = course_of_demo_round(static_cast<int>(at));
-    const RoundDetails made = demo_round_details(courses, course, rounds[at], dice);
+    const RoundDetails made = demo_round_details(courses, rated, course, rounds[at], dice);
     if (at < records.size() && round_fingerprint(records[at]) == round_fingerprint(rounds[at]))
       details[at] = made;
   }
@@ -183,7 +190,8 @@ bool write_year_file(const std::filesystem::path& path, const std::vector<RoundR
 
 void write_demo_rounds(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
-  if (!std::filesystem::exists(folder / "YEAR.CFG")) write_year_text(folder / "YEAR.CFG", "1990");
+  if (!std::filesystem::exists(year_config_path(folder)))
+    write_year_text(year_config_path(folder), "1990");
   const auto data_file = folder / "1990.GLF";
   if (std::filesystem::exists(data_file)) return;
   std::vector<RoundRecord> rounds = demo_rounds(built_in_course_table());

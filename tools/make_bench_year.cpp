@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/data_paths.h"
 #include "data/round_details.h"
 #include "data/year_folder.h"
 #include "tools/generated_rounds.h"
@@ -78,7 +79,7 @@ void write_bench_details(const std::filesystem::path& folder, const CourseTable&
   for (std::size_t at = 0; at < rounds.size(); ++at)
     details.emplace_back(bench_details(courses, rounds[at], static_cast<long>(at) + 1));
   write_side_file(folder / "1991.GLF", rounds, details);
-  std::ofstream(folder / "zelko.toml", std::ios::binary)
+  std::ofstream(config_path(folder), std::ios::binary)
       << "details = [\"putts\", \"fairways\", \"penalties\", \"bunkers\"]\n";
 }
 
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / "YEAR.CFG", std::ios::binary) << "1991";
+  std::ofstream(year_config_path(folder), std::ios::binary) << "1991";
   const CourseTable courses = built_in_course_table();
   std::vector<RoundRecord> rounds;
   for (long n = 1; n <= count; ++n) rounds.push_back(bench_round(courses, n));

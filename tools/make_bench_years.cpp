@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/data_file_error.h"
+#include "data/data_paths.h"
 #include "data/round_details.h"
 #include "tools/generated_rounds.h"
 
@@ -129,8 +130,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
   const CourseTable courses = built_in_course_table();
-  std::ofstream(folder / "zelko.toml") << config_text(courses);
-  std::ofstream(folder / "YEAR.CFG", std::ios::binary) << kFirstYear + kYears - 1;
+  std::ofstream(config_path(folder)) << config_text(courses);
+  std::ofstream(year_config_path(folder), std::ios::binary) << kFirstYear + kYears - 1;
   Dice dice(2015);
   for (int year = kFirstYear; year < kFirstYear + kYears; ++year) {
     std::vector<RoundRecord> rounds;
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
       rounds.push_back(bench_round(courses, index, year, dice));
       details.emplace_back(bench_details(courses, rounds.back(), index, dice));
     }
-    const std::filesystem::path year_file = folder / (std::to_string(year) + ".GLF");
+    const std::filesystem::path year_file = year_file_path(folder, std::to_string(year));
     if (!write_year_file(year_file, rounds)) {
       std::fprintf(stderr, "make_bench_years: cannot write the year files in %s\n", argv[1]);
       return 74;

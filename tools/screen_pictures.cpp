@@ -1,5 +1,6 @@
 // Draws the README's pictures of the score keeper's screens: the keeper runs on a scripted
-// console over the demo folder's rounds, with a fixed clock, and the screens it shows at
+// console over the demo folder itself (its rounds, zelko.toml and hole details, as
+// write_demo_folder makes them for a newcomer), with a fixed clock, and the screens it shows at
 // chosen moments are written as SVG files (main-menu.svg, scorecard.svg).
 // Usage: zelko_screen_pictures FOLDER   (the folder is made when missing)
 #include <cstdio>
@@ -36,7 +37,7 @@ struct Picture {
 };
 
 // Past the welcome box to the marquee's first step; then View Scores at course 1, and the
-// scorecard of round 21.
+// scorecard of round 21, one of the rounds with hole details.
 constexpr Picture kPictures[] = {
     {"main-menu.svg", " "},
     {"scorecard.svg", "V1V21\r"},
@@ -85,7 +86,7 @@ class PictureTaker {
 void draw_pictures(const std::filesystem::path& out) {
   std::filesystem::create_directories(out);
   in_temp_folder([&out](const std::filesystem::path& folder) {
-    write_demo_rounds(folder);
+    write_demo_folder(folder);
     ScriptedConsole console;
     TextScreen screen(console);
     MemoryPrinter sink;

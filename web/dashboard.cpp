@@ -16,6 +16,7 @@
 #include "report/scorecard_report.h"
 #include "report/season_report.h"
 #include "web/access.h"
+#include "web/fault_status.h"
 #include "web/figures.h"
 #include "web/file_stamp.h"
 #include "web/filter.h"
@@ -73,36 +74,6 @@ std::optional<Route> match(std::string_view pattern, std::string_view path) {
     }
   }
   return route;
-}
-
-// A file that is not there, in the golfer's words and without the machine's path: a year
-// file is only a year without rounds; YEAR.CFG only a year not chosen.
-std::optional<std::string> missing_file_words(const DataFileError& error) {
-  if (error.fault() != FileFault::Missing) return std::nullopt;
-  const std::string name = error.path().filename().string();
-  if (names_a_year_file(name))
-    return "There are no rounds of " + name.substr(0, 4) + " in this folder.";
-  if (name == "YEAR.CFG")
-    return "No year is in use: the data folder has no YEAR.CFG. Choose a year or all years "
-           "above.";
-  return "The data folder has no " + name + ".";
-}
-
-// The one place where a failure of the data folder's files becomes an HTTP status.
-int status_of(const DataFileError& error) {
-  switch (error.fault()) {
-    case FileFault::Missing:
-    case FileFault::NoSuchRecord:
-      return 404;
-    case FileFault::Locked:
-      return 503;
-    case FileFault::NotRegularFile:
-    case FileFault::BadContent:
-    case FileFault::RecordLimit:
-    case FileFault::System:
-      return 500;
-  }
-  return 500;
 }
 
 Response page_answer(int status, const char* content_type, std::string body) {
@@ -461,9 +432,8 @@ class Answerer {
       context_.choices.reset();
       return problem(row, 500, "The folder's zelko.toml cannot be used:", error.lines());
     } catch (const DataFileError& error) {
-      if (const std::optional<std::string> words = missing_file_words(error))
-        return problem(row, 404, "This page cannot be shown:", {*words});
-      return problem(row, status_of(error), "The data cannot be read:", {error.what()});
+      const FaultStatusRow& answer = fault_status_of(error);
+      return problem(row, answer.status, answer.heading, {fault_message(error)});
     } catch (const Failure& failure) {
       return problem(row, 500, "The data cannot be read:", {failure.what()});
     } catch (const std::bad_alloc&) {

@@ -2,6 +2,7 @@
 
 #include "data/data_file_error.h"
 #include "report/handicap_report.h"
+#include "web/fault_status.h"
 
 namespace zelko::web {
 
@@ -14,7 +15,7 @@ SeasonWithIndex season_with_index(const report::LoadedFolder& folder,
     figures.index_tenths = report::build_handicap_report(folder).estimate.index_tenths;
   } catch (const DataFileError& error) {
     // The season is still shown; the card says why it has no index.
-    figures.index_problem = error.what();
+    figures.index_problem = fault_message(error);
   }
   return figures;
 }

@@ -1,5 +1,6 @@
 #include "keeper/menu/error_recovery.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -44,44 +45,55 @@ BoxLines lines_for(FailureKind kind) {
           "        to the main menu.      "};
 }
 
+// The box of a failure the system reported, by its error number; any other is UNSPECIFIED.
+struct ErrnoKindRow {
+  int error_number;
+  FailureKind kind;
+};
+
+constexpr std::array<ErrnoKindRow, 8> kErrnoKinds = {{
+    {ENOSPC, FailureKind::DiskFull},
+    {EDQUOT, FailureKind::DiskFull},
+    {EFBIG, FailureKind::DiskFull},
+    {ENOENT, FailureKind::FileNotFound},
+    {ENOMEDIUM, FailureKind::DriveNotReady},
+    {EIO, FailureKind::DriveNotReady},
+    // A read-only medium is not a drive that is not ready: trying again cannot help, so a
+    // write there is refused with a kind of its own and the action goes back to the menu.
+    {EROFS, FailureKind::ReadOnlyDisk},
+    {ENOMEM, FailureKind::OutOfMemory},
+}};
+
+// The box of every other fault: the system's is judged by its error number above.
+constexpr std::array<FaultKindRow, 7> kFaultKinds = {{
+    {FileFault::System, FailureKind::OtherFailure},  // not used: see kErrnoKinds
+    {FileFault::Missing, FailureKind::FileNotFound},
+    {FileFault::NotRegularFile, FailureKind::OtherFailure},
+    {FileFault::BadContent, FailureKind::OtherFailure},
+    {FileFault::Locked, FailureKind::OtherFailure},
+    {FileFault::RecordLimit, FailureKind::OtherFailure},
+    {FileFault::NoSuchRecord, FailureKind::OtherFailure},
+}};
+
 }  // namespace
 
 FailureKind failure_kind_for_errno(int error_number) {
-  switch (error_number) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return FailureKind::DiskFull;
-    case ENOENT:
-      return FailureKind::FileNotFound;
-    case ENOMEDIUM:
-    case EIO:
-      return FailureKind::DriveNotReady;
-    // A read-only medium is not a drive that is not ready: trying again cannot help, so a
-    // write there is refused with a kind of its own and the action goes back to the menu.
-    case EROFS:
-      return FailureKind::ReadOnlyDisk;
-    case ENOMEM:
-      return FailureKind::OutOfMemory;
-    default:
-      return FailureKind::OtherFailure;
-  }
+  const auto row = std::find_if(
+      kErrnoKinds.begin(), kErrnoKinds.end(),
+      [error_number](const ErrnoKindRow& it) { return it.error_number == error_number; });
+  return row != kErrnoKinds.end() ? row->kind : FailureKind::OtherFailure;
+}
+
+std::span<const FaultKindRow> fault_kind_table() {
+  return kFaultKinds;
 }
 
 FailureKind failure_kind_of(const DataFileError& error) {
-  switch (error.fault()) {
-    case FileFault::System:
-      return failure_kind_for_errno(error.error_number());
-    case FileFault::Missing:
-      return FailureKind::FileNotFound;
-    case FileFault::NotRegularFile:
-    case FileFault::BadContent:
-    case FileFault::Locked:
-    case FileFault::RecordLimit:
-    case FileFault::NoSuchRecord:
-      break;
-  }
-  return FailureKind::OtherFailure;
+  if (error.fault() == FileFault::System) return failure_kind_for_errno(error.error_number());
+  const auto row =
+      std::find_if(kFaultKinds.begin(), kFaultKinds.end(),
+                   [&error](const FaultKindRow& it) { return it.fault == error.fault(); });
+  return row != kFaultKinds.end() ? row->kind : FailureKind::OtherFailure;
 }
 
 RecoveryAnswer answer_for(FailureKind kind) {

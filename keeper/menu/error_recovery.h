@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "base/failure.h"
 #include "data/data_file_error.h"
 #include "terminal/text_screen.h"
@@ -13,6 +15,13 @@ enum class RecoveryAnswer { Retry, Abandon };
 // the system's limit) DISK IS FULL; no medium or an I/O error DISK IS NOT READY (tried again);
 // a read-only medium DISK IS READ-ONLY; everything else UNSPECIFIED ERROR.
 FailureKind failure_kind_of(const DataFileError& error);
+
+// One row of the table from a fault to its box; a System fault is judged by its error number.
+struct FaultKindRow {
+  FileFault fault;
+  FailureKind kind;
+};
+std::span<const FaultKindRow> fault_kind_table();
 FailureKind failure_kind_for_errno(int error_number);
 
 // Runs op with each DataFileError it throws turned into the Failure of its kind.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sysexits.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <regex>
 #include <string>
 #include <vector>
@@ -77,6 +79,50 @@ TEST(ExitStatusTable, TheMainHelpEndsWithTheTable) {
       "for more than 5 s; 78 bad zelko.toml.\n";
   ASSERT_GE(help.out.size(), expected.size());
   EXPECT_EQ(help.out.substr(help.out.size() - expected.size()), expected);
+}
+
+// The table from fault to outcome: every fault once, a file that cannot be made for writing
+// apart from the other failures the system reports.
+TEST(FaultOutcomeTable, EachFaultEndsWithItsOutcome) {
+  const struct {
+    FileFault fault;
+    FileOperation operation;
+    Outcome outcome;
+  } cases[] = {
+      {FileFault::System, FileOperation::Create, Outcome::CannotWriteOutput},
+      {FileFault::System, FileOperation::Read, Outcome::IoError},
+      {FileFault::System, FileOperation::Write, Outcome::IoError},
+      {FileFault::Missing, FileOperation::Open, Outcome::InputMissing},
+      {FileFault::NotRegularFile, FileOperation::Open, Outcome::BadInput},
+      {FileFault::BadContent, FileOperation::Read, Outcome::BadInput},
+      {FileFault::Locked, FileOperation::Lock, Outcome::Locked},
+      {FileFault::RecordLimit, FileOperation::Write, Outcome::BadInput},
+      {FileFault::NoSuchRecord, FileOperation::Read, Outcome::BadInput},
+  };
+  for (const auto& c : cases) {
+    const DataFileError error("1990.GLF", c.operation, c.fault, EIO, "x");
+    EXPECT_EQ(outcome_of(error), c.outcome) << static_cast<int>(c.fault);
+  }
+  for (const FileFault fault : kFileFaults) {
+    const auto rows = fault_outcome_table();
+    const auto general = std::count_if(rows.begin(), rows.end(), [fault](const auto& row) {
+      return row.fault == fault && !row.operation;
+    });
+    EXPECT_EQ(general, 1) << static_cast<int>(fault);
+  }
+}
+
+// The command line names the options that choose a year; a missing year file the years there.
+TEST(FaultMessage, TheCommandLineSaysWhatToGiveInstead) {
+  const testing::TempFolder folder;
+  const testing::ZelkoRun run = testing::run_zelko({"-C", folder.path().string(), "export"});
+  EXPECT_EQ(run.status, EX_NOINPUT);
+  EXPECT_EQ(run.err, "zelko: no YEAR.CFG in " + folder.path().string() +
+                         ": name a year with --year or use --all\n");
+
+  const DataFileError missing(folder.path() / "1990.GLF", FileOperation::Open, FileFault::Missing,
+                              0, "1990.GLF is not there");
+  EXPECT_EQ(message_of(missing), "1990.GLF is not there; there are no year files there");
 }
 
 }  // namespace

@@ -102,6 +102,27 @@ TEST_F(ExportTest, AnOutputLeadingToADataFileThroughALinkIsRefused) {
   EXPECT_EQ(run_zelko({"-C", folder.dir(), "export", "-o", other_toml.string()}).status, 0);
 }
 
+// The printer file and the history files are the folder's own as much as its year files:
+// neither by their name nor by a link of that name to the printer device.
+TEST_F(ExportTest, ThePrinterFileAndTheHistoryFilesAreRefused) {
+  write_bytes(folder.path() / "LPT1.PRN", "SCORECARD\r\n\x0c");
+  write_bytes(folder.path() / "1990.GLH", "history");
+  write_bytes(folder.path() / "1990.GLX.v1", "old side file");
+  for (const char* name : {"LPT1.PRN", "1990.GLH", "1990.GLX.v1"}) {
+    const std::filesystem::path target = folder.path() / name;
+    const std::string before = file_bytes(target);
+    const ZelkoRun run = run_zelko({"-C", folder.dir(), "export", "-o", target.string()});
+    EXPECT_EQ(run.status, 73) << name;
+    EXPECT_NE(run.err.find("is a data file of the keeper"), std::string::npos) << run.err;
+    EXPECT_EQ(file_bytes(target), before) << name;
+  }
+  const std::filesystem::path printer = folder.path() / "LPT1.PRN";
+  std::filesystem::remove(printer);
+  std::filesystem::create_symlink("/dev/null", printer);
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "export", "-o", printer.string()}).status, 73);
+  EXPECT_TRUE(std::filesystem::is_symlink(printer));
+}
+
 TEST_F(ExportTest, AnOutputReplacesALinkInsteadOfWritingThroughIt) {
   const TempFolder elsewhere;
   const auto kept = elsewhere.path() / "kept.csv";

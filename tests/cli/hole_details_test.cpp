@@ -63,7 +63,7 @@ class HoleDetailsTest : public ::testing::Test {
     details[0].tee = 2;
     details[0].hole(1) = {2, Fairway::Hit, std::nullopt, std::nullopt};
     details[0].hole(2) = {std::nullopt, Fairway::Left, 1, std::nullopt};
-    details[0].hole(3).bunkers = 9;
+    details[0].hole(3).bunkers = 2;
     details[0].hole(4).fairway = Fairway::Right;
     details[0].hole(18).putts = 0;
     details[1].hole(9).putts = 3;
@@ -99,7 +99,7 @@ TEST_F(HoleDetailsTest, ExportWritesTheTeeAndEveryDetailColumn) {
                                       {"fairway_2", "left"},
                                       {"fairway_4", "right"},
                                       {"penalties_2", "1"},
-                                      {"bunkers_3", "9"}}) +
+                                      {"bunkers_3", "2"}}) +
                 "\r\n"
                 "1990,2,04-02-1990,Heron Lake,4,4,4,4,4,4,4,4,4,,,,,,,,,,36,,36,no,front," +
                 detail_cells("", {{"putts_9", "3"}}) +
@@ -132,7 +132,7 @@ TEST_F(HoleDetailsTest, JsonHasTheTeeAndADetailsObjectWithNullForNotRecorded) {
                  null,null,null,null,null,null,null,null,null],
     "penalties": [null,1,null,null,null,null,null,null,null,null,null,null,null,null,null,null,
                   null,null],
-    "bunkers": [null,null,9,null,null,null,null,null,null,null,null,null,null,null,null,null,null,
+    "bunkers": [null,null,2,null,null,null,null,null,null,null,null,null,null,null,null,null,null,
                 null]})"));
   const nlohmann::ordered_json& last = json["rounds"][2];  // round 4: nothing recorded
   EXPECT_EQ(last["round"], 4);
@@ -169,6 +169,93 @@ TEST_F(HoleDetailsTest, AnExportImportedIntoAnEmptyFolderGivesTheSameRoundsAndDe
   for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(found[at].details, expected.at(at)) << at;
   EXPECT_EQ(found[3].status, DetailsStatus::NotWritten);
   EXPECT_EQ(run_zelko({"-C", target.dir(), "check"}).status, 0);
+}
+
+// zelko.toml is only the list to choose a tee from: with every tee table removed, the rounds
+// keep the tee they were stored with, by name, rating and slope.
+TEST_F(HoleDetailsTest, RemovingEveryTeeTableKeepsTheStoredRoundsTees) {
+  const auto csv = folder.path() / "all.csv";
+  ASSERT_EQ(run_zelko({"-C", folder.dir(), "export", "--deleted", "-o", csv.string()}).status, 0);
+  CliFolder target;
+  write_bytes(target.path() / "zelko.toml", kToml);
+  ASSERT_EQ(run_zelko({"-C", target.dir(), "import", csv.string()}).status, 0);
+  write_bytes(target.path() / "zelko.toml",
+              "details = [\"putts\", \"fairways\", \"penalties\", \"bunkers\"]\n\n" +
+                  std::string(kHeronLakeToml));
+  const ZelkoRun run = run_zelko({"-C", target.dir(), "export", "--deleted"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, file_bytes(csv));
+}
+
+// Details lost (a side file put back from an old copy, a kill before version 2) come back
+// from the same file imported again: a skipped duplicate gives its stored round the details
+// that round lacks, and never changes details it has.
+TEST_F(HoleDetailsTest, ImportingAgainWritesTheDetailsTheDuplicatesLack) {
+  const auto csv = folder.path() / "all.csv";
+  ASSERT_EQ(run_zelko({"-C", folder.dir(), "export", "--deleted", "-o", csv.string()}).status, 0);
+  std::filesystem::remove(side_file(folder));
+  const std::string year_before = file_bytes(folder.year_file("1990"));
+  const ZelkoRun dry = run_zelko({"-C", folder.dir(), "import", "--dry-run", csv.string()});
+  EXPECT_EQ(dry.out,
+            "0 rounds would be added to 1990.GLF, 4 skipped as duplicates, the details of 3 of "
+            "them would be written\n");
+  EXPECT_FALSE(std::filesystem::exists(side_file(folder)));
+
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "0 rounds added to 1990.GLF, 4 skipped as duplicates, the details of 3 of them "
+            "written\n");
+  EXPECT_EQ(file_bytes(folder.year_file("1990")), year_before);
+  std::array<RoundDetails, 3> expected = {details[0], details[1], details[2]};
+  expected[0].tee.reset();
+  expected[0].played_tee = PlayedTee{"Blue", 712, 127, 72};
+  const std::vector<DetailsLookup> found = lookups(folder);
+  for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(found.at(at).details, expected.at(at)) << at;
+
+  const std::string side_before = file_bytes(side_file(folder));
+  EXPECT_EQ(run_zelko({"-C", folder.dir(), "import", csv.string()}).out,
+            "0 rounds added to 1990.GLF, 4 skipped as duplicates\n");
+  EXPECT_EQ(file_bytes(side_file(folder)), side_before);
+}
+
+// A folder the programs wrote, with tees and details (the fixture's rounds imported), comes
+// back byte for byte through its export as CSV and as JSON.
+TEST_F(HoleDetailsTest, AFolderWithTeesAndDetailsComesBackByteForByteThroughEitherForm) {
+  const auto csv = folder.path() / "all.csv";
+  ASSERT_EQ(run_zelko({"-C", folder.dir(), "export", "--deleted", "-o", csv.string()}).status, 0);
+  CliFolder written;
+  write_bytes(written.path() / "zelko.toml", kToml);
+  ASSERT_EQ(run_zelko({"-C", written.dir(), "import", csv.string()}).status, 0);
+  for (const char* format : {"csv", "json"}) {
+    const auto exported = written.path() / (std::string("again.") + format);
+    ASSERT_EQ(run_zelko({"-C", written.dir(), "export", "--deleted", "--format", format, "-o",
+                         exported.string()})
+                  .status,
+              0);
+    CliFolder target;
+    write_bytes(target.path() / "zelko.toml", kToml);
+    const ZelkoRun run = run_zelko({"-C", target.dir(), "import", exported.string()});
+    EXPECT_EQ(run.status, 0) << format << ": " << run.err;
+    EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(written.year_file("1990")))
+        << format;
+    EXPECT_EQ(file_bytes(side_file(target)), file_bytes(side_file(written))) << format;
+  }
+}
+
+// A file that is neither CSV of rounds nor a JSON export is named as neither.
+TEST_F(HoleDetailsTest, AFileReadNeitherAsCsvNorAsJsonIsSaidToBeNeither) {
+  const auto json = folder.path() / "broken.json";
+  write_bytes(json, "{\"rounds\": [");
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", json.string()});
+  EXPECT_EQ(run.status, 65);
+  EXPECT_EQ(run.err, "zelko: " + json.string() +
+                         " can be read neither as CSV nor as a JSON export of rounds (it is not "
+                         "JSON); nothing written\n");
+  // --format csv reads it as CSV, whose header it is not
+  EXPECT_NE(run_zelko({"-C", folder.dir(), "import", "--format", "csv", json.string()})
+                .err.find("a quote inside a field"),
+            std::string::npos);
 }
 
 TEST_F(HoleDetailsTest, ImportWithoutDetailsMakesNoSideFile) {

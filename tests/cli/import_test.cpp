@@ -101,6 +101,25 @@ TEST(ImportTest, EveryCourseNameComesBackFromExportAndImport) {
   EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(source.year_file("1990")));
 }
 
+// A course taken out of zelko.toml keeps its rounds, and their export comes back as it was,
+// with a note as check gives one.
+TEST(ImportTest, RoundsOfACourseNoLongerConfiguredAreImportedAsTheyAreWithANote) {
+  CliFolder folder;
+  const auto csv = folder.path() / "old.csv";
+  write_bytes(csv, kHeader + row("04-02-1990", "Pine Valley", 4) +
+                       row("04-03-1990", "Pine Valley", 5) + row("04-04-1990", "Maple-Hollow", 4));
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "zelko: note: 2 rounds at \"Pine Valley\", which no configured course matches; "
+            "imported as they are\n"
+            "zelko: note: 1 round at \"Maple-Hollow\", which no configured course matches; "
+            "imported as it is; did you mean \"Maple Hollow\"?\n");
+  RoundRecord pine = even_round(1, 1, 4, "04-02-1990");
+  pine.set_course_name("Pine Valley");
+  EXPECT_EQ(read_records(folder.year_file("1990")).at(0), pine);
+}
+
 TEST(ImportTest, ARoundRepeatedWithinTheFileIsAddedOnce) {
   CliFolder folder;
   folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
@@ -177,7 +196,7 @@ TEST(ImportTest, AnyErrorAndNothingIsWrittenWithTheFirstTwentyErrorsListed) {
   folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
   const std::string before = file_bytes(folder.year_file("1990"));
   std::string text = kHeader + row("04-02-1990", "Maple Hollow", 4);
-  for (int i = 0; i < 25; ++i) text += row("04-02-1990", "Pine Valley", 4);
+  for (int i = 0; i < 25; ++i) text += row("04-02-1990", "Pine Valley Country Club", 4);
   const auto csv = folder.path() / "bad.csv";
   write_bytes(csv, text);
 
@@ -188,7 +207,7 @@ TEST(ImportTest, AnyErrorAndNothingIsWrittenWithTheFirstTwentyErrorsListed) {
   std::string expected;
   for (int line = 3; line <= 22; ++line)
     expected += csv.string() + ":" + std::to_string(line) +
-                ": course \"Pine Valley\" is not one of the configured courses\n";
+                ": course \"Pine Valley Country Club\" is not one of the configured courses\n";
   expected += "... and 5 more errors\n";
   expected += "zelko: 25 errors in " + csv.string() + "; nothing written\n";
   EXPECT_EQ(run.err, expected);
@@ -305,6 +324,34 @@ TEST(ImportTest, KilledAtAnyMomentAnImportLeavesNoDetailsWithoutTheirRound) {
           << "run " << run;
     for (const DetailsFault& fault : check_details_file(side_file, records))
       ADD_FAILURE() << "run " << run << ": record " << fault.record << " " << fault.what;
+  }
+}
+
+// A side file that is a link to a missing file would be made where the link points, outside
+// the folder; one that is no plain file is no side file. Both are refused and nothing written.
+TEST(ImportTest, ASideFileThatIsADanglingLinkOrNoPlainFileIsRefused) {
+  CliFolder folder;
+  const TempFolder elsewhere;
+  const auto missing = elsewhere.path() / "missing.GLX";
+  const auto side_file = folder.path() / "1990.GLX";
+  const auto csv = folder.path() / "new.csv";
+  const std::string line = row("04-02-1990", "Cedar Ridge", 5);
+  write_bytes(csv, kHeader.substr(0, kHeader.size() - 2) + ",putts_1\r\n" +
+                       line.substr(0, line.size() - 2) + ",2\r\n");
+  for (const bool dangling : {true, false}) {
+    folder.write_year("1990", {even_round(1, 1, 4, "04-01-1990")});
+    const std::string before = file_bytes(folder.year_file("1990"));
+    std::filesystem::remove(side_file);
+    if (dangling)
+      std::filesystem::create_symlink(missing, side_file);
+    else
+      std::filesystem::create_directory(side_file);
+    const ZelkoRun run = run_zelko({"-C", folder.dir(), "import", csv.string()});
+    EXPECT_EQ(run.status, 65) << run.err;
+    EXPECT_NE(run.err.find("1990.GLX"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(file_bytes(folder.year_file("1990")), before);
+    std::filesystem::remove(side_file);
   }
 }
 

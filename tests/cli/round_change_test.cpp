@@ -116,6 +116,29 @@ TEST_F(StoredTeeTest, AnExportOfATeeNoLongerConfiguredImportsToTheSameBytes) {
   EXPECT_EQ(file_bytes(target.path() / "1990.GLX"), file_bytes(folder.path() / "1990.GLX"));
 }
 
+// A round kept at a course taken out of zelko.toml can still be corrected; a course chosen
+// by --course is one of the configured courses.
+TEST_F(StoredTeeTest, AnEditChoosesOnlyAConfiguredCourseButKeepsOneNoLongerConfigured) {
+  const std::string year = file_bytes(folder.year_file("1990"));
+  const ZelkoRun refused =
+      run_zelko({"-C", folder.dir(), "edit", "1990", "1", "--course", "Pine Valley"});
+  EXPECT_EQ(refused.status, 65);
+  EXPECT_EQ(refused.err,
+            "zelko: --course Pine Valley: course \"Pine Valley\" is not one of the configured "
+            "courses\nzelko: nothing changed\n");
+  EXPECT_EQ(file_bytes(folder.year_file("1990")), year);
+
+  write_bytes(folder.path() / "zelko.toml",
+              "[[course]]\nname = \"Cedar Flat\"\npar = [4,4,4,4,4,4,4,4,4, 4,4,4,4,4,4,4,4,4]\n"
+              "yards = [400,400,400,400,400,400,400,400,400, 400,400,400,400,400,400,400,400,"
+              "400]\n");
+  const ZelkoRun edit = run_zelko({"-C", folder.dir(), "edit", "1990", "1", "--hole", "3=4"});
+  EXPECT_EQ(edit.status, 0) << edit.err;
+  EXPECT_EQ(testing::read_records(folder.year_file("1990")).at(0).hole(3), 4);
+  EXPECT_EQ(testing::read_records(folder.year_file("1990")).at(0).course_text(),
+            std::string("Heron Lake").append(10, ' '));
+}
+
 TEST_F(StoredTeeTest, AnEditIsCheckedAsAnImportAndItsRestoreGivesBackTheBytes) {
   const std::string year = file_bytes(folder.year_file("1990"));
   const std::string side = file_bytes(folder.path() / "1990.GLX");

@@ -80,9 +80,9 @@ TEST(RoundImportTest, EveryErrorIsNamedWithItsLine) {
            "\r\n",
        {"r.csv:2: date \"02-30-1990\" is not a date as mm-dd-yyyy or yyyy-mm-dd",
         "r.csv:3: date \"1990/04/01\" is not a date as mm-dd-yyyy or yyyy-mm-dd"}},
-      {"unknown course",
-       kHeader + "\r\n04-01-1990,Pine Valley," + kPar + "\r\n",
-       {"r.csv:2: course \"Pine Valley\" is not one of the configured courses"}},
+      {"a course name longer than a record holds",
+       kHeader + "\r\n04-01-1990,Pine Valley Country Club," + kPar + "\r\n",
+       {"r.csv:2: course \"Pine Valley Country Club\" is not one of the configured courses"}},
       {"totals not the sums",
        kHeader + ",front,back,total\r\n" + row + ",36,35,71\r\n",
        {"r.csv:2: back \"35\" is not the sum of holes 10 to 18, 36",
@@ -226,14 +226,14 @@ TEST(RoundImportTest, ReadsTheTeeAndEveryHoleDetail) {
                                                                   {"fairway_2", "left"},
                                                                   {"fairway_4", "RIGHT"},
                                                                   {"penalties_2", "1"},
-                                                                  {"bunkers_3", "9"}}));
+                                                                  {"bunkers_3", "4"}}));
   ASSERT_EQ(result.errors, std::vector<std::string>{});
   ASSERT_EQ(result.rounds.size(), 1u);
   RoundDetails expected;
   expected.played_tee = PlayedTee{"Blue", 712, 127, 72};  // as configured, on a par 72
   expected.hole(1) = {2, Fairway::Hit, std::nullopt, std::nullopt};
   expected.hole(2) = {std::nullopt, Fairway::Left, 1, std::nullopt};
-  expected.hole(3).bunkers = 9;
+  expected.hole(3).bunkers = 4;
   expected.hole(4).fairway = Fairway::Right;
   expected.hole(18).putts = 0;  // recorded as none, which is not "not recorded"
   EXPECT_EQ(result.rounds[0].details, expected);
@@ -270,11 +270,21 @@ TEST(RoundImportTest, EveryDetailErrorIsNamedWithItsLine) {
        kFives,
        detail_cells("", {{"fairway_4", "middle"}}),
        {"r.csv:2: fairway_4 \"middle\" is not hit, left or right"}},
-      {"more putts than strokes",
+      {"details with no stroke left to reach the green",
        "Heron Lake",
        kFives,
-       detail_cells("", {{"putts_5", "5"}, {"putts_6", "6"}}),
-       {"r.csv:2: putts_6 \"6\" is more than the 5 strokes of hole 6"}},
+       detail_cells("", {{"putts_4", "4"},
+                         {"putts_5", "5"},
+                         {"putts_6", "2"},
+                         {"penalties_6", "1"},
+                         {"bunkers_6", "2"},
+                         {"bunkers_7", "5"}}),
+       {"r.csv:2: hole 5 holds 5 putts, no penalty strokes and no bunker shots, with a stroke "
+        "to reach the green more than its 5 strokes",
+        "r.csv:2: hole 6 holds 2 putts, 1 penalty stroke and 2 bunker shots, with a stroke to "
+        "reach the green more than its 5 strokes",
+        "r.csv:2: hole 7 holds no putts, no penalty strokes and 5 bunker shots, with a stroke "
+        "to reach the green more than its 5 strokes"}},
       {"counts outside 0 to 9",
        "Heron Lake",
        kFives,

@@ -388,6 +388,27 @@ TEST_F(DetailsFileOnDisk, CheckNamesEachDamagedRecordByItsNumber) {
   EXPECT_EQ(all[3].status, DetailsStatus::NotWritten);
 }
 
+// Records of no round beyond the year file's last record are what a failed write left.
+TEST_F(DetailsFileOnDisk, CheckNamesRecordsBeyondTheYearFilesLastRound) {
+  write_bytes(path, kHeader + record_text(encode_details(sample_details(), kRoundFingerprint)) +
+                        std::string(std::size_t{2} * 128, '\0'));
+  EXPECT_EQ(check_details_file(path, {kRound}),
+            (std::vector<DetailsFault>{
+                {0, "has 2 records beyond the year file's last record (record 1)"}}));
+}
+
+// A record that can be stored but not played: 9 putts on a hole of 4 strokes.
+TEST_F(DetailsFileOnDisk, CheckNamesDetailsThatDoNotFitTheirHolesStrokes) {
+  RoundDetails details;
+  details.hole(1).putts = 9;
+  write_bytes(path, kHeader + record_text(encode_details(details, kRoundFingerprint)));
+  EXPECT_EQ(check_details_file(path, {kRound}),
+            (std::vector<DetailsFault>{{1,
+                                        "hole 1 holds 9 putts, no penalty strokes and no bunker "
+                                        "shots, with a stroke to reach the green more than its "
+                                        "4 strokes"}}));
+}
+
 TEST_F(DetailsFileOnDisk, OnePassOverManyRecordsFindsEachRoundsDetails) {
   // more records than one read takes, and rounds beyond the side file's end
   std::vector<RoundRecord> rounds;

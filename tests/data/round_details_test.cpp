@@ -33,6 +33,35 @@ INSTANTIATE_TEST_SUITE_P(
                       GreenCase{4, 4, HoleCount{}, std::nullopt},  // putts not recorded
                       GreenCase{0, 4, 2, std::nullopt}));          // a hole of the nine not played
 
+struct FitCase {
+  HoleDetails hole;
+  int strokes;
+  bool fits;
+};
+
+class DetailsFitStrokesTest : public ::testing::TestWithParam<FitCase> {};
+
+// Putts, penalty strokes and bunker shots, and at least one stroke to reach the green,
+// within the strokes of the hole.
+TEST_P(DetailsFitStrokesTest, PuttsPenaltiesBunkersAndOneStrokeToTheGreen) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(details_fit_strokes(c.hole, c.strokes), c.fits) << c.strokes << " strokes";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DetailsFitStrokesTest,
+    ::testing::Values(FitCase{{2, std::nullopt, 1, 0}, 4, true},   // on in one after a drop
+                      FitCase{{3, std::nullopt, 0, 0}, 4, true},   // on in one, three putts
+                      FitCase{{4, std::nullopt, 0, 0}, 4, false},  // no stroke to the green
+                      FitCase{{3, std::nullopt, 3, 0}, 4, false},
+                      FitCase{{std::nullopt, std::nullopt, std::nullopt, 5}, 4, false},
+                      FitCase{{0, std::nullopt, 0, 1}, 2, true},  // holed from the bunker
+                      FitCase{{0, std::nullopt, 0, 0}, 1, true},  // a hole in one
+                      FitCase{{9, std::nullopt, 0, 0}, 4, false},
+                      FitCase{{}, 1, true},                      // nothing recorded
+                      FitCase{{2, std::nullopt, 0, 0}, 0, true}  // strokes not known
+                      ));
+
 TEST(RoundDetailsTest, DetailAndFairwayNamesAreThoseOfTheFiles) {
   for (const Detail detail : kAllDetails) EXPECT_EQ(detail_named(detail_name(detail)), detail);
   EXPECT_EQ(detail_name(Detail::Fairways), std::string("fairways"));

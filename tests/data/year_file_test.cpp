@@ -264,6 +264,55 @@ TEST(YearFileAppendTest, ASideFileThatCannotBeWrittenTakesEveryRoundBack) {
   EXPECT_FALSE(fs::exists(folder.path() / "1991.GLF.append"));
 }
 
+// A disk that fills up while the details are written: the side file is cut back with the
+// year file, to the bytes both held.
+TEST_F(YearFileTest, ASideFileThatFillsTheDiskIsCutBackWithTheYearFile) {
+  const fs::path side_file = folder.path() / "1995.GLX";
+  write_records(path, {round1});
+  write_round_details(side_file, 1, round1, putts_of_two());
+  const std::string year_before = file_bytes(path);
+  const std::string side_before = file_bytes(side_file);
+  YearFile file = YearFile::open_locked(path, YearFile::Creation::Never);
+  std::vector<RoundRecord> rounds(5, round2);
+  {
+    // Room for the six rounds (444 bytes), not for their details (32 + 6 * 128 bytes).
+    const testing::FileSizeLimit limit(500);
+    EXPECT_EQ(error_of([&] {
+                file.append(rounds, std::vector<std::optional<RoundDetails>>(5, putts_of_two()));
+              }).error_number(),
+              EFBIG);
+  }
+  EXPECT_EQ(file_bytes(path), year_before);
+  EXPECT_EQ(file_bytes(side_file), side_before);
+  EXPECT_FALSE(fs::exists(marker));
+}
+
+// A writer killed while it wrote the details leaves its marker, which holds the length the
+// side file had: the next writer cuts both files back.
+TEST_F(YearFileTest, AnAppendKilledWhileItWroteTheDetailsIsCutBackInBothFiles) {
+  const fs::path side_file = folder.path() / "1995.GLX";
+  write_records(path, {round1});
+  write_round_details(side_file, 1, round1, putts_of_two());
+  const std::string year_before = file_bytes(path);
+  const std::string side_before = file_bytes(side_file);
+  write_bytes(path, year_before + bytes_of({round2, round2}));
+  write_bytes(side_file, side_before + std::string(128 + 32, '\x01'));
+  write_bytes(marker, marker_text(74) + "details " + std::to_string(side_before.size()) + "\n");
+  YearFile::open_to_write(path);
+  EXPECT_EQ(file_bytes(path), year_before);
+  EXPECT_EQ(file_bytes(side_file), side_before);
+  EXPECT_FALSE(fs::exists(marker));
+
+  // a side file the append made is taken away
+  fs::remove(side_file);
+  write_bytes(path, year_before + bytes_of({round2, round2}));
+  write_bytes(side_file, side_before);
+  write_bytes(marker, marker_text(74) + "details none\n");
+  YearFile::open_locked(path, YearFile::Creation::Never);
+  EXPECT_EQ(file_bytes(path), year_before);
+  EXPECT_FALSE(fs::exists(side_file));
+}
+
 // A writer killed between its marker and its last record leaves both behind. Readers see the
 // file as it was before; the next program to take the lock cuts the records back.
 TEST_F(YearFileTest, AnAppendLeftUnfinishedByAKilledWriterIsCutBackByTheNextWriter) {
@@ -338,6 +387,17 @@ TEST_F(YearFileTest, AFifoIsRefusedWithoutWaitingAndAFolderCannotBeOne) {
       error_of([&] { YearFile::open_locked(path, YearFile::Creation::WhenMissing); });
   EXPECT_EQ(error.operation(), FileOperation::Create);
   EXPECT_EQ(error.error_number(), EISDIR);
+}
+
+// A year file that is a link to a missing file would be made where the link points.
+TEST_F(YearFileTest, ALinkToAMissingFileIsRefusedAndNothingIsMade) {
+  const TempFolder elsewhere;
+  const fs::path missing = elsewhere.path() / "1995.GLF";
+  fs::create_symlink(missing, path);
+  EXPECT_EQ(error_of([&] { YearFile::open_locked(path, YearFile::Creation::WhenMissing); }).fault(),
+            FileFault::NotRegularFile);
+  EXPECT_EQ(error_of([&] { YearFile::open_to_write(path); }).fault(), FileFault::NotRegularFile);
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 TEST_F(YearFileTest, ALockedOpenWithoutALimitWaitsAsLongAsTheProgramSet) {

@@ -156,6 +156,8 @@ TEST_F(ReportTest, ANineHoleRoundAndARecordThatIsNotThere) {
   } catch (const DataFileError& error) {
     EXPECT_EQ(error.fault(), FileFault::NoSuchRecord);
     EXPECT_STREQ(error.what(), "1990.GLF has no record 5 (it has 4)");
+    EXPECT_EQ(error.record(), 5);
+    EXPECT_EQ(error.year(), "1990");
   }
 }
 

@@ -100,5 +100,21 @@ TEST(TeeHandicap, TheCourseHandicapOfEveryTee) {
   }
 }
 
+// A round entered without a tee counts with the course's own rating, so a course with tee
+// tables and a rating of its own has a course handicap on that rating too: at 13.0, 13.0 +
+// (71.0 - 72) = 12 on its own, 13.0 + (74.0 - 72) = 15 from the Back tee.
+TEST(TeeHandicap, ACoursesOwnRatingBesideItsTeesHasItsCourseHandicap) {
+  const std::vector<RatedCourse> courses = {
+      with_tees(rated_course("Two Ways", kMaplePar, 71.0, 113), {{"Back", 74.0, 113}})};
+  const std::vector<TeeHandicap> handicaps = tee_handicaps(130, courses);
+  ASSERT_EQ(handicaps.size(), 2u);
+  EXPECT_EQ(handicaps[0].tee, 0u);
+  EXPECT_EQ(handicaps[0].tee_name, "");
+  EXPECT_EQ(handicaps[0].course_handicap, 12);
+  EXPECT_EQ(handicaps[1].tee, 1u);
+  EXPECT_EQ(handicaps[1].tee_name, "Back");
+  EXPECT_EQ(handicaps[1].course_handicap, 15);
+}
+
 }  // namespace
 }  // namespace zelko::stats::testing

@@ -78,7 +78,10 @@ TEST(DemoFolder, KeepsPlausibleHoleDetailsOfTheRoundsOfJuneAndJuly) {
       continue;
     }
     ASSERT_EQ(lookup.status, DetailsStatus::Found);
-    EXPECT_EQ(lookup.details->tee, 1);
+    // the course's one tee, stored with the rating and slope of demo_config
+    ASSERT_TRUE(lookup.details->played_tee);
+    EXPECT_EQ(lookup.details->played_tee->name, "");
+    EXPECT_TRUE(lookup.details->played_tee->rating_tenths && lookup.details->played_tee->slope);
     const RoundRecord& round = rounds[static_cast<std::size_t>(n - 1)];
     const int course = course_of_round(courses, round.course_text());
     for (int hole = 1; hole <= kHoles; ++hole) {
@@ -91,9 +94,84 @@ TEST(DemoFolder, KeepsPlausibleHoleDetailsOfTheRoundsOfJuneAndJuly) {
       }
       ASSERT_TRUE(details.putts && details.penalties && details.bunkers);
       EXPECT_LT(*details.putts, strokes);
+      EXPECT_TRUE(details_fit_strokes(details, strokes));
       EXPECT_EQ(details.fairway.has_value(), courses.hole_par(course, hole) >= 4);
     }
   }
+}
+
+// Import reads what export writes: the export of a folder, as CSV and as JSON, imported into
+// an empty folder of the same zelko.toml gives back the same bytes of the year file and the
+// side file. The folders: the demo's rounds alone (no zelko.toml), the demo folder with its
+// tees and hole details; each with nine-hole rounds, and round 4 deleted.
+TEST(DemoFolder, ItsExportImportedIntoAnEmptyFolderGivesTheSameBytes) {
+  const struct {
+    const char* what;
+    void (*write)(const std::filesystem::path&);
+  } folders[] = {{"the default folder", write_demo_rounds}, {"the demo folder", write_demo_folder}};
+  for (const auto& made : folders) {
+    TempFolder folder;
+    made.write(folder.path());
+    std::vector<RoundRecord> rounds = read_records(folder.path() / "1990.GLF");
+    rounds.at(3).round_number = 0;  // deleted, as the keeper marks it
+    write_records(folder.path() / "1990.GLF", rounds);
+    for (const char* format : {"csv", "json"}) {
+      SCOPED_TRACE(std::string(made.what) + ", " + format);
+      TempFolder target;
+      if (std::filesystem::exists(folder.path() / "zelko.toml"))
+        write_bytes(target.path() / "zelko.toml", file_bytes(folder.path() / "zelko.toml"));
+      const auto exported = target.path() / (std::string("rounds.") + format);
+      ASSERT_EQ(run_zelko({"-C", folder.path().string(), "export", "--deleted", "--format", format,
+                           "-o", exported.string()})
+                    .status,
+                0);
+      const auto run = run_zelko({"-C", target.path().string(), "import", exported.string()});
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(file_bytes(target.path() / "1990.GLF"), file_bytes(folder.path() / "1990.GLF"));
+      EXPECT_EQ(std::filesystem::exists(target.path() / "1990.GLX"),
+                std::filesystem::exists(folder.path() / "1990.GLX"));
+      if (std::filesystem::exists(folder.path() / "1990.GLX")) {
+        EXPECT_EQ(file_bytes(target.path() / "1990.GLX"), file_bytes(folder.path() / "1990.GLX"));
+      }
+    }
+  }
+}
+
+// The text of an SVG picture: its tags taken out and each run of blanks made one.
+std::string picture_text(const std::string& svg) {
+  std::string text;
+  bool in_tag = false;
+  for (const char ch : svg) {
+    if (ch == '<' || ch == '>') {
+      in_tag = ch == '<';
+      if (!text.empty() && text.back() != ' ') text += ' ';
+    } else if (!in_tag && (ch != ' ' && ch != '\n')) {
+      text += ch;
+    } else if (!in_tag && !text.empty() && text.back() != ' ') {
+      text += ' ';
+    }
+  }
+  return text;
+}
+
+// The README's scorecard is round 21 of the demo folder as a newcomer sees it, with the
+// putts the folder keeps for it.
+TEST(DemoFolder, TheReadmesScorecardIsTheDemoFoldersRoundWithItsDetails) {
+  TempFolder folder;
+  write_demo_folder(folder.path());
+  const std::vector<RoundRecord> rounds = read_records(folder.path() / "1990.GLF");
+  const DetailsLookup lookup = read_round_details(folder.path() / "1990.GLX", 21, rounds.at(20));
+  ASSERT_TRUE(lookup.details);
+  std::string putts = "Putts";
+  int front = 0;
+  for (int hole = 1; hole <= 9; ++hole) {
+    putts += " " + std::to_string(*lookup.details->hole(hole).putts);
+    front += *lookup.details->hole(hole).putts;
+  }
+  putts += " " + std::to_string(front);
+  const std::string picture = picture_text(file_bytes(ZELKO_DOCS_DIR "/scorecard.svg"));
+  EXPECT_NE(picture.find(putts), std::string::npos) << putts << " not in " << picture;
+  EXPECT_NE(picture.find("Round # 21"), std::string::npos) << picture;
 }
 
 // A folder tried before keeps its files; details go only to rounds the year file still holds

@@ -481,7 +481,9 @@ def check_pages(driver, address, shots, failures):
                    "handicap: Maple's round cannot count")
     tees = [[c.text for c in r.find_elements(By.CSS_SELECTOR, "th,td")]
             for r in driver.find_elements(By.CSS_SELECTOR, "table.tees tbody tr")]
-    failures.check(tees == [["<b>Pine</b>", "White", "70.0", "113", "+3"],
+    # the course's own rating first: rounds entered without a tee count with it
+    failures.check(tees == [["<b>Pine</b>", "", "70.0", "113", "+3"],
+                            ["<b>Pine</b>", "White", "70.0", "113", "+3"],
                             ["<b>Pine</b>", "Blue", "71.5", "120", "+2"]],
                    "handicap: the course handicap of every tee: %s" % tees)
     # The next round: with three differentials none drops out; a fourth below 0.0 (the
@@ -489,7 +491,8 @@ def check_pages(driver, address, shots, failures):
     # 71.5/120 at 71 ((71 - 71.5) x 113 / 120 = -0.47, -0.5) but not at 72 (+0.5).
     targets = [[c.text for c in r.find_elements(By.CSS_SELECTOR, "th,td")]
                for r in driver.find_elements(By.CSS_SELECTOR, "table.targets tbody tr")]
-    failures.check(targets == [["<b>Pine</b>", "White", "69 or better"],
+    failures.check(targets == [["<b>Pine</b>", "", "69 or better"],
+                               ["<b>Pine</b>", "White", "69 or better"],
                                ["<b>Pine</b>", "Blue", "71 or better"]],
                    "handicap: the score that lowers the index: %s" % targets)
     failures.check("none drops out" in driver.find_element(By.TAG_NAME, "main").text,

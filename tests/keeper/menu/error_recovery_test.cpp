@@ -180,6 +180,21 @@ TEST(ErrorRecoveryTest, EachDataFileFailureShowsTheBoxOfItsKind) {
   }
 }
 
+// The table from fault to box: one row for every fault, FILE NOT FOUND only for a file missing.
+TEST(ErrorRecoveryTest, TheBoxTableHasOneRowForEveryFault) {
+  const auto table = fault_kind_table();
+  ASSERT_EQ(table.size(), std::size(kFileFaults));
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(table[i].fault, kFileFaults[i]) << i;
+    const FailureKind expected = kFileFaults[i] == FileFault::Missing ? FailureKind::FileNotFound
+                                                                      : FailureKind::OtherFailure;
+    EXPECT_EQ(table[i].kind, expected) << i;
+    if (kFileFaults[i] == FileFault::System) continue;  // judged by the error number
+    const DataFileError error("1990.GLF", FileOperation::Read, kFileFaults[i], 0, "x");
+    EXPECT_EQ(failure_kind_of(error), expected) << i;
+  }
+}
+
 TEST(ErrorRecoveryTest, APrinterThatOutlivesTheProgramKeepsNoHandlerOfIt) {
   CapturePrinter sink;
   PrinterPort printer(sink);
