@@ -36,7 +36,7 @@ struct Response {
   std::vector<Field> headers;
 
   // The text sent: the shared one where there is one, else `body`.
-  std::string_view text() const { return shared_body ? std::string_view(*shared_body) : body; }
+  std::string_view text() const;
 
   void set_header(std::string name, std::string value);
   // The first header of that name (compared without case), or empty.
