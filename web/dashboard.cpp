@@ -104,12 +104,21 @@ Response not_modified(const FileStamp& stamp) {
 }
 
 // A page as this request asks for it: not modified when the request names its tag. A page
-// that is not there (an error) answers so whatever tag the request holds.
-Response as_asked(const Response& page, const Request& request) {
-  if (page.status != 200) return page;
-  const std::string etag = page.header("ETag");
-  if (!names_tag(request.header("If-None-Match"), etag)) return page;
-  return not_modified({etag, page.header("Last-Modified")});
+// that is not there (an error) answers so whatever tag the request holds. The answer shares
+// the kept page's text rather than copying it.
+Response as_asked(const std::shared_ptr<const KeptAnswer>& kept, const Request& request) {
+  const Response& page = kept->response;
+  if (page.status == 200) {
+    const std::string etag = page.header("ETag");
+    if (names_tag(request.header("If-None-Match"), etag))
+      return not_modified({etag, page.header("Last-Modified")});
+  }
+  Response shared;
+  shared.status = page.status;
+  shared.content_type = page.content_type;
+  shared.headers = page.headers;
+  shared.shared_body = std::shared_ptr<const std::string>(kept, &page.body);
+  return shared;
 }
 
 // The tag's version: the program's, and the page's path with its query, so that two pages
@@ -572,7 +581,7 @@ Response Dashboard::answer(const Request& request) const {
     const std::optional<Found> found = page_of(request.path);
     if (!found) return not_found(settings_, request);
     if (found->row->fixed) return fixed_answer(*found->row, request);
-    return as_asked(kept_page(settings_, kept_, *found, request)->response, request);
+    return as_asked(kept_page(settings_, kept_, *found, request), request);
   } catch (...) {
     // Nothing below throws but an allocation: the least answer there is.
     Response response;

@@ -37,6 +37,11 @@ void Response::set_header(std::string name, std::string value) {
   headers.emplace_back(std::move(name), std::move(value));
 }
 
+std::string_view Response::text() const {
+  if (shared_body) return *shared_body;
+  return body;
+}
+
 std::string Response::header(std::string_view name) const {
   return first_of(headers, name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,7 +30,13 @@ struct Response {
   int status = 200;
   std::string content_type;  // with its charset
   std::string body;          // not sent for HEAD
+  // Instead of `body`: a text shared with whoever keeps it (a kept page), so that answering
+  // it copies nothing however large it is.
+  std::shared_ptr<const std::string> shared_body;
   std::vector<Field> headers;
+
+  // The text sent: the shared one where there is one, else `body`.
+  std::string_view text() const;
 
   void set_header(std::string name, std::string value);
   // The first header of that name (compared without case), or empty.

@@ -63,10 +63,33 @@ Request request_of(const httplib::Request& request) {
   return plain;
 }
 
-void answer_with(const Response& plain, httplib::Response& response) {
+// Whether the library would compress an answer's body for this client: it compresses a body
+// set as a whole, never one it is handed piece by piece.
+bool accepts_compression(const httplib::Request& request) {
+  const std::string accepted = request.get_header_value("Accept-Encoding");
+  return accepted.find("gzip") != std::string::npos || accepted.find("br") != std::string::npos;
+}
+
+// A shared text is written from where it is kept, which the provider holds until the answer
+// is sent; the library still sends its Content-Length, and no body for HEAD. A client that
+// accepts compression gets the text copied and compressed as before, and so does a refusal,
+// which the error handler below tells from the library's own by its body.
+void answer_with(const Response& plain, httplib::Response& response, bool compressible = false) {
   response.status = plain.status;
   for (const auto& [name, value] : plain.headers) response.set_header(name, value);
-  if (!plain.content_type.empty()) response.set_content(plain.body, plain.content_type);
+  if (plain.content_type.empty()) return;
+  std::shared_ptr<const std::string> shared = plain.shared_body;
+  if (!shared || shared->empty() || compressible || plain.status >= 400) {
+    const std::string_view text = plain.text();
+    response.set_content(text.data(), text.size(), plain.content_type);
+    return;
+  }
+  const std::size_t size = shared->size();
+  response.set_content_provider(
+      size, plain.content_type,
+      [body = std::move(shared)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        return sink.write(body->data() + offset, length);
+      });
 }
 
 bool too_large(const httplib::Request& request) {
@@ -482,7 +505,7 @@ HttpServer::HttpServer(ServerSettings settings, Handler handler)
           impl.refuse(400, response);
           response.set_header("Connection", "close");
         } else {
-          answer_with(impl.answer(request), response);
+          answer_with(impl.answer(request), response, accepts_compression(request));
         }
         return httplib::Server::HandlerResponse::Handled;
       });

@@ -56,13 +56,24 @@ TEST_F(DashboardCacheTest, ARepeatedRequestIsAnsweredFromTheKeptPage) {
     const web::Response first = dashboard.answer(get(path));
     ASSERT_EQ(first.status, 200) << path;
     const web::Response again = dashboard.answer(get(path));
-    EXPECT_EQ(again.body, first.body) << path;
+    EXPECT_EQ(again.text(), first.text()) << path;
     EXPECT_EQ(again.headers, first.headers) << path;
     const web::Response unchanged = dashboard.answer(get(path, first.header("ETag")));
     EXPECT_EQ(unchanged.status, 304) << path;
     EXPECT_EQ(made(), before + 1) << path;
   }
   EXPECT_EQ(dashboard.kept_counts().entries, 5u);
+}
+
+// A kept page's answers share its text: however large, it is not copied for each of them.
+TEST_F(DashboardCacheTest, AKeptPageIsAnsweredWithItsTextShared) {
+  const web::Response first = dashboard.answer(get("/api/stats"));
+  const web::Response again = dashboard.answer(get("/api/stats"));
+  ASSERT_TRUE(first.shared_body && again.shared_body);
+  EXPECT_EQ(again.shared_body->data(), first.shared_body->data());
+  EXPECT_TRUE(again.body.empty());
+  EXPECT_FALSE(again.text().empty());
+  EXPECT_EQ(made(), 1u);
 }
 
 // Each change is made after the page was kept; the next request gets the new page.
@@ -97,7 +108,7 @@ TEST_F(DashboardCacheTest, AChangedFileGivesTheNewPage) {
       EXPECT_EQ(made(), made_before + 1) << path << ", " << change.what;
     }
   }
-  EXPECT_NE(dashboard.answer(get("/")).body.find("Bea"), std::string::npos);
+  EXPECT_NE(dashboard.answer(get("/")).text().find("Bea"), std::string::npos);
 }
 
 // A file changed moments ago may change again within its clock's tick without its stamp

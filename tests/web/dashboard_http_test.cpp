@@ -114,6 +114,44 @@ TEST_F(DashboardHttpTest, HeadGivesTheHeadersWithoutTheBody) {
   EXPECT_EQ(head->get_header_value("ETag"), served.get("/")->get_header_value("ETag"));
 }
 
+// A client that takes no compression is sent the kept text as it is: its length told, the
+// text whole for GET, nothing of it for HEAD, and nothing again when the tag still holds.
+TEST_F(DashboardHttpTest, AnUncompressedAnswerIsWholeAndHeadAndNotModifiedStillHold) {
+  const Served served(folder.path());
+  const auto ask = [&](const std::string& method, const std::string& extra = "") {
+    const Connection connection(served.port(), "127.0.0.1");
+    EXPECT_TRUE(connection.connected());
+    EXPECT_TRUE(connection.send(method + " /api/stats HTTP/1.1\r\nHost: " + served.host() +
+                                "\r\nConnection: close\r\n" + extra + "\r\n"));
+    return connection.read_until_closed(std::chrono::seconds(10));
+  };
+  const auto split = [](const std::string& answer) {
+    const std::size_t end = answer.find("\r\n\r\n");
+    return end == std::string::npos ? std::pair<std::string, std::string>{answer, ""}
+                                    : std::pair<std::string, std::string>{answer.substr(0, end + 2),
+                                                                          answer.substr(end + 4)};
+  };
+  const std::string expected = served.get("/api/stats")->body;  // compressed, then unpacked
+  ASSERT_FALSE(expected.empty());
+  const std::string length = "Content-Length: " + std::to_string(expected.size()) + "\r\n";
+
+  const auto [get_head, get_body] = split(ask("GET"));
+  EXPECT_TRUE(has(get_head, "HTTP/1.1 200 OK\r\n")) << get_head;
+  EXPECT_TRUE(has(get_head, length)) << get_head;
+  EXPECT_FALSE(has(get_head, "Content-Encoding")) << get_head;
+  EXPECT_EQ(get_body, expected);
+
+  const auto [head_head, head_body] = split(ask("HEAD"));
+  EXPECT_TRUE(has(head_head, "HTTP/1.1 200 OK\r\n")) << head_head;
+  EXPECT_TRUE(has(head_head, length)) << head_head;
+  EXPECT_TRUE(head_body.empty());
+
+  const std::string etag = served.get("/api/stats")->get_header_value("ETag");
+  const auto [same_head, same_body] = split(ask("GET", "If-None-Match: " + etag + "\r\n"));
+  EXPECT_TRUE(has(same_head, "HTTP/1.1 304 Not Modified\r\n")) << same_head;
+  EXPECT_TRUE(same_body.empty());
+}
+
 TEST_F(DashboardHttpTest, OnlyGetAndHeadAreAnswered) {
   const Served served(folder.path());
   httplib::Client client("127.0.0.1", served.port());
