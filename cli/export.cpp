@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "cli/csv.h"
+#include "data/csv.h"
 #include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/year_options.h"

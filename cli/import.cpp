@@ -13,7 +13,7 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/output.h"
-#include "cli/round_import.h"
+#include "data/round_import.h"
 #include "cli/year_options.h"
 #include "data/config.h"
 #include "data/round_text.h"
@@ -57,25 +57,6 @@ void report_errors(const std::vector<std::string>& errors, const CommandContext&
                 << "\n";
 }
 
-// The round as the duplicate test compares it: date, course (the course of the folder it
-// was played at by the one course rule, else its name) and hole scores.
-std::string round_key(const RoundRecord& record, const CourseTable& courses) {
-  std::string key(record.date_played.begin(), record.date_played.end());
-  const int course = course_of_round(courses, record.course_text());
-  if (course > 0) {
-    key += '\x01';
-    key += static_cast<char>(course);
-  } else {
-    key += '\x02';
-    key.append(record.course_name.begin(), record.course_name.end());
-  }
-  for (const std::int16_t score : record.holes) {
-    key += static_cast<char>(score & 0xFF);
-    key += static_cast<char>((score >> 8) & 0xFF);
-  }
-  return key;
-}
-
 // The rounds of one year: the new ones to append and the counts of those skipped, as rounds
 // the year file has already and as rows that repeat a round of an earlier row.
 struct YearBatch {
@@ -99,10 +80,10 @@ YearBatch batch_for(const std::vector<const ImportedRound*>& rounds, const YearF
   }
   std::unordered_set<std::string> in_file;
   for (const RoundRecord& record : existing.records)
-    if (held_a_round(record)) in_file.insert(round_key(record, courses));
+    if (held_a_round(record)) in_file.insert(round_identity(record, courses));
   std::unordered_set<std::string> taken;
   for (const ImportedRound* round : rounds) {
-    const std::string key = round_key(round->record, courses);
+    const std::string key = round_identity(round->record, courses);
     if (in_file.count(key) > 0)
       ++batch.duplicates;
     else if (!taken.insert(key).second)

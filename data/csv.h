@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zelko::cli {
+namespace zelko {
 
 // Comma-separated values as RFC 4180 has them: fields separated by commas, records by CRLF
 // (a lone LF is taken too), a field in double quotes may hold commas, quotes (doubled) and
@@ -41,4 +41,4 @@ std::string csv_field(std::string_view text);
 std::string guard_formula(std::string_view text);
 std::string_view unguard_formula(std::string_view text);
 
-}  // namespace zelko::cli
+}  // namespace zelko

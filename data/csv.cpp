@@ -1,6 +1,6 @@
-#include "cli/csv.h"
+#include "data/csv.h"
 
-namespace zelko::cli {
+namespace zelko {
 namespace {
 
 bool starts_formula(char c) {
@@ -147,4 +147,4 @@ std::string_view unguard_formula(std::string_view text) {
   return text;
 }
 
-}  // namespace zelko::cli
+}  // namespace zelko

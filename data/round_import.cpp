@@ -1,4 +1,4 @@
-#include "cli/round_import.h"
+#include "data/round_import.h"
 
 #include <algorithm>
 #include <array>
@@ -6,15 +6,14 @@
 #include <numeric>
 #include <optional>
 
-#include "cli/csv.h"
-#include "cli/output.h"
+#include "data/csv.h"
 #include "data/calendar.h"
 #include "data/cp437.h"
 #include "data/data_files.h"
 #include "data/round_fields.h"
 #include "data/round_holes.h"
 
-namespace zelko::cli {
+namespace zelko {
 namespace {
 
 std::string lower_case(std::string_view text) {
@@ -79,6 +78,11 @@ std::string why_not_cp437(std::string_view text) {
     text.remove_prefix(used);
   }
   return {};
+}
+
+// "1 stroke", "3 strokes".
+std::string counted(long long count, std::string_view thing) {
+  return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
 bool all_digits(std::string_view text) {
@@ -270,7 +274,7 @@ class RowChecker {
     }
     if (id == RoundFieldId::Putts && strokes > 0 && *count > strokes) {
       problems.push_back(csv_header(id, hole) + " " + shown_text(text) + " is more than the " +
-                         count_text(strokes, "stroke") + " of hole " + std::to_string(hole));
+                         counted(strokes, "stroke") + " of hole " + std::to_string(hole));
       return std::nullopt;
     }
     return static_cast<std::uint8_t>(*count);
@@ -419,6 +423,23 @@ class RowChecker {
 
 }  // namespace
 
+std::string round_identity(const RoundRecord& record, const CourseTable& courses) {
+  std::string key(record.date_played.begin(), record.date_played.end());
+  const int course = course_of_round(courses, record.course_text());
+  if (course > 0) {
+    key += '\x01';
+    key += static_cast<char>(course);
+  } else {
+    key += '\x02';
+    key.append(record.course_name.begin(), record.course_name.end());
+  }
+  for (const std::int16_t score : record.holes) {
+    key += static_cast<char>(score & 0xFF);
+    key += static_cast<char>((score >> 8) & 0xFF);
+  }
+  return key;
+}
+
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
                          const std::string& default_year) {
   ImportCheck result;
@@ -449,7 +470,7 @@ ImportCheck check_import(std::string_view csv, std::string_view file, const Cour
       for (std::size_t i = 1; i < text.records.size(); ++i) {
         const CsvRecord& row = text.records[i];
         if (row.fields.size() != header.fields.size()) {
-          error(row.line, count_text(static_cast<long long>(row.fields.size()), "field") +
+          error(row.line, counted(static_cast<long long>(row.fields.size()), "field") +
                               " where the header has " + std::to_string(header.fields.size()));
           continue;
         }
@@ -466,4 +487,4 @@ ImportCheck check_import(std::string_view csv, std::string_view file, const Cour
   return result;
 }
 
-}  // namespace zelko::cli
+}  // namespace zelko

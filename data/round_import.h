@@ -9,7 +9,7 @@
 #include "data/round_details.h"
 #include "data/round_record.h"
 
-namespace zelko::cli {
+namespace zelko {
 
 // One round read from an import file, ready to be appended to its year file.
 struct ImportedRound {
@@ -35,7 +35,12 @@ struct ImportCheck {
 // right, on a par 4 or 5); an empty cell is not recorded. Putts beyond the strokes of the
 // hole, and a detail of a nine not played, are errors. `file` names the file in the error
 // lines. When `errors` is not empty, `rounds` must not be used.
+// What makes two rounds the same round for the duplicate test of import and of the
+// dashboard's entry: date, course (the course of the folder it was played at by the one
+// course rule, else its name) and hole scores.
+std::string round_identity(const RoundRecord& record, const CourseTable& courses);
+
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
                          const std::string& default_year);
 
-}  // namespace zelko::cli
+}  // namespace zelko
