@@ -3,11 +3,11 @@
 #include <ostream>
 
 #include "cli/commands.h"
-#include "data/csv.h"
 #include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/year_options.h"
 #include "data/config.h"
+#include "data/csv.h"
 #include "data/round_fields.h"
 #include "report/rounds_report.h"
 

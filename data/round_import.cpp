@@ -6,9 +6,9 @@
 #include <numeric>
 #include <optional>
 
-#include "data/csv.h"
 #include "data/calendar.h"
 #include "data/cp437.h"
+#include "data/csv.h"
 #include "data/data_files.h"
 #include "data/round_fields.h"
 #include "data/round_holes.h"

@@ -36,7 +36,8 @@ std::string base64url(const unsigned char* bytes, std::size_t size) {
 // names one of the served addresses.
 bool from_served_site(std::string_view address, const std::vector<std::string>& served) {
   constexpr std::string_view kScheme = "http://";
-  if (address.size() < kScheme.size() || !same_ascii_text(address.substr(0, kScheme.size()), kScheme))
+  if (address.size() < kScheme.size() ||
+      !same_ascii_text(address.substr(0, kScheme.size()), kScheme))
     return false;
   address.remove_prefix(kScheme.size());
   return names_served_host(address.substr(0, address.find('/')), served);

@@ -65,7 +65,6 @@ enum class WriteAdmission {
 // Origin, else a Referer, when given, must be the served address) and the anti-forgery token
 // in `fields` (the decoded body) or the header, compared in constant time.
 WriteAdmission write_admission(const Request& request, const std::vector<Field>& fields,
-                               const std::vector<std::string>& served,
-                               std::string_view form_token);
+                               const std::vector<std::string>& served, std::string_view form_token);
 
 }  // namespace zelko::web

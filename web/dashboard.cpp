@@ -22,6 +22,7 @@
 #include "web/http_error.h"
 #include "web/page_parts.h"
 #include "web/pages.h"
+#include "web/round_entry.h"
 #include "web/stylesheet.h"
 
 namespace zelko::web {
@@ -100,6 +101,13 @@ Response page_answer(int status, const char* content_type, std::string body) {
   return response;
 }
 
+// An answer no cache keeps: a write's, or a page holding the anti-forgery token.
+Response unkept(Response response) {
+  response.headers.clear();
+  response.set_header("Cache-Control", "no-store");
+  return response;
+}
+
 Response bare_answer(int status, std::string_view title, std::string_view text) {
   return page_answer(status, kHtml, bare_page(title, text).str());
 }
@@ -175,6 +183,7 @@ std::size_t page_number(const Request& request) {
 
 // What a page's builder is given. A course page sets the filter's course to its own.
 struct PageInput {
+  const DashboardSettings& settings;
   const report::LoadedFolder& folder;  // read only as far as the page needs
   const Config& config;
   const Request& request;
@@ -263,6 +272,33 @@ Built course_html(const PageInput& input) {
       .str();
 }
 
+// The page holds the anti-forgery token of this run of the server: it is never kept, so
+// that no cache or tag hands an old one back.
+Response entry_answer(int status, const Frame& frame, const Config& config, const EntryForm& form,
+                      const DashboardSettings& settings) {
+  return unkept(
+      page_answer(status, kHtml, entry_page(frame, config, form, settings.form_token).str()));
+}
+
+Response read_only_answer() {
+  Response response = unkept(bare_answer(
+      405, "Read-only", "This server is read-only: zelko serve --read-only enters no rounds."));
+  response.set_header("Allow", "GET, HEAD");
+  return response;
+}
+
+Frame entry_frame(Context& context) {
+  context.path = "/enter";
+  context.choices.reset();  // the form is its own choice of course
+  return frame_of(context, "Enter a round");
+}
+
+Built enter_html(const PageInput& input) {
+  if (input.settings.read_only) return read_only_answer();
+  return entry_answer(200, entry_frame(input.context), input.config,
+                      new_entry_form(input.folder.path(), input.config.courses), input.settings);
+}
+
 // The documents of zelko stats --json, zelko handicap --json and zelko export --format json,
 // for the filter's years and course, and those of a scorecard and a course.
 Built stats_json(const PageInput& input) {
@@ -306,6 +342,7 @@ const PageRow kPages[] = {
     {.pattern = "/round/{year}/{round}", .build = scorecard_html},
     {.pattern = "/handicap", .build = handicap_html},
     {.pattern = "/course/{course}", .build = course_html},
+    {.pattern = "/enter", .build = enter_html},
     {.pattern = "/api/stats", .content_type = kJson, .build = stats_json},
     {.pattern = "/api/handicap", .content_type = kJson, .build = handicap_json},
     {.pattern = "/api/rounds", .content_type = kJson, .build = rounds_json},
@@ -379,7 +416,7 @@ class Answerer {
     const Config& config = context_.config.emplace(loaded.config());
     context_.choices.emplace(choices_of(folder(), config));
     context_.filter = filter_of(request_, config.courses.course_count());
-    Built built = row.build({loaded, config, request_, route, context_});
+    Built built = row.build({settings_, loaded, config, request_, route, context_});
     if (Response* instead = std::get_if<Response>(&built)) return std::move(*instead);
     // The stamp of the files the loader opened for this page, each as it was before it was
     // read, so that a page is never older than its stamp says.
@@ -444,7 +481,78 @@ Response token_taken(const Request& request) {
   return response;
 }
 
+Response write_refusal(WriteAdmission refusal) {
+  switch (refusal) {
+    case WriteAdmission::TooLarge:
+      return bare_answer(413, "Request too large", "A round is sent in at most 16 KB.");
+    case WriteAdmission::WrongContentType:
+      return bare_answer(415, "Unsupported form",
+                         "A round is sent as a form (application/x-www-form-urlencoded).");
+    case WriteAdmission::ForeignOrigin:
+      return bare_answer(403, "Another site", "This server takes rounds only from its own pages.");
+    case WriteAdmission::NoFormToken:
+    case WriteAdmission::Admitted:
+      break;
+  }
+  return bare_answer(403, "Form expired",
+                     "This form is not from this run of zelko serve: open the entry page again.");
+}
+
+// A POST of the entry form: the round checked, then saved; every answer but the saved one
+// shows the form again with the values sent, so that nothing typed is lost.
+Response entry_save(const DashboardSettings& settings, const std::vector<Field>& fields) {
+  Context context;
+  try {
+    const Config& config = context.config.emplace(load_config(settings.folder));
+    const Frame frame = entry_frame(context);
+    EntryForm form{fields, {}, {}};
+    const EntryCheck check = check_entry(fields, config.courses);
+    if (!check.round) {
+      form.problems = check.problems;
+      return entry_answer(422, frame, config, form, settings);
+    }
+    try {
+      const SavedRound saved = save_entry(settings.folder, *check.round, config.courses);
+      return unkept(page_answer(saved.already_saved ? 200 : 201, kHtml,
+                                saved_page(frame_of(context, "Round saved"), saved).str()));
+    } catch (const DataFileError& error) {
+      const bool locked = error.fault() == FileFault::Locked;
+      form.notice = locked ? "The keeper is open on " + year_file_name(check.round->year) +
+                                 ": the round was not saved. Leave the keeper's round entry, "
+                                 "then save again."
+                           : std::string("The round was not saved: ") + error.what();
+      return entry_answer(locked ? 503 : status_of(error), frame, config, form, settings);
+    }
+  } catch (const ConfigError& error) {
+    std::vector<std::string> lines = error.lines();
+    return unkept(page_answer(500, kHtml,
+                              problem_page(frame_of(context, "Cannot save"),
+                                           "The folder's zelko.toml cannot be used:", lines)
+                                  .str()));
+  } catch (const std::exception& error) {
+    return unkept(page_answer(
+        500, kHtml,
+        problem_page(frame_of(context, "Cannot save"), "The round was not saved:", {error.what()})
+            .str()));
+  }
+}
+
 }  // namespace
+
+Dashboard::Dashboard(DashboardSettings settings) : settings_(std::move(settings)) {
+  if (settings_.form_token.empty()) settings_.form_token = make_token();
+}
+
+Response Dashboard::write_answer(const Request& request) const {
+  if (settings_.read_only) return read_only_answer();
+  const std::vector<Field> fields = form_fields(request.body);
+  const WriteAdmission admitted =
+      write_admission(request, fields, settings_.served_hosts, settings_.form_token);
+  if (admitted != WriteAdmission::Admitted) return unkept(write_refusal(admitted));
+  if (request.path != "/enter")
+    return unkept(bare_answer(404, "No such form", "Rounds are sent to /enter."));
+  return entry_save(settings_, fields);
+}
 
 std::vector<Field> Dashboard::every_answer_headers() {
   return {{"Content-Security-Policy", "default-src 'self'"},
@@ -473,9 +581,11 @@ Response Dashboard::answer(const Request& request) const {
       case Admission::Admitted:
         break;
     }
+    if (request.method == "POST") return write_answer(request);
     if (request.method != "GET" && request.method != "HEAD") {
-      Response response = bare_answer(405, "Method not allowed", "This site is read-only.");
-      response.set_header("Allow", "GET, HEAD");
+      Response response = bare_answer(405, "Method not allowed",
+                                      "This site is read with GET and written with POST.");
+      response.set_header("Allow", settings_.read_only ? "GET, HEAD" : "GET, HEAD, POST");
       return response;
     }
     const std::optional<Found> found = page_of(request.path);

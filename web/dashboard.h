@@ -9,18 +9,22 @@
 #include "web/http.h"
 
 // The dashboard's answers: who may see it, which page a path names, and each page made
-// from the folder as it is at that request. It writes nothing.
+// from the folder as it is at that request. Only a POST of the entry form writes.
 namespace zelko::web {
 
 struct DashboardSettings {
   std::filesystem::path folder;
   std::vector<std::string> served_hosts;  // the Host values that name the server
   std::optional<std::string> token;       // asked for when set
+  bool read_only = false;                 // no write side: every POST answers 405
+  // The anti-forgery token of the server's own pages, which every write must bring back;
+  // made anew by the dashboard when empty.
+  std::string form_token;
 };
 
 class Dashboard {
  public:
-  explicit Dashboard(DashboardSettings settings) : settings_(std::move(settings)) {}
+  explicit Dashboard(DashboardSettings settings);
 
   // Every request's answer; never throws.
   Response answer(const Request& request) const;
@@ -32,6 +36,8 @@ class Dashboard {
   static Response refusal(int status);
 
  private:
+  Response write_answer(const Request& request) const;
+
   DashboardSettings settings_;
 };
 

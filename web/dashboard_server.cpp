@@ -31,8 +31,12 @@ DashboardServer::DashboardServer(ServeSettings settings)
       }) {
   if (settings_.with_token) token_ = make_token();
   port_ = server_.bind();
-  dashboard_ = std::make_unique<Dashboard>(
-      DashboardSettings{settings_.folder, served_hosts(settings_.address, port_), token_});
+  DashboardSettings dashboard;
+  dashboard.folder = settings_.folder;
+  dashboard.served_hosts = served_hosts(settings_.address, port_);
+  dashboard.token = token_;
+  dashboard.read_only = settings_.read_only;
+  dashboard_ = std::make_unique<Dashboard>(std::move(dashboard));
 }
 
 std::string DashboardServer::address_to_open() const {

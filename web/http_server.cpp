@@ -75,8 +75,7 @@ void answer_with(const Response& plain, httplib::Response& response) {
 // up to the connection's end.
 int body_refusal(const httplib::Request& request) {
   if (request.method != "POST") return 0;
-  if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length"))
-    return 411;
+  if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) return 411;
   const std::string length = request.get_header_value("Content-Length");
   if (length.empty() || length.size() > 9 ||
       length.find_first_not_of("0123456789") != std::string::npos)

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "data/csv.h"
 #include "data/course_table.h"
+#include "data/csv.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/support/courses.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "data/csv.h"
-#include "data/round_import.h"
 #include "data/calendar.h"
 #include "data/course_table.h"
+#include "data/csv.h"
 #include "data/data_files.h"
 #include "data/round_holes.h"
+#include "data/round_import.h"
 
 namespace {
 
