@@ -103,7 +103,8 @@ Response page_answer(int status, const char* content_type, std::string body) {
 
 // An answer no cache keeps: a write's, or a page holding the anti-forgery token.
 Response unkept(Response response) {
-  response.headers.clear();
+  std::erase_if(response.headers,
+                [](const Field& field) { return same_ascii_text(field.first, "Cache-Control"); });
   response.set_header("Cache-Control", "no-store");
   return response;
 }
@@ -481,6 +482,14 @@ Response token_taken(const Request& request) {
   return response;
 }
 
+// A method the path does not take: every page is read-only but the entry form's, which
+// takes a POST.
+Response not_written_here(bool takes_post) {
+  Response response = bare_answer(405, "Method not allowed", "This site is read-only.");
+  response.set_header("Allow", takes_post ? "GET, HEAD, POST" : "GET, HEAD");
+  return response;
+}
+
 Response write_refusal(WriteAdmission refusal) {
   switch (refusal) {
     case WriteAdmission::TooLarge:
@@ -545,12 +554,11 @@ Dashboard::Dashboard(DashboardSettings settings) : settings_(std::move(settings)
 
 Response Dashboard::write_answer(const Request& request) const {
   if (settings_.read_only) return read_only_answer();
+  if (request.path != "/enter") return unkept(not_written_here(false));
   const std::vector<Field> fields = form_fields(request.body);
   const WriteAdmission admitted =
       write_admission(request, fields, settings_.served_hosts, settings_.form_token);
   if (admitted != WriteAdmission::Admitted) return unkept(write_refusal(admitted));
-  if (request.path != "/enter")
-    return unkept(bare_answer(404, "No such form", "Rounds are sent to /enter."));
   return entry_save(settings_, fields);
 }
 
@@ -582,12 +590,8 @@ Response Dashboard::answer(const Request& request) const {
         break;
     }
     if (request.method == "POST") return write_answer(request);
-    if (request.method != "GET" && request.method != "HEAD") {
-      Response response = bare_answer(405, "Method not allowed",
-                                      "This site is read with GET and written with POST.");
-      response.set_header("Allow", settings_.read_only ? "GET, HEAD" : "GET, HEAD, POST");
-      return response;
-    }
+    if (request.method != "GET" && request.method != "HEAD")
+      return not_written_here(request.path == "/enter" && !settings_.read_only);
     const std::optional<Found> found = page_of(request.path);
     if (!found) return not_found(settings_, request);
     if (found->row->fixed) return fixed_answer(*found->row, request);

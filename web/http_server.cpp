@@ -70,9 +70,9 @@ void answer_with(const Response& plain, httplib::Response& response) {
   if (!plain.content_type.empty()) response.set_content(plain.body, plain.content_type);
 }
 
-// Why a POST's body is not read: none of a length given (411), or one longer than the bound
-// (413); 0 when it is read. Without the check the library would read a body without a length
-// up to the connection's end.
+// Why a POST's body is not read: none of a length given (411), one longer than the bound
+// (413), a multipart one (415); 0 when it is read. Without the check the library would read a body
+// without a length up to the connection's end.
 int body_refusal(const httplib::Request& request) {
   if (request.method != "POST") return 0;
   if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) return 411;
@@ -80,7 +80,9 @@ int body_refusal(const httplib::Request& request) {
   if (length.empty() || length.size() > 9 ||
       length.find_first_not_of("0123456789") != std::string::npos)
     return 400;
-  return std::stoul(length) > kMostBodyBytes ? 413 : 0;
+  if (std::stoul(length) > kMostBodyBytes) return 413;
+  // The library would take a multipart body apart itself; the dashboard takes no such form.
+  return request.is_multipart_form_data() ? 415 : 0;
 }
 
 bool too_large(const httplib::Request& request) {
