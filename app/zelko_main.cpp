@@ -39,6 +39,9 @@ std::vector<CommandEntry> command_table() {
       zelko::cli::import_command(),    // cli/import.cpp
       zelko::cli::check_command(),     // cli/check.cpp
       zelko::cli::undelete_command(),  // cli/undelete.cpp
+      zelko::cli::edit_command(),      // cli/edit.cpp
+      zelko::cli::history_command(),   // cli/history.cpp
+      zelko::cli::restore_command(),   // cli/restore.cpp
       zelko::cli::courses_command(),   // cli/courses.cpp
       zelko::cli::pdf_command(),       // cli/pdf.cpp
       zelko::cli::stats_command(),     // cli/stats.cpp

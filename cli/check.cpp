@@ -13,6 +13,7 @@
 #include "data/config.h"
 #include "data/cp437.h"
 #include "data/details_file.h"
+#include "data/played_tee.h"
 #include "data/round_holes.h"
 #include "data/round_text.h"
 #include "data/year_folder.h"
@@ -131,14 +132,37 @@ FileReport check_file(const YearFileScan& scan, const CourseTable& courses,
   return report;
 }
 
+// Notes on a usable side file, none of them faults: a file still of format version 1 (its
+// tees found by number in zelko.toml until the next write of the year upgrades it), and each
+// round whose stored tee zelko.toml no longer gives by that name, rating and slope.
+void note_side_file(const DetailsReader& reader, const std::string& file, const YearFileScan& scan,
+                    const CourseTable& courses, std::vector<std::string>& notes) {
+  if (reader.file_problem()) return;
+  if (reader.version() == kDetailsV1FormatVersion)
+    notes.push_back(file +
+                    " is of format version 1: its tees are found by their number in "
+                    "zelko.toml until the next write of " +
+                    scan.year + " upgrades it (keeping the old file as " + file + ".v1)");
+  reader.each_lookup(scan.records, [&](std::size_t at, const DetailsLookup& lookup) {
+    const RoundRecord& round = scan.records[at];
+    if (!lookup.details || !round.holds_round()) return;
+    if (const std::optional<std::string> mismatch =
+            stored_tee_mismatch(courses, round, *lookup.details))
+      notes.push_back(scan.year + " round " + std::to_string(at + 1) + ": " + *mismatch +
+                      "; the round keeps the tee it was played from");
+  });
+}
+
 // The side file of hole details beside a year file, when there is one: a damaged header, a
 // size that is not whole records, records no round can have, and records whose fingerprint
 // is not their round's. No side file is no fault.
 std::optional<FileReport> check_side_file(const std::filesystem::path& folder,
-                                          const YearFileScan& scan) {
+                                          const YearFileScan& scan, const CourseTable& courses,
+                                          std::vector<std::string>& notes) {
   const std::filesystem::path path = details_path_beside(folder / year_file_name(scan.year));
   const DetailsReader reader(path);
   if (!reader.exists()) return std::nullopt;
+  note_side_file(reader, path.filename().string(), scan, courses, notes);
   FileReport report;
   report.file = path.filename().string();
   report.records = reader.record_count();
@@ -159,6 +183,7 @@ std::string note_text(const UnmatchedCourse& course, const CourseTable& courses)
 struct CheckReport {
   std::vector<FileReport> files;
   std::vector<UnmatchedCourse> unmatched;
+  std::vector<std::string> notes;  // of the side files, none of them a problem
   std::size_t problems = 0;
   long records = 0;
 };
@@ -171,6 +196,7 @@ std::string text_report(const CheckReport& report, const CourseTable& courses,
       text += file.file + (problem.record > 0 ? " record " + std::to_string(problem.record) : "") +
               ": " + problem.text + "\n";
   for (const UnmatchedCourse& course : report.unmatched) text += note_text(course, courses);
+  for (const std::string& note : report.notes) text += "note: " + note + "\n";
   const std::string verdict =
       report.problems == 0
           ? good_text(context, "no problems")
@@ -212,6 +238,7 @@ std::string json_report(const CheckReport& report, const CourseTable& courses) {
   result["records"] = report.records;
   result["problems"] = report.problems;
   result["unmatched_courses"] = notes;
+  if (!report.notes.empty()) result["notes"] = report.notes;
   return report::json_dump(result, 2) + "\n";
 }
 
@@ -221,7 +248,8 @@ Outcome run_check(const CheckOptions& options, const CommandContext& context) {
   for (const std::string& year : chosen_years(context.folder, options.years)) {
     const YearFileScan scan = scan_year_file(context.folder, year);
     report.files.push_back(check_file(scan, config.courses, report.unmatched));
-    if (std::optional<FileReport> side_file = check_side_file(context.folder, scan))
+    if (std::optional<FileReport> side_file =
+            check_side_file(context.folder, scan, config.courses, report.notes))
       report.files.push_back(std::move(*side_file));
   }
   for (const FileReport& file : report.files) {

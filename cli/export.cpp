@@ -1,5 +1,6 @@
 // zelko export: the rounds of the chosen years as CSV or JSON.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -21,18 +22,14 @@ struct ExportOptions {
   std::filesystem::path output;
 };
 
-// A cell as the CSV writes it: empty for no value, yes or no, a text with its formula guard.
-std::string csv_cell(const FieldValue& value) {
-  if (const auto* number = std::get_if<long long>(&value)) return std::to_string(*number);
-  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "yes" : "no";
-  if (const auto* text = std::get_if<std::string>(&value)) return csv_field(guard_formula(*text));
-  return "";
-}
-
 // The columns of the rounds the report holds: `deleted` where deleted rounds are, the tee
-// and hole details where the details are.
+// and hole details where the details are, the first putts and the playing conditions where
+// some round records them.
 bool column_wanted(const RoundField& field, const report::RoundsReport& report) {
   if (field.id == RoundFieldId::Deleted) return report.deleted_shown;
+  if (is_sparse_field(field.id))
+    return std::any_of(report.rounds.begin(), report.rounds.end(),
+                       [&](const RoundEntry& entry) { return records_field(entry, field.id); });
   if (is_detail_field(field.id)) return report.details_shown;
   return true;
 }

@@ -34,10 +34,16 @@ using stats::index_text;
 struct HandicapOptions {
   bool history = false;
   bool json = false;
+  std::string nine_hole = "expected";
 };
+
+constexpr std::string_view kExpectedRule = "expected";
+constexpr std::string_view kCombineRule = "combine";
 
 const char* const kConditionsNote =
     "The playing conditions calculation is taken as 0 for every round.";
+const char* const kSomeConditionsNote =
+    "The playing conditions calculation is taken as 0 for the rounds that do not record it.";
 const char* const kRecordLegend =
     "Gross and adjusted score, the course handicap used (- before there is an index), "
     "the score differential, and what it counts as after exceptional-score reductions.";
@@ -243,8 +249,20 @@ void append_exceptional_note(std::string& text, const stats::ScoredRound& scored
                         " then");
 }
 
-// The notes under a round: the holes cut, an exceptional score.
+// How a nine-hole score was made an 18-hole one.
+void append_nine_hole_note(std::string& text, const stats::ScoredRound& scored) {
+  if (scored.kind == stats::DifferentialKind::NineAndExpected)
+    append_note(text, "nine holes, + " +
+                          tenths_text(stats::expected_nine_tenths(*scored.index_before_tenths)) +
+                          " expected for the other nine, an estimate");
+  else if (scored.kind == stats::DifferentialKind::TwoNines)
+    append_note(text, "two nines: " + utf8(scored.first_nine->date.view()) + " at " +
+                          utf8(scored.first_nine->course.view()) + " and this one");
+}
+
+// The notes under a round: how nines made it, the holes cut, an exceptional score.
 void append_notes(std::string& text, const stats::ScoredRound& scored, std::size_t position) {
+  append_nine_hole_note(text, scored);
   append_cut_holes_note(text, scored);
   append_exceptional_note(text, scored, position);
 }
@@ -393,6 +411,11 @@ void write_history(ChunkedOutput& out, const CommandContext& context,
   out << history_chart(context, estimate) << "\n";
 }
 
+bool records_conditions(const std::vector<stats::PlayedRound>& rounds) {
+  return std::any_of(rounds.begin(), rounds.end(),
+                     [](const stats::PlayedRound& round) { return round.pcc.has_value(); });
+}
+
 std::string report_text(const report::HandicapReport& report) {
   const stats::HandicapEstimate& estimate = report.estimate;
   std::string text = index_line(estimate);
@@ -402,7 +425,8 @@ std::string report_text(const report::HandicapReport& report) {
   else if (report.needs_keys())
     text += std::string(kKeysNeeded) + "\n";
   else
-    text += std::string(kConditionsNote) + "\n";
+    text += std::string(records_conditions(report.rounds) ? kSomeConditionsNote : kConditionsNote) +
+            "\n";
   text += derivation_text(estimate);
   if (!estimate.scored.empty()) text += next_round_text(estimate);
   text += record_text(estimate);
@@ -412,8 +436,10 @@ std::string report_text(const report::HandicapReport& report) {
 }
 
 Outcome run_handicap(const HandicapOptions& options, const CommandContext& context) {
-  const report::HandicapReport report =
-      report::build_handicap_report(report::load_folder(context.folder));
+  const report::HandicapReport report = report::build_handicap_report(
+      report::load_folder(context.folder), options.nine_hole == kCombineRule
+                                               ? stats::NineHoleRule::Combine
+                                               : stats::NineHoleRule::Expected);
   ChunkedOutput out(context);
   if (options.json) {
     report::to_json(report, options.history, [&out](std::string_view piece) { out << piece; });
@@ -429,10 +455,18 @@ void add_handicap_options(CLI::App& command, HandicapOptions& options) {
   command.add_flag("--history", options.history,
                    "the index after every round, as a table and a chart over time");
   command.add_flag("--json", options.json, "the figures as one JSON object");
+  command
+      .add_option("--nine-hole", options.nine_hole,
+                  "how nine-hole scores count: expected (the rules since 2024: the nine and an "
+                  "expected other nine, the default) or combine (two nines in date order make "
+                  "one 18-hole score)")
+      ->check(CLI::IsMember({std::string(kExpectedRule), std::string(kCombineRule)}))
+      ->type_name("expected|combine");
   refuse_year_options(command, "the handicap always uses every year file of the folder");
-  add_examples(command,
-               {{"zelko handicap", "the estimated index and how it was found"},
-                {"zelko handicap --history", "the index after every round, and its chart"}});
+  add_examples(command, {{"zelko handicap", "the estimated index and how it was found"},
+                         {"zelko handicap --history", "the index after every round, and its chart"},
+                         {"zelko handicap --nine-hole combine",
+                          "nine-hole scores by the older rule: two nines make one 18-hole score"}});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "cli/output.h"
 #include "cli/year_options.h"
 #include "data/config.h"
+#include "data/played_tee.h"
 #include "data/round_import.h"
 #include "data/round_text.h"
 #include "data/year_file.h"
@@ -146,6 +147,7 @@ void write_rounds(const RoundsByYear& years, const ImportOptions& options,
   for (const auto& [year, rounds] : years) {
     files.push_back(YearFile::open_locked(context.folder / year_file_name(year),
                                           YearFile::Creation::WhenMissing));
+    files.back().resolve_tees_by(tee_resolver(courses));
     const YearFileScan existing = files.back().scan();
     batches.push_back(batch_for(rounds, existing, options.allow_duplicates, courses));
     require_room(files.back().name(), whole_records(existing), batches.back());

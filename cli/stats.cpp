@@ -7,6 +7,7 @@
 #include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/stats_details.h"
+#include "cli/stats_handicap_figures.h"
 #include "cli/stats_support.h"
 #include "cli/year_options.h"
 #include "data/config.h"
@@ -241,7 +242,8 @@ std::string without_scores_text(const stats::SeasonStats& season) {
          " in no figure (zelko check names " + (count == 1 ? "it" : "them") + ").\n";
 }
 
-std::string report_text(const CommandContext& context, const report::SeasonReport& report) {
+std::string report_text(const CommandContext& context, const report::SeasonReport& report,
+                        const std::string& handicap_figures) {
   std::string text = summary_text(report);
   if (!has_rounds(report.season)) return text + without_scores_text(report.season);
   if (!report.course) text += courses_text(report);
@@ -249,6 +251,7 @@ std::string report_text(const CommandContext& context, const report::SeasonRepor
   if (report.holes) text += holes_text(*report.course, *report.holes);
   text += detail_figures_text(report.details.figures);
   if (report.details.holes) text += detail_holes_text(report.course->name, *report.details.holes);
+  text += handicap_figures;
   text += trend_text(context, report.trend);
   text += detail_charts_text(context, report.details.series);
   text += undated_text(report.trend);
@@ -268,7 +271,7 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   if (options.json)
     report::to_json(report, [&out](std::string_view piece) { out << piece; });
   else
-    out << report_text(context, report);
+    out << report_text(context, report, handicap_figures_text(folder, report));
   out.flush();
   return Outcome::Done;
 }

@@ -5,7 +5,10 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/year_options.h"
+#include "data/config.h"
 #include "data/details_file.h"
+#include "data/played_tee.h"
+#include "data/round_edit.h"
 #include "data/round_text.h"
 #include "data/year_file.h"
 #include "data/year_folder.h"
@@ -42,7 +45,8 @@ Outcome run_undelete(const UndeleteOptions& options, const CommandContext& conte
   // The round number is no part of the fingerprint that ties its details to the round, so
   // the details it kept while deleted are its details again.
   record.round_number = static_cast<std::int16_t>(n);
-  file.rewrite(n, record);
+  file.resolve_tees_by(tee_resolver(load_config(context.folder).courses));
+  change_round(file, n, ChangeKind::Undelete, record, SideChange{});
   const bool with_details =
       read_round_details(details_path_beside(file.path()), n, record).details.has_value();
   context.out << "round " << n << " of " << name << " is back: " << date_utf8(record) << ", "

@@ -98,3 +98,25 @@ function(zelko_collect_targets dir out)
   endforeach()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
+
+# zelko_embed_text(TARGET NAMESPACE ns FILES file=symbol...): each text file of the current
+# folder compiled into TARGET as a std::string_view `ns::symbol` holding its bytes, built
+# again when the file changes (cmake/embed_text.cmake).
+function(zelko_embed_text target)
+  cmake_parse_arguments(ARG "" "NAMESPACE" "FILES" ${ARGN})
+  foreach(entry IN LISTS ARG_FILES)
+    string(REPLACE "=" ";" parts ${entry})
+    list(GET parts 0 file)
+    list(GET parts 1 symbol)
+    set(input ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    string(MAKE_C_IDENTIFIER ${file} stem)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${stem}.cpp)
+    add_custom_command(OUTPUT ${output}
+                       COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output}
+                               -DNAMESPACE=${ARG_NAMESPACE} -DSYMBOL=${symbol}
+                               -P ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
+                       DEPENDS ${input} ${PROJECT_SOURCE_DIR}/cmake/embed_text.cmake
+                       COMMENT "Embedding ${file}" VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+  endforeach()
+endfunction()

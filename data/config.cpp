@@ -107,6 +107,12 @@ void write_course(std::ostringstream& out, const CourseDefinition& course) {
     out << "rating = " << rating_text(tee.rating) << '\n';
     out << "slope = " << tee.slope << '\n';
     if (tee.yards) out << "yards = " << number_list(*tee.yards) << '\n';
+    if (tee.front_nine)
+      out << "front_rating = " << rating_text(tee.front_nine->rating)
+          << "\nfront_slope = " << tee.front_nine->slope << '\n';
+    if (tee.back_nine)
+      out << "back_rating = " << rating_text(tee.back_nine->rating)
+          << "\nback_slope = " << tee.back_nine->slope << '\n';
   }
 }
 
@@ -160,6 +166,10 @@ std::string config_toml(const Config& config) {
   out << "# what the keeper asks after the strokes, in this order: any of \"putts\",\n"
          "# \"fairways\", \"penalties\", \"bunkers\"\n";
   out << "details = " << details_list(config.details) << '\n';
+  // Written only when chosen, so the file of a folder that never chose one stays as it was.
+  if (config.baseline != kDefaultBaseline)
+    out << "baseline = " << quoted(config.baseline)
+        << "  # strokes gained putting against \"tour\", \"scratch\", \"ninety\" or a table\n";
   out << "\n# 1 to 5 courses in menu order, names unique; par 3 to 6 and yards 1 to 999 for\n"
          "# each of the 18 holes; optional: stroke_index (each of 1 to 18 once), rating\n"
          "# (40.0 to 90.0, one decimal), slope (55 to 155), and 1 to 5 [[course.tee]]\n"

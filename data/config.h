@@ -16,6 +16,8 @@ constexpr std::string_view kConfigFileName = "zelko.toml";
 
 enum class Paper { Letter, A4 };
 
+constexpr std::string_view kDefaultBaseline = "tour";
+
 // "letter" or "a4", as zelko.toml spells them.
 const char* paper_name(Paper paper);
 
@@ -38,6 +40,9 @@ struct Config {
   CourseTable courses = built_in_course_table();
   bool courses_configured = false;  // false: the five built-in courses
   std::vector<Detail> details;      // what the keeper asks after the strokes, in this order
+  // The putting baseline strokes gained are measured against: "tour", "scratch", "ninety",
+  // or the path of the golfer's own table (relative to the data folder).
+  std::string baseline = std::string(kDefaultBaseline);
 
   bool operator==(const Config&) const = default;
 };

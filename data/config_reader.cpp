@@ -313,12 +313,17 @@ std::optional<StrokeIndex> stroke_index(const toml::node& node, Problems& proble
   return index;
 }
 
-std::optional<double> rating(const toml::node& node, Problems& problems) {
+// A course rating of `key`: a number `low` to `high` with one decimal (18 holes 40.0 to 90.0).
+std::optional<double> rating(const toml::node& node, Problems& problems,
+                             std::string_view key = "rating", double low = 40.0,
+                             double high = 90.0) {
   const std::optional<double> value = node.is_number() ? node.value<double>() : std::nullopt;
-  const bool in_range = value && *value >= 40.0 && *value <= 90.0;
+  const bool in_range = value && *value >= low && *value <= high;
   if (!in_range || std::abs(*value * 10 - std::round(*value * 10)) > 1e-6) {
+    char range[48];
+    std::snprintf(range, sizeof range, " must be a number %.1f to %.1f", low, high);
     problems.add(node.source(),
-                 "rating must be a number 40.0 to 90.0 with one decimal, found " + found(node));
+                 std::string(key) + range + " with one decimal, found " + found(node));
     return std::nullopt;
   }
   return std::round(*value * 10) / 10;
@@ -344,6 +349,28 @@ bool has_required(const toml::table& table, const std::string& owner,
   return complete;
 }
 
+constexpr double kNineRatingLow = 20.0;
+constexpr double kNineRatingHigh = 45.0;
+
+// The nine a front_ or back_ key of a tee sets, made when the first of its keys is read.
+NineRating& nine_of(TeeDefinition& tee, std::string_view key) {
+  std::optional<NineRating>& nine = key.starts_with("front") ? tee.front_nine : tee.back_nine;
+  if (!nine) nine.emplace();
+  return *nine;
+}
+
+// A nine's rating and slope come together: one without the other is reported.
+bool nine_rating_paired(const toml::table& table, const std::string& nine, Problems& problems) {
+  const std::string rating_key = nine + "_rating";
+  const std::string slope_key = nine + "_slope";
+  if (table.contains(rating_key) == table.contains(slope_key)) return true;
+  const std::string& given = table.contains(rating_key) ? rating_key : slope_key;
+  const std::string& wanted = table.contains(rating_key) ? slope_key : rating_key;
+  problems.add(table.get(given)->source(),
+               given + " needs " + wanted + " too: a nine's rating and slope come together");
+  return false;
+}
+
 // One [[course.tee]] table of a course; nullopt after reporting what is wrong with it.
 std::optional<TeeDefinition> tee(const toml::table& table, const std::string& owner,
                                  Problems& problems) {
@@ -366,8 +393,22 @@ std::optional<TeeDefinition> tee(const toml::table& table, const std::string& ow
     } else if (name == "yards") {
       definition.yards = hole_list(node, "yards", 1, 999, problems);
       usable = usable && definition.yards.has_value();
+    } else if (name == "front_rating" || name == "back_rating") {
+      NineRating& nine = nine_of(definition, name);
+      const std::optional<double> value =
+          rating(node, problems, name, kNineRatingLow, kNineRatingHigh);
+      nine.rating = value.value_or(0);
+      usable = usable && value.has_value();
+    } else if (name == "front_slope" || name == "back_slope") {
+      NineRating& nine = nine_of(definition, name);
+      const std::optional<int> value = whole_number(node, std::string(name), 55, 155, problems);
+      nine.slope = value.value_or(0);
+      usable = usable && value.has_value();
     } else {
-      unknown_key(key, " in [[course.tee]]", "name, rating, slope, yards", problems);
+      unknown_key(key, " in [[course.tee]]",
+                  "name, rating, slope, yards, front_rating, front_slope, back_rating, "
+                  "back_slope",
+                  problems);
       usable = false;
     }
   }
@@ -376,7 +417,9 @@ std::optional<TeeDefinition> tee(const toml::table& table, const std::string& ow
                                       {"rating", "a number 40.0 to 90.0 with one decimal"},
                                       {"slope", "a whole number 55 to 155"}},
                                      problems);
-  if (!usable || !complete) return std::nullopt;
+  const bool nines_paired =
+      nine_rating_paired(table, "front", problems) && nine_rating_paired(table, "back", problems);
+  if (!usable || !complete || !nines_paired) return std::nullopt;
   return definition;
 }
 
@@ -608,6 +651,22 @@ void read_details(const toml::node& node, Config& config, Problems& problems) {
   if (usable) config.details = std::move(details);
 }
 
+// baseline = "tour" | "scratch" | "ninety" | "<path of a table>": a text without control
+// characters. Whether a path names a readable table is for the figures that read it to say.
+void read_baseline(const toml::node& node, Config& config, Problems& problems) {
+  const auto* text = node.as_string();
+  const std::string baseline = text ? unshifted(text->get()) : std::string();
+  if (text == nullptr || baseline.empty() || contains_control(baseline)) {
+    problems.add(node.source(),
+                 "baseline must be \"tour\", \"scratch\", \"ninety\" or the path of a putting "
+                 "table, found " +
+                     (text ? std::string(baseline.empty() ? "an empty text" : "control characters")
+                           : std::string(kind_of(node))));
+    return;
+  }
+  config.baseline = baseline;
+}
+
 void read_root(const toml::table& root, Config& config, Problems& problems) {
   for (const auto& [key, node] : root) {
     const std::string_view name = key.str();
@@ -619,6 +678,8 @@ void read_root(const toml::table& root, Config& config, Problems& problems) {
       read_printer(node, config, problems);
     } else if (name == "details") {
       read_details(node, config, problems);
+    } else if (name == "baseline") {
+      read_baseline(node, config, problems);
     } else if (name == "course") {
       std::vector<CourseDefinition> definitions = courses(node, problems);
       if (!definitions.empty()) {
@@ -626,7 +687,7 @@ void read_root(const toml::table& root, Config& config, Problems& problems) {
         config.courses_configured = true;
       }
     } else {
-      unknown_key(key, "", "golfer, paper, printer, details, course", problems);
+      unknown_key(key, "", "golfer, paper, printer, details, baseline, course", problems);
     }
   }
 }

@@ -19,6 +19,14 @@ using HoleYards = std::array<int, kHoles>;
 // The stroke index of holes 1 to 18: each of 1 to 18 once.
 using StrokeIndex = std::array<int, kHoles>;
 
+// The course rating (20.0 to 45.0, one decimal) and slope (55 to 155) of one nine.
+struct NineRating {
+  double rating = 0;
+  int slope = 0;
+
+  bool operator==(const NineRating&) const = default;
+};
+
 // One tee of a course as a golfer describes it: its name (code page 437 text, 1 to 20
 // characters, as written), its course rating and slope, and the yards of each hole from
 // it when they are not the course's.
@@ -27,6 +35,9 @@ struct TeeDefinition {
   double rating = 0;  // 40.0 to 90.0, one decimal
   int slope = 0;      // 55 to 155
   std::optional<HoleYards> yards;
+  // The ratings of each nine from this tee, for nine-hole scores.
+  std::optional<NineRating> front_nine = std::nullopt;
+  std::optional<NineRating> back_nine = std::nullopt;
 
   bool operator==(const TeeDefinition&) const = default;
 };

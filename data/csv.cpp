@@ -147,4 +147,12 @@ std::string_view unguard_formula(std::string_view text) {
   return text;
 }
 
+std::string csv_cell(const FieldValue& value) {
+  if (const auto* number = std::get_if<long long>(&value)) return std::to_string(*number);
+  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "yes" : "no";
+  if (const auto* text = std::get_if<std::string>(&value)) return csv_field(guard_formula(*text));
+  if (const auto* tenths = std::get_if<Tenths>(&value)) return tenths_text(*tenths);
+  return "";
+}
+
 }  // namespace zelko

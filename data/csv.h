@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/round_fields.h"
+
 namespace zelko {
 
 // Comma-separated values as RFC 4180 has them: fields separated by commas, records by CRLF
@@ -40,5 +42,9 @@ std::string csv_field(std::string_view text);
 // "'quoted".
 std::string guard_formula(std::string_view text);
 std::string_view unguard_formula(std::string_view text);
+
+// A value of a round as a CSV cell: empty for no value, yes or no, a text with its formula
+// guard (and quoted as csv_field does), a number.
+std::string csv_cell(const FieldValue& value);
 
 }  // namespace zelko

@@ -10,6 +10,7 @@
 
 #include "data/data_file_error.h"
 #include "data/data_files.h"
+#include "data/durable_file.h"
 #include "data/file_io.h"
 #include "data/year_file.h"
 
@@ -22,10 +23,19 @@ constexpr std::size_t kRecordSizeAt = 22;
 constexpr std::size_t kFingerprintAt = 0;
 constexpr std::size_t kStateAt = 8;
 constexpr std::size_t kTeeAt = 9;
-constexpr std::size_t kHolesAt = 16;
-constexpr std::size_t kHoleSize = 4;
+constexpr std::size_t kPlayedTeeAt = 10;
+constexpr std::size_t kPccAt = 11;
+constexpr std::size_t kTeeRatingAt = 12;
+constexpr std::size_t kTeeSlopeAt = 14;
+constexpr std::size_t kTeeParAt = 15;
+constexpr std::size_t kTeeNameAt = 16;
+constexpr std::size_t kHolesAt = 36;
+constexpr std::size_t kHoleSize = 5;
+constexpr std::size_t kV1HolesAt = 16;
+constexpr std::size_t kV1HoleSize = 4;
 constexpr unsigned char kWritten = 1;
 constexpr unsigned char kNotRecorded = 0xFF;
+constexpr unsigned char kPccNotRecorded = 0x80;
 
 // The records read at a time by a pass over the whole file.
 constexpr std::size_t kRecordsPerRead = 1024;
@@ -39,9 +49,9 @@ void put_uint16(unsigned char* bytes, std::uint16_t value) {
   bytes[1] = static_cast<unsigned char>(value >> 8);
 }
 
-off_t record_offset(long n) {
+off_t record_offset(long n, std::size_t record_size = kDetailsRecordSize) {
   return static_cast<off_t>(kDetailsHeaderSize) +
-         static_cast<off_t>(n - 1) * static_cast<off_t>(kDetailsRecordSize);
+         static_cast<off_t>(n - 1) * static_cast<off_t>(record_size);
 }
 
 unsigned char count_byte(HoleCount count) {
@@ -52,8 +62,80 @@ HoleCount count_of(unsigned char byte) {
   return byte == kNotRecorded ? HoleCount{} : HoleCount{byte};
 }
 
-bool all_zero(const DetailsRecordBytes& bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](unsigned char byte) { return byte == 0; });
+bool all_zero(const unsigned char* bytes, std::size_t size) {
+  return std::all_of(bytes, bytes + size, [](unsigned char byte) { return byte == 0; });
+}
+
+// A record that is not marked as written: never written when all its bytes are zero.
+DecodedDetails unwritten(const unsigned char* bytes, std::size_t size) {
+  DecodedDetails decoded;
+  if (all_zero(bytes, size)) return decoded;
+  decoded.state = DecodedDetails::State::Damaged;
+  decoded.problem = bytes[kStateAt] == 0 ? "is marked as never written but holds other bytes"
+                                         : "is marked " + std::to_string(bytes[kStateAt]) +
+                                               " (allowed 0, never written, or 1, details)";
+  return decoded;
+}
+
+std::uint64_t fingerprint_in(const unsigned char* bytes) {
+  std::uint64_t fingerprint = 0;
+  for (std::size_t at = 0; at < 8; ++at)
+    fingerprint |= std::uint64_t{bytes[kFingerprintAt + at]} << (8 * at);
+  return fingerprint;
+}
+
+// Written details judged: damaged when they hold what no record can.
+DecodedDetails judged_details(std::uint64_t fingerprint, const RoundDetails& details,
+                              std::string stray) {
+  DecodedDetails decoded;
+  if (std::optional<std::string> problem = details_problem(details)) stray = "holds " + *problem;
+  if (!stray.empty()) {
+    decoded.state = DecodedDetails::State::Damaged;
+    decoded.problem = std::move(stray);
+    return decoded;
+  }
+  decoded.state = DecodedDetails::State::Written;
+  decoded.fingerprint = fingerprint;
+  decoded.details = details;
+  return decoded;
+}
+
+void encode_played_tee(const PlayedTee& tee, unsigned char* bytes) {
+  bytes[kPlayedTeeAt] = 1;
+  put_uint16(bytes + kTeeRatingAt, static_cast<std::uint16_t>(tee.rating_tenths.value_or(0)));
+  bytes[kTeeSlopeAt] = static_cast<unsigned char>(tee.slope.value_or(0));
+  bytes[kTeeParAt] = static_cast<unsigned char>(tee.par.value_or(0));
+  std::copy(tee.name.begin(), tee.name.end(), bytes + kTeeNameAt);
+}
+
+std::optional<PlayedTee> played_tee_in(const unsigned char* bytes) {
+  if (bytes[kPlayedTeeAt] != 1) return std::nullopt;
+  PlayedTee tee;
+  if (const std::uint16_t rating = get_uint16(bytes + kTeeRatingAt); rating != 0)
+    tee.rating_tenths = rating;
+  if (bytes[kTeeSlopeAt] != 0) tee.slope = bytes[kTeeSlopeAt];
+  if (bytes[kTeeParAt] != 0) tee.par = bytes[kTeeParAt];
+  const auto* name = reinterpret_cast<const char*>(bytes + kTeeNameAt);
+  tee.name.assign(name, std::find(name, name + kTeeNameLength, '\0'));
+  return tee;
+}
+
+// What a version 2 record holds that no record writes: a stray marker, bytes after a tee
+// name's end, bytes given as zero.
+std::string stray_bytes_in(const DetailsRecordBytes& bytes) {
+  if (bytes[kPlayedTeeAt] > 1)
+    return "is marked " + std::to_string(bytes[kPlayedTeeAt]) +
+           " for its tee (allowed 0, none, or 1, stored)";
+  if (bytes[kPlayedTeeAt] == 0 && !all_zero(bytes.data() + kTeeRatingAt, kHolesAt - kTeeRatingAt))
+    return "holds a tee it does not mark as stored";
+  const unsigned char* name = bytes.data() + kTeeNameAt;
+  const unsigned char* end = std::find(name, name + kTeeNameLength, 0);
+  if (!all_zero(end, static_cast<std::size_t>(name + kTeeNameLength - end)))
+    return "holds bytes after its tee name's end";
+  if (!all_zero(bytes.data() + kHolesAt + kHoleSize * kHoles,
+                kDetailsRecordSize - kHolesAt - kHoleSize * kHoles))
+    return "holds bytes where zeros belong";
+  return {};
 }
 
 void write_synced_or_fail(int fd, const std::filesystem::path& path, const void* data,
@@ -76,7 +158,7 @@ void ensure_header(int fd, const std::filesystem::path& path) {
   const std::optional<std::size_t> got = read_up_to(fd, bytes.data(), bytes.size(), 0);
   if (!got) throw_system_error(path, FileOperation::Read, errno);
   const DetailsHeaderBytes header = details_header();
-  if (*got == header.size() && !details_header_problem(bytes.data(), *got)) return;
+  if (*got == header.size() && bytes == header) return;
   const bool start_of_header = std::equal(bytes.begin(), bytes.begin() + *got, header.begin());
   if (*got < header.size() && start_of_header) {
     write_synced_or_fail(fd, path, header.data(), header.size(), 0);
@@ -84,7 +166,10 @@ void ensure_header(int fd, const std::filesystem::path& path) {
   }
   throw_file_fault(path, FileOperation::Write, FileFault::BadContent,
                    path.filename().string() + ": " +
-                       details_header_problem(bytes.data(), *got).value_or("bad header") +
+                       details_header_problem(bytes.data(), *got)
+                           .value_or("is of format version " +
+                                     std::to_string(details_header_version(bytes.data())) +
+                                     ", not yet upgraded") +
                        "; it is left as it is");
 }
 
@@ -168,15 +253,21 @@ std::optional<std::string> details_header_problem(const unsigned char* bytes, st
     return "does not begin with \"ZELKO hole details\" and a line end: it is not a hole "
            "details file";
   const std::uint16_t version = get_uint16(bytes + kVersionAt);
-  if (version != kDetailsFormatVersion)
+  if (version != kDetailsFormatVersion && version != kDetailsV1FormatVersion)
     return "has format version " + std::to_string(version) +
-           ", which this program does not read (it reads version " +
+           ", which this program does not read (it reads versions 1 and " +
            std::to_string(kDetailsFormatVersion) + ")";
+  const std::size_t wanted =
+      version == kDetailsFormatVersion ? kDetailsRecordSize : kDetailsV1RecordSize;
   const std::uint16_t record_size = get_uint16(bytes + kRecordSizeAt);
-  if (record_size != kDetailsRecordSize)
+  if (record_size != wanted)
     return "gives a record size of " + std::to_string(record_size) + " bytes, not the " +
-           std::to_string(kDetailsRecordSize) + " of its format";
+           std::to_string(wanted) + " of its format";
   return std::nullopt;
+}
+
+std::uint16_t details_header_version(const unsigned char* bytes) {
+  return get_uint16(bytes + kVersionAt);
 }
 
 DetailsRecordBytes encode_details(const RoundDetails& details, std::uint64_t fingerprint) {
@@ -187,6 +278,9 @@ DetailsRecordBytes encode_details(const RoundDetails& details, std::uint64_t fin
     bytes[kFingerprintAt + at] = static_cast<unsigned char>((fingerprint >> (8 * at)) & 0xFF);
   bytes[kStateAt] = kWritten;
   bytes[kTeeAt] = static_cast<unsigned char>(details.tee.value_or(0));
+  if (details.played_tee) encode_played_tee(*details.played_tee, bytes.data());
+  bytes[kPccAt] =
+      details.pcc_tenths ? static_cast<unsigned char>(*details.pcc_tenths & 0xFF) : kPccNotRecorded;
   for (std::size_t h = 0; h < details.holes.size(); ++h) {
     const HoleDetails& hole = details.holes[h];
     unsigned char* at = bytes.data() + kHolesAt + kHoleSize * h;
@@ -194,25 +288,18 @@ DetailsRecordBytes encode_details(const RoundDetails& details, std::uint64_t fin
     at[1] = hole.fairway ? static_cast<unsigned char>(*hole.fairway) : kNotRecorded;
     at[2] = count_byte(hole.penalties);
     at[3] = count_byte(hole.bunkers);
+    at[4] = count_byte(hole.first_putt);
   }
   return bytes;
 }
 
 DecodedDetails decode_details(const DetailsRecordBytes& bytes) {
-  DecodedDetails decoded;
-  if (bytes[kStateAt] != kWritten) {
-    if (!all_zero(bytes)) {
-      decoded.state = DecodedDetails::State::Damaged;
-      decoded.problem = bytes[kStateAt] == 0 ? "is marked as never written but holds other bytes"
-                                             : "is marked " + std::to_string(bytes[kStateAt]) +
-                                                   " (allowed 0, never written, or 1, details)";
-    }
-    return decoded;
-  }
-  for (std::size_t at = 0; at < 8; ++at)
-    decoded.fingerprint |= std::uint64_t{bytes[kFingerprintAt + at]} << (8 * at);
-  RoundDetails& details = decoded.details;
+  if (bytes[kStateAt] != kWritten) return unwritten(bytes.data(), bytes.size());
+  RoundDetails details;
   if (bytes[kTeeAt] != 0) details.tee = bytes[kTeeAt];
+  details.played_tee = played_tee_in(bytes.data());
+  if (bytes[kPccAt] != kPccNotRecorded)
+    details.pcc_tenths = static_cast<int>(static_cast<signed char>(bytes[kPccAt]));
   for (std::size_t h = 0; h < details.holes.size(); ++h) {
     HoleDetails& hole = details.holes[h];
     const unsigned char* at = bytes.data() + kHolesAt + kHoleSize * h;
@@ -220,15 +307,24 @@ DecodedDetails decode_details(const DetailsRecordBytes& bytes) {
     if (at[1] != kNotRecorded) hole.fairway = static_cast<Fairway>(at[1]);
     hole.penalties = count_of(at[2]);
     hole.bunkers = count_of(at[3]);
+    hole.first_putt = count_of(at[4]);
   }
-  if (std::optional<std::string> problem = details_problem(details)) {
-    decoded.state = DecodedDetails::State::Damaged;
-    decoded.problem = "holds " + *problem;
-    decoded.details = {};
-    return decoded;
+  return judged_details(fingerprint_in(bytes.data()), details, stray_bytes_in(bytes));
+}
+
+DecodedDetails decode_v1_details(const unsigned char* bytes) {
+  if (bytes[kStateAt] != kWritten) return unwritten(bytes, kDetailsV1RecordSize);
+  RoundDetails details;
+  if (bytes[kTeeAt] != 0) details.tee = bytes[kTeeAt];
+  for (std::size_t h = 0; h < details.holes.size(); ++h) {
+    HoleDetails& hole = details.holes[h];
+    const unsigned char* at = bytes + kV1HolesAt + kV1HoleSize * h;
+    hole.putts = count_of(at[0]);
+    if (at[1] != kNotRecorded) hole.fairway = static_cast<Fairway>(at[1]);
+    hole.penalties = count_of(at[2]);
+    hole.bunkers = count_of(at[3]);
   }
-  decoded.state = DecodedDetails::State::Written;
-  return decoded;
+  return judged_details(fingerprint_in(bytes), details, {});
 }
 
 DetailsReader::DetailsReader(const std::filesystem::path& path) {
@@ -256,11 +352,12 @@ DetailsReader::DetailsReader(const std::filesystem::path& path) {
   }
   file_problem_ = details_header_problem(header.data(), *got);
   if (file_problem_) return;
+  version_ = details_header_version(header.data());
   const std::uintmax_t body = size - kDetailsHeaderSize;
   const std::uintmax_t whole =
-      std::min<std::uintmax_t>(body / kDetailsRecordSize, static_cast<std::uintmax_t>(kMaxRounds));
+      std::min<std::uintmax_t>(body / record_size(), static_cast<std::uintmax_t>(kMaxRounds));
   record_count_ = static_cast<long>(whole);
-  trailing_bytes_ = body - whole * kDetailsRecordSize;
+  trailing_bytes_ = body - whole * record_size();
   fd_ = std::move(file);
 }
 
@@ -270,9 +367,19 @@ DetailsLookup DetailsReader::unusable() const {
   return {DetailsStatus::NotWritten, std::nullopt, {}};
 }
 
-DetailsLookup DetailsReader::judged(const DetailsRecordBytes& bytes,
-                                    std::uint64_t fingerprint) const {
-  DecodedDetails decoded = decode_details(bytes);
+std::size_t DetailsReader::record_size() const {
+  return version_ == kDetailsFormatVersion ? kDetailsRecordSize : kDetailsV1RecordSize;
+}
+
+DetailsLookup DetailsReader::judged(const unsigned char* bytes, std::uint64_t fingerprint) const {
+  DecodedDetails decoded;
+  if (version_ == kDetailsFormatVersion) {
+    DetailsRecordBytes record{};
+    std::copy_n(bytes, record.size(), record.begin());
+    decoded = decode_details(record);
+  } else {
+    decoded = decode_v1_details(bytes);
+  }
   switch (decoded.state) {
     case DecodedDetails::State::NotWritten:
       return {DetailsStatus::NotWritten, std::nullopt, {}};
@@ -290,11 +397,11 @@ DetailsLookup DetailsReader::lookup(long n, const RoundRecord& round) const {
   if (n < 1 || n > record_count_) return {DetailsStatus::NotWritten, std::nullopt, {}};
   DetailsRecordBytes bytes{};
   const std::optional<std::size_t> got =
-      read_up_to(fd_.get(), bytes.data(), bytes.size(), record_offset(n));
+      read_up_to(fd_.get(), bytes.data(), record_size(), record_offset(n, record_size()));
   if (!got) return {DetailsStatus::ReadFailed, std::nullopt, std::strerror(errno)};
   // A file that became shorter since it was opened has no record there any more.
-  if (*got < bytes.size()) return {DetailsStatus::NotWritten, std::nullopt, {}};
-  return judged(bytes, round_fingerprint(round));
+  if (*got < record_size()) return {DetailsStatus::NotWritten, std::nullopt, {}};
+  return judged(bytes.data(), round_fingerprint(round));
 }
 
 void DetailsReader::each_lookup(
@@ -305,24 +412,21 @@ void DetailsReader::each_lookup(
     for (; done < rounds.size(); ++done) each(done, lookup);
   };
   if (!fd_.is_open()) return rest_are(unusable());
-  std::vector<unsigned char> chunk(kRecordsPerRead * kDetailsRecordSize);
-  DetailsRecordBytes bytes{};
+  const std::size_t size = record_size();
+  std::vector<unsigned char> chunk(kRecordsPerRead * size);
   std::vector<std::uint64_t> fingerprints;
   while (done < rounds.size()) {
     const auto first = static_cast<long>(done) + 1;
     const std::optional<std::size_t> got =
         first <= record_count_
-            ? read_up_to(fd_.get(), chunk.data(), chunk.size(), record_offset(first))
+            ? read_up_to(fd_.get(), chunk.data(), chunk.size(), record_offset(first, size))
             : std::optional<std::size_t>{0};
     if (!got) return rest_are({DetailsStatus::ReadFailed, std::nullopt, std::strerror(errno)});
-    const std::size_t whole = std::min(*got / kDetailsRecordSize, rounds.size() - done);
+    const std::size_t whole = std::min(*got / size, rounds.size() - done);
     if (whole == 0) return rest_are({DetailsStatus::NotWritten, std::nullopt, {}});
     fingerprints_of(rounds, done, whole, fingerprints);
-    for (std::size_t at = 0; at < whole; ++at, ++done) {
-      std::copy_n(chunk.begin() + static_cast<std::ptrdiff_t>(at * kDetailsRecordSize),
-                  bytes.size(), bytes.begin());
-      each(done, judged(bytes, fingerprints[at]));
-    }
+    for (std::size_t at = 0; at < whole; ++at, ++done)
+      each(done, judged(chunk.data() + at * size, fingerprints[at]));
   }
 }
 
@@ -345,10 +449,13 @@ std::vector<DetailsFault> check_details_file(const std::filesystem::path& path,
   if (reader.file_problem()) return {{0, *reader.file_problem()}};
   std::vector<DetailsFault> faults;
   if (reader.trailing_bytes() != 0)
-    faults.push_back({0, "has " + std::to_string(reader.trailing_bytes()) +
-                             " bytes after its last whole record (record " +
-                             std::to_string(reader.record_count()) + "); a record is " +
-                             std::to_string(kDetailsRecordSize) + " bytes"});
+    faults.push_back(
+        {0, "has " + std::to_string(reader.trailing_bytes()) +
+                " bytes after its last whole record (record " +
+                std::to_string(reader.record_count()) + "); a record is " +
+                std::to_string(reader.version() == kDetailsFormatVersion ? kDetailsRecordSize
+                                                                         : kDetailsV1RecordSize) +
+                " bytes"});
   // Records beyond the year file's last one are judged against a record of zeros, which
   // no written record can match.
   std::vector<RoundRecord> against = rounds;
@@ -421,6 +528,88 @@ void write_round_details(const std::filesystem::path& path, long n, const RoundR
                          const RoundDetails& details) {
   const UniqueFd file = open_details_for_writing(path);
   write_details(file.get(), path, n, {round}, {details});
+}
+
+std::filesystem::path v1_copy_beside(const std::filesystem::path& side_file) {
+  std::filesystem::path copy = side_file;
+  return copy += ".v1";
+}
+
+namespace {
+
+std::string whole_file(const std::filesystem::path& path) {
+  const UniqueFd file(open_file(path, O_RDONLY | O_NONBLOCK));
+  if (!file.is_open()) throw_system_error(path, FileOperation::Open, errno);
+  std::string bytes;
+  std::array<char, 65536> chunk{};
+  for (;;) {
+    const std::optional<std::size_t> got =
+        read_up_to(file.get(), chunk.data(), chunk.size(), static_cast<off_t>(bytes.size()));
+    if (!got) throw_system_error(path, FileOperation::Read, errno);
+    bytes.append(chunk.data(), *got);
+    if (*got < chunk.size()) return bytes;
+  }
+}
+
+[[noreturn]] void refuse_upgrade(const std::filesystem::path& path, const std::string& why) {
+  throw_file_fault(path, FileOperation::Write, FileFault::BadContent,
+                   path.filename().string() + " " + why +
+                       ", so it cannot be upgraded to format version 2; it is left as it is "
+                       "(zelko check says more)");
+}
+
+// The version 2 record of a version 1 record's bytes, its tee resolved where it can be.
+DetailsRecordBytes upgraded_record(const std::filesystem::path& path, const unsigned char* bytes,
+                                   long n, const std::vector<RoundRecord>& rounds,
+                                   const TeeResolver& resolve) {
+  const DecodedDetails decoded = decode_v1_details(bytes);
+  switch (decoded.state) {
+    case DecodedDetails::State::NotWritten:
+      return {};
+    case DecodedDetails::State::Damaged:
+      refuse_upgrade(path, "record " + std::to_string(n) + " " + decoded.problem);
+    case DecodedDetails::State::Written:
+      break;
+  }
+  RoundDetails details = decoded.details;
+  const auto at = static_cast<std::size_t>(n - 1);
+  // The tee is resolved only for the round the record belongs to: a record of another round
+  // (or beyond the year file) keeps its number, as it keeps everything else.
+  if (details.tee && resolve && at < rounds.size() &&
+      round_fingerprint(rounds[at]) == decoded.fingerprint) {
+    if (std::optional<PlayedTee> tee = resolve(rounds[at], *details.tee)) {
+      details.played_tee = std::move(tee);
+      details.tee.reset();
+    }
+  }
+  return encode_details(details, decoded.fingerprint);
+}
+
+}  // namespace
+
+bool upgrade_details_file(const std::filesystem::path& path, const std::vector<RoundRecord>& rounds,
+                          const TeeResolver& resolve) {
+  const DetailsReader reader(path);
+  if (!reader.exists() || reader.file_problem() || reader.version() != kDetailsV1FormatVersion)
+    return false;
+  const std::string old = whole_file(path);
+  const std::size_t body = old.size() - kDetailsHeaderSize;
+  if (body % kDetailsV1RecordSize != 0)
+    refuse_upgrade(path, "has " + std::to_string(body % kDetailsV1RecordSize) +
+                             " bytes after its last whole record");
+  const DetailsHeaderBytes header = details_header();
+  std::string upgraded(header.begin(), header.end());
+  const auto* bytes = reinterpret_cast<const unsigned char*>(old.data()) + kDetailsHeaderSize;
+  const auto records = static_cast<long>(body / kDetailsV1RecordSize);
+  for (long n = 1; n <= records; ++n) {
+    const DetailsRecordBytes record = upgraded_record(
+        path, bytes + static_cast<std::size_t>(n - 1) * kDetailsV1RecordSize, n, rounds, resolve);
+    upgraded.append(record.begin(), record.end());
+  }
+  write_whole_file(v1_copy_beside(path), old);
+  sync_folder_of(path);
+  replace_whole_file(path, upgraded);
+  return true;
 }
 
 }  // namespace zelko

@@ -9,24 +9,40 @@
 // | Offset | Size | Meaning                                                                |
 // |--------|------|------------------------------------------------------------------------|
 // |      0 |   20 | "ZELKO hole details" and CR LF: what the file is                       |
-// |     20 |    2 | format version: 1                                                      |
-// |     22 |    2 | record size: 96                                                        |
+// |     20 |    2 | format version: 2 (1 in files written before)                          |
+// |     22 |    2 | record size: 128 (96 in version 1)                                     |
 // |     24 |    8 | zero                                                                   |
 //
-// Record n (from 1), 96 bytes at offset 32 + 96 * (n - 1):
+// Record n (from 1), 128 bytes at offset 32 + 128 * (n - 1):
 //
 // | Offset | Size | Meaning                                                                |
 // |--------|------|------------------------------------------------------------------------|
 // |      0 |    8 | fingerprint of the round the details belong to (below)                 |
-// |      8 |    1 | 1: the record holds details; 0, and all 96 bytes zero: never written   |
-// |      9 |    1 | tee: its number among the course's tees, 1 to 5; 0 for none           |
-// |     10 |    6 | zero                                                                   |
-// |     16 |   72 | holes 1 to 18, 4 bytes each, hole h at 16 + 4 * (h - 1):               |
-// |        |      |   +0 putts, +1 fairway, +2 penalty strokes, +3 bunker shots            |
-// |     88 |    8 | zero                                                                   |
+// |      8 |    1 | 1: the record holds details; 0, and all 128 bytes zero: never written  |
+// |      9 |    1 | tee by number, 1 to 5, as a version 1 record kept it and an upgrade    |
+// |        |      |   could not resolve through zelko.toml; 0 for none                     |
+// |     10 |    1 | 1: the tee played is stored at 12 to 35; 0, and those bytes zero: none |
+// |     11 |    1 | playing conditions calculation in tenths, signed (-10 to 30); 128:     |
+// |        |      |   not recorded                                                         |
+// |     12 |    2 | the tee's course rating in tenths (400 to 900); 0: not known           |
+// |     14 |    1 | the tee's slope (55 to 155); 0: not known                              |
+// |     15 |    1 | the tee's par (1 to 255); 0: not known                                 |
+// |     16 |   20 | the tee's name as zelko.toml wrote it (code page 437), NUL padded;     |
+// |        |      |   all NUL for a course's own one tee                                   |
+// |     36 |   90 | holes 1 to 18, 5 bytes each, hole h at 36 + 5 * (h - 1):               |
+// |        |      |   +0 putts, +1 fairway, +2 penalty strokes, +3 bunker shots,           |
+// |        |      |   +4 first putt in feet                                                |
+// |    126 |    2 | zero                                                                   |
 //
-// A count is 0 to 9; a fairway is 0 hit, 1 missed left, 2 missed right; 255 in any of the
-// four is "not recorded". Bytes given as zero are written as zero and not read.
+// A count is 0 to 9 and a first putt 0 to 99 feet; a fairway is 0 hit, 1 missed left, 2
+// missed right; 255 in any of the five is "not recorded". Bytes given as zero are written
+// as zero and not read.
+//
+// Version 1 records (96 bytes at offset 32 + 96 * (n - 1)) hold the fingerprint at 0, the
+// state at 8, the tee's number among the course's tees at 9 (0 for none), zeros at 10 to
+// 15, the holes at 16, 4 bytes each (putts, fairway, penalty strokes, bunker shots), and
+// zeros at 88 to 95. They are read as they are; the next writer of the year upgrades the
+// file to version 2 whole (upgrade_details_file), keeping the old file as NNNN.GLX.v1.
 //
 // The fingerprint is the 64-bit FNV-1a hash (offset basis 0xCBF29CE484222325, prime
 // 0x100000001B3) of 66 bytes of the round's year-file record as stored: the date played
@@ -50,9 +66,11 @@
 namespace zelko {
 
 inline constexpr std::string_view kDetailsMagic = "ZELKO hole details\r\n";
-inline constexpr std::uint16_t kDetailsFormatVersion = 1;
+inline constexpr std::uint16_t kDetailsFormatVersion = 2;
 inline constexpr std::size_t kDetailsHeaderSize = 32;
-inline constexpr std::size_t kDetailsRecordSize = 96;
+inline constexpr std::size_t kDetailsRecordSize = 128;
+inline constexpr std::uint16_t kDetailsV1FormatVersion = 1;
+inline constexpr std::size_t kDetailsV1RecordSize = 96;
 
 using DetailsHeaderBytes = std::array<unsigned char, kDetailsHeaderSize>;
 using DetailsRecordBytes = std::array<unsigned char, kDetailsRecordSize>;
@@ -67,8 +85,10 @@ std::uint64_t round_fingerprint(const RoundRecord& round);
 DetailsHeaderBytes details_header();
 
 // What is wrong with a side file's first bytes (all of them when the file is shorter than
-// the header), or nullopt when they are this format's header.
+// the header), or nullopt when they are the header of version 2 or of version 1.
 std::optional<std::string> details_header_problem(const unsigned char* bytes, std::size_t size);
+// The format version of a header that details_header_problem finds nothing wrong with.
+std::uint16_t details_header_version(const unsigned char* bytes);
 
 // The record holding `details` for the round of that fingerprint. Throws
 // std::invalid_argument for details that cannot be stored (see details_problem).
@@ -83,6 +103,8 @@ struct DecodedDetails {
   std::string problem;            // Damaged only: what no record can hold
 };
 DecodedDetails decode_details(const DetailsRecordBytes& bytes);
+// A version 1 record of kDetailsV1RecordSize bytes as its bytes hold it.
+DecodedDetails decode_v1_details(const unsigned char* bytes);
 
 // Why a lookup found details for a round, or why it found none.
 enum class DetailsStatus {
@@ -109,6 +131,8 @@ class DetailsReader {
   explicit DetailsReader(const std::filesystem::path& path);
 
   bool exists() const { return exists_; }
+  // The format version of a usable file: 1 or 2; 2 for a missing or empty one.
+  std::uint16_t version() const { return version_; }
   // What makes the whole file unusable (its header, its kind, a refused open or read);
   // nullopt for a usable or a missing file.
   const std::optional<std::string>& file_problem() const { return file_problem_; }
@@ -128,10 +152,12 @@ class DetailsReader {
  private:
   DetailsLookup unusable() const;
   // `fingerprint` being that of the round the record is looked up for.
-  DetailsLookup judged(const DetailsRecordBytes& bytes, std::uint64_t fingerprint) const;
+  DetailsLookup judged(const unsigned char* bytes, std::uint64_t fingerprint) const;
+  std::size_t record_size() const;
 
   UniqueFd fd_;
   bool exists_ = false;
+  std::uint16_t version_ = kDetailsFormatVersion;
   std::optional<std::string> file_problem_;
   long record_count_ = 0;
   std::uintmax_t trailing_bytes_ = 0;
@@ -174,6 +200,24 @@ UniqueFd open_details_for_writing(const std::filesystem::path& path);
 void write_details(int fd, const std::filesystem::path& path, long first,
                    const std::vector<RoundRecord>& rounds,
                    const std::vector<std::optional<RoundDetails>>& details);
+
+// The copy of a version 1 side file kept by its upgrade: 1990.GLX gives 1990.GLX.v1.
+std::filesystem::path v1_copy_beside(const std::filesystem::path& side_file);
+
+// Gives a version 1 record's tee number the tee it names, for the upgrade: the tee played
+// at the course of the round, or nullopt to keep the number as it is.
+using TeeResolver = std::function<std::optional<PlayedTee>(const RoundRecord& round, int tee)>;
+
+// Upgrades the side file at `path` to version 2 when it is of version 1; the caller holds
+// the year file's lock, and rounds[i] is record i + 1 of the year file. The old file is
+// first copied whole to NNNN.GLX.v1 (synced), then the new file is written beside it and
+// renamed over it, so that a failure at any step leaves the old file in place. Each record
+// keeps everything it held: its tee number becomes the tee it names by `resolve`, and stays a
+// number where `resolve` gives none. A file with a record of version 1 that cannot be read
+// (or bytes after its last record) is refused and left as it is. Returns whether the file
+// was upgraded. Throws DataFileError.
+bool upgrade_details_file(const std::filesystem::path& path, const std::vector<RoundRecord>& rounds,
+                          const TeeResolver& resolve);
 
 // The details of round n (`round` as its year file holds it) written into the side file at
 // `path`, created with its header when missing.

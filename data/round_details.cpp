@@ -7,13 +7,27 @@ constexpr std::array<const char*, 3> kFairwayNames = {"hit", "left", "right"};
 constexpr std::array<Fairway, 3> kFairways = {Fairway::Hit, Fairway::Left, Fairway::Right};
 
 // A count not recorded fits; read as 0 it does, with no branch on whether it was recorded.
-bool count_fits(HoleCount count) {
-  return count.value_or(0) <= kMostPerHole;
+bool count_fits(HoleCount count, int most = kMostPerHole) {
+  return count.value_or(0) <= most;
 }
 
-std::string count_problem(HoleCount count, const char* what, int hole) {
+std::string count_problem(HoleCount count, const char* what, int hole, int most = kMostPerHole) {
   return std::string(what) + " " + std::to_string(*count) + " on hole " + std::to_string(hole) +
-         " (allowed 0 to " + std::to_string(kMostPerHole) + ")";
+         " (allowed 0 to " + std::to_string(most) + ")";
+}
+
+std::optional<std::string> played_tee_problem(const PlayedTee& tee) {
+  if (tee.name.size() > kTeeNameLength)
+    return "a tee name of " + std::to_string(tee.name.size()) + " characters (allowed " +
+           std::to_string(kTeeNameLength) + ")";
+  if (tee.name.find('\0') != std::string::npos) return "a tee name holding a NUL";
+  if (tee.rating_tenths && (*tee.rating_tenths < 400 || *tee.rating_tenths > 900))
+    return "tee rating " + std::to_string(*tee.rating_tenths) + " tenths (allowed 400 to 900)";
+  if (tee.slope && (*tee.slope < 55 || *tee.slope > 155))
+    return "tee slope " + std::to_string(*tee.slope) + " (allowed 55 to 155)";
+  if (tee.par && (*tee.par < 1 || *tee.par > 255))
+    return "tee par " + std::to_string(*tee.par) + " (allowed 1 to 255)";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -49,7 +63,7 @@ std::optional<Fairway> fairway_named(std::string_view name) {
 }
 
 bool records_anything(const RoundDetails& details) {
-  if (details.tee) return true;
+  if (details.tee || details.played_tee || details.pcc_tenths) return true;
   for (const HoleDetails& hole : details.holes)
     if (hole != HoleDetails{}) return true;
   return false;
@@ -59,6 +73,13 @@ std::optional<std::string> details_problem(const RoundDetails& details) {
   if (details.tee && (*details.tee < 1 || *details.tee > kMostTees))
     return "tee " + std::to_string(*details.tee) + " (allowed 1 to " + std::to_string(kMostTees) +
            ")";
+  if (details.played_tee)
+    if (std::optional<std::string> problem = played_tee_problem(*details.played_tee))
+      return problem;
+  if (details.pcc_tenths &&
+      (*details.pcc_tenths < kLeastPccTenths || *details.pcc_tenths > kMostPccTenths))
+    return "playing conditions " + std::to_string(*details.pcc_tenths) +
+           " tenths (allowed -1.0 to +3.0)";
   int h = 0;
   for (const HoleDetails& hole : details.holes) {
     ++h;
@@ -68,6 +89,8 @@ std::optional<std::string> details_problem(const RoundDetails& details) {
     if (!count_fits(hole.putts)) return count_problem(hole.putts, "putts", h);
     if (!count_fits(hole.penalties)) return count_problem(hole.penalties, "penalties", h);
     if (!count_fits(hole.bunkers)) return count_problem(hole.bunkers, "bunkers", h);
+    if (!count_fits(hole.first_putt, kLongestFirstPutt))
+      return count_problem(hole.first_putt, "first putt", h, kLongestFirstPutt);
   }
   return std::nullopt;
 }

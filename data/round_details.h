@@ -31,6 +31,11 @@ std::optional<Fairway> fairway_named(std::string_view name);
 
 // The most putts, penalty strokes or bunker shots a hole records.
 inline constexpr int kMostPerHole = 9;
+// The longest first putt a hole records, in feet (0 is a holed chip).
+inline constexpr int kLongestFirstPutt = 99;
+// The playing conditions calculation a round records, in tenths of a stroke.
+inline constexpr int kLeastPccTenths = -10;
+inline constexpr int kMostPccTenths = 30;
 
 // A count of one hole, 0 to 9; empty when it was not recorded (which is not 0).
 using HoleCount = std::optional<std::uint8_t>;
@@ -41,14 +46,37 @@ struct HoleDetails {
   std::optional<Fairway> fairway;  // never on a par 3, which has no fairway to hit
   HoleCount penalties;             // penalty strokes
   HoleCount bunkers;               // shots played from a bunker
+  HoleCount first_putt = {};       // the first putt's distance in feet, 0 to 99
 
   bool operator==(const HoleDetails&) const = default;
 };
 
-// The details of one round: the tee it was played from and the details of its holes.
+// The tee a round was played from as it stood when the round was saved: its name as
+// zelko.toml wrote it (code page 437, empty for a course's own one tee) and the rating,
+// slope and par it had then. Kept with the round, so that a later change of zelko.toml
+// never changes a stored round.
+struct PlayedTee {
+  std::string name;
+  std::optional<int> rating_tenths;  // 400 to 900
+  std::optional<int> slope;          // 55 to 155
+  std::optional<int> par;            // 1 to 255
+
+  bool operator==(const PlayedTee&) const = default;
+};
+
+// The longest tee name a round keeps.
+inline constexpr std::size_t kTeeNameLength = 20;
+
+// The details of one round: the tee it was played from, the details of its holes and the
+// playing conditions calculation of the day.
 struct RoundDetails {
-  std::optional<int> tee;  // the tee's number among the course's tees, 1 to kMostTees
+  // The tee's number among the course's tees, 1 to kMostTees, as zelko.toml numbers them
+  // now: a tee chosen but not yet saved, or one a version 1 side file kept by number and
+  // that could not be resolved when it was upgraded.
+  std::optional<int> tee;
+  std::optional<PlayedTee> played_tee;  // the tee as saved with the round
   std::array<HoleDetails, kHoles> holes{};
+  std::optional<int> pcc_tenths;  // -10 to 30
 
   // hole 1 to 18
   HoleDetails& hole(int h) { return holes.at(static_cast<std::size_t>(h - 1)); }
@@ -63,7 +91,7 @@ inline bool has_fairway(int par) {
   return par >= 4;
 }
 
-// Whether anything at all is recorded: a tee or a detail of some hole.
+// Whether anything at all is recorded: a tee, a detail of some hole or the conditions.
 bool records_anything(const RoundDetails& details);
 
 // The first value that makes the details impossible to store (a count above 9, a tee number

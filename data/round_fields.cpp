@@ -1,6 +1,10 @@
 #include "data/round_fields.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/cp437.h"
+#include "data/played_tee.h"
 #include "data/round_text.h"
 
 namespace zelko {
@@ -16,9 +20,21 @@ FieldValue count_value(HoleCount count) {
 }
 
 FieldValue detail_value(const EntryDetails& details, RoundFieldId id, int hole) {
-  if (id == RoundFieldId::Tee) {
-    if (details.tee.empty()) return std::monostate{};
-    return details.tee;
+  switch (id) {
+    case RoundFieldId::Tee:
+      if (details.tee.empty()) return std::monostate{};
+      return details.tee;
+    case RoundFieldId::TeeRating:
+      if (!details.tee_rating) return std::monostate{};
+      return Tenths{static_cast<int>(std::lround(*details.tee_rating * 10))};
+    case RoundFieldId::TeeSlope:
+      if (!details.tee_slope) return std::monostate{};
+      return static_cast<long long>(*details.tee_slope);
+    case RoundFieldId::Pcc:
+      if (!details.recorded.pcc_tenths) return std::monostate{};
+      return Tenths{*details.recorded.pcc_tenths};
+    default:
+      break;
   }
   if (hole < 1 || hole > kHoles) return std::monostate{};
   const HoleDetails& recorded = details.recorded.hole(hole);
@@ -32,6 +48,8 @@ FieldValue detail_value(const EntryDetails& details, RoundFieldId id, int hole) 
       return count_value(recorded.penalties);
     case RoundFieldId::Bunkers:
       return count_value(recorded.bunkers);
+    case RoundFieldId::FirstPutt:
+      return count_value(recorded.first_putt);
     default:
       return std::monostate{};
   }
@@ -59,11 +77,10 @@ EntryDetails entry_details(const CourseTable& courses, const RoundRecord& record
   EntryDetails entry;
   if (!details) return entry;
   entry.recorded = *details;
-  const int course = course_of_round(courses, record.course_text());
-  if (course > 0 && details->tee) {
-    const std::vector<Tee> tees = course_tees(courses, course);
-    if (*details->tee >= 1 && *details->tee <= static_cast<int>(tees.size()))
-      entry.tee = cp437_to_utf8(tees[static_cast<std::size_t>(*details->tee - 1)].name);
+  if (const std::optional<Tee> tee = tee_of_round(courses, record, *details)) {
+    entry.tee = cp437_to_utf8(tee->name);
+    entry.tee_rating = tee->rating;
+    entry.tee_slope = tee->slope;
   }
   return entry;
 }
@@ -71,10 +88,14 @@ EntryDetails entry_details(const CourseTable& courses, const RoundRecord& record
 bool is_detail_field(RoundFieldId id) {
   switch (id) {
     case RoundFieldId::Tee:
+    case RoundFieldId::TeeRating:
+    case RoundFieldId::TeeSlope:
+    case RoundFieldId::Pcc:
     case RoundFieldId::Putts:
     case RoundFieldId::Fairway:
     case RoundFieldId::Penalties:
     case RoundFieldId::Bunkers:
+    case RoundFieldId::FirstPutt:
       return true;
     default:
       return false;
@@ -97,8 +118,29 @@ std::string csv_header(RoundFieldId id, int hole) {
   return csv_header(round_field(id), hole);
 }
 
+bool is_sparse_field(RoundFieldId id) {
+  return id == RoundFieldId::Pcc || id == RoundFieldId::FirstPutt;
+}
+
+bool records_field(const RoundEntry& entry, RoundFieldId id) {
+  if (!entry.details) return false;
+  const RoundDetails& recorded = entry.details->recorded;
+  if (id == RoundFieldId::Pcc) return recorded.pcc_tenths.has_value();
+  if (id == RoundFieldId::FirstPutt)
+    return std::any_of(recorded.holes.begin(), recorded.holes.end(),
+                       [](const HoleDetails& hole) { return hole.first_putt.has_value(); });
+  return false;
+}
+
+std::string tenths_text(Tenths value, bool sign) {
+  const int magnitude = value.tenths < 0 ? -value.tenths : value.tenths;
+  const char* prefix = value.tenths < 0 ? "-" : (sign ? "+" : "");
+  return prefix + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+}
+
 bool has_field(const RoundEntry& entry, RoundFieldId id) {
   if (id == RoundFieldId::Deleted) return entry.deleted.has_value();
+  if (is_sparse_field(id)) return records_field(entry, id);
   if (is_detail_field(id)) return entry.details.has_value();
   return true;
 }
@@ -130,10 +172,14 @@ FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole) {
     case RoundFieldId::Holes:
       return std::string(holes_played_name(entry.played()));
     case RoundFieldId::Tee:
+    case RoundFieldId::TeeRating:
+    case RoundFieldId::TeeSlope:
+    case RoundFieldId::Pcc:
     case RoundFieldId::Putts:
     case RoundFieldId::Fairway:
     case RoundFieldId::Penalties:
     case RoundFieldId::Bunkers:
+    case RoundFieldId::FirstPutt:
       if (!entry.details) return std::monostate{};
       return detail_value(*entry.details, id, hole);
   }

@@ -15,8 +15,10 @@ namespace zelko {
 
 // The tee and hole details of a round as the export shows them.
 struct EntryDetails {
-  std::string tee;        // the tee's name as configured (UTF-8); empty for none
-  RoundDetails recorded;  // all not recorded for a round without details
+  std::string tee;  // the tee's name as stored with the round or configured (UTF-8); empty: none
+  RoundDetails recorded;                  // all not recorded for a round without details
+  std::optional<double> tee_rating = {};  // the rating and slope the round was played at
+  std::optional<int> tee_slope = {};
 };
 
 // A round as the export, the statistics and the handicap estimate show it: texts as UTF-8
@@ -55,10 +57,14 @@ enum class RoundFieldId {
   Deleted,
   Holes,
   Tee,
+  TeeRating,
+  TeeSlope,
+  Pcc,
   Putts,
   Fairway,
   Penalties,
   Bunkers,
+  FirstPutt,
 };
 
 struct RoundField {
@@ -74,7 +80,7 @@ struct RoundField {
 
 inline constexpr std::string_view kDetailsGroup = "details";
 
-inline constexpr std::array<RoundField, 15> kRoundFields{{
+inline constexpr std::array<RoundField, 19> kRoundFields{{
     {RoundFieldId::Year, "year", "year", "year", {}, "a year of four digits", false, true},
     {RoundFieldId::Round, "round", "round", "round", {}, "a record number", false, true},
     {RoundFieldId::Date,
@@ -135,6 +141,30 @@ inline constexpr std::array<RoundField, 15> kRoundFields{{
      "one of the course's configured tees",
      false,
      false},
+    {RoundFieldId::TeeRating,
+     "tee rating",
+     "tee_rating",
+     "tee_rating",
+     {},
+     "a course rating from 40.0 to 90.0",
+     false,
+     false},
+    {RoundFieldId::TeeSlope,
+     "tee slope",
+     "tee_slope",
+     "tee_slope",
+     {},
+     "a slope from 55 to 155",
+     false,
+     false},
+    {RoundFieldId::Pcc,
+     "playing conditions calculation",
+     "pcc",
+     "pcc",
+     {},
+     "-1.0 to +3.0 in tenths",
+     false,
+     false},
     {RoundFieldId::Putts, "putts", "putts_", "putts", kDetailsGroup, "a whole number from 0 to 9",
      true, false},
     {RoundFieldId::Fairway, "fairway", "fairway_", "fairways", kDetailsGroup, "hit, left or right",
@@ -143,10 +173,17 @@ inline constexpr std::array<RoundField, 15> kRoundFields{{
      "a whole number from 0 to 9", true, false},
     {RoundFieldId::Bunkers, "bunker shots", "bunkers_", "bunkers", kDetailsGroup,
      "a whole number from 0 to 9", true, false},
+    {RoundFieldId::FirstPutt, "first putt", "first_putt_", "first_putts", kDetailsGroup,
+     "a whole number of feet from 0 to 99", true, false},
 }};
 
 // Whether a field is one of the tee and hole details, shown only where the details are.
 bool is_detail_field(RoundFieldId id);
+// Whether a detail field is shown only where some round records it (the first putts and the
+// playing conditions, which few golfers record).
+bool is_sparse_field(RoundFieldId id);
+// Whether the round records a value of that sparse field.
+bool records_field(const RoundEntry& entry, RoundFieldId id);
 
 const RoundField& round_field(RoundFieldId id);
 
@@ -154,16 +191,25 @@ const RoundField& round_field(RoundFieldId id);
 std::string csv_header(const RoundField& field, int hole = 0);
 std::string csv_header(RoundFieldId id, int hole = 0);
 
+// A number of one decimal (a rating, the playing conditions), written as such: 71.0, -0.5.
+struct Tenths {
+  int tenths = 0;
+  bool operator==(const Tenths&) const = default;
+};
+// "71.2", "-0.5", "+1.0" with a sign when `sign` (the playing conditions).
+std::string tenths_text(Tenths value, bool sign = false);
+
 // One value of a round: none (an empty cell, JSON null), a number, yes or no, or a text.
-using FieldValue = std::variant<std::monostate, long long, bool, std::string>;
+using FieldValue = std::variant<std::monostate, long long, bool, std::string, Tenths>;
 
 // The value of a field (hole 1 to 18 for a per-hole one). The nine a nine-hole round did
 // not play has no hole scores and no total.
 FieldValue field_value(const RoundEntry& entry, RoundFieldId id, int hole = 0);
 
-// The tee and details of a round for its entry: the tee's name from the course the round
-// was played at (empty when the course or the tee is not configured), the details as found
-// (none: all not recorded).
+// The tee and details of a round for its entry: the tee's name, rating and slope as stored
+// with the round (or, for a round saved by number, from the course it was played at; empty
+// when the course or the tee is not configured), the details as found (none: all not
+// recorded).
 EntryDetails entry_details(const CourseTable& courses, const RoundRecord& record,
                            const std::optional<RoundDetails>& details);
 

@@ -10,6 +10,7 @@
 #include "data/cp437.h"
 #include "data/csv.h"
 #include "data/data_files.h"
+#include "data/played_tee.h"
 #include "data/round_fields.h"
 #include "data/round_holes.h"
 
@@ -148,7 +149,8 @@ struct DetailColumns {
 // The positions of the columns an import uses, found once from the header by the names of
 // the round's fields.
 struct RoundColumns {
-  std::optional<std::size_t> year, date, course, front, back, total, deleted, played, tee;
+  std::optional<std::size_t> year, date, course, front, back, total, deleted, played, tee,
+      tee_rating, tee_slope, pcc;
   HoleColumns holes;
   std::vector<DetailColumns> details;  // each per-hole detail field of the table
 
@@ -162,6 +164,9 @@ struct RoundColumns {
         deleted(columns.find(csv_header(RoundFieldId::Deleted))),
         played(columns.find(csv_header(RoundFieldId::Holes))),
         tee(columns.find(csv_header(RoundFieldId::Tee))),
+        tee_rating(columns.find(csv_header(RoundFieldId::TeeRating))),
+        tee_slope(columns.find(csv_header(RoundFieldId::TeeSlope))),
+        pcc(columns.find(csv_header(RoundFieldId::Pcc))),
         holes(hole_columns(columns, RoundFieldId::Scores)) {
     for (const RoundField& field : kRoundFields)
       if (is_detail_field(field.id) && field.per_hole)
@@ -235,7 +240,8 @@ class RowChecker {
                                          const RoundRecord& record,
                                          std::vector<std::string>& problems) const {
     RoundDetails details;
-    details.tee = tee_of(unguard_formula(field(columns_.tee)), course, problems);
+    details.played_tee = played_tee_of(field, course, problems);
+    details.pcc_tenths = pcc_of(trimmed(field(columns_.pcc)), problems);
     for (const DetailColumns& detail : columns_.details) {
       const RoundFieldId id = detail.id;
       for (int hole = 1; hole <= kHoles; ++hole) {
@@ -261,14 +267,17 @@ class RowChecker {
   static HoleCount& hole_count(HoleDetails& hole, RoundFieldId id) {
     if (id == RoundFieldId::Putts) return hole.putts;
     if (id == RoundFieldId::Penalties) return hole.penalties;
+    if (id == RoundFieldId::FirstPutt) return hole.first_putt;
     return hole.bunkers;
   }
 
-  // A count of 0 to 9; putts no more than the strokes of the hole (when they are known).
+  // A count of 0 to 9 (a first putt 0 to 99 feet); putts no more than the strokes of the
+  // hole (when they are known).
   static HoleCount count_of(RoundFieldId id, std::string_view text, int hole, int strokes,
                             std::vector<std::string>& problems) {
     const std::optional<int> count = whole_number(text);
-    if (!count || *count > kMostPerHole) {
+    const int most = id == RoundFieldId::FirstPutt ? kLongestFirstPutt : kMostPerHole;
+    if (!count || *count > most) {
       problems.push_back(not_allowed(id, text, hole));
       return std::nullopt;
     }
@@ -294,6 +303,75 @@ class RowChecker {
       return std::nullopt;
     }
     return fairway;
+  }
+
+  // The tee the row names, as it is to be stored: a configured tee by its name, its rating
+  // and slope as zelko.toml gives them; or, with `tee_rating` and `tee_slope` given, the tee
+  // as the row names and rates it (a tee no longer configured, the course's own one tee).
+  template <class Field>
+  std::optional<PlayedTee> played_tee_of(const Field& field, int course,
+                                         std::vector<std::string>& problems) const {
+    const std::string_view rating_text = trimmed(field(columns_.tee_rating));
+    const std::string_view slope_text = trimmed(field(columns_.tee_slope));
+    const std::string_view name_text = unguard_formula(field(columns_.tee));
+    if (rating_text.empty() && slope_text.empty()) {
+      const std::optional<int> number = tee_of(name_text, course, problems);
+      if (!number) return std::nullopt;
+      return configured_played_tee(courses_, course, *number);
+    }
+    const std::optional<int> rating = tenths_of(rating_text);
+    if (!rating || *rating < 400 || *rating > 900) {
+      problems.push_back(not_allowed(RoundFieldId::TeeRating, rating_text));
+      return std::nullopt;
+    }
+    const std::optional<int> slope = whole_number(slope_text);
+    if (!slope || *slope < 55 || *slope > 155) {
+      problems.push_back(not_allowed(RoundFieldId::TeeSlope, slope_text));
+      return std::nullopt;
+    }
+    const std::optional<std::string> name = cp437_exactly(trimmed(name_text));
+    if (!name || name->size() > kTeeNameLength) {
+      problems.push_back(csv_header(RoundFieldId::Tee) + " " + shown_text(name_text) + " " +
+                         (name ? "is longer than " + std::to_string(kTeeNameLength) + " characters"
+                               : why_not_cp437(name_text)));
+      return std::nullopt;
+    }
+    if (course == 0) return std::nullopt;  // the course is named wrong already
+    PlayedTee played;
+    played.name = *name;
+    played.rating_tenths = rating;
+    played.slope = slope;
+    if (const std::optional<PlayedTee> now = configured_played_tee(courses_, course, 1))
+      played.par = now->par;
+    return played;
+  }
+
+  // A number of at most one decimal in tenths: "71", "71.2", "-0.5", "+1.0".
+  static std::optional<int> tenths_of(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+      negative = text.front() == '-';
+      text.remove_prefix(1);
+    }
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view tenth = point == std::string_view::npos ? "0" : text.substr(point + 1);
+    if (whole.empty() || whole.size() > 3 || !all_digits(whole) || tenth.size() != 1 ||
+        !all_digits(tenth))
+      return std::nullopt;
+    const int value = std::stoi(std::string(whole)) * 10 + (tenth.front() - '0');
+    return negative ? -value : value;
+  }
+
+  // The playing conditions calculation of a cell: -1.0 to +3.0; none for an empty cell.
+  static std::optional<int> pcc_of(std::string_view text, std::vector<std::string>& problems) {
+    if (text.empty()) return std::nullopt;
+    const std::optional<int> tenths = tenths_of(text);
+    if (!tenths || *tenths < kLeastPccTenths || *tenths > kMostPccTenths) {
+      problems.push_back(not_allowed(RoundFieldId::Pcc, text));
+      return std::nullopt;
+    }
+    return tenths;
   }
 
   // The number of the course's tee that a cell names, by the rule its names differ by.

@@ -19,6 +19,7 @@
 #include "base/stop_request.h"
 #include "data/details_file.h"
 #include "data/file_io.h"
+#include "data/round_edit.h"
 
 namespace zelko {
 namespace fs = std::filesystem;
@@ -229,7 +230,8 @@ YearFile::YearFile(YearFile&& other) noexcept
       read_only_(other.read_only_),
       locked_(std::exchange(other.locked_, false)),
       remove_if_unused_(std::exchange(other.remove_if_unused_, false)),
-      record_count_(std::exchange(other.record_count_, 0)) {}
+      record_count_(std::exchange(other.record_count_, 0)),
+      resolve_tees_(std::move(other.resolve_tees_)) {}
 
 YearFile& YearFile::operator=(YearFile&& other) noexcept {
   if (this != &other) {
@@ -241,6 +243,7 @@ YearFile& YearFile::operator=(YearFile&& other) noexcept {
     locked_ = std::exchange(other.locked_, false);
     remove_if_unused_ = std::exchange(other.remove_if_unused_, false);
     record_count_ = std::exchange(other.record_count_, 0);
+    resolve_tees_ = std::move(other.resolve_tees_);
   }
   return *this;
 }
@@ -382,7 +385,10 @@ void YearFile::take_lock(const std::chrono::milliseconds* limit) {
     release_lock();
     open_descriptor(false);
   }
-  if (!read_only_) finish_unfinished_append();
+  if (!read_only_) {
+    finish_unfinished_append();
+    finish_unfinished_change(path_);
+  }
 }
 
 void YearFile::release_lock() noexcept {
@@ -498,10 +504,34 @@ void YearFile::rewrite(long n, const RoundRecord& record) {
   if (n < 1 || n > count)
     throw_file_fault(path_, FileOperation::Write, FileFault::NoSuchRecord,
                      name() + " has no record " + std::to_string(n));
+  upgrade_side_file_locked();
   const RecordBytes encoded = encode_record(record);
   write_or_throw(fd_.get(), std::string(encoded.begin(), encoded.end()), record_offset(n), path_);
   record_count_ = count;
   remove_if_unused_ = false;
+}
+
+void YearFile::with_lock(const std::function<void()>& work) {
+  require_writable();
+  const LockScope lock(*this);
+  record_count_ = count_records();
+  work();
+}
+
+bool YearFile::upgrade_side_file() {
+  require_writable();
+  const LockScope lock(*this);
+  return upgrade_side_file_locked();
+}
+
+bool YearFile::upgrade_side_file_locked() {
+  // The year file is read only for a side file that needs upgrading: every other write of
+  // the year costs one look at the side file's header.
+  const fs::path side_file = details_path_beside(path_);
+  const DetailsReader reader(side_file);
+  if (!reader.exists() || reader.file_problem() || reader.version() != kDetailsV1FormatVersion)
+    return false;
+  return upgrade_details_file(side_file, scan().records, resolve_tees_);
 }
 
 namespace {
@@ -574,6 +604,7 @@ void append_whole(std::span<YearFileAppend> appends) {
     YearFile& file = *append.file;
     file.require_writable();
     locks.push_back(std::make_unique<YearFile::LockScope>(file));
+    file.upgrade_side_file_locked();
     const off_t size = file.file_size();
     const long whole = whole_records(size);
     const long count = static_cast<long>(append.records.size());

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "base/unique_fd.h"
 #include "data/data_file_error.h"
+#include "data/details_file.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
 
@@ -105,6 +107,18 @@ class YearFile {
   // Writes record n (1 to the record count) in place.
   void rewrite(long n, const RoundRecord& record);
 
+  // How a version 1 side file beside this file turns its tee numbers into tees when a write
+  // of this object upgrades it (by tee_resolver of the folder's courses); without one the
+  // numbers are kept as they are.
+  void resolve_tees_by(TeeResolver resolve) { resolve_tees_ = std::move(resolve); }
+  // Upgrades a version 1 side file beside this file to version 2 (see upgrade_details_file),
+  // under the lock; nothing for a side file of version 2 or none. Every write of this object
+  // that writes the side file does it first. Returns whether it upgraded.
+  bool upgrade_side_file();
+  // Runs `work` holding the keeper's lock (taken for it unless this object holds it), so that
+  // a change of several files is made by one writer at a time.
+  void with_lock(const std::function<void()>& work);
+
  private:
   friend void append_whole(std::span<YearFileAppend> appends);
   class LockScope;
@@ -112,6 +126,7 @@ class YearFile {
   std::filesystem::path marker_path() const;
   void open_descriptor(bool take_back_made_file);
   void require_writable() const;
+  bool upgrade_side_file_locked();
   void take_lock(const std::chrono::milliseconds* limit);
   void release_lock() noexcept;
   void finish_unfinished_append();
@@ -127,6 +142,7 @@ class YearFile {
   bool locked_ = false;  // the lock is held now (by open_locked for as long as it is open)
   bool remove_if_unused_ = false;
   long record_count_ = 0;
+  TeeResolver resolve_tees_;
 };
 
 // One batch for append_whole: the records go to the end of `file`; `first` is set to the

@@ -75,11 +75,24 @@ std::vector<stats::RatedCourse> rated_courses(const CourseTable& table) {
     course.rating = definition.rating;
     course.slope = definition.slope;
     for (const TeeDefinition& tee : definition.tees)
-      course.tees.push_back({tee.name, tee.rating, tee.slope});
+      course.tees.push_back({tee.name, tee.rating, tee.slope, tee.front_nine, tee.back_nine});
     courses.push_back(course);
   }
   return courses;
 }
+
+namespace {
+
+// The tee a round's details record: the rating and slope stored with it, else its number.
+void take_tee(stats::PlayedRound& round, const RoundDetails& details) {
+  round.tee = static_cast<std::uint8_t>(details.tee.value_or(0));
+  if (!details.played_tee) return;
+  round.stored_rating_tenths =
+      static_cast<std::int16_t>(details.played_tee->rating_tenths.value_or(0));
+  round.stored_slope = static_cast<std::uint8_t>(details.played_tee->slope.value_or(0));
+}
+
+}  // namespace
 
 std::vector<stats::PlayedRound> played_rounds(const LoadedFolder& folder,
                                               const std::vector<std::string>& years,
@@ -101,7 +114,7 @@ std::vector<stats::PlayedRound> played_rounds(const LoadedFolder& folder,
       rounds.push_back(played_round(record, year_number, courses));
       const RoundDetails* found = year->details_of(i);
       if (!found) continue;
-      rounds.back().tee = static_cast<std::uint8_t>(found->tee.value_or(0));
+      take_tee(rounds.back(), *found);
       if (details) details(rounds.back(), *found);
     }
   }

@@ -66,6 +66,15 @@ nlohmann::ordered_json scored_json(const stats::ScoredRound& scored, std::size_t
   json["index_after"] = tenths_json(scored.index_after_tenths);
   json["index_after_text"] = index_text_json(scored.index_after_tenths);
   json["cap"] = cap_json(scored.cap);
+  // Only nine-hole scores carry this key, so every other round's object stays as it was.
+  if (scored.kind == stats::DifferentialKind::NineAndExpected)
+    json["nine_holes"] = {
+        {"rule", "expected"},
+        {"expected_other_nine", stats::expected_nine_tenths(*scored.index_before_tenths) / 10.0},
+        {"estimate", true}};
+  else if (scored.kind == stats::DifferentialKind::TwoNines)
+    json["nine_holes"] = {{"rule", "combine"},
+                          {"first_nine", round_summary_json(*scored.first_nine)}};
   return json;
 }
 
@@ -180,11 +189,12 @@ std::size_t reduced_by_exceptional(std::size_t position) {
   return std::min<std::size_t>(position + 1, stats::kRecordSize);
 }
 
-HandicapReport build_handicap_report(const LoadedFolder& folder) {
+HandicapReport build_handicap_report(const LoadedFolder& folder,
+                                     stats::NineHoleRule nine_hole_rule) {
   HandicapReport report;
   report.courses = rated_courses(folder.config().courses);
   report.rounds = played_rounds(folder, folder.years());
-  report.estimate = stats::estimate_handicap(report.rounds, report.courses);
+  report.estimate = stats::estimate_handicap(report.rounds, report.courses, nine_hole_rule);
   if (report.estimate.index_tenths)
     report.tee_handicaps = stats::tee_handicaps(*report.estimate.index_tenths, report.courses);
   return report;

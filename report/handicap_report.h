@@ -39,8 +39,10 @@ struct HandicapReport {
   bool needs_keys() const { return !rounds.empty() && estimate.scored.empty(); }
 };
 
-// Every year file there is; a folder without one simply has no rounds.
-HandicapReport build_handicap_report(const LoadedFolder& folder);
+// Every year file there is; a folder without one simply has no rounds. Nine-hole scores count
+// by the rule given.
+HandicapReport build_handicap_report(
+    const LoadedFolder& folder, stats::NineHoleRule nine_hole_rule = stats::NineHoleRule::Expected);
 
 // The estimate as zelko handicap --json writes it; with the history, the index after every
 // round too.

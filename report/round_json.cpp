@@ -15,6 +15,8 @@ nlohmann::ordered_json json_of(const FieldValue& value) {
         using Held = std::decay_t<decltype(held)>;
         if constexpr (std::is_same_v<Held, std::monostate>)
           return nullptr;
+        else if constexpr (std::is_same_v<Held, Tenths>)
+          return held.tenths / 10.0;
         else
           return held;
       },
@@ -50,6 +52,8 @@ void append_value(std::string& text, const FieldValue& value) {
     text += *flag ? "true" : "false";
   else if (const auto* words = std::get_if<std::string>(&value))
     text += json_dump(*words);
+  else if (const auto* tenths = std::get_if<Tenths>(&value))
+    text += tenths_text(*tenths);
   else
     text += "null";
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/cp437.h"
+#include "data/played_tee.h"
 #include "data/round_fields.h"
 #include "data/round_text.h"
 #include "data/year_folder.h"
@@ -35,15 +36,13 @@ void add_course(ScorecardReport& card, const CourseTable& table) {
   card.total_yards = whole(table.yard_sum(number, 3));
 }
 
-// The tee of the details, when the course has one of that number; its yards replace the
-// course's.
+// The tee the round was played from (stored with it, or by a number the course has); its
+// yards replace the course's.
 void add_tee(ScorecardReport& card, const CourseTable& table) {
-  if (!card.details || !card.details->tee || card.course_number == 0) return;
-  const std::vector<Tee> tees = course_tees(table, card.course_number);
-  const int number = *card.details->tee;
-  if (number < 1 || number > static_cast<int>(tees.size())) return;
-  card.tee_number = number;
-  card.tee = tees[static_cast<std::size_t>(number - 1)];
+  if (!card.details || card.course_number == 0) return;
+  card.tee = tee_of_round(table, card.round, *card.details);
+  if (!card.tee) return;
+  if (card.details->tee) card.tee_number = *card.details->tee;
   if (card.tee->yards == card.yards) return;
   card.yards = card.tee->yards;
   card.front_yards = nine_sum(card.yards, 1);

@@ -19,24 +19,69 @@ constexpr int kStrokesForParPlusFive = 4;
 constexpr int kOneOffHundredths = 700;
 constexpr int kTwoOffHundredths = 1000;
 
+constexpr int kNineHoles = 9;
+constexpr int kStrokeTenths = 10;
+constexpr int kExpectedPerIndexThousandth = 52;  // 0.52 x index, the index in tenths
+constexpr int kExpectedBaseThousandths = 1200;   // + 1.2
+
 struct Candidate {
   long day;
   const PlayedRound* round;
   const RatedCourse* course;
+  HolesPlayed played = HolesPlayed::Eighteen;
 };
+
+int first_hole_of(HolesPlayed nine) {
+  return nine == HolesPlayed::BackNine ? kNineHoles + 1 : 1;
+}
 
 bool every_hole_played(const PlayedRound& round) {
   return std::all_of(round.holes.begin(), round.holes.end(), [](int s) { return s >= 1; });
+}
+
+bool every_hole_of_nine_played(const PlayedRound& round, HolesPlayed nine) {
+  const auto first = round.holes.begin() + first_hole_of(nine) - 1;
+  return std::all_of(first, first + kNineHoles, [](int s) { return s >= 1; });
+}
+
+// The conditions value of a round in tenths of a stroke: a nine carries half the day's.
+int conditions_tenths(const PlayedRound& round, bool nine) {
+  if (!round.pcc) return 0;
+  return *round.pcc * (nine ? kStrokeTenths / 2 : kStrokeTenths);
+}
+
+// The rating and slope of the nine a round played, from the tee it was played from, when
+// that tee gives them; the one tee of a course without tee tables has none.
+std::optional<TeeRating> nine_rating_played(const RatedCourse& course, int tee, HolesPlayed nine) {
+  if (course.tees.empty() || !course.has_tee(tee)) return std::nullopt;
+  if (tee == 0 && course.has_rating_and_slope()) return std::nullopt;  // the course's own tee
+  const RatedTee& played = course.tees[static_cast<std::size_t>(tee == 0 ? 0 : tee - 1)];
+  const std::optional<NineRating>& rating =
+      nine == HolesPlayed::BackNine ? played.back_nine : played.front_nine;
+  if (!rating) return std::nullopt;
+  return TeeRating{rating_tenths(rating->rating), rating->slope};
+}
+
+// A nine-hole round counts only from a tee that rates its nine; otherwise it stays out as a
+// nine-hole score, as it always did.
+std::optional<Exclusion> nine_reason_before_replay(const PlayedRound& round,
+                                                   const RatedCourse* course, HolesPlayed nine) {
+  if (!course || !rating_played(*course, round.tee) ||
+      !nine_rating_played(*course, round.tee, nine))
+    return Exclusion::NineHoleRound;
+  if (!every_hole_of_nine_played(round, nine)) return Exclusion::HoleNotPlayed;
+  return std::nullopt;
 }
 
 // The first reason a round cannot count before the replay; the stroke index is only
 // needed once there is an index, which the replay knows.
 std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const RatedCourse* course) {
   if (!play_day(round.date.view())) return Exclusion::DateNotMmDdYyyy;
-  if (is_nine_hole_round(holes_played(round.holes))) return Exclusion::NineHoleRound;
+  const HolesPlayed played = holes_played(round.holes);
+  if (is_nine_hole_round(played)) return nine_reason_before_replay(round, course, played);
   if (!course) return Exclusion::CourseNotConfigured;
-  if (!course->has_tee(round.tee)) return Exclusion::TeeNotConfigured;
-  if (!rating_played(*course, round.tee)) return Exclusion::NoRatingAndSlope;
+  if (!round.has_stored_rating() && !course->has_tee(round.tee)) return Exclusion::TeeNotConfigured;
+  if (!rating_of_round(*course, round)) return Exclusion::NoRatingAndSlope;
   if (!every_hole_played(round)) return Exclusion::HoleNotPlayed;
   return std::nullopt;
 }
@@ -126,26 +171,115 @@ void take_exceptional_reduction(std::vector<ScoredRound>& scored, int reduction)
     scored[i].reduction_tenths = static_cast<std::int16_t>(scored[i].reduction_tenths + reduction);
 }
 
+// The strokes a round received on each hole at a course handicap (a nine's for a nine).
+std::optional<std::array<int, kHoles>> strokes_on(const PlayedRound& round,
+                                                  const RatedCourse& course,
+                                                  std::optional<int> handicap) {
+  if (!handicap || !course.stroke_index) return std::nullopt;
+  const HolesPlayed played = holes_played(round.holes);
+  if (!is_nine_hole_round(played)) return strokes_received(*handicap, *course.stroke_index);
+  return nine_hole_strokes_received(*handicap, first_hole_of(played), *course.stroke_index);
+}
+
+std::optional<int> wider(const std::optional<std::int16_t>& value) {
+  return value ? std::optional<int>(*value) : std::nullopt;
+}
+
 std::optional<std::array<int, kHoles>> strokes_of(const ScoredRound& scored) {
-  if (!scored.course_handicap || !scored.course->stroke_index) return std::nullopt;
-  return strokes_received(*scored.course_handicap, *scored.course->stroke_index);
+  return strokes_on(*scored.round, *scored.course, wider(scored.course_handicap));
+}
+
+// What a nine-hole round gives: its adjusted score against its nine's rating and slope.
+struct NineScore {
+  const PlayedRound* round = nullptr;
+  const RatedCourse* course = nullptr;
+  int gross = 0;
+  int adjusted = 0;
+  TeeRating rating;
+  std::optional<int> handicap;  // the nine's course handicap, with an index
+  int conditions_tenths = 0;
+};
+
+NineScore score_nine(const Candidate& candidate, std::optional<int> index) {
+  const RatedCourse& course = *candidate.course;
+  const PlayedRound& round = *candidate.round;
+  NineScore nine;
+  nine.round = &round;
+  nine.course = &course;
+  nine.rating = *nine_rating_played(course, round.tee, candidate.played);
+  if (index) {
+    const TeeRating eighteen = *rating_played(course, round.tee);
+    nine.handicap = nine_hole_course_handicap(
+        course_handicap(*index, eighteen.slope, eighteen.rating_tenths, course.par_total()));
+  }
+  nine.gross = std::accumulate(round.holes.begin(), round.holes.end(), 0);
+  nine.adjusted =
+      adjusted_gross_score(round.holes, course.par, strokes_on(round, course, nine.handicap));
+  nine.conditions_tenths = conditions_tenths(round, true);
+  return nine;
+}
+
+ScoredRound scored_base(const Candidate& candidate, std::optional<int> index) {
+  ScoredRound scored;
+  scored.round = candidate.round;
+  scored.course = candidate.course;
+  scored.day = static_cast<std::int32_t>(candidate.day);
+  if (index) scored.index_before_tenths = static_cast<std::int16_t>(*index);
+  return scored;
+}
+
+// Under the rules since 2024: the nine's differential and the expected one of the other nine.
+ScoredRound score_nine_and_expected(const Candidate& candidate, int index) {
+  const NineScore nine = score_nine(candidate, index);
+  ScoredRound scored = scored_base(candidate, index);
+  scored.kind = DifferentialKind::NineAndExpected;
+  scored.course_handicap = static_cast<std::int16_t>(*nine.handicap);
+  scored.gross = static_cast<std::int16_t>(nine.gross);
+  scored.adjusted_gross = static_cast<std::int16_t>(nine.adjusted);
+  const int differential = nine_hole_differential_tenths(
+      nine.adjusted, nine.rating.rating_tenths, nine.rating.slope, index, nine.conditions_tenths);
+  scored.differential_tenths = static_cast<std::int16_t>(differential);
+  // The differential is rounded once from its unrounded parts; against the index it is taken
+  // as that rounded value.
+  scored.hundredths_below = static_cast<std::int16_t>(kStrokeTenths * (index - differential));
+  return scored;
+}
+
+// Under the older rule: two nines in date order as one 18-hole score, dated by the later.
+ScoredRound score_two_nines(const NineScore& first, const Candidate& candidate,
+                            std::optional<int> index) {
+  const NineScore second = score_nine(candidate, index);
+  ScoredRound scored = scored_base(candidate, index);
+  scored.kind = DifferentialKind::TwoNines;
+  scored.first_nine = first.round;
+  scored.first_course = first.course;
+  if (second.handicap) scored.course_handicap = static_cast<std::int16_t>(*second.handicap);
+  if (first.handicap) scored.first_nine_handicap = static_cast<std::int16_t>(*first.handicap);
+  scored.gross = static_cast<std::int16_t>(first.gross + second.gross);
+  const int adjusted = first.adjusted + second.adjusted;
+  scored.adjusted_gross = static_cast<std::int16_t>(adjusted);
+  const int rating = first.rating.rating_tenths + second.rating.rating_tenths;
+  const int slope = combined_slope(first.rating.slope, second.rating.slope);
+  const int conditions = first.conditions_tenths + second.conditions_tenths;
+  scored.differential_tenths =
+      static_cast<std::int16_t>(score_differential_tenths(adjusted, rating, slope, conditions));
+  if (index)
+    scored.hundredths_below = static_cast<std::int16_t>(
+        hundredths_below_index(*index, adjusted, rating, slope, conditions));
+  return scored;
 }
 
 ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   const RatedCourse& course = *candidate.course;
   // A candidate's tee has a rating and slope: rounds without are left out before.
-  const TeeRating tee = *rating_played(course, candidate.round->tee);
+  const TeeRating tee = *rating_of_round(course, *candidate.round);
   const int rating = tee.rating_tenths;
   const int slope = tee.slope;
-  ScoredRound scored;
-  scored.round = candidate.round;
-  scored.course = candidate.course;
-  scored.day = static_cast<std::int32_t>(candidate.day);
-  if (index) {
-    scored.index_before_tenths = static_cast<std::int16_t>(*index);
+  ScoredRound scored = scored_base(candidate, index);
+  if (index)
     scored.course_handicap =
         static_cast<std::int16_t>(course_handicap(*index, slope, rating, course.par_total()));
-  }
+  const int conditions = conditions_tenths(*candidate.round, false);
   // Every hole is a score of a round record and capped, and the rating and slope are in
   // their ranges, so the figures stay far inside 16 bits.
   const std::array<std::int16_t, kHoles>& holes = candidate.round->holes;
@@ -153,10 +287,10 @@ ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   const int adjusted = adjusted_gross_score(holes, course.par, strokes_of(scored));
   scored.adjusted_gross = static_cast<std::int16_t>(adjusted);
   scored.differential_tenths =
-      static_cast<std::int16_t>(score_differential_tenths(adjusted, rating, slope));
+      static_cast<std::int16_t>(score_differential_tenths(adjusted, rating, slope, conditions));
   if (index)
-    scored.hundredths_below =
-        static_cast<std::int16_t>(hundredths_below_index(*index, adjusted, rating, slope));
+    scored.hundredths_below = static_cast<std::int16_t>(
+        hundredths_below_index(*index, adjusted, rating, slope, conditions));
   return scored;
 }
 
@@ -184,7 +318,7 @@ std::vector<Candidate> rounds_that_may_count(const std::vector<PlayedRound>& rou
       excluded.push_back({&round, *reason});
       continue;
     }
-    candidates.push_back({*play_day(round.date.view()), &round, course});
+    candidates.push_back({*play_day(round.date.view()), &round, course, holes_played(round.holes)});
   }
   stable_sort_unless_in_order(candidates.begin(), candidates.end(),
                               [](const Candidate& a, const Candidate& b) { return a.day < b.day; });
@@ -193,9 +327,57 @@ std::vector<Candidate> rounds_that_may_count(const std::vector<PlayedRound>& rou
 
 }  // namespace
 
-int score_differential_tenths(int adjusted_gross, int rating_tenths, int slope) {
-  return static_cast<int>(divide_half_up(
-      static_cast<long long>(kSlopeStandard) * (10LL * adjusted_gross - rating_tenths), slope));
+int score_differential_tenths(int adjusted_gross, int rating_tenths, int slope,
+                              int conditions_tenths) {
+  return static_cast<int>(
+      divide_half_up(static_cast<long long>(kSlopeStandard) *
+                         (10LL * adjusted_gross - rating_tenths - conditions_tenths),
+                     slope));
+}
+
+int expected_nine_thousandths(int index_tenths) {
+  return kExpectedPerIndexThousandth * index_tenths + kExpectedBaseThousandths;
+}
+
+int expected_nine_tenths(int index_tenths) {
+  return static_cast<int>(divide_half_up(expected_nine_thousandths(index_tenths), 100));
+}
+
+int nine_hole_differential_tenths(int adjusted_nine, int nine_rating_tenths, int nine_slope,
+                                  int index_tenths, int conditions_tenths) {
+  // In thousandths of a stroke over the slope: 100 x 113 x (10 x adjusted - rating - PCC)
+  // for the nine, the expected other nine times the slope.
+  const long long nine =
+      100LL * kSlopeStandard * (10LL * adjusted_nine - nine_rating_tenths - conditions_tenths);
+  const long long expected =
+      static_cast<long long>(expected_nine_thousandths(index_tenths)) * nine_slope;
+  return static_cast<int>(divide_half_up(nine + expected, 100LL * nine_slope));
+}
+
+int combined_slope(int first_slope, int second_slope) {
+  return static_cast<int>(divide_half_up(first_slope + second_slope, 2));
+}
+
+int nine_hole_course_handicap(int course_handicap) {
+  return static_cast<int>(divide_half_up(course_handicap, 2));
+}
+
+std::array<int, kHoles> nine_hole_strokes_received(int nine_course_handicap, int first_hole,
+                                                   const std::array<int, kHoles>& stroke_index) {
+  const auto first = static_cast<std::size_t>(first_hole - 1);
+  // The place of each hole of the nine among the nine, by stroke index.
+  std::array<std::size_t, kNineHoles> order{};
+  std::iota(order.begin(), order.end(), first);
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return stroke_index[a] < stroke_index[b]; });
+  std::array<int, kNineHoles> rank{};
+  for (std::size_t place = 0; place < order.size(); ++place)
+    rank[order[place] - first] = static_cast<int>(place) + 1;
+  std::array<int, kNineHoles> nine{};
+  give_out_strokes(nine_course_handicap, rank, nine);
+  std::array<int, kHoles> received{};
+  std::copy(nine.begin(), nine.end(), received.begin() + static_cast<std::ptrdiff_t>(first));
+  return received;
 }
 
 int course_handicap(int index_tenths, int slope, int rating_tenths, int par) {
@@ -207,18 +389,23 @@ int course_handicap(int index_tenths, int slope, int rating_tenths, int par) {
 
 std::array<int, kHoles> strokes_received(int course_handicap,
                                          const std::array<int, kHoles>& stroke_index) {
+  std::array<int, kHoles> received{};
+  give_out_strokes(course_handicap, stroke_index, received);
+  return received;
+}
+
+void give_out_strokes(int course_handicap, std::span<const int> rank, std::span<int> received) {
+  const int holes = static_cast<int>(rank.size());
   const int strokes = course_handicap < 0 ? -course_handicap : course_handicap;
   const int sign = course_handicap < 0 ? -1 : 1;
-  const int every_hole = strokes / kHoles;
-  const int extra = strokes % kHoles;
-  std::array<int, kHoles> received{};
-  for (std::size_t h = 0; h < kHoles; ++h) {
-    // Strokes go to the hardest holes (stroke index 1 up); strokes given back come from
-    // the easiest (18 down).
-    const bool gets_extra = sign > 0 ? stroke_index[h] <= extra : stroke_index[h] > kHoles - extra;
+  const int every_hole = strokes / holes;
+  const int extra = strokes % holes;
+  for (std::size_t h = 0; h < rank.size(); ++h) {
+    // Strokes go to the hardest holes (rank 1 up); strokes given back come from the
+    // easiest (the last rank down).
+    const bool gets_extra = sign > 0 ? rank[h] <= extra : rank[h] > holes - extra;
     received[h] = sign * (every_hole + (gets_extra ? 1 : 0));
   }
-  return received;
 }
 
 HoleMaximum maximum_hole_score(int par, std::optional<int> strokes_received) {
@@ -238,16 +425,24 @@ int adjusted_gross_score(const std::array<std::int16_t, kHoles>& holes,
   return total;
 }
 
-CutHoles cut_holes(const ScoredRound& scored) {
-  const std::optional<std::array<int, kHoles>> strokes = strokes_of(scored);
-  CutHoles cut;
-  for (std::size_t h = 0; h < kHoles; ++h) {
+void add_cut_holes(CutHoles& cut, const PlayedRound& round, const RatedCourse& course,
+                   const std::optional<std::array<int, kHoles>>& strokes) {
+  for (std::size_t h = 0; h < kHoles && cut.count < cut.holes.size(); ++h) {
     const std::optional<int> received = strokes ? std::optional<int>((*strokes)[h]) : std::nullopt;
-    const HoleMaximum maximum = maximum_hole_score(scored.course->par[h], received);
-    const int played = scored.round->holes[h];
+    const HoleMaximum maximum = maximum_hole_score(course.par[h], received);
+    const int played = round.holes[h];
     if (played > maximum.strokes)
       cut.holes[cut.count++] = {static_cast<int>(h) + 1, played, maximum};
   }
+}
+
+CutHoles cut_holes(const ScoredRound& scored) {
+  CutHoles cut;
+  if (scored.first_nine)
+    add_cut_holes(
+        cut, *scored.first_nine, *scored.first_course,
+        strokes_on(*scored.first_nine, *scored.first_course, wider(scored.first_nine_handicap)));
+  add_cut_holes(cut, *scored.round, *scored.course, strokes_of(scored));
   return cut;
 }
 
@@ -324,11 +519,13 @@ int index_in_force(int calculated_tenths, std::optional<int> low_index_tenths) {
   return capped_index(calculated_tenths, low_index_tenths).index_tenths;
 }
 
-int hundredths_below_index(int index_tenths, int adjusted_gross, int rating_tenths, int slope) {
-  // index - 113 x (10 x adjusted - rating) / (10 x slope), in hundredths, over the slope.
+int hundredths_below_index(int index_tenths, int adjusted_gross, int rating_tenths, int slope,
+                           int conditions_tenths) {
+  // index - 113 x (10 x adjusted - rating - PCC) / (10 x slope), in hundredths, over the slope.
   const long long numerator =
       10LL * index_tenths * slope -
-      10LL * kSlopeStandard * (10LL * adjusted_gross - static_cast<long long>(rating_tenths));
+      10LL * kSlopeStandard *
+          (10LL * adjusted_gross - static_cast<long long>(rating_tenths) - conditions_tenths);
   return static_cast<int>(divide_floor(numerator, slope));
 }
 
@@ -354,12 +551,18 @@ std::string exclusion_text(Exclusion reason) {
       return "a nine-hole score, not turned into an 18-hole differential";
     case Exclusion::TeeNotConfigured:
       return "its tee is not one of the course's tees in zelko.toml";
+    case Exclusion::NoExpectedScore:
+      return "a nine-hole score before there is an index (54 holes): no expected score for "
+             "the other nine";
+    case Exclusion::NineNotCombined:
+      return "a nine-hole score waiting for another nine to make 18 holes with";
   }
   return "";
 }
 
 HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
-                                   const std::vector<RatedCourse>& courses) {
+                                   const std::vector<RatedCourse>& courses,
+                                   NineHoleRule nine_hole_rule) {
   HandicapEstimate estimate;
   const std::vector<Candidate> candidates =
       rounds_that_may_count(rounds, courses, estimate.excluded);
@@ -368,12 +571,27 @@ HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
   LowIndexWindow window;
   SortedRecord record;
   std::optional<int> index;
+  std::optional<NineScore> waiting_nine;  // the older rule's first nine of the next pair
   for (const Candidate& candidate : candidates) {
     if (index && !candidate.course->stroke_index) {
       estimate.excluded.push_back({candidate.round, Exclusion::NoStrokeIndex});
       continue;
     }
-    scored.push_back(score_round(candidate, index));
+    if (!is_nine_hole_round(candidate.played)) {
+      scored.push_back(score_round(candidate, index));
+    } else if (nine_hole_rule == NineHoleRule::Expected) {
+      if (!index) {
+        estimate.excluded.push_back({candidate.round, Exclusion::NoExpectedScore});
+        continue;
+      }
+      scored.push_back(score_nine_and_expected(candidate, *index));
+    } else if (!waiting_nine) {
+      waiting_nine = score_nine(candidate, index);
+      continue;
+    } else {
+      scored.push_back(score_two_nines(*waiting_nine, candidate, index));
+      waiting_nine.reset();
+    }
     ScoredRound& round = scored.back();
     const int reduction =
         round.hundredths_below ? exceptional_reduction_tenths(*round.hundredths_below) : 0;
@@ -392,6 +610,7 @@ HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
     }
     if (index) round.index_after_tenths = static_cast<std::int16_t>(*index);
   }
+  if (waiting_nine) estimate.excluded.push_back({waiting_nine->round, Exclusion::NineNotCombined});
   estimate.index_tenths = index;
   mark_counted(scored);
   return estimate;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,39 @@ constexpr int kSoftCapTenths = 30;
 constexpr int kHardCapTenths = 50;
 constexpr int kLowIndexDays = 365;
 
-// (113 / slope) x (adjusted gross score - course rating), to the nearest tenth; a value
-// half-way goes up, so -1.55 gives -1.5.
-int score_differential_tenths(int adjusted_gross, int rating_tenths, int slope);
+// (113 / slope) x (adjusted gross score - course rating - playing conditions), to the
+// nearest tenth; a value half-way goes up, so -1.55 gives -1.5. The playing conditions value
+// of an 18-hole round is its PCC (10 tenths a stroke); a nine carries half the day's.
+int score_differential_tenths(int adjusted_gross, int rating_tenths, int slope,
+                              int conditions_tenths = 0);
+
+// The expected score differential of a nine not played, from the index in force: 0.52 x
+// index + 1.2. The Rules of Handicapping do not publish their formula: this one is an
+// estimate. In thousandths of a stroke, exact; expected_nine_tenths to the nearest tenth.
+int expected_nine_thousandths(int index_tenths);
+int expected_nine_tenths(int index_tenths);
+
+// The 18-hole differential of a nine-hole score: the nine's own differential (its rating
+// and slope, the conditions value) plus the expected differential of the other nine, taken
+// unrounded and rounded once, a half up.
+int nine_hole_differential_tenths(int adjusted_nine, int nine_rating_tenths, int nine_slope,
+                                  int index_tenths, int conditions_tenths = 0);
+
+// Two nines in date order as one 18-hole score (the rule before 2024): their adjusted
+// scores and ratings added, their slopes averaged (to a whole number, a half up).
+int combined_slope(int first_slope, int second_slope);
+
+// The course handicap of a nine: half the 18-hole course handicap, a half rounded up (15
+// gives 8, a plus 3 gives a plus 1). Net scores and the maximum hole scores of a nine both
+// take their strokes by it.
+int nine_hole_course_handicap(int course_handicap);
+
+// The strokes received on the holes of one nine (holes 1 to 9, or 10 to 18) from that nine's
+// course handicap: given out over the nine's holes in the order of their stroke indexes
+// (the hardest of the nine first), one round of nine at a time; a plus handicap gives strokes
+// back from the easiest of the nine. Holes of the other nine receive 0.
+std::array<int, kHoles> nine_hole_strokes_received(int nine_course_handicap, int first_hole,
+                                                   const std::array<int, kHoles>& stroke_index);
 
 // index x slope / 113 + (rating - par), to a whole number, .5 up.
 int course_handicap(int index_tenths, int slope, int rating_tenths, int par);
@@ -31,6 +62,11 @@ int course_handicap(int index_tenths, int slope, int rating_tenths, int par);
 // round of 18 at a time; a plus handicap gives strokes back from stroke index 18 up.
 std::array<int, kHoles> strokes_received(int course_handicap,
                                          const std::array<int, kHoles>& stroke_index);
+
+// The one rule of giving out strokes over any number of holes: `rank` holds each hole's place
+// from the hardest (1) to the easiest (rank.size()); received[h] gets the strokes of hole h,
+// one round of the holes at a time, a plus handicap giving strokes back from the easiest.
+void give_out_strokes(int course_handicap, std::span<const int> rank, std::span<int> received);
 
 // The most a hole counts for the handicap, and by which rule.
 enum class HoleCap {
@@ -85,7 +121,8 @@ int index_in_force(int calculated_tenths, std::optional<int> low_index_tenths);
 // How far a score's differential lies below an index, in hundredths, rounded down. The
 // differential is taken unrounded, (113 / slope) x (adjusted gross score - course rating),
 // so that 8.0456 is 6.95 below 15.0, not 7.0.
-int hundredths_below_index(int index_tenths, int adjusted_gross, int rating_tenths, int slope);
+int hundredths_below_index(int index_tenths, int adjusted_gross, int rating_tenths, int slope,
+                           int conditions_tenths = 0);
 
 // The reduction an exceptional score brings to each of the most recent 20 differentials:
 // 1.0 for 7.00 to 9.99 below the index in force, 2.0 for 10.00 or more.
@@ -97,8 +134,10 @@ enum class Exclusion {
   NoRatingAndSlope,
   HoleNotPlayed,
   NoStrokeIndex,
-  NineHoleRound,
-  TeeNotConfigured
+  NineHoleRound,  // a nine without a rating and slope of its own from its tee
+  TeeNotConfigured,
+  NoExpectedScore,  // a nine before there is an index (54 holes): nothing to add to it
+  NineNotCombined   // the last nine of the older rule, waiting for another nine
 };
 // Why a round cannot count, as a message says it.
 std::string exclusion_text(Exclusion reason);
@@ -108,17 +147,32 @@ struct ExcludedRound {
   Exclusion reason = Exclusion::DateNotMmDdYyyy;
 };
 
+// What a score differential was made of.
+enum class DifferentialKind : std::uint8_t {
+  Eighteen,
+  NineAndExpected,  // a nine-hole score and the expected differential of the other nine
+  TwoNines          // two nine-hole scores in date order, the older rule
+};
+
+// How nine-hole scores count: the rules since 2024 (the nine and an expected other nine), or
+// the older rule (two nines in date order make one 18-hole score).
+enum class NineHoleRule : std::uint8_t { Expected, Combine };
+
 // Held compactly: a record of many thousand rounds is kept whole for the history.
 struct ScoredRound {
-  const PlayedRound* round = nullptr;
+  const PlayedRound* round = nullptr;  // of two nines, the later one
   const RatedCourse* course = nullptr;
+  const PlayedRound* first_nine = nullptr;  // of two nines, the earlier one, and its course
+  const RatedCourse* first_course = nullptr;
+  DifferentialKind kind = DifferentialKind::Eighteen;
   std::int32_t day = 0;
   std::int16_t gross = 0;
   std::int16_t adjusted_gross = 0;
   std::int16_t differential_tenths = 0;
   std::int16_t reduction_tenths = 0;                // exceptional-score reductions it has taken
   std::optional<std::int16_t> index_before_tenths;  // in force when it was played
-  std::optional<std::int16_t> course_handicap;      // with that index
+  std::optional<std::int16_t> course_handicap;      // with that index; a nine's for a nine
+  std::optional<std::int16_t> first_nine_handicap;  // of two nines, the earlier one's
   std::optional<std::int16_t> hundredths_below;     // the differential below that index
   std::int16_t exceptional_tenths = 0;              // the reduction this score brought
   std::optional<std::int16_t> index_after_tenths;
@@ -173,8 +227,12 @@ struct HandicapEstimate {
 // before those days is not carried in, however long it stayed in force; the index in
 // force, calculated after that previous round, is always among them, and is the low
 // index when nothing lower is.
+//
+// A nine-hole round counts when its tee gives its nine a rating and slope of its own; without
+// them it stays out as before.
 HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
-                                   const std::vector<RatedCourse>& courses);
+                                   const std::vector<RatedCourse>& courses,
+                                   NineHoleRule nine_hole_rule = NineHoleRule::Expected);
 
 // The index over time, for a chart with a time axis: the days from the first index to the
 // last round cut into at most `columns` equal periods. A period with rounds holds the

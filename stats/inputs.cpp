@@ -32,6 +32,11 @@ std::optional<TeeRating> rating_played(const RatedCourse& course, int tee) {
   return TeeRating{rating_tenths(*played->rating), *played->slope};
 }
 
+std::optional<TeeRating> rating_of_round(const RatedCourse& course, const PlayedRound& round) {
+  if (round.has_stored_rating()) return TeeRating{round.stored_rating_tenths, round.stored_slope};
+  return rating_played(course, round.tee);
+}
+
 std::string PlayedRound::label() const {
   return std::to_string(year) + " round " + std::to_string(round_number);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/course_table.h"
 #include "data/round_record.h"
 
 namespace zelko::stats {
@@ -17,6 +18,8 @@ struct RatedTee {
   std::string name;
   std::optional<double> rating;
   std::optional<int> slope;
+  std::optional<NineRating> front_nine = std::nullopt;  // for nine-hole scores
+  std::optional<NineRating> back_nine = std::nullopt;
 
   bool has_rating_and_slope() const { return rating.has_value() && slope.has_value(); }
 };
@@ -55,6 +58,11 @@ struct TeeRating {
 // number is not one of the course's tees.
 std::optional<TeeRating> rating_played(const RatedCourse& course, int tee);
 
+struct PlayedRound;
+// The rating and slope a round was played with: those stored with it, else those of the
+// tee its number names at the course (rating_played).
+std::optional<TeeRating> rating_of_round(const RatedCourse& course, const PlayedRound& round);
+
 // A text of at most N characters held in place: a season of many thousand rounds is kept
 // in memory at once, and most course names are too long for a string's own buffer.
 template <std::size_t N>
@@ -90,6 +98,13 @@ struct PlayedRound {
   std::int16_t back = 0;
   std::int16_t total = 0;  // as stored
   std::uint8_t tee = 0;    // its tee's number among the course's tees; 0 when not recorded
+  // The rating (in tenths) and slope of the tee as stored with the round; 0 when the round
+  // has none stored, and its tee number is resolved through the course instead.
+  std::int16_t stored_rating_tenths = 0;
+  std::uint8_t stored_slope = 0;
+  std::optional<std::int8_t> pcc;  // the playing conditions value of the day, when recorded
+
+  bool has_stored_rating() const { return stored_rating_tenths != 0 && stored_slope != 0; }
 
   // How a note names the round: "1990 round 7".
   std::string label() const;

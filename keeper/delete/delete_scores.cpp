@@ -154,7 +154,7 @@ PageAnswer delete_page_prompt(Program& program) {
 void delete_round(Program& program, long n) {
   RoundRecord round = read_record(program, n);
   round.round_number = 0;
-  write_record(program, n, round);
+  write_record(program, n, round, ChangeKind::Delete);
 }
 
 void delete_scores(Program& program) {

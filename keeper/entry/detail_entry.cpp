@@ -229,6 +229,7 @@ HoleCount hole_count(const HoleDetails& hole, Detail detail) {
 }
 
 std::string tee_name(const CourseTable& courses, int course, const RoundDetails& details) {
+  if (details.played_tee) return details.played_tee->name;  // as the round was saved
   if (!details.tee || course < 1 || course > courses.course_count()) return "";
   const std::vector<Tee> tees = course_tees(courses, course);
   const auto index = static_cast<std::size_t>(*details.tee - 1);

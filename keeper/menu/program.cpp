@@ -4,6 +4,8 @@
 
 #include "data/data_file_error.h"
 #include "data/details_file.h"
+#include "data/played_tee.h"
+#include "data/round_edit.h"
 
 namespace zelko {
 
@@ -54,6 +56,7 @@ void open_year_file(Program& program) {
       throw Failure(FailureKind::FileNotFound, "no year in use to name the data file");
     program.data.year_file.close();  // a file that fails to open stays closed
     program.data.year_file = YearFile::open_to_write(program.data.year_file_path());
+    program.data.year_file.resolve_tees_by(tee_resolver(program.data.courses));
   });
 }
 
@@ -74,8 +77,15 @@ RoundRecord read_record(Program& program, long n) {
   return program.ui.recovery.attempt([&] { return program.data.year_file.read(n); });
 }
 
-void write_record(Program& program, long n, const RoundRecord& record) {
-  program.ui.recovery.attempt([&] { program.data.year_file.rewrite(n, record); });
+void write_record(Program& program, long n, const RoundRecord& record, ChangeKind kind) {
+  // A folder without zelko.toml keeps its files exactly as they always were: no history.
+  const bool with_history = std::filesystem::exists(program.data.folder / kConfigFileName);
+  program.ui.recovery.attempt([&] {
+    if (with_history)
+      change_round(program.data.year_file, n, kind, record, SideChange{});
+    else
+      program.data.year_file.rewrite(n, record);
+  });
 }
 
 long append_round(Program& program, RoundRecord& round) {
@@ -89,10 +99,14 @@ std::optional<RoundDetails> round_details_of(const Program& program, long n,
 
 bool append_round_with_details(Program& program, RoundRecord& round, const RoundDetails& details) {
   bool written = true;
+  // The tee is saved as it stands in zelko.toml now, so that a later change there never
+  // changes the round.
+  RoundDetails saved = details;
+  store_tee_played(saved, program.data.courses, round);
   program.ui.recovery.attempt([&] {
     YearFile& file = program.data.year_file;
     try {
-      return file.append({&round, 1}, {details});
+      return file.append({&round, 1}, {saved});
     } catch (const DataFileError& error) {
       // A side file that cannot take the details (damaged, or not writable) never keeps the
       // round from being saved: the append was taken back whole, so it is made again alone.

@@ -10,6 +10,7 @@
 #include "data/config.h"
 #include "data/course_table.h"
 #include "data/data_files.h"
+#include "data/history_file.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
 #include "data/year_file.h"
@@ -92,8 +93,9 @@ void scan_records(Program& program, Visit&& visit) {
     if (!visit(read_record(program, n))) return;
   }
 }
-// Writes the record in place as record n (1 to the record count).
-void write_record(Program& program, long n, const RoundRecord& record);
+// Writes the record in place as record n (1 to the record count), a change of that `kind`:
+// where zelko.toml exists, the round as it was goes to the year's history file first.
+void write_record(Program& program, long n, const RoundRecord& record, ChangeKind kind);
 // Writes the round as a new record at the end of the file, numbering it from the file as it
 // is at that moment (the number is stored into `round`); returns the round number.
 long append_round(Program& program, RoundRecord& round);

@@ -109,7 +109,7 @@ TEST_F(StartOptionsTest, BadConfigurationGivesItsErrorLinesAndStatus78) {
   const std::string lines =
       "zelko.toml:1:9: paper must be \"letter\" or \"a4\", found \"b5\"\n"
       "zelko.toml:2:1: unknown key \"slope\"; allowed: golfer, paper, printer, details, "
-      "course\n";
+      "baseline, course\n";
   for (const auto& args : {std::vector<const char*>{}, {"--print-config"}}) {
     const Start result = start(kKeeper, args, folder.path());
     EXPECT_EQ(result.status, 78);

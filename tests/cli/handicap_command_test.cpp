@@ -303,6 +303,82 @@ TEST(HandicapCommandUnratedTest, WithoutRatingsItSaysWhichKeysToAdd) {
     EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
 }
 
+// Hillside from one tee whose front nine is rated 35.0 / 113: three 82s (differential 12.0,
+// index 10.0), then two front nines of 38 (the fourth and sixth holes one over).
+class HandicapNineHoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string toml = kToml;
+    toml.erase(toml.find("rating = 70.0\nslope = 113\n"), 25);
+    toml.insert(toml.find("\n[[course]]\nname = \"Old Course\""),
+                "\n[[course.tee]]\nname = \"White\"\nrating = 70.0\nslope = 113\n"
+                "front_rating = 35.0\nfront_slope = 113\n");
+    write_bytes(folder.path() / "zelko.toml", toml);
+    const std::vector<int> par = maple_hollow_par();
+    std::vector<int> ten_over;
+    for (int hole = 1; hole <= 10; ++hole) {
+      ten_over.push_back(hole);
+      ten_over.push_back(par[static_cast<std::size_t>(hole - 1)] + 1);
+    }
+    std::vector<int> front_nine = {4, 5, 6, 5};
+    for (int hole = 10; hole <= 18; ++hole) {
+      front_nine.push_back(hole);
+      front_nine.push_back(0);
+    }
+    folder.write_year("2024", {round_at("Hillside", 1, ten_over, "04-01-2024"),
+                               round_at("Hillside", 2, ten_over, "04-02-2024"),
+                               round_at("Hillside", 3, ten_over, "04-03-2024"),
+                               round_at("Hillside", 4, front_nine, "04-04-2024"),
+                               round_at("Hillside", 5, front_nine, "04-05-2024")});
+  }
+  CliFolder folder;
+};
+
+TEST_F(HandicapNineHoleTest, ANineCountsWithTheExpectedOtherNineMarkedAsAnEstimate) {
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "handicap", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  const nlohmann::json& fourth = json["differentials"][3];
+  // 113 / 113 x (38 - 35.0) + 0.52 x 10.0 + 1.2 = 9.4
+  EXPECT_EQ(fourth["differential"], 9.4) << fourth;
+  EXPECT_EQ(fourth["nine_holes"]["expected_other_nine"], 6.4) << fourth;
+  EXPECT_EQ(fourth["nine_holes"]["estimate"], true) << fourth;
+  EXPECT_FALSE(json["differentials"][0].contains("nine_holes"));
+
+  const ZelkoRun text = run_zelko({"-C", folder.dir(), "handicap"});
+  EXPECT_NE(text.out.find("    nine holes, + 6.4 expected for the other nine, an estimate\n"),
+            std::string::npos)
+      << text.out;
+}
+
+TEST_F(HandicapNineHoleTest, TheOlderRuleCombinesTwoNines) {
+  const ZelkoRun run =
+      run_zelko({"-C", folder.dir(), "handicap", "--nine-hole", "combine", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  ASSERT_EQ(json["differentials"].size(), 4u) << json["differentials"];
+  const nlohmann::json& pair = json["differentials"][3];
+  // 113 / 113 x (76 - 70.0)
+  EXPECT_EQ(pair["differential"], 6.0) << pair;
+  EXPECT_EQ(pair["nine_holes"]["rule"], "combine") << pair;
+  const ZelkoRun wrong = run_zelko({"-C", folder.dir(), "handicap", "--nine-hole", "half"});
+  EXPECT_EQ(wrong.status, 64) << wrong.err;
+}
+
+TEST_F(HandicapNineHoleTest, StatsGiveNetScoresWithTheIndexInForceOnTheDay) {
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "stats", "--year", "2024"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The fourth round at 10.0: course handicap 8, 4 on the nine (holes 4, 8, 6 and 1): net 34,
+  // 20 points. The fifth at 8.4: 6, 3 on the nine: net 35, 19 points. The first three have
+  // no index before them.
+  EXPECT_NE(run.out.find("\nNet scores and Stableford points, with the index in force on the "
+                         "day:\n"
+                         "  Nine-hole rounds      2 rounds, average net 34.5, 19.5 points\n"
+                         "  No net score for 3 rounds: no handicap index in force on the day\n"),
+            std::string::npos)
+      << run.out;
+}
+
 TEST(HandicapCommandUnratedTest, AFolderWithoutYearFilesHasNoRounds) {
   TempFolder folder;
   const ZelkoRun run = run_zelko({"-C", folder.path().string(), "handicap"});

@@ -20,15 +20,19 @@ const char* const kDetailNames[] = {"putts_", "fairway_", "penalties_", "bunkers
 std::string round_header() {
   std::string header = "year,round,date,course";
   for (int hole = 1; hole <= 18; ++hole) header += ",hole_" + std::to_string(hole);
-  header += ",front,back,total,deleted,holes,tee";
+  header += ",front,back,total,deleted,holes,tee,tee_rating,tee_slope";
   for (const char* name : kDetailNames)
     for (int hole = 1; hole <= 18; ++hole) header += std::string(",") + name + std::to_string(hole);
   return header + "\r\n";
 }
 
-// The tee cell and the 72 detail cells of a row, empty but for those given by column name.
+// The tee cells and the 72 detail cells of a row, empty but for those given by column name.
 std::string detail_cells(const std::string& tee, const std::map<std::string, std::string>& cells) {
-  std::string row = tee;
+  const auto cell = [&](const std::string& name) {
+    const auto it = cells.find(name);
+    return it == cells.end() ? std::string{} : it->second;
+  };
+  std::string row = tee + "," + cell("tee_rating") + "," + cell("tee_slope");
   for (const char* name : kDetailNames)
     for (int hole = 1; hole <= 18; ++hole) {
       const auto it = cells.find(name + std::to_string(hole));
@@ -87,7 +91,9 @@ TEST_F(HoleDetailsTest, ExportWritesTheTeeAndEveryDetailColumn) {
   EXPECT_EQ(run.out,
             round_header() +
                 "1990,1,04-01-1990,Heron Lake,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,45,45,90,no,18," +
-                detail_cells("Blue", {{"putts_1", "2"},
+                detail_cells("Blue", {{"tee_rating", "71.2"},
+                                      {"tee_slope", "127"},
+                                      {"putts_1", "2"},
                                       {"putts_18", "0"},
                                       {"fairway_1", "hit"},
                                       {"fairway_2", "left"},
@@ -114,8 +120,11 @@ TEST_F(HoleDetailsTest, JsonHasTheTeeAndADetailsObjectWithNullForNotRecorded) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : first.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"year", "round", "date", "course", "scores", "front",
-                                            "back", "total", "holes", "tee", "details"}));
+                                            "back", "total", "holes", "tee", "tee_rating",
+                                            "tee_slope", "details"}));
   EXPECT_EQ(first["tee"], "Blue");
+  EXPECT_EQ(first["tee_rating"], 71.2);
+  EXPECT_EQ(first["tee_slope"], 127);
   const auto n = nullptr;
   EXPECT_EQ(first["details"], nlohmann::ordered_json::parse(R"({
     "putts": [2,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,0],
@@ -152,7 +161,12 @@ TEST_F(HoleDetailsTest, AnExportImportedIntoAnEmptyFolderGivesTheSameRoundsAndDe
   EXPECT_EQ(file_bytes(target.year_file("1990")), file_bytes(folder.year_file("1990")));
   const std::vector<DetailsLookup> found = lookups(target);
   ASSERT_EQ(found.size(), 4u);
-  for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(found[at].details, details.at(at)) << at;
+  // round 1's tee 2 comes back as the tee it names, stored with the round: Blue, 71.2, 127,
+  // on the par 72 of Heron Lake
+  std::array<RoundDetails, 3> expected = {details[0], details[1], details[2]};
+  expected[0].tee.reset();
+  expected[0].played_tee = PlayedTee{"Blue", 712, 127, 72};
+  for (std::size_t at = 0; at < 3; ++at) EXPECT_EQ(found[at].details, expected.at(at)) << at;
   EXPECT_EQ(found[3].status, DetailsStatus::NotWritten);
   EXPECT_EQ(run_zelko({"-C", target.dir(), "check"}).status, 0);
 }
@@ -172,9 +186,9 @@ TEST_F(HoleDetailsTest, ImportWithoutDetailsMakesNoSideFile) {
 TEST_F(HoleDetailsTest, CheckReportsADamagedSideFileAndChangesNothing) {
   const std::string sound = file_bytes(side_file(folder));
   std::string other_version = sound;
-  other_version[20] = 2;
+  other_version[20] = 3;
   std::string other_round = sound;
-  other_round[32 + 96 + 3] ^= 1;  // a fingerprint byte of record 2
+  other_round[32 + 128 + 3] ^= 1;  // a fingerprint byte of record 2
   const struct {
     const char* what;
     std::string bytes;
@@ -189,11 +203,12 @@ TEST_F(HoleDetailsTest, CheckReportsADamagedSideFileAndChangesNothing) {
       {"a later format",
        other_version,
        4,
-       {"1990.GLX: has format version 2, which this program does not read (it reads version 1)"}},
+       {"1990.GLX: has format version 3, which this program does not read (it reads versions 1 "
+        "and 2)"}},
       {"an incomplete record",
        sound + "12345",
        7,
-       {"1990.GLX: has 5 bytes after its last whole record (record 3); a record is 96 bytes"}},
+       {"1990.GLX: has 5 bytes after its last whole record (record 3); a record is 128 bytes"}},
       {"details of another round",
        other_round,
        7,

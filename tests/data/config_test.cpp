@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "code 27 is a printer control code"},
         BadFile{"golfer = \"Ann\"\ncolour = \"red\"\n",
                 "zelko.toml:2:1: unknown key \"colour\"; allowed: golfer, paper, printer, details, "
-                "course"},
+                "baseline, course"},
         BadFile{"paper = \"legal\"\n",
                 "zelko.toml:1:9: paper must be \"letter\" or \"a4\", found \"legal\""},
         BadFile{"paper = 4\n",
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "zelko.toml:9:10: yards of hole 1 must be a whole number 1 to 999, found 0"},
         BadFile{course_with_tees(tee_text("White", "70.1", "125", "colour = \"white\"\n")),
                 "zelko.toml:9:1: unknown key \"colour\" in [[course.tee]]; allowed: name, "
-                "rating, slope, yards"},
+                "rating, slope, yards, front_rating, front_slope, back_rating, back_slope"},
         BadFile{course_with_tees(tee_text("White") + tee_text("Blue") + tee_text("white  ")),
                 "zelko.toml:14:8: tee name \"white  \" of course 1 is given twice (also tee 1); "
                 "names must differ, compared without case and trailing blanks"},
@@ -285,7 +285,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "zelko.toml:12:9: slope must be a whole number 55 to 155, found 156"},
         BadFile{course_text("Maple Hollow") + course_text("Cedar Ridge") +
                     "[[course.tee]]\nname = \"Gold\"\nrating = 70.1\n",
-                "zelko.toml:9:1: course 2 tee 1 has no slope (a whole number 55 to 155)"}));
+                "zelko.toml:9:1: course 2 tee 1 has no slope (a whole number 55 to 155)"},
+        BadFile{course_with_tees(tee_text("White", "70.1", "125", "front_rating = 35.5\n")),
+                "zelko.toml:9:16: front_rating needs front_slope too: a nine's rating and slope "
+                "come together"},
+        BadFile{course_with_tees(tee_text("White", "70.1", "125",
+                                          "back_rating = 46.0\nback_slope = 120\n")),
+                "zelko.toml:9:15: back_rating must be a number 20.0 to 45.0 with one decimal, "
+                "found 46.0"},
+        BadFile{"baseline = 3\n",
+                "zelko.toml:1:12: baseline must be \"tour\", \"scratch\", \"ninety\" or the "
+                "path of a putting table, found a whole number"}));
 
 TEST(ConfigTest, ReadsDetailsInTheirOrderAndTheTeesOfACourse) {
   const Config config = parse_config(
@@ -321,6 +331,25 @@ TEST(ConfigTest, ReadsDetailsInTheirOrderAndTheTeesOfACourse) {
   EXPECT_EQ(second[0].yards[1], 505);
 }
 
+TEST(ConfigTest, ReadsTheBaselineAndTheRatingsOfEachNine) {
+  EXPECT_EQ(parse_config("").baseline, "tour");
+  EXPECT_EQ(parse_config("baseline = \"scratch\"\n").baseline, "scratch");
+  EXPECT_EQ(parse_config("baseline = \"tables/my putts.csv\"\n").baseline, "tables/my putts.csv");
+  const Config config = parse_config(
+      course_text("Maple Hollow") +
+      tee_text("Blue", "72.4", "131",
+               "front_rating = 36.1\nfront_slope = 128\nback_rating = 36.3\nback_slope = 134\n"));
+  const TeeDefinition& tee = config.courses.tee_definitions(1).front();
+  EXPECT_EQ(tee.front_nine, (NineRating{36.1, 128}));
+  EXPECT_EQ(tee.back_nine, (NineRating{36.3, 134}));
+  EXPECT_EQ(parse_config(config_toml(config)), config);
+  // A folder that never chose a baseline writes none.
+  EXPECT_EQ(config_toml(config).find("baseline"), std::string::npos);
+  Config chosen;
+  chosen.baseline = "ninety";
+  EXPECT_EQ(parse_config(config_toml(chosen)).baseline, "ninety");
+}
+
 TEST(ConfigTest, WithoutDetailsNothingIsAsked) {
   EXPECT_TRUE(parse_config("").details.empty());
   EXPECT_TRUE(parse_config("details = []\n").details.empty());
@@ -339,7 +368,7 @@ TEST(ConfigTest, TomlSyntaxErrorSaysWhere) {
 TEST(ConfigTest, AccentedCharactersAnywhereReadAsWritten) {
   EXPECT_EQ(errors_of("\"Zoë\" = 1\n"),
             std::vector<std::string>{"zelko.toml:1:1: unknown key \"Zoë\"; allowed: golfer, "
-                                     "paper, printer, details, course"});
+                                     "paper, printer, details, baseline, course"});
   EXPECT_EQ(parse_config("golfer = \"\"\"\\\n   éa\"\"\"\n").golfer,
             "\x82"
             "a");
@@ -356,7 +385,7 @@ TEST(ConfigTest, AccentedCharactersAnywhereReadAsWritten) {
 TEST(ConfigTest, ControlCharactersOfTheFileAreNotWrittenToTheTerminal) {
   EXPECT_EQ(errors_of("\"\\u001B[2J\" = 1\n"),
             std::vector<std::string>{"zelko.toml:1:1: unknown key \"\\u001B[2J\"; allowed: "
-                                     "golfer, paper, printer, details, course"});
+                                     "golfer, paper, printer, details, baseline, course"});
   const std::vector<std::string> errors = errors_of("golfer = n\n0");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
@@ -457,9 +486,10 @@ TEST(ConfigTest, WrittenConfigurationReadsBackTheSame) {
   first.stroke_index = StrokeIndex{7, 3, 17, 1, 15, 5, 11, 9, 13, 8, 18, 2, 12, 14, 4, 16, 10, 6};
   first.rating = 72.1;
   first.slope = 131;
-  first.tees = {TeeDefinition{cp437("Forêt"), 73.5, 140, std::nullopt},
-                TeeDefinition{"White \"Club\"", 70.0, 55,
-                              course_definition(built_in_course_table(), 1).yards}};
+  first.tees = {
+      TeeDefinition{cp437("Forêt"), 73.5, 140, std::nullopt, NineRating{36.8, 142}, std::nullopt},
+      TeeDefinition{"White \"Club\"", 70.0, 55, course_definition(built_in_course_table(), 1).yards,
+                    std::nullopt, NineRating{20.0, 55}}};
   CourseDefinition second = course_definition(built_in_course_table(), 5);
   second.rating = 68.0;
   second.tees = {TeeDefinition{"Red", 40.0, 155, std::nullopt}};

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/data_file_error.h"
@@ -27,8 +28,11 @@ const std::vector<int> kParScores = {4, 5, 3, 4, 3, 4, 4, 5, 4, 5, 3, 4, 4, 4, 5
 const RoundRecord kRound = make_round(1, 1, kParScores);
 constexpr std::uint64_t kRoundFingerprint = 0xFFB3D8903212439EULL;
 
-// The header: "ZELKO hole details", CR LF, version 1, record size 96, eight zeros.
+// The header: "ZELKO hole details", CR LF, version 2, record size 128, eight zeros.
 const std::string kHeader =
+    std::string("ZELKO hole details\r\n\x02\x00\x80\x00", 24) + std::string(8, '\0');
+// The header of version 1: record size 96.
+const std::string kV1Header =
     std::string("ZELKO hole details\r\n\x01\x00\x60\x00", 24) + std::string(8, '\0');
 
 // Tee 2; hole 1: 2 putts, missed left, 1 penalty stroke, no bunker shot; hole 18: 3 putts;
@@ -47,6 +51,21 @@ std::string record_text(const DetailsRecordBytes& bytes) {
 
 // The sample details' record, byte by byte as the layout gives it.
 std::string sample_record_bytes() {
+  std::string bytes = "\x9E\x43\x12\x32\x90\xD8\xB3\xFF";  // the fingerprint
+  bytes += '\x01';                                         // holds details
+  bytes += '\x02';                                         // tee 2 by number
+  bytes += '\x00';                                         // no tee stored
+  bytes += '\x80';                                         // no playing conditions
+  bytes += std::string(24, '\0');
+  bytes += std::string("\x02\x01\x01\x00\xFF", 5);  // hole 1
+  for (int hole = 2; hole <= 17; ++hole) bytes += std::string(5, '\xFF');
+  bytes += "\x03\xFF\xFF\xFF\xFF";  // hole 18
+  bytes += std::string(2, '\0');
+  return bytes;
+}
+
+// The sample details as a version 1 record held them.
+std::string sample_v1_record_bytes() {
   std::string bytes = "\x9E\x43\x12\x32\x90\xD8\xB3\xFF";  // the fingerprint
   bytes += '\x01';                                         // holds details
   bytes += '\x02';                                         // tee 2
@@ -89,6 +108,41 @@ TEST(DetailsFileTest, RecordHoldsEachValueAtItsOffset) {
   EXPECT_EQ(decoded.state, DecodedDetails::State::Written);
   EXPECT_EQ(decoded.fingerprint, kRoundFingerprint);
   EXPECT_EQ(decoded.details, sample_details());
+  const std::string v1 = sample_v1_record_bytes();
+  const DecodedDetails from_v1 =
+      decode_v1_details(reinterpret_cast<const unsigned char*>(v1.data()));
+  EXPECT_EQ(from_v1.state, DecodedDetails::State::Written);
+  EXPECT_EQ(from_v1.details, sample_details());
+}
+
+TEST(DetailsFileTest, StoredTeeConditionsAndFirstPuttsAreAtTheirOffsets) {
+  RoundDetails details;
+  details.played_tee = PlayedTee{"Blue", 712, 131, 72};
+  details.pcc_tenths = -10;
+  details.hole(2).first_putt = 99;
+  const DetailsRecordBytes bytes = encode_details(details, 0);
+  std::string expected = std::string(8, '\0') + std::string("\x01\x00\x01\xF6", 4);
+  expected += std::string("\xC8\x02\x83\x48", 4) + "Blue" + std::string(16, '\0');
+  expected += std::string(5, '\xFF') + "\xFF\xFF\xFF\xFF\x63";  // 712 is 0x2C8; 99 feet
+  for (int hole = 3; hole <= kHoles; ++hole) expected += std::string(5, '\xFF');
+  expected += std::string(2, '\0');
+  EXPECT_EQ(record_text(bytes), expected);
+  EXPECT_EQ(decode_details(bytes).details, details);
+  details.played_tee->name.clear();  // a course's own one tee
+  details.played_tee->rating_tenths.reset();
+  details.pcc_tenths = 30;
+  EXPECT_EQ(decode_details(encode_details(details, 0)).details, details);
+  for (const auto& [offset, value, problem] :
+       {std::tuple<std::size_t, unsigned char, const char*>{10, 2,
+                                                            "is marked 2 for its tee (allowed 0, "
+                                                            "none, or 1, stored)"},
+        {11, 31, "holds playing conditions 31 tenths (allowed -1.0 to +3.0)"},
+        {36 + 5 * 2 + 4, 100, "holds first putt 100 on hole 3 (allowed 0 to 99)"},
+        {127, 1, "holds bytes where zeros belong"}}) {
+    DetailsRecordBytes damaged = bytes;
+    damaged.at(offset) = value;
+    EXPECT_EQ(decode_details(damaged).problem, problem) << offset;
+  }
 }
 
 TEST(DetailsFileTest, EveryValueOfAHoleRoundTrips) {
@@ -122,12 +176,12 @@ TEST(DetailsFileTest, ImpossibleValuesAreRefusedWhenWrittenAndReportedWhenRead) 
     bytes.at(at) = value;
     return decode_details(bytes);
   };
-  const DecodedDetails putts = damaged(16 + 4 * 3, 12);
+  const DecodedDetails putts = damaged(36 + 5 * 3, 12);
   EXPECT_EQ(putts.state, DecodedDetails::State::Damaged);
   EXPECT_EQ(putts.problem, "holds putts 12 on hole 4 (allowed 0 to 9)");
-  EXPECT_EQ(damaged(16 + 4 * 2 + 1, 3).problem,
+  EXPECT_EQ(damaged(36 + 5 * 2 + 1, 3).problem,
             "holds fairway 3 on hole 3 (allowed hit, left or right)");
-  EXPECT_EQ(damaged(16 + 4 * 17 + 3, 10).problem, "holds bunkers 10 on hole 18 (allowed 0 to 9)");
+  EXPECT_EQ(damaged(36 + 5 * 17 + 3, 10).problem, "holds bunkers 10 on hole 18 (allowed 0 to 9)");
   EXPECT_EQ(damaged(9, 6).problem, "holds tee 6 (allowed 1 to 5)");
   EXPECT_EQ(damaged(8, 2).problem, "is marked 2 (allowed 0, never written, or 1, details)");
   DetailsRecordBytes stray{};
@@ -159,10 +213,10 @@ TEST_F(DetailsFileOnDisk, WriterCreatesTheFileWithItsHeaderAndPutsRecordNAtItsPl
   const RoundRecord second = make_round(2, 2, kParScores);
   write_round_details(path, 2, second, sample_details());
   const std::string bytes = file_bytes(path);
-  ASSERT_EQ(bytes.size(), 32u + 2 * 96u);
+  ASSERT_EQ(bytes.size(), 32u + 2 * 128u);
   EXPECT_EQ(bytes.substr(0, 32), kHeader);
-  EXPECT_EQ(bytes.substr(32, 96), std::string(96, '\0'));  // record 1 never written
-  EXPECT_EQ(bytes.substr(32 + 96 + 8), sample_record_bytes().substr(8));
+  EXPECT_EQ(bytes.substr(32, 128), std::string(128, '\0'));  // record 1 never written
+  EXPECT_EQ(bytes.substr(32 + 128 + 8), sample_record_bytes().substr(8));
 
   EXPECT_EQ(lookup(1, kRound).status, DetailsStatus::NotWritten);
   const DetailsLookup found = lookup(2, second);
@@ -198,7 +252,7 @@ TEST_F(DetailsFileOnDisk, WritingNeverShortensTheFile) {
   const UniqueFd file = open_details_for_writing(path);
   write_details(file.get(), path, 1, rounds, {sample_details(), RoundDetails{}, sample_details()});
   const std::string before = file_bytes(path);
-  ASSERT_EQ(before.size(), 32u + 3 * 96u);
+  ASSERT_EQ(before.size(), 32u + 3 * 128u);
 
   RoundDetails again = sample_details();
   again.tee.reset();
@@ -206,7 +260,7 @@ TEST_F(DetailsFileOnDisk, WritingNeverShortensTheFile) {
   const std::string after = file_bytes(path);
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after[32 + 9], '\0');  // record 1's tee
-  EXPECT_EQ(after.substr(32 + 96), before.substr(32 + 96));
+  EXPECT_EQ(after.substr(32 + 128), before.substr(32 + 128));
   EXPECT_EQ(lookup(1, kRound).details, again);
   EXPECT_EQ(lookup(2, rounds[1]).details, RoundDetails{});
   EXPECT_EQ(lookup(3, rounds[2]).details, sample_details());
@@ -217,7 +271,7 @@ TEST_F(DetailsFileOnDisk, RoundWithoutDetailsInABatchIsWrittenAsNeverWritten) {
   const UniqueFd file = open_details_for_writing(path);
   write_details(file.get(), path, 1, {kRound, make_round(2, 2, kParScores)},
                 {sample_details(), std::nullopt});
-  EXPECT_EQ(file_bytes(path).substr(32 + 96), std::string(96, '\0'));
+  EXPECT_EQ(file_bytes(path).substr(32 + 128), std::string(128, '\0'));
   EXPECT_EQ(lookup(2, make_round(2, 2, kParScores)).status, DetailsStatus::NotWritten);
 }
 
@@ -269,10 +323,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadHeader{std::string(32, '\0'),
                   "does not begin with \"ZELKO hole details\" and a line end: it is not a hole "
                   "details file"},
-        BadHeader{kHeader.substr(0, 20) + std::string("\x02\x00\x60\x00", 4) + kHeader.substr(24),
-                  "has format version 2, which this program does not read (it reads version 1)"},
+        BadHeader{kHeader.substr(0, 20) + std::string("\x03\x00\x80\x00", 4) + kHeader.substr(24),
+                  "has format version 3, which this program does not read (it reads versions 1 "
+                  "and 2)"},
         BadHeader{kHeader.substr(0, 20) + std::string("\x01\x00\x5F\x00", 4) + kHeader.substr(24),
-                  "gives a record size of 95 bytes, not the 96 of its format"}));
+                  "gives a record size of 95 bytes, not the 96 of its format"},
+        BadHeader{kHeader.substr(0, 20) + std::string("\x02\x00\x60\x00", 4) + kHeader.substr(24),
+                  "gives a record size of 96 bytes, not the 128 of its format"}));
 
 TEST_F(DetailsFileOnDisk, ShortFileIsABadHeader) {
   write_bytes(path, "ZELKO hole");
@@ -286,6 +343,13 @@ TEST_F(DetailsFileOnDisk, IncompleteLastRecordIsNoRecordAndIsReported) {
                         std::string(40, '\x01'));
   EXPECT_EQ(lookup(1, kRound).details, sample_details());
   EXPECT_EQ(lookup(2, kRound).status, DetailsStatus::NotWritten);
+  EXPECT_EQ(
+      check_details_file(path, {kRound, make_round(2, 2, kParScores)}),
+      (std::vector<DetailsFault>{
+          {0, "has 40 bytes after its last whole record (record 1); a record is 128 bytes"}}));
+  // a version 1 file is read by its own record size
+  write_bytes(path, kV1Header + sample_v1_record_bytes() + std::string(40, '\x01'));
+  EXPECT_EQ(lookup(1, kRound).details, sample_details());
   EXPECT_EQ(check_details_file(path, {kRound, make_round(2, 2, kParScores)}),
             (std::vector<DetailsFault>{
                 {0, "has 40 bytes after its last whole record (record 1); a record is 96 bytes"}}));
@@ -296,11 +360,11 @@ TEST_F(DetailsFileOnDisk, CheckNamesEachDamagedRecordByItsNumber) {
                                            make_round(3, 3, kParScores),
                                            make_round(4, 4, kParScores)};
   DetailsRecordBytes bad_putts = encode_details(sample_details(), round_fingerprint(rounds[1]));
-  bad_putts[16 + 4 * 5] = 11;
+  bad_putts[36 + 5 * 5] = 11;
   std::string bytes =
       kHeader + record_text(encode_details(sample_details(), kRoundFingerprint)) +
       record_text(bad_putts) + record_text(encode_details(sample_details(), kRoundFingerprint)) +
-      std::string(96, '\0') + record_text(encode_details(sample_details(), kRoundFingerprint));
+      std::string(128, '\0') + record_text(encode_details(sample_details(), kRoundFingerprint));
   write_bytes(path, bytes);
   EXPECT_EQ(check_details_file(path, rounds),
             (std::vector<DetailsFault>{

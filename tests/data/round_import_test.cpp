@@ -230,7 +230,7 @@ TEST(RoundImportTest, ReadsTheTeeAndEveryHoleDetail) {
   ASSERT_EQ(result.errors, std::vector<std::string>{});
   ASSERT_EQ(result.rounds.size(), 1u);
   RoundDetails expected;
-  expected.tee = 2;
+  expected.played_tee = PlayedTee{"Blue", 712, 127, 72};  // as configured, on a par 72
   expected.hole(1) = {2, Fairway::Hit, std::nullopt, std::nullopt};
   expected.hole(2) = {std::nullopt, Fairway::Left, 1, std::nullopt};
   expected.hole(3).bunkers = 9;

@@ -221,7 +221,7 @@ TEST_F(YearFileTest, AnAppendWritesTheDetailsOfItsRoundsToTheSideFile) {
 
   std::vector<RoundRecord> rounds{round2, round1};
   EXPECT_EQ(file.append(rounds, {putts_of_two(), std::nullopt}), 2);
-  EXPECT_EQ(fs::file_size(side_file), 32u + 3 * 96);  // records 1 to 3, record 1 all zeros
+  EXPECT_EQ(fs::file_size(side_file), 32u + 3 * 128);  // records 1 to 3, record 1 all zeros
   const DetailsReader reader(side_file);
   EXPECT_EQ(reader.lookup(1, round1).status, DetailsStatus::NotWritten);
   EXPECT_EQ(reader.lookup(2, rounds[0]).details, putts_of_two());

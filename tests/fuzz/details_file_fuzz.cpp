@@ -23,13 +23,16 @@ zelko::RoundRecord seed_round() {
   return round;
 }
 
-// Whether the record bytes hold these details for that round: every byte but the zeros.
-bool record_holds(const std::uint8_t* record, const zelko::RoundDetails& details,
-                  const zelko::RoundRecord& round) {
+// Whether the record bytes hold these details for that round: a record of version 2 is
+// every byte of the details' record; one of version 1 gives those details again.
+bool record_holds(const std::uint8_t* record, std::uint16_t version,
+                  const zelko::RoundDetails& details, const zelko::RoundRecord& round) {
   const zelko::DetailsRecordBytes bytes =
       zelko::encode_details(details, zelko::round_fingerprint(round));
-  return std::equal(bytes.begin(), bytes.begin() + 10, record) &&
-         std::equal(bytes.begin() + 16, bytes.begin() + 88, record + 16);
+  if (version == zelko::kDetailsFormatVersion)
+    return std::equal(bytes.begin(), bytes.end(), record);
+  const zelko::DecodedDetails decoded = zelko::decode_v1_details(record);
+  return decoded.details == details && decoded.fingerprint == zelko::round_fingerprint(round);
 }
 
 }  // namespace
@@ -46,9 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zelko::DetailsLookup one = reader.lookup(static_cast<long>(at + 1), rounds[at]);
     if (one.status != all[at].status || one.details != all[at].details) std::abort();
     if (one.details.has_value() != (one.status == zelko::DetailsStatus::Found)) std::abort();
-    if (one.details &&
-        !record_holds(data + zelko::kDetailsHeaderSize + at * zelko::kDetailsRecordSize,
-                      *one.details, rounds[at]))
+    const std::size_t record_size = reader.version() == zelko::kDetailsFormatVersion
+                                        ? zelko::kDetailsRecordSize
+                                        : zelko::kDetailsV1RecordSize;
+    if (one.details && !record_holds(data + zelko::kDetailsHeaderSize + at * record_size,
+                                     reader.version(), *one.details, rounds[at]))
       std::abort();
   }
   for (const zelko::DetailsFault& fault : zelko::check_details_file(file.path(), rounds))

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/history_file.h"
 #include "keeper/menu/main_menu.h"
 #include "tests/support/harness.h"
 
@@ -76,6 +78,22 @@ TEST_F(DeleteScoresTest, DeletingRoundThreeOfFiveZeroesOnlyItsRoundNumber) {
   EXPECT_EQ(file_bytes(h.year_file()), expected);
   EXPECT_EQ(h.console.beeps(), 0);
   EXPECT_FALSE(h.console.has_keys());
+}
+
+TEST_F(DeleteScoresTest, WithZelkoTomlADeletionKeepsTheRoundInTheHistoryFirst) {
+  with_rounds(5);
+  EXPECT_FALSE(std::filesystem::exists(h.folder.path() / "1991.GLH"));  // none without it
+  testing::write_bytes(h.folder.path() / "zelko.toml", "golfer = \"Pat\"\n");
+  h.use_config_text("golfer = \"Pat\"\n");
+  h.use_year("1991");
+  h.keys("3\rN");
+  delete_scores(h.program);
+  EXPECT_EQ(read_records(h.year_file()).at(2).round_number, 0);
+  const std::vector<RoundChangeRecord> history = read_history(h.folder.path() / "1991.GLH");
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].kind, ChangeKind::Delete);
+  EXPECT_EQ(history[0].round, 3);
+  EXPECT_EQ(history[0].record_before, encode_record(rounds.at(2)));
 }
 
 TEST_F(DeleteScoresTest, NextRoundAfterDeletionIsNumberedFromTheRecordCount) {

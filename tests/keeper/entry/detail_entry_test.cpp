@@ -122,7 +122,8 @@ TEST(DetailRowsTest, PuttsAndFairwaysOfBothNinesAreSavedWithTheTee) {
   ASSERT_EQ(read_records(h.year_file()).size(), 1u);
 
   RoundDetails expected;
-  expected.tee = 2;
+  // tee 2 saved as zelko.toml gives it: Blue, 71.2 and 127, on the par 72 of Heron Lake
+  expected.played_tee = PlayedTee{"Blue", 712, 127, 72};
   const std::vector<std::optional<Fairway>> fairways = {
       Fairway::Hit, Fairway::Left, std::nullopt,   Fairway::Right, Fairway::Hit,
       std::nullopt, std::nullopt,  Fairway::Right, Fairway::Hit};
