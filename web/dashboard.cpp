@@ -15,6 +15,7 @@
 #include "report/scorecard_report.h"
 #include "report/season_report.h"
 #include "web/access.h"
+#include "web/entry_script.h"
 #include "web/figures.h"
 #include "web/file_stamp.h"
 #include "web/filter.h"
@@ -350,6 +351,9 @@ const PageRow kPages[] = {
     {.pattern = "/api/round/{year}/{round}", .content_type = kJson, .build = scorecard_json},
     {.pattern = "/api/course/{course}", .content_type = kJson, .build = course_json},
     {.pattern = "/style.css", .content_type = "text/css; charset=utf-8", .fixed = stylesheet},
+    {.pattern = "/enter.js",
+     .content_type = "text/javascript; charset=utf-8",
+     .fixed = entry_script},
     {.pattern = "/favicon.svg", .content_type = "image/svg+xml", .fixed = icon_svg},
     {.pattern = "/favicon.ico", .content_type = "image/svg+xml", .fixed = icon_svg},
 };

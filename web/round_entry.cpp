@@ -5,6 +5,7 @@
 
 #include "data/cp437.h"
 #include "data/csv.h"
+#include "data/played_tee.h"
 #include "data/round_fields.h"
 #include "data/year_file.h"
 #include "data/year_folder.h"
@@ -87,8 +88,9 @@ int chosen_course(const std::vector<Field>& fields, const CourseTable& courses) 
   return courses.has_course(course) ? course : 1;
 }
 
-Html option(const std::string& value, const Html& text, bool selected) {
-  return "<option value=\""_html + Html(value) + "\""_html +
+Html option(const std::string& value, const Html& text, bool selected,
+            const Html& attributes = {}) {
+  return "<option value=\""_html + Html(value) + "\""_html + attributes +
          (selected ? " selected"_html : Html()) + ">"_html + text + "</option>"_html;
 }
 
@@ -249,6 +251,8 @@ Html entry_page(const Frame& frame, const Config& config, const EntryForm& form,
           Html(input_date(value_of(form.fields, "date"))) + "\"></label></div>\n"_html;
   html += hole_rows(form, config, chosen_course(form.fields, courses));
   html += "<p><button type=\"submit\">Save the round</button></p>\n</form>\n"_html;
+  // The entry a hole a screen, over the same form; without script the form is the page.
+  html += "<div id=\"entry-app\" hidden></div>\n<script src=\"/enter.js\" defer></script>\n"_html;
   return html_page(frame, html);
 }
 
