@@ -94,12 +94,35 @@ Html option(const std::string& value, const Html& text, bool selected,
          (selected ? " selected"_html : Html()) + ">"_html + text + "</option>"_html;
 }
 
+// "4,5,3,...": a value of each hole, for the entry script.
+template <typename ValueOfHole>
+std::string hole_list(const ValueOfHole& value_of_hole) {
+  std::string list;
+  for (int hole = 1; hole <= kHoles; ++hole)
+    list += (hole == 1 ? "" : ",") + std::to_string(value_of_hole(hole));
+  return list;
+}
+
+// A course as the entry script reads it: the par, yards and stroke index of its holes.
+Html course_option(const CourseTable& courses, int course, bool selected) {
+  const std::optional<StrokeIndex>& index = courses.stroke_index(course);
+  const std::string par =
+      hole_list([&](int h) { return static_cast<int>(courses.hole_par(course, h)); });
+  const std::string yards =
+      hole_list([&](int h) { return static_cast<int>(courses.hole_yards(course, h)); });
+  const std::string strokes =
+      index ? hole_list([&](int h) { return (*index)[static_cast<std::size_t>(h - 1)]; }) : "";
+  return option(std::to_string(course),
+                Html::of_cp437(without_trailing_blanks(courses.name(course))), selected,
+                " data-par=\""_html + Html(par) + "\" data-yards=\""_html + Html(yards) +
+                    "\" data-index=\""_html + Html(strokes) + "\""_html);
+}
+
 Html course_select(const std::vector<Field>& fields, const CourseTable& courses) {
   const int chosen = chosen_course(fields, courses);
   Html html = "<label>Course <select name=\"course\">"_html;
   for (const int course : course_order(courses, chosen))
-    html += option(std::to_string(course),
-                   Html::of_cp437(without_trailing_blanks(courses.name(course))), course == chosen);
+    html += course_option(courses, course, course == chosen);
   return html + "</select></label>\n"_html;
 }
 
@@ -111,10 +134,9 @@ Html tee_select(const std::vector<Field>& fields, const CourseTable& courses) {
     for (const Tee& tee : course_tees(courses, course))
       if (!tee.name.empty()) {
         const std::string name = cp437_to_utf8(tee.name);
-        options += option(
-            name,
-            Html(name + " (" + cp437_to_utf8(without_trailing_blanks(courses.name(course))) + ")"),
-            name == chosen);
+        const std::string at = cp437_to_utf8(without_trailing_blanks(courses.name(course)));
+        options += option(name, Html(name + " (" + at + ")"), name == chosen,
+                          " data-course=\""_html + Html(std::to_string(course)) + "\""_html);
       }
   if (options.empty()) return {};
   return "<label>Tee <select name=\"tee\">"_html + option("", "no tee"_html, chosen.empty()) +
