@@ -2,8 +2,9 @@
 # zelko serve over a year of 1,000 rounds, each with its tee and hole details: wrk for 10 s at 32 connections on the season page
 # and on a scorecard, each with its requests per second and median and 99th-percentile
 # latency (target: p99 under 20 ms), the page's size (target: under 100 KB with its charts),
-# the sizes of the other pages, and the server's largest resident memory (target: under
-# 64 MB).
+# the sizes of the other pages, the entry page's size with its script (under 60 KB), the time
+# of a round saved through the entry form (median and p99 over 200 saves, under 10 ms), and
+# the server's largest resident memory (target: under 64 MB).
 # Usage: tools/bench_serve.sh ZELKO MAKE_BENCH_YEAR
 set -euo pipefail
 zelko=$1
@@ -53,5 +54,26 @@ done
 for page in /rounds /handicap /course/1; do
   printf '%-16s %6s bytes  (target: < 100 KB)\n' "$page" "$(page_size "$page")"
 done
+
+# The entry page with its script (target: under 60 KB), then 200 rounds saved through the
+# form, each a round of its own (the scores differ), timed by curl from the request to the
+# answer: median and 99th percentile (target: under 10 ms).
+entry=$(page_size /enter)
+script=$(page_size /enter.js)
+printf '%-16s %6s bytes  with /enter.js %s bytes: %s bytes (target: < 60 KB)\n' \
+  /enter "$entry" "$script" $((entry + script))
+token=$(curl -s "http://127.0.0.1:$port/enter" | sed -n 's/.*name="form_token" value="\([^"]*\)".*/\1/p')
+for i in $(seq 200); do
+  body="form_token=$token&date=1991-12-30&course=1"
+  for hole in $(seq 18); do body="$body&hole_$hole=$(((i >> (hole % 8)) % 4 + 3))"; done
+  body="$body&hole_18=$((i % 9 + 1))&hole_17=$((i / 9 % 9 + 1))"
+  curl -s -o /dev/null -w '%{http_code} %{time_total}\n' -H "Origin: http://127.0.0.1:$port" \
+    --data "$body" "http://127.0.0.1:$port/enter"
+done > "$work/saves"
+saved=$(awk '$1 == 201' "$work/saves" | wc -l)
+sort -n -k 2 "$work/saves" | awk -v saved="$saved" '
+  { t[NR] = $2 * 1000 }
+  END { printf "%-16s %d saves (%d new rounds)  median %.2f ms  p99 %.2f ms (target: < 10 ms)\n",
+        "POST /enter", NR, saved, t[int((NR + 1) / 2)], t[int(NR * 0.99 + 0.999)] }'
 rss=$(awk '/^VmHWM/ { print $2 }' "/proc/$server/status")
 echo "zelko serve: $rss KB largest resident memory (target: under 64 MB)"

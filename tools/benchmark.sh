@@ -35,5 +35,5 @@ for command in "stats --all" "handicap --history"; do
   /usr/bin/time -f "zelko $command: %e s elapsed, %M KB max RSS (targets: under 0.2 s, 64 MB)" \
     "$build/app/zelko" -C "$stats_folder" $command > /dev/null
 done
-echo "== zelko serve, wrk 10 s at 32 connections, a year of 1,000 rounds =="
+echo "== zelko serve, wrk 10 s at 32 connections, a year of 1,000 rounds; 200 rounds saved =="
 "$root/tools/bench_serve.sh" "$build/app/zelko" "$build/tools/make_bench_year"
