@@ -23,6 +23,7 @@
 #include "web/http_error.h"
 #include "web/page_parts.h"
 #include "web/pages.h"
+#include "web/round_change.h"
 #include "web/round_entry.h"
 #include "web/stylesheet.h"
 
@@ -295,10 +296,42 @@ Frame entry_frame(Context& context) {
   return frame_of(context, "Enter a round");
 }
 
+// The round a request names in its parameters `year` and `round`, if it names one.
+std::optional<Route> stored_round_of(const std::vector<Field>& fields) {
+  const std::string* year = field_named(fields, "year");
+  const std::string* round = field_named(fields, "round");
+  if (year == nullptr && round == nullptr) return std::nullopt;
+  const std::optional<long> number = round ? number_in(*round, 5) : std::nullopt;
+  if (year == nullptr || year->size() != 4 || !number_in(*year, 4) || !number)
+    throw HttpError(400, "a round is named by its year (four digits) and its number");
+  return Route{*year, *number};
+}
+
 Built enter_html(const PageInput& input) {
   if (input.settings.read_only) return read_only_answer();
-  return entry_answer(200, entry_frame(input.context), input.config,
-                      new_entry_form(input.folder.path(), input.config.courses), input.settings);
+  const std::optional<Route> stored = stored_round_of(input.request.query);
+  const EntryForm form = stored ? stored_entry_form(input.folder, stored->year, stored->number)
+                                : new_entry_form(input.folder.path(), input.config.courses);
+  return entry_answer(200, entry_frame(input.context), input.config, form, input.settings);
+}
+
+Built change_question(const PageInput& input, bool undelete) {
+  if (input.settings.read_only) return read_only_answer();
+  const Route& route = input.route;
+  Frame frame = frame_of(input.context, undelete ? "Undelete a round" : "Delete a round");
+  frame.choices.reset();
+  return unkept(page_answer(200, kHtml,
+                            change_question_page(frame, input.folder, route.year, route.number,
+                                                 undelete, input.settings.form_token)
+                                .str()));
+}
+
+Built delete_html(const PageInput& input) {
+  return change_question(input, false);
+}
+
+Built undelete_html(const PageInput& input) {
+  return change_question(input, true);
 }
 
 // The documents of zelko stats --json, zelko handicap --json and zelko export --format json,
@@ -345,6 +378,8 @@ const PageRow kPages[] = {
     {.pattern = "/handicap", .build = handicap_html},
     {.pattern = "/course/{course}", .build = course_html},
     {.pattern = "/enter", .build = enter_html},
+    {.pattern = "/round/{year}/{round}/delete", .build = delete_html},
+    {.pattern = "/round/{year}/{round}/undelete", .build = undelete_html},
     {.pattern = "/api/stats", .content_type = kJson, .build = stats_json},
     {.pattern = "/api/handicap", .content_type = kJson, .build = handicap_json},
     {.pattern = "/api/rounds", .content_type = kJson, .build = rounds_json},
@@ -511,6 +546,72 @@ Response write_refusal(WriteAdmission refusal) {
                      "This form is not from this run of zelko serve: open the entry page again.");
 }
 
+std::string against_par_text(int against) {
+  if (against == 0) return "level par";
+  return (against > 0 ? "+" : "") + std::to_string(against) + " against par";
+}
+
+// What a change of a stored round says: the round as it is now, and the way back.
+Response change_answer(Context& context, const DashboardSettings& settings, const Route& stored,
+                       const ImportedRound& round, const Config& config) {
+  const ChangedRound changed =
+      change_entry(settings.folder, stored.year, stored.number, round, config.courses);
+  const std::string name = "Round " + std::to_string(stored.number) + " of " + stored.year + ": " +
+                           std::to_string(changed.round.total) + ", " +
+                           against_par_text(changed.round.against_par);
+  const std::string what =
+      changed.change == 0
+          ? name + ". It was already so: nothing changed."
+          : name + ". Changed; the year's history keeps it as it was: zelko history --year " +
+                stored.year + " " + std::to_string(stored.number) +
+                " lists the change, zelko restore " + stored.year + " " +
+                std::to_string(stored.number) + " " + std::to_string(changed.change) +
+                " brings it back.";
+  return unkept(page_answer(
+      200, kHtml,
+      changed_page(frame_of(context, "Round changed"), what, stored.year, stored.number).str()));
+}
+
+// A POST of a deletion or an undeletion, asked first by its page.
+Response deletion_save(const DashboardSettings& settings, const Route& route, bool undelete) {
+  Context context;
+  try {
+    const Config& config = context.config.emplace(load_config(settings.folder));
+    const long change =
+        delete_or_undelete(settings.folder, route.year, route.number, undelete, config.courses);
+    const std::string round = "Round " + std::to_string(route.number) + " of " + route.year;
+    const std::string what =
+        undelete
+            ? round + " is back (change " + std::to_string(change) + " of the year's history)."
+            : round + " is deleted (change " + std::to_string(change) +
+                  " of the year's history). Its page offers Undelete, and zelko undelete " +
+                  std::to_string(route.number) + " --year " + route.year + " brings it back too.";
+    return unkept(
+        page_answer(200, kHtml,
+                    changed_page(frame_of(context, undelete ? "Round undeleted" : "Round deleted"),
+                                 what, route.year, route.number)
+                        .str()));
+  } catch (const HttpError& error) {
+    return unkept(page_answer(
+        error.status(), kHtml,
+        problem_page(frame_of(context, "Nothing changed"), "Nothing changed:", {error.what()})
+            .str()));
+  } catch (const DataFileError& error) {
+    const bool locked = error.fault() == FileFault::Locked;
+    const std::string why = locked ? "the keeper is open on " + year_file_name(route.year) +
+                                         "; leave its round entry, then try again"
+                                   : error.what();
+    return unkept(page_answer(
+        locked ? 503 : status_of(error), kHtml,
+        problem_page(frame_of(context, "Nothing changed"), "Nothing changed:", {why}).str()));
+  } catch (const std::exception& error) {
+    return unkept(page_answer(
+        500, kHtml,
+        problem_page(frame_of(context, "Nothing changed"), "Nothing changed:", {error.what()})
+            .str()));
+  }
+}
+
 // A POST of the entry form: the round checked, then saved; every answer but the saved one
 // shows the form again with the values sent, so that nothing typed is lost.
 Response entry_save(const DashboardSettings& settings, const std::vector<Field>& fields) {
@@ -525,6 +626,8 @@ Response entry_save(const DashboardSettings& settings, const std::vector<Field>&
       return entry_answer(422, frame, config, form, settings);
     }
     try {
+      if (const std::optional<Route> stored = stored_round_of(fields))
+        return change_answer(context, settings, *stored, *check.round, config);
       const SavedRound saved = save_entry(settings.folder, *check.round, config.courses);
       return unkept(page_answer(saved.already_saved ? 200 : 201, kHtml,
                                 saved_page(frame_of(context, "Round saved"), saved).str()));
@@ -535,6 +638,9 @@ Response entry_save(const DashboardSettings& settings, const std::vector<Field>&
                                  "then save again."
                            : std::string("The round was not saved: ") + error.what();
       return entry_answer(locked ? 503 : status_of(error), frame, config, form, settings);
+    } catch (const HttpError& error) {
+      form.problems = {error.what()};
+      return entry_answer(error.status(), frame, config, form, settings);
     }
   } catch (const ConfigError& error) {
     std::vector<std::string> lines = error.lines();
@@ -558,11 +664,15 @@ Dashboard::Dashboard(DashboardSettings settings) : settings_(std::move(settings)
 
 Response Dashboard::write_answer(const Request& request) const {
   if (settings_.read_only) return read_only_answer();
-  if (request.path != "/enter") return unkept(not_written_here(false));
+  const std::optional<Route> deletion = match("/round/{year}/{round}/delete", request.path);
+  const std::optional<Route> undeletion = match("/round/{year}/{round}/undelete", request.path);
+  if (request.path != "/enter" && !deletion && !undeletion) return unkept(not_written_here(false));
   const std::vector<Field> fields = form_fields(request.body);
   const WriteAdmission admitted =
       write_admission(request, fields, settings_.served_hosts, settings_.form_token);
   if (admitted != WriteAdmission::Admitted) return unkept(write_refusal(admitted));
+  if (deletion) return deletion_save(settings_, *deletion, false);
+  if (undeletion) return deletion_save(settings_, *undeletion, true);
   return entry_save(settings_, fields);
 }
 
@@ -595,7 +705,8 @@ Response Dashboard::answer(const Request& request) const {
     }
     if (request.method == "POST") return write_answer(request);
     if (request.method != "GET" && request.method != "HEAD")
-      return not_written_here(request.path == "/enter" && !settings_.read_only);
+      return not_written_here(!settings_.read_only &&
+                              (request.path == "/enter" || request.path.ends_with("delete")));
     const std::optional<Found> found = page_of(request.path);
     if (!found) return not_found(settings_, request);
     if (found->row->fixed) return fixed_answer(*found->row, request);

@@ -14,7 +14,12 @@
   }
   if (!form || !app || !store || !window.fetch || !window.DOMParser) return;
 
-  var KEY = "zelko-round";
+  // A stored round's form (the hidden year and round) changes that round: kept apart.
+  var stored = ["year", "round"].map(function (name) {
+    var input = form.querySelector("input[name='" + name + "']");
+    return input ? input.value : "";
+  });
+  var KEY = stored[1] ? "zelko-round-" + stored.join("-") : "zelko-round";
   var HOLES = 18;
   var COUNTS = [["putts", "Putts"], ["penalties", "Penalties"], ["bunkers", "Bunker shots"],
                 ["first_putt", "First putt (feet)"]].filter(function (d) {
@@ -63,12 +68,26 @@
     store.setItem(KEY, JSON.stringify(round));
   }
 
+  // The values of one field of every hole as the form holds them; null where empty.
+  function formHoles(name, asNumber) {
+    var values = [];
+    for (var h = 1; h <= HOLES; h++) {
+      var input = form.querySelector("[name='" + name + "_" + h + "']");
+      var value = input ? input.value : "";
+      values.push(value === "" ? null : (asNumber ? Number(value) : value));
+    }
+    return values;
+  }
+
   function newRound() {
-    var empty = function () { return new Array(HOLES).fill(null); };
     var r = {course: courseSelect.value, tee: teeSelect ? teeSelect.value : "",
              date: form.querySelector("input[name='date']").value, holes: "18", at: -1,
-             strokes: empty(), fairway: empty(), counts: {}};
-    COUNTS.forEach(function (d) { r.counts[d[0]] = empty(); });
+             strokes: formHoles("hole", true), fairway: formHoles("fairway", false),
+             counts: {}};
+    COUNTS.forEach(function (d) { r.counts[d[0]] = formHoles(d[0], true); });
+    var front = r.strokes.slice(0, 9).some(function (v) { return v !== null; });
+    var back = r.strokes.slice(9).some(function (v) { return v !== null; });
+    if (front !== back) r.holes = front ? "front" : "back";
     return r;
   }
 
@@ -181,7 +200,7 @@
     courses.addEventListener("change", fitTees);
     fitTees();
     if (tees) tees.value = round.tee;
-    return [el("h2", {text: "New round"}),
+    return [el("h2", {text: stored[1] ? "Round " + stored[1] + " of " + stored[0] : "New round"}),
             el("label", {text: "Course "}, [courses]),
             tees ? el("label", {text: "Tee "}, [tees]) : null,
             el("label", {text: "Date "}, [date]),
@@ -252,6 +271,10 @@
   function fields() {
     var body = new URLSearchParams();
     body.set("form_token", form.querySelector("input[name='form_token']").value);
+    if (stored[1]) {
+      body.set("year", stored[0]);
+      body.set("round", stored[1]);
+    }
     body.set("date", round.date);
     body.set("course", round.course);
     body.set("tee", round.tee || "");

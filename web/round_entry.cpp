@@ -187,6 +187,11 @@ Html hole_rows(const EntryForm& form, const Config& config, int course) {
                 .rows = rows});
 }
 
+Html hidden(const std::string& name, const std::string& value) {
+  return "<input type=\"hidden\" name=\""_html + Html(name) + "\" value=\""_html + Html(value) +
+         "\">\n"_html;
+}
+
 Html problem_list(const std::vector<std::string>& problems) {
   if (problems.empty()) return {};
   Html html =
@@ -238,6 +243,8 @@ int par_played(const CourseTable& courses, int course, const RoundRecord& record
   return par;
 }
 
+}  // namespace
+
 SavedRound saved_round(const std::string& year, long number, const RoundRecord& record,
                        const CourseTable& courses, bool already) {
   SavedRound saved;
@@ -249,8 +256,6 @@ SavedRound saved_round(const std::string& year, long number, const RoundRecord& 
   saved.against_par = course > 0 ? record.total - par_played(courses, course, record) : 0;
   return saved;
 }
-
-}  // namespace
 
 EntryForm new_entry_form(const fs::path& folder, const CourseTable& courses) {
   EntryForm form;
@@ -265,8 +270,10 @@ Html entry_page(const Frame& frame, const Config& config, const EntryForm& form,
   Html html = form.notice.empty() ? Html() : paragraph(form.notice, "entry-notice");
   html += problem_list(form.problems);
   html += "<form class=\"entry\" method=\"post\" action=\"/enter\">\n"_html;
-  html += "<input type=\"hidden\" name=\""_html + Html(kFormTokenField) + "\" value=\""_html +
-          Html(form_token) + "\">\n"_html;
+  html += hidden(std::string(kFormTokenField), std::string(form_token));
+  // A stored round's form: its save changes that round.
+  for (const char* name : {"year", "round"})
+    if (const std::string* value = field_named(form.fields, name)) html += hidden(name, *value);
   html += "<div class=\"entry-round\">"_html + course_select(form.fields, courses) +
           tee_select(form.fields, courses) +
           "<label>Date <input type=\"date\" name=\"date\" required value=\""_html +

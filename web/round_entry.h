@@ -45,6 +45,10 @@ struct SavedRound {
   int against_par = 0;
 };
 
+// The round saved as number `number` of the year: its total and score against par.
+SavedRound saved_round(const std::string& year, long number, const RoundRecord& record,
+                       const CourseTable& courses, bool already);
+
 // Appends the round to its year file under the keeper's lock (created when missing), whole
 // or nothing with its details; a round the file already holds (same date, course and
 // scores) is not added again. Throws DataFileError (Locked while the keeper holds the file).

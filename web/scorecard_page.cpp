@@ -270,6 +270,18 @@ Html details_note(const report::ScorecardReport& card) {
   return {};
 }
 
+// Change and Delete for a round, Undelete for a deleted one: each opens a page of its own
+// that asks first (or shows the entry on the round's values).
+Html round_actions(const report::ScorecardReport& card) {
+  const std::string path = "/round/" + card.year + "/" + std::to_string(card.record);
+  if (card.deleted)
+    return "<p class=\"round-actions\"><a href=\""_html + Html(path + "/undelete") +
+           "\">Undelete</a></p>\n"_html;
+  return "<p class=\"round-actions\"><a href=\""_html +
+         Html("/enter?year=" + card.year + "&round=" + std::to_string(card.record)) +
+         "\">Change</a> <a href=\""_html + Html(path + "/delete") + "\">Delete</a></p>\n"_html;
+}
+
 }  // namespace
 
 Html scorecard_page(const Frame& frame, const report::ScorecardReport& card) {
@@ -282,6 +294,7 @@ Html scorecard_page(const Frame& frame, const report::ScorecardReport& card) {
         Html("zelko undelete " + std::to_string(card.record) + " --year " + card.year) +
         "</code> gives it its number back.</p>\n"_html;
   content += facts(card);
+  content += round_actions(card);
   if (!card.course)
     content += paragraph(
         course_utf8(round) + " is not a course of this folder: no yards or par to show.", "note");
