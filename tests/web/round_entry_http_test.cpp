@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/details_file.h"
+#include "data/history_file.h"
 #include "data/year_file.h"
 #include "tests/web/web_fixture.h"
 
@@ -180,6 +181,65 @@ TEST_F(RoundEntryHttpTest, AWriteFromElsewhereIsRefused) {
   const httplib::Result saved = post(without, {{"X-Zelko-Form-Token", token}});
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->status, 201);
+}
+
+TEST_F(RoundEntryHttpTest, AChangeRewritesTheRoundInPlaceWithItsHistory) {
+  const httplib::Result form = served.get("/enter?year=1990&round=2");
+  ASSERT_TRUE(form);
+  ASSERT_EQ(form->status, 200);
+  // Round 2 as stored: 3 on hole 1, 4 on the others, at Pine, on 04-08-1990.
+  EXPECT_TRUE(has(form->body, "name=\"hole_1\" value=\"3\""));
+  EXPECT_TRUE(has(form->body, "name=\"round\" value=\"2\""));
+  std::string body = "form_token=" + form_token() + "&year=1990&round=2&date=04-08-1990&course=1";
+  for (int hole = 1; hole <= 18; ++hole) body += "&hole_" + std::to_string(hole) + "=4";
+  const httplib::Result changed = post(body);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->status, 200);
+  // 18 fours on par 4 holes: 72, level; the history's first change.
+  EXPECT_TRUE(has(changed->body, "Round 2 of 1990: 72, level par. Changed;")) << changed->body;
+  EXPECT_TRUE(has(changed->body, "zelko restore 1990 2 1 brings it back"));
+  const std::vector<RoundRecord> records = read_records(year_file());
+  ASSERT_EQ(records.size(), 4U);
+  EXPECT_EQ(records[1], round_at("<b>Pine</b>", 2, every_hole(4), "04-08-1990"));
+  const std::vector<RoundChangeRecord> history = read_history(history_path_beside(year_file()));
+  ASSERT_EQ(history.size(), 1U);
+  EXPECT_EQ(history[0].kind, ChangeKind::Edit);
+  // The same change sent again changes nothing more.
+  const httplib::Result again = post(body);
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(has(again->body, "It was already so: nothing changed."));
+  EXPECT_EQ(read_history(history_path_beside(year_file())).size(), 1U);
+}
+
+TEST_F(RoundEntryHttpTest, ADeletionAsksFirstAndUndeleteBringsTheRoundBack) {
+  const httplib::Result question = served.get("/round/1990/1/delete");
+  ASSERT_TRUE(question);
+  EXPECT_TRUE(has(question->body, "Delete round 1, 04-01-1990, &lt;b&gt;Pine&lt;/b&gt;, 90?"));
+  EXPECT_TRUE(has(question->body, "zelko undelete 1 --year 1990"));
+  EXPECT_EQ(read_records(year_file())[0].round_number, 1);
+  const std::string token = "form_token=" + form_token();
+  httplib::Client client("127.0.0.1", served.port());
+  const httplib::Headers from_here = {{"Origin", origin()}};
+  EXPECT_EQ(client
+                .Post("/round/1990/1/delete", from_here, "form_token=wrong",
+                      "application/x-www-form-urlencoded")
+                ->status,
+            403);
+  const httplib::Result deleted =
+      client.Post("/round/1990/1/delete", from_here, token, "application/x-www-form-urlencoded");
+  ASSERT_TRUE(deleted);
+  EXPECT_EQ(deleted->status, 200);
+  EXPECT_EQ(read_records(year_file())[0].round_number, 0);
+  EXPECT_TRUE(has(served.get("/round/1990/1")->body, "href=\"/round/1990/1/undelete\""));
+  const httplib::Result back =
+      client.Post("/round/1990/1/undelete", from_here, token, "application/x-www-form-urlencoded");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->status, 200);
+  EXPECT_EQ(read_records(year_file())[0], round_at("<b>Pine</b>", 1, every_hole(5), "04-01-1990"));
+  const std::vector<RoundChangeRecord> history = read_history(history_path_beside(year_file()));
+  ASSERT_EQ(history.size(), 2U);
+  EXPECT_EQ(history[0].kind, ChangeKind::Delete);
+  EXPECT_EQ(history[1].kind, ChangeKind::Undelete);
 }
 
 TEST(RoundEntryReadOnlyTest, AReadOnlyServerTakesNoRound) {
