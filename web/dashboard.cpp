@@ -643,7 +643,7 @@ Response entry_save(const DashboardSettings& settings, const std::vector<Field>&
       return entry_answer(error.status(), frame, config, form, settings);
     }
   } catch (const ConfigError& error) {
-    std::vector<std::string> lines = error.lines();
+    const std::vector<std::string>& lines = error.lines();
     return unkept(page_answer(500, kHtml,
                               problem_page(frame_of(context, "Cannot save"),
                                            "The folder's zelko.toml cannot be used:", lines)

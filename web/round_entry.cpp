@@ -1,6 +1,7 @@
 #include "web/round_entry.h"
 
 #include <ctime>
+#include <ranges>
 #include <span>
 
 #include "data/cp437.h"
@@ -84,7 +85,9 @@ std::vector<int> course_order(const CourseTable& courses, int first) {
 
 int chosen_course(const std::vector<Field>& fields, const CourseTable& courses) {
   const std::string text = value_of(fields, "course");
-  const int course = text.size() == 1 || text.size() == 2 ? std::atoi(text.c_str()) : 0;
+  const bool digits = (text.size() == 1 || text.size() == 2) &&
+                      text.find_first_not_of("0123456789") == std::string::npos;
+  const int course = digits ? std::stoi(text) : 0;
   return courses.has_course(course) ? course : 1;
 }
 
@@ -291,7 +294,7 @@ EntryCheck check_entry(const std::vector<Field>& fields, const CourseTable& cour
   for (const std::string& problem : check.errors)
     result.problems.push_back(without_source(problem));
   if (result.problems.empty() && check.rounds.size() == 1) result.round = check.rounds.front();
-  if (result.problems.empty() && !result.round) result.problems.push_back("no round was sent");
+  if (result.problems.empty() && !result.round) result.problems.emplace_back("no round was sent");
   return result;
 }
 

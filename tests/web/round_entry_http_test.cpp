@@ -15,7 +15,7 @@ bool has(const std::string& text, const std::string& part) {
 }
 
 // The fixture's 1990 file holds four records; an entered round is record 5.
-constexpr std::uintmax_t kFixtureBytes = 4 * 74;
+constexpr std::uintmax_t kFixtureBytes = std::uintmax_t{4} * 74;
 
 class RoundEntryHttpTest : public ::testing::Test {
  protected:
@@ -51,7 +51,7 @@ class RoundEntryHttpTest : public ::testing::Test {
                        const std::string& type = "application/x-www-form-urlencoded") const {
     if (headers.find("Origin") == headers.end()) headers.emplace("Origin", origin());
     httplib::Client client("127.0.0.1", served.port());
-    return client.Post("/enter", headers, body, type.c_str());
+    return client.Post("/enter", headers, body, type);
   }
 
   WebFolder folder;
