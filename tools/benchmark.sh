@@ -6,7 +6,8 @@
 # against the round alone, zelko's export, import and check of a 32,767-round year file,
 # zelko stats --all and zelko handicap --history over ten year files of 32,767 rounds each
 # (every round with its tee and hole details in the side files), and zelko serve driven by wrk
-# on a year of 1,000 rounds with their hole details.
+# beside nginx serving the same bytes, at 32 and 256 connections, over years of 1,000 and
+# 32,767 rounds with their hole details.
 # Figures only; nothing here passes or fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,5 +36,5 @@ for command in "stats --all" "handicap --history"; do
   /usr/bin/time -f "zelko $command: %e s elapsed, %M KB max RSS (targets: under 0.2 s, 64 MB)" \
     "$build/app/zelko" -C "$stats_folder" $command > /dev/null
 done
-echo "== zelko serve, wrk 10 s at 32 connections, a year of 1,000 rounds; 200 rounds saved =="
+echo "== zelko serve beside nginx, wrk 5 s a row, years of 1,000 and 32,767 rounds; 200 rounds saved =="
 "$root/tools/bench_serve.sh" "$build/app/zelko" "$build/tools/make_bench_year"

@@ -6,12 +6,13 @@
 # poppler-utils (reading PDFs in tests), chromium, chromium-driver and python3-selenium (the
 # dashboard's browser test), clang with its sanitizer runtime (fuzzing), clang-format,
 # clang-tidy, cppcheck, groff and man-db (man pages), dpkg-dev and file (the package), time (the
-# benchmarks' memory figures), wrk (the dashboard's benchmark).
+# benchmarks' memory figures), wrk and nginx-light (the dashboard's benchmark, against nginx
+# serving the same bytes).
 ZELKO_PACKAGES="build-essential cmake pkg-config libncurses-dev ncurses-base ncurses-term \
   libtomlplusplus-dev libhpdf-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev \
   libcpp-httplib-dev libqrencode-dev libgtest-dev tmux poppler-utils chromium chromium-driver \
   python3-selenium clang libclang-rt-14-dev clang-format clang-tidy cppcheck groff-base man-db \
-  dpkg-dev file time wrk"
+  dpkg-dev file time wrk nginx-light"
 
 zelko_missing_packages() {
   local missing=""

@@ -104,7 +104,7 @@ Response page_answer(int status, const char* content_type, std::string body) {
 }
 
 // An answer no cache keeps: a write's, or a page holding the anti-forgery token.
-Response unkept(Response response) {
+Response no_store(Response response) {
   std::erase_if(response.headers,
                 [](const Field& field) { return same_ascii_text(field.first, "Cache-Control"); });
   response.set_header("Cache-Control", "no-store");
@@ -126,6 +126,15 @@ Response not_modified(const FileStamp& stamp) {
   response.status = 304;
   response.set_header("Cache-Control", "no-cache");
   return stamped(std::move(response), stamp);
+}
+
+// A page as this request asks for it: not modified when the request names its tag. A page
+// that is not there (an error) answers so whatever tag the request holds.
+Response as_asked(const Response& page, const Request& request) {
+  if (page.status != 200) return page;
+  const std::string etag = page.header("ETag");
+  if (!names_tag(request.header("If-None-Match"), etag)) return page;
+  return not_modified({etag, page.header("Last-Modified")});
 }
 
 // The tag's version: the program's, and the page's path with its query, so that two pages
@@ -279,12 +288,12 @@ Built course_html(const PageInput& input) {
 // that no cache or tag hands an old one back.
 Response entry_answer(int status, const Frame& frame, const Config& config, const EntryForm& form,
                       const DashboardSettings& settings) {
-  return unkept(
+  return no_store(
       page_answer(status, kHtml, entry_page(frame, config, form, settings.form_token).str()));
 }
 
 Response read_only_answer() {
-  Response response = unkept(bare_answer(
+  Response response = no_store(bare_answer(
       405, "Read-only", "This server is read-only: zelko serve --read-only enters no rounds."));
   response.set_header("Allow", "GET, HEAD");
   return response;
@@ -320,10 +329,10 @@ Built change_question(const PageInput& input, bool undelete) {
   const Route& route = input.route;
   Frame frame = frame_of(input.context, undelete ? "Undelete a round" : "Delete a round");
   frame.choices.reset();
-  return unkept(page_answer(200, kHtml,
-                            change_question_page(frame, input.folder, route.year, route.number,
-                                                 undelete, input.settings.form_token)
-                                .str()));
+  return no_store(page_answer(200, kHtml,
+                              change_question_page(frame, input.folder, route.year, route.number,
+                                                   undelete, input.settings.form_token)
+                                  .str()));
 }
 
 Built delete_html(const PageInput& input) {
@@ -420,7 +429,7 @@ class Answerer {
   Answerer(const DashboardSettings& settings, const Request& request)
       : settings_(settings), request_(request) {}
 
-  Response answer(const Found& found) {
+  MadeAnswer answer(const Found& found) {
     context_.path = request_.path;
     const PageRow& row = *found.row;
     try {
@@ -449,37 +458,48 @@ class Answerer {
  private:
   const fs::path& folder() const { return settings_.folder; }
 
-  // The page is made before the request's tag is compared, so that a page that is not there
-  // answers as such whatever tag the request names.
-  Response page(const PageRow& row, const Route& route) {
+  // The whole page, whatever tag the request names: the tag is compared by the caller. A
+  // page is kept when every file the loader opened for it had settled before the request
+  // came, so that any later change to one of them shows in the stamp.
+  MadeAnswer page(const PageRow& row, const Route& route) {
+    const Moment asked = moment_now();
     const report::LoadedFolder loaded = report::load_folder(folder());
     const Config& config = context_.config.emplace(loaded.config());
     context_.choices.emplace(choices_of(folder(), config));
     context_.filter = filter_of(request_, config.courses.course_count());
     Built built = row.build({settings_, loaded, config, request_, route, context_});
-    if (Response* instead = std::get_if<Response>(&built)) return std::move(*instead);
+    if (Response* instead = std::get_if<Response>(&built)) return unkept(std::move(*instead));
     // The stamp of the files the loader opened for this page, each as it was before it was
     // read, so that a page is never older than its stamp says.
     const FileStamp stamp = stamp_of_opened(loaded.opened(), stamp_version(request_));
-    if (names_tag(request_.header("If-None-Match"), stamp.etag)) return not_modified(stamp);
-    return stamped(page_answer(200, row.content_type, std::move(std::get<std::string>(built))),
-                   stamp);
+    auto kept = std::make_shared<KeptAnswer>();
+    kept->response =
+        stamped(page_answer(200, row.content_type, std::move(std::get<std::string>(built))), stamp);
+    kept->stamp = stamp.etag;
+    for (const report::FileSeen& file : loaded.opened()) kept->sources.push_back(file.path);
+    return {std::move(kept), settled_before(loaded.opened(), asked)};
   }
 
-  Response problem(const PageRow& row, int status, const std::string& lead,
-                   const std::vector<std::string>& messages) const {
+  static MadeAnswer unkept(Response response) {
+    auto answer = std::make_shared<KeptAnswer>();
+    answer->response = std::move(response);
+    return {std::move(answer), false};
+  }
+
+  MadeAnswer problem(const PageRow& row, int status, const std::string& lead,
+                     const std::vector<std::string>& messages) const {
     if (is_json(row)) {
       nlohmann::ordered_json json;
       json["status"] = status;
       json["error"] = messages;
-      return page_answer(status, kJson, report::json_dump(json, 2) + "\n");
+      return unkept(page_answer(status, kJson, report::json_dump(json, 2) + "\n"));
     }
     std::vector<std::string> lines = messages;
     lines.push_back("(in the data folder " + fs::absolute(folder()).lexically_normal().string() +
                     ")");
-    return page_answer(
-        status, kHtml,
-        problem_page(frame_of(context_, "Cannot show this page"), lead, lines).str());
+    return unkept(
+        page_answer(status, kHtml,
+                    problem_page(frame_of(context_, "Cannot show this page"), lead, lines).str()));
   }
 
   const DashboardSettings& settings_;
@@ -502,6 +522,20 @@ Response not_found(const DashboardSettings& settings, const Request& request) {
   const Html content = "<p>"_html + Html("There is no page " + request.path + " here.") +
                        "</p>\n<p><a href=\"/\">Back to the season</a></p>\n"_html;
   return page_answer(404, kHtml, html_page(frame, content).str());
+}
+
+// A page kept under its path and query while the stamp of its files holds: taking the stamp
+// again costs a few calls to stat, reading none of the files. Only whole pages are kept
+// (never an error, a redirect or a 304).
+std::shared_ptr<const KeptAnswer> kept_page(const DashboardSettings& settings, AnswerCache& kept,
+                                            const Found& found, const Request& request) {
+  const std::string version = stamp_version(request);
+  return kept.answer(
+      version,
+      [&version](const KeptAnswer& page) {
+        return stamp_of(page.sources, version).etag == page.stamp;
+      },
+      [&] { return Answerer(settings, request).answer(found); });
 }
 
 // The same page without the token in its address, the token kept in a cookie.
@@ -567,7 +601,7 @@ Response change_answer(Context& context, const DashboardSettings& settings, cons
                 " lists the change, zelko restore " + stored.year + " " +
                 std::to_string(stored.number) + " " + std::to_string(changed.change) +
                 " brings it back.";
-  return unkept(page_answer(
+  return no_store(page_answer(
       200, kHtml,
       changed_page(frame_of(context, "Round changed"), what, stored.year, stored.number).str()));
 }
@@ -586,13 +620,13 @@ Response deletion_save(const DashboardSettings& settings, const Route& route, bo
             : round + " is deleted (change " + std::to_string(change) +
                   " of the year's history). Its page offers Undelete, and zelko undelete " +
                   std::to_string(route.number) + " --year " + route.year + " brings it back too.";
-    return unkept(
+    return no_store(
         page_answer(200, kHtml,
                     changed_page(frame_of(context, undelete ? "Round undeleted" : "Round deleted"),
                                  what, route.year, route.number)
                         .str()));
   } catch (const HttpError& error) {
-    return unkept(page_answer(
+    return no_store(page_answer(
         error.status(), kHtml,
         problem_page(frame_of(context, "Nothing changed"), "Nothing changed:", {error.what()})
             .str()));
@@ -601,11 +635,11 @@ Response deletion_save(const DashboardSettings& settings, const Route& route, bo
     const std::string why = locked ? "the keeper is open on " + year_file_name(route.year) +
                                          "; leave its round entry, then try again"
                                    : error.what();
-    return unkept(page_answer(
+    return no_store(page_answer(
         locked ? 503 : status_of(error), kHtml,
         problem_page(frame_of(context, "Nothing changed"), "Nothing changed:", {why}).str()));
   } catch (const std::exception& error) {
-    return unkept(page_answer(
+    return no_store(page_answer(
         500, kHtml,
         problem_page(frame_of(context, "Nothing changed"), "Nothing changed:", {error.what()})
             .str()));
@@ -629,8 +663,8 @@ Response entry_save(const DashboardSettings& settings, const std::vector<Field>&
       if (const std::optional<Route> stored = stored_round_of(fields))
         return change_answer(context, settings, *stored, *check.round, config);
       const SavedRound saved = save_entry(settings.folder, *check.round, config.courses);
-      return unkept(page_answer(saved.already_saved ? 200 : 201, kHtml,
-                                saved_page(frame_of(context, "Round saved"), saved).str()));
+      return no_store(page_answer(saved.already_saved ? 200 : 201, kHtml,
+                                  saved_page(frame_of(context, "Round saved"), saved).str()));
     } catch (const DataFileError& error) {
       const bool locked = error.fault() == FileFault::Locked;
       form.notice = locked ? "The keeper is open on " + year_file_name(check.round->year) +
@@ -644,12 +678,12 @@ Response entry_save(const DashboardSettings& settings, const std::vector<Field>&
     }
   } catch (const ConfigError& error) {
     const std::vector<std::string>& lines = error.lines();
-    return unkept(page_answer(500, kHtml,
-                              problem_page(frame_of(context, "Cannot save"),
-                                           "The folder's zelko.toml cannot be used:", lines)
-                                  .str()));
+    return no_store(page_answer(500, kHtml,
+                                problem_page(frame_of(context, "Cannot save"),
+                                             "The folder's zelko.toml cannot be used:", lines)
+                                    .str()));
   } catch (const std::exception& error) {
-    return unkept(page_answer(
+    return no_store(page_answer(
         500, kHtml,
         problem_page(frame_of(context, "Cannot save"), "The round was not saved:", {error.what()})
             .str()));
@@ -658,7 +692,8 @@ Response entry_save(const DashboardSettings& settings, const std::vector<Field>&
 
 }  // namespace
 
-Dashboard::Dashboard(DashboardSettings settings) : settings_(std::move(settings)) {
+Dashboard::Dashboard(DashboardSettings settings)
+    : settings_(std::move(settings)), kept_(settings_.kept) {
   if (settings_.form_token.empty()) settings_.form_token = make_token();
 }
 
@@ -666,11 +701,12 @@ Response Dashboard::write_answer(const Request& request) const {
   if (settings_.read_only) return read_only_answer();
   const std::optional<Route> deletion = match("/round/{year}/{round}/delete", request.path);
   const std::optional<Route> undeletion = match("/round/{year}/{round}/undelete", request.path);
-  if (request.path != "/enter" && !deletion && !undeletion) return unkept(not_written_here(false));
+  if (request.path != "/enter" && !deletion && !undeletion)
+    return no_store(not_written_here(false));
   const std::vector<Field> fields = form_fields(request.body);
   const WriteAdmission admitted =
       write_admission(request, fields, settings_.served_hosts, settings_.form_token);
-  if (admitted != WriteAdmission::Admitted) return unkept(write_refusal(admitted));
+  if (admitted != WriteAdmission::Admitted) return no_store(write_refusal(admitted));
   if (deletion) return deletion_save(settings_, *deletion, false);
   if (undeletion) return deletion_save(settings_, *undeletion, true);
   return entry_save(settings_, fields);
@@ -710,7 +746,7 @@ Response Dashboard::answer(const Request& request) const {
     const std::optional<Found> found = page_of(request.path);
     if (!found) return not_found(settings_, request);
     if (found->row->fixed) return fixed_answer(*found->row, request);
-    return Answerer(settings_, request).answer(*found);
+    return as_asked(kept_page(settings_, kept_, *found, request)->response, request);
   } catch (...) {
     // Nothing below throws but an allocation: the least answer there is.
     Response response;

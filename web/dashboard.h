@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "data/year_folder.h"
+#include "web/answer_cache.h"
 #include "web/http.h"
 
 // The dashboard's answers: who may see it, which page a path names, and each page made
-// from the folder as it is at that request. Only a POST of the entry form writes.
+// from the folder as it is at that request, or kept from an earlier request while the files
+// it was made from are as they were then. Only the entry's POSTs write, and no answer to one
+// (nor a page holding the anti-forgery token) is kept.
 namespace zelko::web {
 
 struct DashboardSettings {
@@ -19,15 +22,19 @@ struct DashboardSettings {
   bool read_only = false;                 // no write side: every POST answers 405
   // The anti-forgery token of the server's own pages, which every write must bring back;
   // made anew by the dashboard when empty.
-  std::string form_token;
+  std::string form_token{};
+  CacheLimits kept;  // the pages kept for the next request
 };
 
+// Safe to use from many threads at once.
 class Dashboard {
  public:
   explicit Dashboard(DashboardSettings settings);
 
   // Every request's answer; never throws.
   Response answer(const Request& request) const;
+  // How many pages have been made and how many are kept.
+  CacheCounts kept_counts() const { return kept_.counts(); }
 
   // The headers every answer carries: the content security policy, no sniffing, no
   // referrer.
@@ -39,6 +46,7 @@ class Dashboard {
   Response write_answer(const Request& request) const;
 
   DashboardSettings settings_;
+  mutable AnswerCache kept_;
 };
 
 }  // namespace zelko::web

@@ -1,5 +1,10 @@
 #include "web/dashboard_server.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <thread>
+
 #include "web/access.h"
 #include "web/addresses.h"
 
@@ -8,6 +13,20 @@ namespace {
 
 std::size_t or_default(std::size_t wanted, std::size_t otherwise) {
   return wanted > 0 ? wanted : otherwise;
+}
+
+// The allocator's settings for a server of many threads, set before any of them starts.
+// glibc gives threads up to eight arenas a processor, each keeping what was freed in it:
+// one a processor is enough, as only a processor's worth of threads run at once. And an
+// answer of megabytes (the JSON of a large year) is copied for each request that sends it;
+// once the first such block is freed, glibc raises the size from which it maps blocks of
+// their own and keeps the later ones in the arenas; a fixed size gives them back to the
+// system as soon as they are sent.
+void tune_allocator_for_threads() {
+  constexpr int kOwnMappingFrom = 1 << 20;
+  ::mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  const int processors = static_cast<int>(std::thread::hardware_concurrency());
+  ::mallopt(M_ARENA_MAX, std::max(processors, 2));
 }
 
 ServerSettings server_settings(const ServeSettings& settings) {
@@ -29,14 +48,16 @@ DashboardServer::DashboardServer(ServeSettings settings)
       server_(server_settings(settings_), [this](const Request& request) {
         return dashboard_ ? dashboard_->answer(request) : Dashboard::refusal(503);
       }) {
+  tune_allocator_for_threads();
   if (settings_.with_token) token_ = make_token();
   port_ = server_.bind();
-  DashboardSettings dashboard;
-  dashboard.folder = settings_.folder;
-  dashboard.served_hosts = served_hosts(settings_.address, port_);
-  dashboard.token = token_;
-  dashboard.read_only = settings_.read_only;
-  dashboard_ = std::make_unique<Dashboard>(std::move(dashboard));
+  dashboard_ = std::make_unique<Dashboard>(
+      DashboardSettings{.folder = settings_.folder,
+                        .served_hosts = served_hosts(settings_.address, port_),
+                        .token = token_,
+                        .read_only = settings_.read_only,
+                        .form_token = {},
+                        .kept = {}});
 }
 
 std::string DashboardServer::address_to_open() const {

@@ -1,5 +1,6 @@
 #include "web/file_stamp.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -68,6 +69,21 @@ FileStamp stamp_of(const std::vector<std::filesystem::path>& files, std::string_
   seen.reserve(files.size());
   for (const std::filesystem::path& file : files) seen.push_back(report::file_seen(file));
   return stamp_of_opened(seen, version);
+}
+
+Moment moment_now() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return {static_cast<long long>(now.tv_sec), static_cast<long long>(now.tv_nsec)};
+}
+
+bool settled_before(const std::vector<report::FileSeen>& files, Moment moment) {
+  const Moment limit = {moment.seconds - kSettlingSeconds, moment.nanoseconds};
+  return std::all_of(files.begin(), files.end(), [&limit](const report::FileSeen& file) {
+    return !file.present || file.modified_seconds < limit.seconds ||
+           (file.modified_seconds == limit.seconds &&
+            file.modified_nanoseconds <= limit.nanoseconds);
+  });
 }
 
 bool names_tag(std::string_view if_none_match, std::string_view etag) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/support/files.h"
 
 namespace zelko::web {
@@ -37,6 +39,18 @@ TEST(FileStamp, ChangesWithTheFilesAndOnlyThen) {
   EXPECT_NE(stamp_of({file}, "v").etag, written.etag);
   EXPECT_EQ(written.etag.substr(0, 3), "W/\"");
   EXPECT_FALSE(written.last_modified.empty());
+}
+
+TEST(FileStamp, SettledOnceEveryFileIsSomeSecondsOld) {
+  testing::TempFolder folder;
+  const std::filesystem::path file = folder.path() / "1990.GLF";
+  const auto settled = [&] { return settled_before({report::file_seen(file)}, moment_now()); };
+  EXPECT_TRUE(settled());  // missing: its coming shows in the stamp
+  testing::write_bytes(file, "x");
+  EXPECT_FALSE(settled());
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() -
+                                             std::chrono::seconds(kSettlingSeconds + 1));
+  EXPECT_TRUE(settled());
 }
 
 }  // namespace
