@@ -1,7 +1,7 @@
 #include "web/round_entry.h"
 
+#include <algorithm>
 #include <ctime>
-#include <ranges>
 #include <span>
 
 #include "data/cp437.h"
@@ -66,9 +66,10 @@ int last_course_played(const fs::path& folder, const CourseTable& courses) {
     const std::vector<std::string> years = years_in_folder(folder);
     if (years.empty()) return 1;
     const YearFileScan scan = scan_year_file(folder, years.back());
-    for (auto record = scan.records.rbegin(); record != scan.records.rend(); ++record)
-      if (record->holds_round())
-        return std::max(course_of_round(courses, record->course_text()), 1);
+    const auto last = std::find_if(scan.records.rbegin(), scan.records.rend(),
+                                   [](const RoundRecord& record) { return record.holds_round(); });
+    if (last != scan.records.rend())
+      return std::max(course_of_round(courses, last->course_text()), 1);
   } catch (const DataFileError&) {
     // A year that cannot be read chooses no course: the form still opens.
   }
