@@ -118,7 +118,7 @@ WriteAdmission write_admission(const Request& request, const std::vector<Field>&
     return WriteAdmission::ForeignOrigin;
   const std::string in_header = request.header(kFormTokenHeader);
   const std::string* in_form = field_named(fields, kFormTokenField);
-  const std::string_view given = in_form != nullptr ? std::string_view(*in_form) : in_header;
+  const std::string& given = in_form != nullptr ? *in_form : in_header;
   if (form_token.empty() || !same_secret(given, form_token)) return WriteAdmission::NoFormToken;
   return WriteAdmission::Admitted;
 }
