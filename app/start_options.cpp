@@ -17,7 +17,7 @@ void write_usage(const ProgramUsage& usage, std::ostream& out) {
       << "Files of the data folder (the working directory):\n"
          "  YEAR.CFG     the year in use\n"
          "  <year>.GLF   the rounds of one year\n"
-         "  zelko.toml   optional: the golfer, paper, printer and 1 to 5 courses\n"
+         "  zelko.toml   optional: the golfer, paper, printer and 1 to 99 courses\n"
          "  LPT1.PRN     where printouts go, unless zelko.toml names another printer\n"
          "  printouts/   the PDF printouts, when zelko.toml sets printer = \"pdf\"\n\n"
          "Options:\n";

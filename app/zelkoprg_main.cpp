@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
         make_printer(start.config.printer, paper_size(start.config.paper), folder, clock,
                      "zelkoprg " ZELKO_VERSION);
     PrinterPort printer(*printer_device);
-    Program program(screen, printer, clock, folder);
-    use_config(program, std::move(start.config));
+    Keeper keeper(screen, printer, clock, folder);
+    use_config(keeper, std::move(start.config), std::filesystem::exists(folder / kConfigFileName));
     const MenuActions actions{enter_scores, view_scores, report_menu, delete_scores};
-    run_score_keeper(program, actions);
+    run_score_keeper(keeper, actions);
     return 0;
   } catch (const ProgramInterrupted& interrupted) {
     return 128 + interrupted.signal_number;

@@ -12,6 +12,7 @@
 #include "cli/year_options.h"
 #include "data/config.h"
 #include "data/cp437.h"
+#include "report/bests.h"
 #include "report/chart_series.h"
 #include "report/folder_rounds.h"
 #include "report/season_report.h"
@@ -27,6 +28,7 @@ struct StatsOptions {
   YearChoice years;
   std::optional<std::string> course;
   bool json = false;
+  bool bests = false;
 };
 
 // The undated rounds a note names one by one; the rest it counts.
@@ -259,6 +261,23 @@ std::string report_text(const CommandContext& context, const report::SeasonRepor
   return text;
 }
 
+// Each best in two lines within 80 columns:
+// "  Best 18 holes                        71  04-08-1990 (1990 round 2)"
+// "                                           Pine, front nine"
+std::string bests_text(const report::SeasonReport& report,
+                       const std::vector<report::PersonalBest>& bests) {
+  std::vector<std::string> items = year_items(report.years);
+  if (report.course) items.push_back(utf8(report.course->name));
+  std::string text = title_text(items) + "\n\nPersonal bests\n";
+  if (bests.empty()) return text + "  none yet: no round\n";
+  for (const report::PersonalBest& best : bests)
+    text += "  " + left_in(std::string(best.title), 30) + right_in(best.figure_text(), 9) + "  " +
+            utf8(best.round.date.view()) + " (" + best.round.label() + ")\n" +
+            std::string(43, ' ') + utf8(best.round.course.view()) +
+            (best.note.empty() ? "" : ", " + best.note) + "\n";
+  return text;
+}
+
 Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   const report::LoadedFolder folder = report::load_folder(context.folder);
   const Config& config = folder.config();
@@ -268,8 +287,13 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
     course = chosen_course(*options.course, config.courses, report::rated_courses(config.courses));
   const report::SeasonReport report = report::build_season_report(folder, years, course);
   ChunkedOutput out(context);
-  if (options.json)
-    report::to_json(report, [&out](std::string_view piece) { out << piece; });
+  const report::JsonSink to_out = [&out](std::string_view piece) { out << piece; };
+  if (options.bests && options.json)
+    report::to_json(report::personal_bests(report), to_out);
+  else if (options.bests)
+    out << bests_text(report, report::personal_bests(report));
+  else if (options.json)
+    report::to_json(report, to_out);
   else
     out << report_text(context, report, handicap_figures_text(folder, report));
   out.flush();
@@ -283,6 +307,8 @@ void add_stats_options(CLI::App& command, StatsOptions& options) {
                   "one course, by its number or name: every hole's figures too")
       ->type_name("N|NAME");
   command.add_flag("--json", options.json, "the figures as one JSON object");
+  command.add_flag("--bests", options.bests,
+                   "the personal bests instead, each with the round that set it");
   add_examples(command, {{"zelko stats --all", "every year of the folder at a glance"},
                          {"zelko stats --year 1990 --course \"Maple Hollow\"",
                           "one season at one course, hole by hole"}});

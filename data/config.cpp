@@ -170,7 +170,7 @@ std::string config_toml(const Config& config) {
   if (config.baseline != kDefaultBaseline)
     out << "baseline = " << quoted(config.baseline)
         << "  # strokes gained putting against \"tour\", \"scratch\", \"ninety\" or a table\n";
-  out << "\n# 1 to 5 courses in menu order, names unique; par 3 to 6 and yards 1 to 999 for\n"
+  out << "\n# 1 to 99 courses in menu order, names unique; par 3 to 6 and yards 1 to 999 for\n"
          "# each of the 18 holes; optional: stroke_index (each of 1 to 18 once), rating\n"
          "# (40.0 to 90.0, one decimal), slope (55 to 155), and 1 to 5 [[course.tee]]\n"
          "# tables, each with a name unique within the course, rating, slope and optionally\n"

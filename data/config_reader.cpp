@@ -524,11 +524,12 @@ std::optional<CourseDefinition> course(const toml::table& table, int number, Pro
 std::vector<CourseDefinition> courses(const toml::node& node, Problems& problems) {
   const auto* list = node.as_array();
   if (list == nullptr || !list->is_array_of_tables() || list->empty() ||
-      list->size() > static_cast<std::size_t>(kCourses)) {
+      list->size() > static_cast<std::size_t>(kMostCourses)) {
     const std::string what = list && list->is_array_of_tables()
                                  ? std::to_string(list->size()) + " courses"
                                  : std::string(kind_of(node));
-    problems.add(node.source(), "course must be 1 to 5 [[course]] tables, found " + what);
+    problems.add(node.source(), "course must be 1 to " + std::to_string(kMostCourses) +
+                                    " [[course]] tables, found " + what);
     return {};
   }
   std::vector<CourseDefinition> definitions;

@@ -35,9 +35,10 @@ constexpr const char* kTableText = R"(
 3163 3179 6342
 )";
 
+// The first `count` values of a row, in load order; the room after them stays zero.
 template <std::size_t N>
-void read_row(std::istream& in, std::array<float, N>& row) {
-  for (float& value : row) in >> value;
+void read_row(std::istream& in, std::array<float, N>& row, std::size_t count) {
+  for (std::size_t at = 0; at < count; ++at) in >> row.at(at);
 }
 
 // Letters of code page 437 that the set holds in both cases: lower case, upper case.
@@ -113,19 +114,24 @@ HoleYards course_yards(const CourseTable& table, int course) {
 
 CourseTable built_in_course_table() {
   CourseTable table;
-  table.names = {"Maple Hollow        ", "Cedar Ridge         ", "Fox Creek Links     ",
-                 "Lakeview Ctry Club  ", "Willow Bend         "};
+  const char* const names[kBuiltInCourses] = {"Maple Hollow        ", "Cedar Ridge         ",
+                                              "Fox Creek Links     ", "Lakeview Ctry Club  ",
+                                              "Willow Bend         "};
+  for (int course = 1; course <= kBuiltInCourses; ++course)
+    table.names.at(static_cast<std::size_t>(course - 1)) = names[course - 1];
   std::istringstream in(kTableText);
-  read_row(in, table.par);
-  read_row(in, table.par_sums);
-  read_row(in, table.yards);
-  read_row(in, table.yard_sums);
+  constexpr std::size_t kHoleValues = std::size_t{kBuiltInCourses} * kHoles;
+  constexpr std::size_t kSumValues = std::size_t{kBuiltInCourses} * 3;
+  read_row(in, table.par, kHoleValues);
+  read_row(in, table.par_sums, kSumValues);
+  read_row(in, table.yards, kHoleValues);
+  read_row(in, table.yard_sums, kSumValues);
   return table;
 }
 
 CourseTable make_course_table(const std::vector<CourseDefinition>& courses) {
-  if (courses.empty() || courses.size() > static_cast<std::size_t>(kCourses))
-    throw std::invalid_argument("a course table holds 1 to 5 courses");
+  if (courses.empty() || courses.size() > static_cast<std::size_t>(kMostCourses))
+    throw std::invalid_argument("a course table holds 1 to 99 courses");
   for (const CourseDefinition& course : courses)
     if (course.tees.size() > static_cast<std::size_t>(kMostTees))
       throw std::invalid_argument("a course has at most 5 tees");

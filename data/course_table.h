@@ -10,7 +10,8 @@
 
 namespace zelko {
 
-constexpr int kCourses = 5;  // the most courses a table holds (and the built-in count)
+constexpr int kBuiltInCourses = 5;  // the courses built into the programs
+constexpr int kMostCourses = 99;    // the most courses a table holds (zelko.toml's limit)
 constexpr std::size_t kCourseNameLength = 20;
 constexpr int kMostTees = 5;  // the most tees a course has, as many as a choice box lists
 
@@ -67,28 +68,28 @@ struct Tee {
   bool operator==(const Tee&) const = default;
 };
 
-// The courses of the score keeper, 1 to 5 of them, held as four flat rows in their load
-// order: par of the holes, the par sums, yardage of the holes, the yardage sums (five
-// courses' worth of room; rows beyond the course count stay zero). The built-in table's
+// The courses of the score keeper, 1 to 99 of them, held as four flat rows in their load
+// order: par of the holes, the par sums, yardage of the holes, the yardage sums (room for
+// the most courses; rows beyond the course count stay zero). The built-in table's
 // sums are stored values, never recomputed (course 1's back nine is 3374 yards as
 // stored); a configured course's sums are the sums of its holes.
 struct CourseTable {
-  static constexpr std::size_t kHoleSlots = std::size_t{kCourses} * kHoles;
-  static constexpr std::size_t kSumSlots = std::size_t{kCourses} * 3;
+  static constexpr std::size_t kHoleSlots = std::size_t{kMostCourses} * kHoles;
+  static constexpr std::size_t kSumSlots = std::size_t{kMostCourses} * 3;
 
-  int count = kCourses;
-  bool built_in = true;                     // the five built-in courses, not configured ones
-  std::array<std::string, kCourses> names;  // 20 characters each, blank padded
+  int count = kBuiltInCourses;
+  bool built_in = true;                         // the five built-in courses, not configured ones
+  std::array<std::string, kMostCourses> names;  // 20 characters each, blank padded
   std::array<float, kHoleSlots> par{};
   std::array<float, kSumSlots> par_sums{};
   std::array<float, kHoleSlots> yards{};
   std::array<float, kSumSlots> yard_sums{};
-  std::array<std::optional<StrokeIndex>, kCourses> stroke_indexes;
-  std::array<std::optional<double>, kCourses> ratings;
-  std::array<std::optional<int>, kCourses> slopes;
-  std::array<std::vector<TeeDefinition>, kCourses> tee_tables;  // as configured
+  std::array<std::optional<StrokeIndex>, kMostCourses> stroke_indexes;
+  std::array<std::optional<double>, kMostCourses> ratings;
+  std::array<std::optional<int>, kMostCourses> slopes;
+  std::array<std::vector<TeeDefinition>, kMostCourses> tee_tables;  // as configured
 
-  // course 1 to 5, hole 1 to 18
+  // course 1 to the course count, hole 1 to 18
   static int hole_index(int course, int hole) { return kHoles * (course - 1) + hole - 1; }
   // sum 1 front nine, 2 back nine, 3 total
   static int sum_index(int course, int sum) { return 3 * (course - 1) + sum - 1; }
@@ -124,7 +125,7 @@ struct CourseTable {
 // The table with the five built-in course names and all values loaded.
 CourseTable built_in_course_table();
 
-// A table of 1 to 5 configured courses, in menu order; each course's sums are the sums of
+// A table of 1 to 99 configured courses, in menu order; each course's sums are the sums of
 // its holes and its name is blank padded to 20 characters.
 CourseTable make_course_table(const std::vector<CourseDefinition>& courses);
 

@@ -6,6 +6,7 @@
 #include "data/calendar.h"
 #include "data/cp437.h"
 #include "report/folder_rounds.h"
+#include "report/round_lines.h"
 #include "stats/rounding.h"
 
 namespace zelko::report {
@@ -211,6 +212,19 @@ void to_json(const HandicapReport& report, bool history, const JsonSink& sink) {
 
 std::string to_json(const HandicapReport& report, bool history) {
   return json_text([&](const JsonSink& sink) { to_json(report, history, sink); });
+}
+
+std::optional<stats::NetResult> net_of_round(const HandicapReport& report, int year, int record) {
+  for (std::size_t i = 0; i < report.rounds.size(); ++i) {
+    const stats::PlayedRound& round = report.rounds[i];
+    if (round.year != year || round.round_number != record) continue;
+    const stats::RatedCourse* course = rated_course_of(report.courses, round);
+    if (!course) return std::nullopt;
+    const std::vector<std::optional<int>> indexes =
+        stats::indexes_before(report.rounds, report.estimate);
+    return stats::net_round_played(round, *course, indexes[i]);
+  }
+  return std::nullopt;
 }
 
 }  // namespace zelko::report

@@ -7,6 +7,7 @@
 #include "report/json_out.h"
 #include "report/loaded_folder.h"
 #include "stats/handicap.h"
+#include "stats/net_score.h"
 
 namespace zelko::report {
 
@@ -57,6 +58,10 @@ std::size_t record_size(const stats::HandicapEstimate& estimate);
 const char* cap_name(stats::Cap cap);
 // "par + 5" or "net double bogey".
 const char* hole_cap_name(stats::HoleCap rule);
+
+// The net round of record `record` of the year at the index in force before it: nothing for a
+// round the report does not hold (a deleted one) or at a course not in the table.
+std::optional<stats::NetResult> net_of_round(const HandicapReport& report, int year, int record);
 
 // How many differentials an exceptional score at this place of the scored rounds reduced.
 std::size_t reduced_by_exceptional(std::size_t position);

@@ -88,6 +88,7 @@ ScorecardReport build_scorecard(const LoadedFolder& folder, const std::string& y
   ScorecardReport card;
   card.year = year;
   card.record = n;
+  card.records = loaded.count;
   card.round = loaded.record;
   card.deleted = !card.round.holds_round();
   if (card.deleted && !held_a_round(card.round))

@@ -15,7 +15,8 @@ namespace zelko::report {
 // it was played at, the tee and the hole details recorded for it.
 struct ScorecardReport {
   std::string year;
-  long record = 0;  // its number in the file
+  long record = 0;   // its number in the file
+  long records = 0;  // the records of the file, for the previous and next round
   RoundRecord round;
   bool deleted = false;
   HolesPlayed played = HolesPlayed::Eighteen;

@@ -37,17 +37,16 @@ void write_rounds(const std::filesystem::path& path, const CourseTable& courses,
 double time_action(BenchProgram& setup, const std::string& keys) {
   setup.console.type(keys);
   const auto start = Timer::now();
-  view_scores(setup.program);
+  view_scores(setup.keeper);
   return seconds_since(start);
 }
 
 // The list drawing alone, as after the course key.
 double time_list(BenchProgram& setup, const std::string& keys, long& highest_listed) {
-  reopen_year_file(setup.program);
-  setup.program.data.selected_course = 1;
+  reopen_year_file(setup.keeper);
   setup.console.type(keys);
   const auto start = Timer::now();
-  highest_listed = draw_round_list(setup.program);
+  highest_listed = draw_round_list(setup.keeper, 1);
   return seconds_since(start);
 }
 
@@ -60,18 +59,18 @@ void report(const char* what, double seconds) {
 int main() {
   in_temp_folder([](const std::filesystem::path& folder) {
     BenchProgram setup(folder);
-    const std::filesystem::path path = setup.program.data.year_file_path();
+    const std::filesystem::path path = setup.keeper.data.year_file_path();
     std::printf("year file of %ld records (%ld bytes)\n", kRecords,
                 kRecords * static_cast<long>(RoundRecord::kSize));
 
     // 50 rounds at the course among 100,000 records: one screen, the whole file scanned.
-    write_rounds(path, setup.program.data.courses, 2000);
+    write_rounds(path, setup.keeper.data.courses(), 2000);
     long highest = 0;
     report("list of 50 rounds scanned from 100,000 records", time_list(setup, "", highest));
     report("whole action (course key, list, return) on the same file", time_action(setup, "1R"));
 
     // Every record at the course: N at the first full screen ends the scan.
-    write_rounds(path, setup.program.data.courses, 1);
+    write_rounds(path, setup.keeper.data.courses(), 1);
     report("first screen of 56 of 100,000 rounds (N at the prompt)",
            time_list(setup, "N", highest));
     // Y at every prompt: all 100,000 rounds listed, 1,785 full screens.

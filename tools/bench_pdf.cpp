@@ -42,10 +42,10 @@ const PdfInfo kInfo{"Year-to-date report 1991", "zelkoprg", {1991, 6, 15, 10, 30
 int main() {
   in_temp_folder([](const std::filesystem::path& folder) {
     BenchProgram setup(folder);
-    write_year_file(setup.program.data.year_file_path(), report_rounds(setup.program.data.courses));
-    reopen_year_file(setup.program);
+    write_year_file(setup.keeper.data.year_file_path(), report_rounds(setup.keeper.data.courses()));
+    reopen_year_file(setup.keeper);
     setup.console.type("xR");
-    print_report(setup.program);
+    print_report(setup.keeper);
     const std::string report = setup.sink.bytes();
     const std::size_t pages = render_printer_stream(report).size();
 
@@ -63,7 +63,7 @@ int main() {
 
     setup.sink.clear();
     setup.console.type("x");
-    print_scorecard(setup.program, read_record(setup.program, 1), 1, 2);
+    print_scorecard(setup.keeper, read_record(setup.keeper, 1), 1, 2);
     const std::string card = printer_stream_pdf(
         setup.sink.bytes(), kLetterPaper, {"Scorecard, round 1, 1991", "zelkoprg", kInfo.created});
     std::printf("one-page scorecard PDF: %zu bytes (%.1f KB; target under 20 KB)\n", card.size(),

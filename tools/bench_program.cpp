@@ -33,11 +33,10 @@ void in_temp_folder(const std::function<void(const std::filesystem::path&)>& ben
 }
 
 BenchProgram::BenchProgram(const std::filesystem::path& folder)
-    : program(screen, printer, clock, folder) {
+    : keeper(screen, printer, clock, folder) {
   std::ofstream(folder / "YEAR.CFG", std::ios::binary) << "1991";
-  load_course_table(program);
-  read_year_in_use(program);
-  open_year_file(program);
+  read_year_in_use(keeper);
+  open_year_file(keeper);
 }
 
 }  // namespace zelko::tools

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "base/clock.h"
-#include "keeper/menu/program.h"
+#include "keeper/menu/keeper.h"
 #include "printer/printer_port.h"
 #include "terminal/scripted_console.h"
 
@@ -30,7 +30,7 @@ struct BenchProgram {
   MemoryPrinter sink;
   PrinterPort printer{sink};
   FixedClock clock;
-  Program program;
+  Keeper keeper;
 };
 
 }  // namespace zelko::tools

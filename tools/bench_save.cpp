@@ -35,11 +35,12 @@ RoundDetails full_details() {
 double median_save_ms(BenchProgram& setup, const RoundDetails& details) {
   std::vector<double> times;
   for (int i = 0; i < kSaves; ++i) {
-    RoundRecord round =
-        scored_round(setup.program.data.courses, 1 + i % 5, same_score_every_hole(4), "06-14-1991");
-    round.round_number = static_cast<std::int16_t>(record_count(setup.program) + 1);
+    EnteredRound round{scored_round(setup.keeper.data.courses(), 1 + i % 5,
+                                    same_score_every_hole(4), "06-14-1991"),
+                       1 + i % 5, details};
+    round.record.round_number = static_cast<std::int16_t>(record_count(setup.keeper) + 1);
     const auto start = Timer::now();
-    write_round(setup.program, round, details);
+    write_round(setup.keeper, round);
     times.push_back(seconds_since(start) * 1000);
   }
   std::sort(times.begin(), times.end());

@@ -28,7 +28,7 @@ HolesPlayed holes_of_demo_round(int index) {
 
 // The courses in turn, round after round.
 int course_of_demo_round(int index) {
-  return index % kCourses + 1;
+  return index % kBuiltInCourses + 1;
 }
 
 RoundRecord demo_round(const CourseTable& courses, int index, Dice& dice) {
@@ -52,7 +52,7 @@ struct HandicapFigures {
   double rating;
   int slope;
 };
-constexpr HandicapFigures kDemoHandicapFigures[kCourses] = {
+constexpr HandicapFigures kDemoHandicapFigures[kBuiltInCourses] = {
     {{9, 15, 17, 1, 5, 3, 7, 13, 11, 8, 2, 4, 10, 14, 16, 18, 12, 6}, 72.1, 131},
     {{11, 15, 1, 17, 13, 5, 3, 7, 9, 8, 16, 6, 2, 4, 14, 12, 18, 10}, 71.9, 129},
     {{9, 7, 5, 15, 17, 13, 3, 11, 1, 14, 10, 2, 18, 6, 8, 12, 16, 4}, 69.3, 121},
@@ -194,7 +194,7 @@ void write_demo_rounds(const std::filesystem::path& folder) {
 Config demo_config() {
   const CourseTable built_in = built_in_course_table();
   std::vector<CourseDefinition> courses;
-  for (int course = 1; course <= kCourses; ++course) {
+  for (int course = 1; course <= kBuiltInCourses; ++course) {
     CourseDefinition definition = course_definition(built_in, course);
     const HandicapFigures& figures = kDemoHandicapFigures[course - 1];
     definition.stroke_index = figures.stroke_index;

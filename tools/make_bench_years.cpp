@@ -37,7 +37,7 @@ std::string config_text(const CourseTable& courses) {
   const std::vector<int> stroke_index = {7, 15, 11, 1, 17, 5, 13, 3, 9,
                                          8, 16, 12, 2, 18, 6, 14, 4, 10};
   std::string text = "golfer = \"Ann Putter\"\n";
-  for (int course = 1; course <= kCourses; ++course) {
+  for (int course = 1; course <= kBuiltInCourses; ++course) {
     std::vector<int> par;
     std::vector<int> yards;
     for (int hole = 1; hole <= kHoles; ++hole) {
@@ -82,7 +82,7 @@ HolesPlayed holes_of_bench_round(int index) {
 }
 
 RoundRecord bench_round(const CourseTable& courses, int index, int year, Dice& dice) {
-  const int course = index % kCourses + 1;
+  const int course = index % kBuiltInCourses + 1;
   const HoleStrokes holes =
       nine_only(par_plus_drawn(courses, course, dice, kSpread), holes_of_bench_round(index));
   RoundRecord record = scored_round(courses, course, holes, date_of(index, year));
@@ -103,7 +103,7 @@ Value drawn(Dice& dice, const Value (&values)[N]) {
 
 RoundDetails bench_details(const CourseTable& courses, const RoundRecord& round, int index,
                            Dice& dice) {
-  const int course = index % kCourses + 1;
+  const int course = index % kBuiltInCourses + 1;
   RoundDetails details;
   details.tee = index % 2 + 1;
   for (int hole = 1; hole <= kHoles; ++hole) {

@@ -92,10 +92,10 @@ void draw_pictures(const std::filesystem::path& out) {
     PrinterPort printer(sink);
     // A Saturday after the demo season's last round.
     const FixedClock clock("07-14-1990", "10:30:00");
-    Program program(screen, printer, clock, folder);
-    use_config(program, load_config(folder));
+    Keeper keeper(screen, printer, clock, folder);
+    use_config(keeper, load_config(folder), std::filesystem::exists(folder / kConfigFileName));
     PictureTaker pictures(console, kPictures, out);
-    run_score_keeper(program, {enter_scores, view_scores, report_menu, delete_scores});
+    run_score_keeper(keeper, {enter_scores, view_scores, report_menu, delete_scores});
     if (!pictures.all_taken()) throw std::runtime_error("the keeper ended before every picture");
   });
 }

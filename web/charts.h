@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "report/progress.h"
 #include "stats/detail_stats.h"
 #include "stats/handicap.h"
 #include "stats/season.h"
@@ -28,6 +29,8 @@ Html history_chart(const std::vector<stats::ScoredRound>& scored);
 // The share of greens in regulation of each round that records putts, in date order, as
 // bars from 0.
 Html greens_chart(const stats::DetailSeries& series);
+// The average of each season's 18-hole rounds, in year order, as bars from 0.
+Html years_chart(const std::vector<report::YearFigures>& years);
 // The putts of each 18-hole round with putts on every hole, in date order, as bars.
 Html putts_chart(const stats::DetailSeries& series);
 

@@ -11,6 +11,7 @@
 #include "data/data_file_error.h"
 #include "report/course_report.h"
 #include "report/handicap_report.h"
+#include "report/progress.h"
 #include "report/rounds_report.h"
 #include "report/scorecard_report.h"
 #include "report/season_report.h"
@@ -75,6 +76,19 @@ std::optional<Route> match(std::string_view pattern, std::string_view path) {
     }
   }
   return route;
+}
+
+// A file that is not there, in the golfer's words and without the machine's path: a year
+// file is only a year without rounds; YEAR.CFG only a year not chosen.
+std::optional<std::string> missing_file_words(const DataFileError& error) {
+  if (error.fault() != FileFault::Missing) return std::nullopt;
+  const std::string name = error.path().filename().string();
+  if (names_a_year_file(name))
+    return "There are no rounds of " + name.substr(0, 4) + " in this folder.";
+  if (name == "YEAR.CFG")
+    return "No year is in use: the data folder has no YEAR.CFG. Choose a year or all years "
+           "above.";
+  return "The data folder has no " + name + ".";
 }
 
 // The one place where a failure of the data folder's files becomes an HTTP status.
@@ -218,9 +232,9 @@ using Built = std::variant<std::string, Response>;
 void at_course(const PageInput& input) {
   const int course = static_cast<int>(input.route.number);
   if (!input.config.courses.has_course(course))
-    throw HttpError(404, "there is no course " + std::to_string(course) +
+    throw HttpError(404, "There is no course " + std::to_string(course) +
                              "; the courses are numbered 1 to " +
-                             std::to_string(input.config.courses.course_count()));
+                             std::to_string(input.config.courses.course_count()) + ".");
   input.context.filter.course = course;
 }
 
@@ -236,33 +250,107 @@ Response course_choice(Filter filter, const std::string& chosen) {
   return response;
 }
 
+// The estimate of every year for the figures beside a page's own (differentials, the index
+// of a season's end, a round's net score): a year file that cannot be read only takes them
+// away, as it takes the season page's index card.
+std::optional<report::HandicapReport> handicap_beside(const PageInput& input) {
+  try {
+    return report::build_handicap_report(input.folder);
+  } catch (const DataFileError&) {
+    return std::nullopt;
+  }
+}
+
+// Each season of the folder in figures, at the filter's course; the index at each season's
+// end from the estimate of every year. A year file that cannot be read is left out here (a
+// page of that year says why).
+std::vector<report::YearFigures> years_figures(const PageInput& input) {
+  const std::optional<report::HandicapReport> handicap = handicap_beside(input);
+  std::vector<report::YearFigures> years;
+  for (const std::string& year : input.folder.years()) {
+    try {
+      years.push_back(report::year_figures(
+          report::build_season_report(input.folder, {year}, input.chosen_course()),
+          handicap ? &handicap->estimate : nullptr));
+    } catch (const DataFileError&) {
+      continue;
+    }
+  }
+  return years;
+}
+
 Built season_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
   const SeasonWithIndex figures = season_with_index(input.folder, years, input.chosen_course());
   return season_page(frame_of(input.context,
                               choice_title("Season", input.context.filter, years, input.config)),
-                     figures.season, {figures.index_tenths, figures.index_problem})
+                     figures.season, {figures.index_tenths, figures.index_problem},
+                     years_figures(input))
       .str();
 }
 
+// zelko stats over each year of the folder in turn, side by side.
+Built years_json(const PageInput& input) {
+  return report::json_text(
+      [&](const report::JsonSink& sink) { report::to_json(years_figures(input), sink); });
+}
+
+// The order the rounds list is asked for: ?sort=COLUMN&order=up|down; the newest first
+// when not asked, or asked for a column there is not.
+RoundsOrder rounds_order(const Request& request) {
+  RoundsOrder order;
+  const std::string* sort = request.parameter("sort");
+  const std::optional<report::RoundColumn> column =
+      sort ? report::round_column_named(*sort) : std::nullopt;
+  if (!column) return order;
+  order.column = *column;
+  const std::string* direction = request.parameter("order");
+  order.descending = direction ? *direction == "down" : *column == report::RoundColumn::Date;
+  return order;
+}
+
+// The rounds with their differentials, which the estimate of every year gives.
 Built rounds_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
-  return rounds_page(
-             frame_of(input.context,
-                      choice_title("Rounds", input.context.filter, years, input.config)),
-             report::build_rounds_report(input.folder, years, {.course = input.chosen_course()}),
-             page_number(input.request))
+  const report::SeasonReport season =
+      report::build_season_report(input.folder, years, input.chosen_course());
+  const std::optional<report::HandicapReport> handicap = handicap_beside(input);
+  std::vector<report::RoundLine> lines =
+      report::round_lines(season, handicap ? &handicap->estimate : nullptr);
+  const RoundsOrder order = rounds_order(input.request);
+  report::sort_round_lines(lines, order.column, order.descending);
+  return rounds_page(frame_of(input.context,
+                              choice_title("Rounds", input.context.filter, years, input.config)),
+                     lines, order, page_number(input.request))
       .str();
+}
+
+// The round the path names, or the golfer's words for why there is none: a record beyond
+// the year file's, or one that never held a round, is no round of that year.
+report::ScorecardReport scorecard_of(const PageInput& input) {
+  const Route& route = input.route;
+  try {
+    return report::build_scorecard(input.folder, route.year, route.number);
+  } catch (const DataFileError& error) {
+    if (error.fault() != FileFault::NoSuchRecord) throw;
+    const auto rounds = static_cast<long long>(input.folder.year(route.year).records.size());
+    throw HttpError(404, "There is no round " + std::to_string(route.number) + " in " + route.year +
+                             "; the year has " + count_text(rounds, "round") + ".");
+  }
 }
 
 Built scorecard_html(const PageInput& input) {
   const Route& route = input.route;
-  const report::ScorecardReport card =
-      report::build_scorecard(input.folder, route.year, route.number);
+  const report::ScorecardReport card = scorecard_of(input);
   Frame frame =
       frame_of(input.context, "Round " + std::to_string(route.number) + " of " + route.year);
   frame.filter_action = "/rounds";  // one round obeys no filter: the list does
-  return scorecard_page(frame, card).str();
+  // The index in force on the round's day is the estimate's of every year.
+  const std::optional<report::HandicapReport> handicap = handicap_beside(input);
+  std::optional<stats::NetResult> net;
+  if (handicap)
+    net = report::net_of_round(*handicap, std::stoi(route.year), static_cast<int>(route.number));
+  return scorecard_page(frame, card, net).str();
 }
 
 Built handicap_html(const PageInput& input) {
@@ -360,8 +448,7 @@ Built rounds_json(const PageInput& input) {
 }
 
 Built scorecard_json(const PageInput& input) {
-  return report::to_json(
-      report::build_scorecard(input.folder, input.route.year, input.route.number));
+  return report::to_json(scorecard_of(input));
 }
 
 Built course_json(const PageInput& input) {
@@ -390,6 +477,7 @@ const PageRow kPages[] = {
     {.pattern = "/round/{year}/{round}/delete", .build = delete_html},
     {.pattern = "/round/{year}/{round}/undelete", .build = undelete_html},
     {.pattern = "/api/stats", .content_type = kJson, .build = stats_json},
+    {.pattern = "/api/years", .content_type = kJson, .build = years_json},
     {.pattern = "/api/handicap", .content_type = kJson, .build = handicap_json},
     {.pattern = "/api/rounds", .content_type = kJson, .build = rounds_json},
     {.pattern = "/api/round/{year}/{round}", .content_type = kJson, .build = scorecard_json},
@@ -441,10 +529,9 @@ class Answerer {
       context_.choices.reset();
       return problem(row, 500, "The folder's zelko.toml cannot be used:", error.lines());
     } catch (const DataFileError& error) {
-      const bool no_such_page = error.fault() == FileFault::NoSuchRecord;
-      return problem(
-          row, status_of(error),
-          no_such_page ? "This page cannot be shown:" : "The data cannot be read:", {error.what()});
+      if (const std::optional<std::string> words = missing_file_words(error))
+        return problem(row, 404, "This page cannot be shown:", {*words});
+      return problem(row, status_of(error), "The data cannot be read:", {error.what()});
     } catch (const Failure& failure) {
       return problem(row, 500, "The data cannot be read:", {failure.what()});
     } catch (const std::bad_alloc&) {
@@ -494,12 +581,9 @@ class Answerer {
       json["error"] = messages;
       return unkept(page_answer(status, kJson, report::json_dump(json, 2) + "\n"));
     }
-    std::vector<std::string> lines = messages;
-    lines.push_back("(in the data folder " + fs::absolute(folder()).lexically_normal().string() +
-                    ")");
-    return unkept(
-        page_answer(status, kHtml,
-                    problem_page(frame_of(context_, "Cannot show this page"), lead, lines).str()));
+    return unkept(page_answer(
+        status, kHtml,
+        problem_page(frame_of(context_, "Cannot show this page"), lead, messages).str()));
   }
 
   const DashboardSettings& settings_;

@@ -28,6 +28,7 @@ Html figures_table(const stats::DetailFigures& figures) {
 Html holes_table(const stats::CourseHoleDetails& holes) {
   if (!report::any_hole_recorded(holes)) return {};
   Table every{.css_class = "hole-details",
+              .id = "hole-details-table",
               .caption = "Every hole's details (in brackets: over how many holes)"_html,
               .headings = column_heading("Hole") + figure_heading("Par")};
   for (const report::HoleFigureRow& row : report::hole_figure_rows())

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/cp437.h"
+#include "report/next_round.h"
 #include "stats/rounding.h"
 #include "web/charts.h"
 #include "web/page_parts.h"
@@ -39,6 +40,25 @@ Html keys_needed(const report::HandicapReport& figures) {
   return paragraph(text);
 }
 
+// Why the index is not the one calculated: which cap, against which low index of which day,
+// or the limit of 54.0.
+std::string cap_reason(const stats::HandicapEstimate& estimate) {
+  const std::string capped = "Capped to " + index_text(*estimate.index_tenths);
+  const stats::CappedIndex& cap = estimate.capped;
+  if (cap.cap == stats::Cap::None || !estimate.low_index)
+    return capped + (cap.limited ? ", the highest index there is." : ".");
+  const stats::LowIndex& low = *estimate.low_index;
+  const stats::PlayedRound& round = *estimate.scored[low.after_round].round;
+  const std::string against = " above the low index " + index_text(low.index_tenths) +
+                              " (the index after the round of " + cp437_to_utf8(round.date.view()) +
+                              ", the lowest of the year "
+                              "before the most recent round)";
+  if (cap.cap == stats::Cap::Hard)
+    return capped + " by the hard cap: an index may not rise more than 5.0" + against + ".";
+  return capped + " by the soft cap: the calculated index is more than 3.0" + against +
+         ", and only half of the rise beyond 3.0 counts.";
+}
+
 Html derivation(const stats::HandicapEstimate& estimate) {
   if (!estimate.index_tenths || !estimate.calculated_tenths) return {};
   const int in_record = static_cast<int>(estimate.scored.size() - record_start(estimate));
@@ -48,14 +68,15 @@ Html derivation(const stats::HandicapEstimate& estimate) {
                      std::to_string(in_record) + " most recent differentials";
   if (rule->adjustment_tenths != 0) text += ", " + scaled_text(rule->adjustment_tenths, 1);
   text += ": " + scaled_text(*estimate.calculated_tenths, 1) + ".";
-  if (*estimate.index_tenths != *estimate.calculated_tenths)
-    text += " Capped to " + index_text(*estimate.index_tenths) + ".";
+  if (*estimate.index_tenths != *estimate.calculated_tenths) text += " " + cap_reason(estimate);
   return paragraph(text);
 }
 
 Html record_table(const Frame& frame, const stats::HandicapEstimate& estimate) {
   if (estimate.scored.empty()) return {};
-  Table record{.caption = Html(std::string("The most recent score differentials") +
+  Table record{.css_class = "differentials",
+               .id = "differentials-table",
+               .caption = Html(std::string("The most recent score differentials") +
                                (estimate.index_tenths ? ", the counted ones marked" : "")),
                .headings = column_heading("Date") + column_heading("Course") +
                            figure_heading("Adjusted") + figure_heading("Differential") +
@@ -89,6 +110,7 @@ Html course_handicaps(const report::HandicapReport& figures) {
     return !tee.tee_name.empty();
   });
   Table at_index{.css_class = "tees",
+                 .id = "tees-table",
                  .caption = Html("At the index " + index_text(*figures.estimate.index_tenths) +
                                  (named_tees ? ", on every tee" : "")),
                  .headings = column_heading("Course") +
@@ -127,6 +149,51 @@ Html excluded(const Frame& frame, const stats::HandicapEstimate& estimate) {
   return section("Rounds that cannot count", html + "</ul>\n"_html);
 }
 
+// The differential the next round pushes out, and the score it needs on each rated tee to
+// lower the index.
+Html next_round_section(const Frame& frame, const report::HandicapReport& figures) {
+  const stats::HandicapEstimate& estimate = figures.estimate;
+  if (estimate.scored.empty()) return {};
+  const report::NextRound next = report::next_round(figures);
+  Html html;
+  if (next.drops_out) {
+    const stats::ScoredRound& oldest = estimate.scored[*next.drops_out];
+    const stats::PlayedRound& round = *oldest.round;
+    html +=
+        "<p data-figure=\"drops-out\">The next round pushes out the oldest differential of the "
+        "record, "_html +
+        Html(scaled_text(oldest.counting_tenths(), 1)) + " from "_html + "<a href=\""_html +
+        scorecard_link(round.year, round.round_number, frame.filter) + "\">"_html +
+        Html::of_cp437(round.date.view()) + "</a> at "_html + Html::of_cp437(round.course.view()) +
+        Html(oldest.counted ? ", one of those that count." : ", which does not count.") +
+        "</p>\n"_html;
+  } else {
+    html += paragraph(
+        "The record holds " +
+        count_text(static_cast<long long>(report::record_size(estimate)), "differential") +
+        ": the next round adds one and none drops out.");
+  }
+  if (next.targets.empty()) return section("The next round", html);
+  const bool named_tees =
+      std::any_of(next.targets.begin(), next.targets.end(),
+                  [](const report::TeeTarget& t) { return !t.tee->tee_name.empty(); });
+  Table targets{.css_class = "targets",
+                .caption = "The score that lowers the index, by course and tee"_html,
+                .headings = column_heading("Course") +
+                            (named_tees ? column_heading("Tee") : Html()) +
+                            figure_heading("Adjusted score")};
+  for (const report::TeeTarget& target : next.targets)
+    targets.rows.push_back(
+        {row_heading(Html::of_cp437(target.tee->course->name)) +
+         (named_tees ? cell(Html::of_cp437(target.tee->tee_name)) : Html()) +
+         figure_cell(target.highest_score ? std::to_string(*target.highest_score) + " or better"
+                                          : "none")});
+  html +=
+      table(targets) +
+      paragraph("The adjusted gross score: each hole counted at most net double bogey.", "note");
+  return section("The next round", html);
+}
+
 }  // namespace
 
 Html handicap_page(const Frame& frame, const report::HandicapReport& figures) {
@@ -135,6 +202,7 @@ Html handicap_page(const Frame& frame, const report::HandicapReport& figures) {
   content += derivation(figures.estimate);
   content += record_table(frame, figures.estimate);
   content += course_handicaps(figures);
+  content += next_round_section(frame, figures);
   content += excluded(frame, figures.estimate);
   const Html history = history_chart(figures.estimate.scored);
   if (!history.empty())

@@ -37,9 +37,12 @@ struct TableRow {
   std::string_view css_class = {};  // of the row; none when empty
 };
 
-// A table in a box of its own that scrolls sideways on a narrow screen.
+// A table in a box of its own. On a phone's width the stylesheet shows only the columns that
+// matter of a table with an id (by its class); the link "All columns" under it, to the box,
+// shows the others, the box then scrolling sideways.
 struct Table {
   std::string_view css_class = {};  // of the table; none when empty
+  std::string_view id = {};         // of its box, for the link to every column; none when empty
   Html caption = {};
   Html headings = {};  // the cells of the heading row
   std::vector<TableRow> rows = {};

@@ -48,12 +48,16 @@ Html table(const Table& table) {
   const auto class_of = [](std::string_view css_class) {
     return css_class.empty() ? Html() : " class=\""_html + Html(css_class) + "\""_html;
   };
-  Html html = "<div class=\"scroll\"><table"_html + class_of(table.css_class) +
+  const Html id = table.id.empty() ? Html() : " id=\""_html + Html(table.id) + "\""_html;
+  Html html = "<div class=\"scroll\""_html + id + "><table"_html + class_of(table.css_class) +
               ">\n<caption>"_html + table.caption + "</caption>\n<thead><tr>"_html +
               table.headings + "</tr></thead>\n<tbody>\n"_html;
   for (const TableRow& row : table.rows)
     html += "<tr"_html + class_of(row.css_class) + ">"_html + row.cells + "</tr>\n"_html;
-  return html + "</tbody></table></div>\n"_html;
+  html += "</tbody></table></div>\n"_html;
+  if (table.id.empty()) return html;
+  return html + "<p class=\"more-columns\"><a href=\"#"_html + Html(table.id) +
+         "\">All columns</a></p>\n"_html;
 }
 
 std::string years_text(const std::vector<std::string>& years) {

@@ -6,6 +6,8 @@
 
 #include "report/course_report.h"
 #include "report/handicap_report.h"
+#include "report/progress.h"
+#include "report/round_lines.h"
 #include "report/rounds_report.h"
 #include "report/scorecard_report.h"
 #include "report/season_report.h"
@@ -23,14 +25,27 @@ struct IndexCard {
   std::string problem;  // the data layer's message when the estimate could not be made
 };
 
-// `/`: the cards (rounds, average, best, the handicap index estimate), the trend, scoring
-// against par, the courses and the nine-hole rounds apart.
-Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index);
-// `/rounds`: the chosen rounds newest first, `page` (from 1) of them, each linking to its
-// scorecard.
-Html rounds_page(const Frame& frame, const report::RoundsReport& report, std::size_t page);
+// `/`: the cards (rounds, average, best, the handicap index estimate) with their change on
+// the season before (for one year chosen), the trend, scoring against par, the personal
+// bests, the hole details, the courses, the nine-hole rounds apart, and each season of the
+// folder against the others (`years`, in year order).
+Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index,
+                 const std::vector<report::YearFigures>& years);
+// How the rounds list is sorted: by a column, highest first or lowest first.
+struct RoundsOrder {
+  report::RoundColumn column = report::RoundColumn::Date;
+  bool descending = true;
+};
+
+// `/rounds`: the chosen rounds in the order (lines sorted so), `page` (from 1) of them, each
+// linking to its scorecard; each column's heading links to the list sorted by it.
+Html rounds_page(const Frame& frame, const std::vector<report::RoundLine>& lines,
+                 const RoundsOrder& order, std::size_t page);
 // `/round/YEAR/N`: the scorecard of one round against its course, with its tee and details.
-Html scorecard_page(const Frame& frame, const report::ScorecardReport& card);
+// With the round's net result (when the report holds the round): the strokes received on each
+// hole, the net score and the Stableford points, or why there are none.
+Html scorecard_page(const Frame& frame, const report::ScorecardReport& card,
+                    const std::optional<stats::NetResult>& net);
 // `/handicap`: the index, the differentials, course handicaps, the rounds that cannot count
 // and the history.
 Html handicap_page(const Frame& frame, const report::HandicapReport& figures);

@@ -6,6 +6,7 @@
 
 #include "data/cp437.h"
 #include "data/csv.h"
+#include "data/entry_rules.h"
 #include "data/played_tee.h"
 #include "data/round_fields.h"
 #include "data/year_file.h"
@@ -290,8 +291,18 @@ Html entry_page(const Frame& frame, const Config& config, const EntryForm& form,
 }
 
 EntryCheck check_entry(const std::vector<Field>& fields, const CourseTable& courses) {
-  const ImportCheck check = check_import(import_text(fields, courses), kEntrySource, courses, "");
   EntryCheck result;
+  // The strokes as the keeper's checked entry takes them, before the rules of import.
+  for (int hole = 1; hole <= kHoles; ++hole) {
+    const std::string name = csv_header(RoundFieldId::Scores, hole);
+    const std::string text = value_of(fields, name);
+    if (!trimmed(text).empty() && !typed_hole_strokes(text))
+      result.problems.push_back(name + " \"" + text.substr(0, 20) +
+                                "\" is not a whole number of strokes from 1 to " +
+                                std::to_string(kMostHoleStrokes));
+  }
+  if (!result.problems.empty()) return result;
+  const ImportCheck check = check_import(import_text(fields, courses), kEntrySource, courses, "");
   for (const std::string& problem : check.errors)
     result.problems.push_back(without_source(problem));
   if (result.problems.empty() && check.rounds.size() == 1) result.round = check.rounds.front();

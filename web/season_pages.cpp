@@ -3,6 +3,7 @@
 
 #include "data/cp437.h"
 #include "data/round_fields.h"
+#include "report/bests.h"
 #include "stats/handicap.h"
 #include "stats/rounding.h"
 #include "web/charts.h"
@@ -24,16 +25,55 @@ Html mention_note(const stats::RoundMention& round) {
   return Html::of_cp437(round.course) + ", "_html + Html::of_cp437(round.date);
 }
 
-Html cards(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index) {
+// A figure's change on the season before, in words: "1.25 better than 1989", lower being
+// better for a score ("more", "fewer" for a count).
+std::string change_text(long long change, int decimals, bool count, const std::string& year) {
+  const std::string amount = scaled_text(change < 0 ? -change : change, decimals);
+  if (change == 0) return "as in " + year;
+  if (count) return amount + (change > 0 ? " more" : " fewer") + " than " + year;
+  return amount + (change < 0 ? " better" : " worse") + " than " + year;
+}
+
+// What a card says of the season before: its change, or that there is none before it.
+struct Changes {
+  Html rounds;
+  Html average;
+  Html best;
+};
+
+Changes changes_of(const report::SeasonReport& figures,
+                   const std::vector<report::YearFigures>& years) {
+  Changes changes;
+  if (figures.years.size() != 1) return changes;
+  const report::YearFigures* before = report::season_before(years, figures.years.front());
+  if (!before || before->rounds == 0) {
+    changes.rounds = changes.average = changes.best = "first season"_html;
+    return changes;
+  }
   const stats::SeasonStats& season = figures.season;
+  changes.rounds = Html(change_text(season.rounds - before->rounds, 0, true, before->year));
+  if (season.average_hundredths && before->average_hundredths)
+    changes.average = Html(change_text(*season.average_hundredths - *before->average_hundredths, 2,
+                                       false, before->year));
+  if (season.best && before->best)
+    changes.best = Html(change_text(season.best->total - *before->best, 0, false, before->year));
+  return changes;
+}
+
+Html cards(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index,
+           const std::vector<report::YearFigures>& years) {
+  const stats::SeasonStats& season = figures.season;
+  const Changes changes = changes_of(figures, years);
   Html html = "<section class=\"cards\" aria-label=\"The season in figures\">"_html;
-  html += figure_card("Rounds", Html(std::to_string(season.rounds)), "rounds");
-  html += figure_card("Average", Html(figure_or_dash(season.average_hundredths, 2)), "average");
+  html += figure_card("Rounds", Html(std::to_string(season.rounds)), "rounds", changes.rounds);
+  html += figure_card("Average", Html(figure_or_dash(season.average_hundredths, 2)), "average",
+                      changes.average);
   if (season.best)
-    html += figure_card("Best", round_facts(*season.best, frame.filter), "best",
-                        mention_note(*season.best));
+    html += figure_card(
+        "Best", round_facts(*season.best, frame.filter), "best",
+        mention_note(*season.best) + (changes.best.empty() ? Html() : "; "_html + changes.best));
   else
-    html += figure_card("Best", "-"_html, "best");
+    html += figure_card("Best", "-"_html, "best", changes.best);
   const std::string figure =
       index.index_tenths ? stats::index_text(*index.index_tenths) : "none yet";
   html += figure_card("Handicap index",
@@ -138,40 +178,134 @@ Html nine_hole_rounds(const stats::SeasonStats& season) {
                      table(alone));
 }
 
-// A nine the round did not play shows as "-".
-Html nine_cell(const RoundEntry& round, RoundFieldId nine) {
-  const FieldValue value = field_value(round, nine);
-  const auto* number = std::get_if<long long>(&value);
-  return figure_cell(number ? std::to_string(*number) : "-");
+// Each best with its figure and the round that set it, linked.
+Html bests_section(const Frame& frame, const report::SeasonReport& figures) {
+  const std::vector<report::PersonalBest> bests = report::personal_bests(figures);
+  if (bests.empty()) return {};
+  Table table_of_bests{
+      .css_class = "bests",
+      .caption = "Each with the round that set it"_html,
+      .headings = column_heading("Best") + figure_heading("Figure") + column_heading("Round")};
+  for (const report::PersonalBest& best : bests) {
+    const stats::PlayedRound& round = best.round;
+    Html where = "<a href=\""_html + scorecard_link(round.year, round.round_number, frame.filter) +
+                 "\">"_html + Html::of_cp437(round.date.view()) + "</a>, "_html +
+                 Html::of_cp437(round.course.view());
+    if (!best.note.empty()) where += Html(", " + best.note);
+    table_of_bests.rows.push_back(
+        {row_heading(Html(best.title)) + "<td class=\"num\" data-figure=\"best-"_html +
+         Html(best.key) + "\">"_html + Html(best.figure_text()) + "</td>"_html + cell(where)});
+  }
+  return section("Personal bests", table(table_of_bests));
 }
 
-Html round_row(const RoundEntry& round, const Filter& filter) {
-  return cell(Html(round.date)) + cell(Html(round.course)) + "<td class=\"num\"><a href=\""_html +
-         link_to("/round/" + round.year + "/" + std::to_string(round.round), filter) + "\">"_html +
-         Html(round.year + " #" + std::to_string(round.round)) + "</a></td>"_html +
-         nine_cell(round, RoundFieldId::Front) + nine_cell(round, RoundFieldId::Back) +
-         figure_cell(std::to_string(round.total));
+std::string optional_text(const std::optional<int>& value, bool with_sign = false) {
+  if (!value) return "-";
+  return (with_sign && *value > 0 ? "+" : "") + std::to_string(*value);
 }
 
-Html page_links(const Frame& frame, std::size_t page, std::size_t pages) {
+Html round_row(const report::RoundLine& line, const Filter& filter) {
+  const stats::PlayedRound& round = line.round;
+  return row_heading("<a href=\""_html + scorecard_link(round.year, round.round_number, filter) +
+                     "\">"_html + Html::of_cp437(round.date.view()) + "</a>"_html) +
+         cell(Html::of_cp437(round.course.view())) + cell(Html::of_cp437(line.tee)) +
+         figure_cell(std::to_string(round.total)) +
+         figure_cell(optional_text(line.against_par, true)) +
+         figure_cell(optional_text(line.putts)) +
+         figure_cell(line.greens_hit ? std::to_string(*line.greens_hit) + " of " +
+                                           std::to_string(line.greens_known)
+                                     : "-") +
+         figure_cell(line.differential_tenths ? scaled_text(*line.differential_tenths, 1) : "-");
+}
+
+// The query of the list in an order at a page, the filter kept.
+std::string rounds_query(const Frame& frame, const RoundsOrder& order, std::size_t page) {
+  std::vector<Field> fields = filter_fields(frame.filter);
+  const RoundsOrder newest;
+  if (order.column != newest.column || order.descending != newest.descending) {
+    fields.emplace_back("sort", std::string(report::round_column_name(order.column)));
+    fields.emplace_back("order", order.descending ? "down" : "up");
+  }
+  if (page > 1) fields.emplace_back("page", std::to_string(page));
+  return "/rounds" + query_string(fields);
+}
+
+// A column's heading: a link to the list sorted by it, the newest or the lowest first, or
+// the other way round when it is sorted so already.
+Html sort_heading(const Frame& frame, const RoundsOrder& order, report::RoundColumn column,
+                  const char* text, bool figure) {
+  const bool sorted = order.column == column;
+  const RoundsOrder to{column, sorted ? !order.descending : column == report::RoundColumn::Date};
+  Html html = figure ? "<th scope=\"col\" class=\"num\""_html : "<th scope=\"col\""_html;
+  if (sorted)
+    html += order.descending ? " aria-sort=\"descending\""_html : " aria-sort=\"ascending\""_html;
+  html +=
+      "><a href=\""_html + Html(rounds_query(frame, to, 1)) + "\">"_html + Html(text) + "</a>"_html;
+  if (sorted)
+    html += (order.descending ? "<span aria-hidden=\"true\"> \xE2\x96\xBE</span>"_html
+                              : "<span aria-hidden=\"true\"> \xE2\x96\xB4</span>"_html);
+  return html + "</th>"_html;
+}
+
+Html page_links(const Frame& frame, const RoundsOrder& order, std::size_t page, std::size_t pages) {
   if (pages <= 1) return {};
   auto link = [&](std::size_t to, const char* text) {
-    std::vector<Field> fields = filter_fields(frame.filter);
-    fields.emplace_back("page", std::to_string(to));
-    return "<a href=\""_html + Html("/rounds" + query_string(fields)) + "\">"_html + Html(text) +
+    return "<a href=\""_html + Html(rounds_query(frame, order, to)) + "\">"_html + Html(text) +
            "</a>"_html;
   };
   Html html = "<nav class=\"pages\" aria-label=\"Pages of rounds\"><p>"_html;
-  if (page > 1) html += link(page - 1, "Newer rounds") + " "_html;
+  if (page > 1) html += link(page - 1, "Previous page") + " "_html;
   html += Html("Page " + std::to_string(page) + " of " + std::to_string(pages));
-  if (page < pages) html += " "_html + link(page + 1, "Older rounds");
+  if (page < pages) html += " "_html + link(page + 1, "Next page");
   return html + "</p></nav>\n"_html;
+}
+
+std::string order_words(const RoundsOrder& order) {
+  using report::RoundColumn;
+  if (order.column == RoundColumn::Date)
+    return order.descending ? "the newest first" : "the oldest first";
+  const char* names[] = {"date",  "course", "tee",         "total", "score against par",
+                         "putts", "greens", "differential"};
+  return std::string("by ") + names[static_cast<std::size_t>(order.column)] +
+         (order.descending ? ", the highest first" : ", the lowest first");
+}
+
+std::string tenths_or_dash(const std::optional<long long>& tenths, const char* unit = "") {
+  return tenths ? scaled_text(*tenths, 1) + unit : "-";
+}
+
+// Every season of the folder beside the others.
+Html years_section(const std::vector<report::YearFigures>& years) {
+  if (years.size() < 2) return {};
+  Table each{.css_class = "years",
+             .id = "years-table",
+             .caption = "Each season's figures"_html,
+             .headings = column_heading("Season") + figure_heading("Rounds") +
+                         figure_heading("Average") + figure_heading("Index at its end") +
+                         figure_heading("Greens") + figure_heading("Putts") +
+                         figure_heading("Fairways") + figure_heading("Three-putts")};
+  for (const report::YearFigures& year : years)
+    each.rows.push_back(
+        {row_heading(Html(year.year)) + figure_cell(std::to_string(year.rounds)) +
+         "<td class=\"num\" data-figure=\"year-"_html + Html(year.year) + "-average\">"_html +
+         Html(figure_or_dash(year.average_hundredths, 2)) + "</td>"_html +
+         figure_cell(year.index_tenths ? stats::index_text(*year.index_tenths) : "-") +
+         figure_cell(tenths_or_dash(year.greens_percent_tenths, "%")) +
+         figure_cell(figure_or_dash(year.putts_hundredths, 2)) +
+         figure_cell(tenths_or_dash(year.fairways_percent_tenths, "%")) +
+         figure_cell(figure_or_dash(year.three_putts_hundredths, 2))});
+  return section("Year against year",
+                 chart_or_note(years_chart(years), "Fewer than two seasons with 18-hole rounds.") +
+                     paragraph("Greens in regulation and fairways hit in percent, putts and "
+                               "three-putts per round, from the rounds that record them.") +
+                     table(each));
 }
 
 }  // namespace
 
-Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index) {
-  Html content = cards(frame, figures, index);
+Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index,
+                 const std::vector<report::YearFigures>& years) {
+  Html content = cards(frame, figures, index, years);
   const stats::SeasonStats& season = figures.season;
   if (season.rounds + season.front_nines.rounds + season.back_nines.rounds == 0) {
     content += paragraph(
@@ -187,30 +321,42 @@ Html season_page(const Frame& frame, const report::SeasonReport& figures, const 
       section("Scoring against par", chart_or_note(against_par_chart(figures.season.scoring),
                                                    "No hole played at a course of this folder.") +
                                          scoring_table(figures.season));
+  content += bests_section(frame, figures);
   content += hole_details_section(figures.details);
   if (!figures.course) content += section("Courses", courses_table(frame, figures));
   content += nine_hole_rounds(season);
+  content += years_section(years);
   return html_page(frame, content);
 }
 
-Html rounds_page(const Frame& frame, const report::RoundsReport& report, std::size_t page) {
-  const std::vector<std::size_t> order = report::newest_first(report);
+Html rounds_page(const Frame& frame, const std::vector<report::RoundLine>& lines,
+                 const RoundsOrder& order, std::size_t page) {
+  using report::RoundColumn;
   const std::size_t pages =
-      std::max<std::size_t>(1, (order.size() + kRoundsPerPage - 1) / kRoundsPerPage);
+      std::max<std::size_t>(1, (lines.size() + kRoundsPerPage - 1) / kRoundsPerPage);
   page = std::clamp<std::size_t>(page, 1, pages);
-  Html content =
-      paragraph(count_text(static_cast<long long>(order.size()), "round") + ", the newest first.");
-  if (order.empty()) return html_page(frame, content);
-  content += page_links(frame, page, pages);
+  Html content = paragraph(count_text(static_cast<long long>(lines.size()), "round") + ", " +
+                           order_words(order) + ".");
+  if (lines.empty()) return html_page(frame, content);
+  content += page_links(frame, order, page, pages);
+  const auto heading = [&](RoundColumn column, const char* text, bool figure) {
+    return sort_heading(frame, order, column, text, figure);
+  };
   Table rounds{.css_class = "rounds",
-               .caption = "Rounds, newest first"_html,
-               .headings = column_heading("Date") + column_heading("Course") +
-                           figure_heading("Round") + figure_heading("Out") + figure_heading("In") +
-                           figure_heading("Total")};
+               .id = "rounds-table",
+               .caption = Html("Rounds, " + order_words(order) + "; a heading sorts by its column"),
+               .headings = heading(RoundColumn::Date, "Date", false) +
+                           heading(RoundColumn::Course, "Course", false) +
+                           heading(RoundColumn::Tee, "Tee", false) +
+                           heading(RoundColumn::Total, "Total", true) +
+                           heading(RoundColumn::AgainstPar, "+/-", true) +
+                           heading(RoundColumn::Putts, "Putts", true) +
+                           heading(RoundColumn::Greens, "Greens", true) +
+                           heading(RoundColumn::Differential, "Diff.", true)};
   const std::size_t first = (page - 1) * kRoundsPerPage;
-  for (std::size_t i = first; i < order.size() && i < first + kRoundsPerPage; ++i)
-    rounds.rows.push_back({round_row(report.rounds[order[i]], frame.filter)});
-  content += table(rounds) + page_links(frame, page, pages);
+  for (std::size_t i = first; i < lines.size() && i < first + kRoundsPerPage; ++i)
+    rounds.rows.push_back({round_row(lines[i], frame.filter)});
+  content += table(rounds) + page_links(frame, order, page, pages);
   return html_page(frame, content);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "data/round_details.h"
-#include "keeper/menu/program.h"
+#include "keeper/entry/entered_round.h"
+#include "keeper/menu/keeper.h"
 
 namespace zelko {
 
@@ -10,16 +13,17 @@ enum class Reply { GoOn, Return };
 
 // The date screen: today's date on row 1, the date prompt on row 3. Stores the date typed
 // (or today's date for Enter alone) into the round; R returns and stores nothing.
-Reply ask_date_played(Program& program, RoundRecord& round);
+Reply ask_date_played(Keeper& keeper, RoundRecord& round);
 
-// Reads keys until a course key (sets the round's course name and selected_course) or R;
-// every other key rings the bell and shows the prompt again.
-Reply choose_course(Program& program, RoundRecord& round);
+// The course box of score entry under its title on row 5: the course chosen (its name set
+// into the round's record), or nothing for R.
+std::optional<int> choose_course(TextScreen& screen, const CourseTable& courses,
+                                 RoundRecord& round);
 
-// The tee of the round, asked in a choice box over the course box when the selected
-// course has two or more tees (the number is stored into `details`); a course with one tee
-// asks nothing. R returns.
-Reply choose_tee(Program& program, RoundDetails& details);
+// The tee of the round, asked in a choice box over the course box when the round's course
+// has two or more tees (the number is stored into its details); a course with one tee asks
+// nothing. R returns.
+Reply choose_tee(TextScreen& screen, const CourseTable& courses, EnteredRound& round);
 
 // The " (R)eturn to Main Menu " hint on row 24 of the date and hole-entry screens.
 void draw_return_hint(TextScreen& screen);

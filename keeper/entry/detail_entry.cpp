@@ -55,6 +55,12 @@ void draw_hint(TextScreen& screen, const std::vector<Detail>& asked) {
                        {39, 46, 54});
 }
 
+// A correction pass keeps a value for Enter alone; "-" takes it back to not recorded.
+void draw_correction_hint(TextScreen& screen) {
+  screen.set_colour(15, 0);
+  screen.put_text_at(kHintRow, 1, " <CR> keeps, - not recorded ");
+}
+
 void wipe_hint(TextScreen& screen) {
   screen.set_colour(15, 0);
   screen.put_text_at(kHintRow, 1, blanks(kColumns));
@@ -68,10 +74,13 @@ int hole_strokes(const HoleEntry& strokes, int hole) {
   return static_cast<int>(round_half_even(value));
 }
 
+// What clears a detail back to "not recorded", also in a correction pass.
+constexpr std::string_view kNotRecorded = "-";
+
 // The value of a count typed at a hole: one digit, and for putts no more than the strokes;
-// Enter alone is "not recorded". False for anything else.
+// Enter alone (or "-") is "not recorded". False for anything else.
 bool count_typed(const std::string& typed, Detail detail, int strokes, HoleCount& count) {
-  if (typed.empty()) {
+  if (typed.empty() || typed == kNotRecorded) {
     count.reset();
     return true;
   }
@@ -82,9 +91,9 @@ bool count_typed(const std::string& typed, Detail detail, int strokes, HoleCount
   return true;
 }
 
-// H, L or R (either case) for hit, left or right; Enter alone is "not recorded".
+// H, L or R (either case) for hit, left or right; Enter alone (or "-") is "not recorded".
 bool fairway_typed(const std::string& typed, std::optional<Fairway>& fairway) {
-  if (typed.empty()) {
+  if (typed.empty() || typed == kNotRecorded) {
     fairway.reset();
     return true;
   }
@@ -141,7 +150,13 @@ CellResult enter_cell(TextScreen& screen, const HoleEntry& strokes, Detail detai
     const std::string echoed = typed;
     if (typed.empty()) typed = previous;
     if (take_typed(detail, typed, hole_strokes(strokes, hole), details)) {
-      blank_echo(screen, row, col, typed.size(), std::max(previous.size(), echoed.size()));
+      // The cell shows the value as stored: a fairway by its capital, nothing for a value
+      // taken back to not recorded.
+      if (typed == kNotRecorded) typed.clear();
+      if (detail == Detail::Fairways && details.fairway)
+        typed = std::string(1, fairway_letter(*details.fairway));
+      blank_echo(screen, row, col, 0, std::max(previous.size(), echoed.size()));
+      if (!typed.empty()) screen.put_text_at(row, col + 1, typed);
       entry.typed(detail, hole) = typed;
       return CellResult::Taken;
     }
@@ -151,27 +166,40 @@ CellResult enter_cell(TextScreen& screen, const HoleEntry& strokes, Detail detai
   }
 }
 
+// A stored round's details in their cells, before its first correction pass.
+void draw_stored_values(TextScreen& screen, const DetailLayout& nine,
+                        const std::vector<Detail>& asked, DetailEntry& entry) {
+  screen.set_colour(nine.fg, 0);
+  for (std::size_t i = 0; i < asked.size(); ++i)
+    for (int h = nine.first_hole; h < nine.first_hole + 9; ++h)
+      if (!entry.typed(asked[i], h).empty())
+        screen.put_text_at(row_of(nine, h), column_of(nine, static_cast<int>(i)) + 1,
+                           entry.typed(asked[i], h));
+}
+
 // One pass over the nine's holes, detail after detail; false when R was typed.
-bool enter_pass(TextScreen& screen, Program& program, const HoleEntry& strokes,
+bool enter_pass(TextScreen& screen, const CourseTable& courses, const HoleEntry& strokes,
                 const DetailLayout& nine, const std::vector<Detail>& asked, DetailEntry& entry,
-                RoundDetails& details) {
+                EnteredRound& round) {
   const bool correcting = is_correction_pass(entry);
-  if (correcting) show_correction_line(screen);
+  if (correcting) {
+    show_correction_line(screen);
+    draw_correction_hint(screen);
+  }
   const int fg = correcting ? 15 : nine.fg;
   const int bg = correcting ? 4 : 0;
-  const int course = program.data.selected_course;
   for (std::size_t i = 0; i < asked.size(); ++i) {
     const Detail detail = asked[i];
     const int col = column_of(nine, static_cast<int>(i));
     for (int h = nine.first_hole; h < nine.first_hole + 9; ++h) {
       if (detail == Detail::Fairways &&
-          !has_fairway(static_cast<int>(program.data.courses.hole_par(course, h)))) {
+          !has_fairway(static_cast<int>(courses.hole_par(round.course, h)))) {
         screen.set_colour(nine.fg, 0);
         screen.put_text_at(row_of(nine, h), col + 1, "-");
         continue;
       }
       if (enter_cell(screen, strokes, detail, h, row_of(nine, h), col, fg, bg, entry,
-                     details.hole(h)) == CellResult::Escape)
+                     round.details.hole(h)) == CellResult::Escape)
         return false;
     }
   }
@@ -180,26 +208,46 @@ bool enter_pass(TextScreen& screen, Program& program, const HoleEntry& strokes,
 
 }  // namespace
 
-NineResult enter_nine_details(Program& program, const HoleEntry& strokes, int first_hole,
-                              DetailEntry& entry, RoundDetails& details) {
-  const std::vector<Detail>& asked = program.data.config.details;
+NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int first_hole,
+                              DetailEntry& entry, EnteredRound& round) {
+  const std::vector<Detail>& asked = keeper.data.config.details;
   if (asked.empty() || !entered_nine_played(strokes, first_hole)) return NineResult::Done;
-  TextScreen& screen = program.ui.screen;
+  TextScreen& screen = keeper.ui.screen;
   const DetailLayout& nine = first_hole == 1 ? kFrontDetails : kBackDetails;
-  for (int h = first_hole; h < first_hole + 9; ++h)
-    for (const Detail detail : kAllDetails) entry.typed(detail, h).clear();
-  entry.correction_answer = 0;
+  if (!entry.from_stored)
+    for (int h = first_hole; h < first_hole + 9; ++h)
+      for (const Detail detail : kAllDetails) entry.typed(detail, h).clear();
+  entry.correction_answer = entry.from_stored ? 'Y' : 0;
   draw_headings(screen, nine, asked);
+  if (entry.from_stored) draw_stored_values(screen, nine, asked, entry);
   draw_hint(screen, asked);
   for (;;) {
-    if (!enter_pass(screen, program, strokes, nine, asked, entry, details))
+    if (!enter_pass(screen, keeper.data.courses(), strokes, nine, asked, entry, round))
       return NineResult::Escape;
+    wipe_correction_line(screen);
     entry.correction_answer = ask_for_corrections(screen);
     wipe_question_rows(screen);
     if (entry.correction_answer == 'N') break;
   }
   wipe_hint(screen);
   return NineResult::Done;
+}
+
+DetailEntry stored_detail_entry(const RoundDetails& details) {
+  DetailEntry entry;
+  entry.from_stored = true;
+  for (int h = 1; h <= kHoles; ++h) {
+    const HoleDetails& hole = details.hole(h);
+    for (const Detail detail : kAllDetails) {
+      if (detail == Detail::Fairways) {
+        if (hole.fairway) entry.typed(detail, h) = std::string(1, fairway_letter(*hole.fairway));
+        continue;
+      }
+      const HoleCount count = hole_count(hole, detail);
+      if (count) entry.typed(detail, h) = std::to_string(*count);
+    }
+  }
+  return entry;
 }
 
 std::vector<Detail> recorded_details(const RoundDetails& details) {

@@ -6,7 +6,7 @@
 
 #include "data/round_details.h"
 #include "keeper/entry/hole_entry.h"
-#include "keeper/menu/program.h"
+#include "keeper/menu/keeper.h"
 
 namespace zelko {
 
@@ -14,6 +14,9 @@ namespace zelko {
 struct DetailEntry {
   std::array<std::array<std::string, kHoles>, kAllDetails.size()> typed_detail;
   char correction_answer = 0;  // 0 until the corrections question is answered, then Y or N
+  // A stored round being changed: its details are shown and each nine starts with a
+  // correction pass, so that Enter keeps a stored value.
+  bool from_stored = false;
 
   std::string& typed(Detail detail, int hole) {
     return typed_detail.at(static_cast<std::size_t>(detail)).at(static_cast<std::size_t>(hole - 1));
@@ -28,8 +31,11 @@ struct DetailEntry {
 // that is not a value, ring the bell and are asked again. In the fairway column H, L and R
 // mean hit, left and right; par 3 holes have no fairway and are passed over. R in any other
 // column stops at once with Escape. A nine not played (all its strokes 0) asks nothing.
-NineResult enter_nine_details(Program& program, const HoleEntry& strokes, int first_hole,
-                              DetailEntry& entry, RoundDetails& details);
+NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int first_hole,
+                              DetailEntry& entry, EnteredRound& round);
+
+// The entry of a stored round's details, to be changed.
+DetailEntry stored_detail_entry(const RoundDetails& details);
 
 // The short names of the details as the entry columns, the scorecard and the printout head
 // them: "Putts", "Fwy", "Pens", "Sand".

@@ -1,8 +1,8 @@
 #include "keeper/entry/enter_scores.h"
 
+#include <optional>
 #include <string>
 
-#include "data/cp437.h"
 #include "keeper/entry/course_box.h"
 #include "keeper/entry/date_and_course.h"
 #include "keeper/entry/detail_entry.h"
@@ -14,19 +14,11 @@ namespace zelko {
 namespace {
 
 // The number the golfer sees for the new round: one past the records of the file.
-std::int16_t next_round_number(const Program& program) {
-  const long number = record_count(program) + 1;
+std::int16_t next_round_number(const Keeper& keeper) {
+  const long number = record_count(keeper) + 1;
   if (number > kMaxRounds)
     throw Failure(FailureKind::OtherFailure, "round number beyond the record");
   return static_cast<std::int16_t>(number);
-}
-
-void ask_for_course(Program& program) {
-  TextScreen& screen = program.ui.screen;
-  screen.move_to(5, 1);
-  screen.set_colour(15, 1);
-  screen.put_line(cp437(" Select course played ═════> "));
-  draw_course_box(program, 5, 30);
 }
 
 void erase_return_hint(TextScreen& screen) {
@@ -37,38 +29,40 @@ void erase_return_hint(TextScreen& screen) {
 
 // Date, course, both nines and the Enter/Abort bar of one round. Returns false when the
 // golfer asked to go back to the main menu on the way.
-bool enter_one_round(Program& program, HoleEntry& entry, RoundRecord& round,
+bool enter_one_round(Keeper& keeper, HoleEntry& entry, EnteredRound& round,
                      RoundDecision& decision) {
-  RoundDetails details;
+  round.details = RoundDetails{};
   DetailEntry detail_entry;
-  TextScreen& screen = program.ui.screen;
+  TextScreen& screen = keeper.ui.screen;
+  const CourseTable& courses = keeper.data.courses();
   screen.set_colour(15, 3);
   screen.clear_screen();
-  if (ask_date_played(program, round) == Reply::Return) return false;
-  ask_for_course(program);
-  if (choose_course(program, round) == Reply::Return) return false;
-  if (choose_tee(program, details) == Reply::Return) return false;
+  if (ask_date_played(keeper, round.record) == Reply::Return) return false;
+  const std::optional<int> course = choose_course(screen, courses, round.record);
+  if (!course) return false;
+  round.course = *course;
+  if (choose_tee(screen, courses, round) == Reply::Return) return false;
   for (const int first_hole : {1, 10}) {
-    if (enter_nine(program, entry, first_hole, round) == NineResult::Escape) return false;
-    if (enter_nine_details(program, entry, first_hole, detail_entry, details) == NineResult::Escape)
+    if (enter_nine(keeper, entry, first_hole, round) == NineResult::Escape) return false;
+    if (enter_nine_details(keeper, entry, first_hole, detail_entry, round) == NineResult::Escape)
       return false;
   }
   erase_return_hint(screen);
-  store_hole_scores(entry, round);
-  round.round_number = next_round_number(program);
-  decision = confirm_round(program, round, details);
+  store_hole_scores(entry, round.record);
+  round.record.round_number = next_round_number(keeper);
+  decision = confirm_round(keeper, round);
   return true;
 }
 
 }  // namespace
 
-void enter_scores(Program& program) {
+void enter_scores(Keeper& keeper) {
   HoleEntry entry;
-  RoundRecord round;
+  EnteredRound round;
   for (;;) {
     RoundDecision decision = RoundDecision::Aborted;
-    if (!enter_one_round(program, entry, round, decision)) return;
-    if (after_round_menu(program, decision, round) == FollowUp::Return) return;
+    if (!enter_one_round(keeper, entry, round, decision)) return;
+    if (after_round_menu(keeper, decision, round) == FollowUp::Return) return;
   }
 }
 

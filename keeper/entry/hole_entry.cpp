@@ -1,11 +1,15 @@
 #include "keeper/entry/hole_entry.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/numbers.h"
+#include "data/entry_rules.h"
 #include "data/round_holes.h"
 #include "keeper/entry/date_and_course.h"
+#include "keeper/entry/detail_entry.h"
 #include "terminal/choices.h"
 
 namespace zelko {
@@ -27,19 +31,35 @@ constexpr NineLayout kFrontNine{
 constexpr NineLayout kBackNine{
     10, 50, -5, 40, " Your BACK NINE score was ", " Your corrected BACK NINE score is "};
 
-void label_holes(TextScreen& screen, HoleEntry& entry, int first_hole, int col, int row_offset) {
-  for (int h = first_hole; h < first_hole + 9; ++h) {
-    screen.move_to(h + row_offset, col);
+// The labels of the nine's holes at `col`; a stored round's holes are shown beside them.
+void label_holes(TextScreen& screen, HoleEntry& entry, const NineLayout& nine, int col) {
+  for (int h = nine.first_hole; h < nine.first_hole + 9; ++h) {
+    screen.move_to(h + nine.row_offset, col);
     screen.put_text("HOLE ");
     screen.put_number(h);
     screen.put_line("");
-    entry.typed(h).clear();
+    if (!entry.from_stored)
+      entry.typed(h).clear();
+    else if (!entry.typed(h).empty())
+      screen.put_text_at(h + nine.row_offset, nine.entry_col + 1, entry.typed(h));
   }
 }
 
-void set_up_front_nine(Program& program, HoleEntry& entry, const RoundRecord& round) {
-  TextScreen& screen = program.ui.screen;
-  entry.correction_answer = 0;
+char first_answer(const HoleEntry& entry) {
+  return entry.from_stored ? 'Y' : 0;
+}
+
+// The tee of a round played from one of several, on row 2 under the header.
+void draw_tee_line(TextScreen& screen, const std::string& tee) {
+  if (tee.empty()) return;
+  screen.set_colour(15, 4);
+  screen.put_text_at(2, 1, " Tee : " + tee + " ");
+}
+
+void set_up_front_nine(Keeper& keeper, HoleEntry& entry, const EnteredRound& entered) {
+  TextScreen& screen = keeper.ui.screen;
+  const RoundRecord& round = entered.record;
+  entry.correction_answer = first_answer(entry);
   screen.set_colour(15, 0);
   screen.clear_screen();
   screen.move_to(1, 1);
@@ -51,26 +71,27 @@ void set_up_front_nine(Program& program, HoleEntry& entry, const RoundRecord& ro
   screen.put_text("    Date Played : ");
   screen.put_text(round.date_text());
   screen.put_line(" ");
+  draw_tee_line(screen, tee_name(keeper.data.courses(), entered.course, entered.details));
   draw_return_hint(screen);
   entry.nine_total = 0;
   screen.move_to(3, 1);
   screen.set_colour(15, 0);
   screen.put_line(" Please enter your FRONT NINE scores below ");
-  label_holes(screen, entry, 1, 2, 4);
+  label_holes(screen, entry, kFrontNine, 2);
 }
 
 // The front nine stays on the left half; only the header on row 3 is replaced.
-void set_up_back_nine(Program& program, HoleEntry& entry) {
-  TextScreen& screen = program.ui.screen;
+void set_up_back_nine(Keeper& keeper, HoleEntry& entry) {
+  TextScreen& screen = keeper.ui.screen;
   screen.move_to(3, 1);
   screen.set_colour(15, 0);
   screen.put_line(std::string(50, ' '));
   entry.nine_total = 0;
-  entry.correction_answer = 0;
+  entry.correction_answer = first_answer(entry);
   screen.move_to(3, 40);
   screen.set_colour(4, 0);
   screen.put_line(" Now enter your BACK NINE scores below ");
-  label_holes(screen, entry, 10, 41, -5);
+  label_holes(screen, entry, kBackNine, 41);
 }
 
 bool is_correction_pass(const HoleEntry& entry) {
@@ -86,13 +107,90 @@ void blank_left_over_echo(TextScreen& screen, const NineLayout& nine, int hole,
   screen.put_text(std::string(previous.size() - typed.size(), ' '));
 }
 
+// The colour the holes of a pass are typed in: the nine's own on black, a correction pass
+// bright white on red.
+void set_entry_colour(TextScreen& screen, const HoleEntry& entry, const NineLayout& nine) {
+  if (is_correction_pass(entry))
+    screen.set_colour(15, 4);
+  else
+    screen.set_colour(nine.first_hole == 1 ? 15 : 4, 0);
+}
+
+// What checked entry (where zelko.toml exists) shows beside the holes and judges: the
+// course's par and stroke index of each hole, and the strokes as whole numbers 1 to 20.
+struct HoleGuide {
+  const CourseTable& courses;
+  int course;
+
+  int par(int hole) const { return static_cast<int>(courses.hole_par(course, hole)); }
+};
+
+constexpr int kGuideRow = 18;
+constexpr int kFaultRow = 21;
+
+std::string to_par_text(int difference) {
+  if (difference == 0) return "E";
+  return (difference > 0 ? "+" : "") + std::to_string(difference);
+}
+
+// The strokes against par of the holes scored so far, both nines.
+int to_par_so_far(const HoleEntry& entry, const HoleGuide& guide) {
+  int difference = 0;
+  for (int h = 1; h <= kHoles; ++h)
+    if (!entry.typed_score.at(static_cast<std::size_t>(h - 1)).empty())
+      difference += static_cast<int>(entry.value(h)) - guide.par(h);
+  return difference;
+}
+
+// Row 18 while a hole is entered: its par (and stroke index when the course has one) and the
+// score against par so far.
+void draw_hole_guide(TextScreen& screen, const HoleEntry& entry, const HoleGuide& guide, int hole) {
+  std::string line = " Hole " + std::to_string(hole) + ": par " + std::to_string(guide.par(hole));
+  const std::optional<StrokeIndex>& index = guide.courses.stroke_index(guide.course);
+  if (index)
+    line += ", stroke index " + std::to_string(index->at(static_cast<std::size_t>(hole - 1)));
+  line += "    Against par so far: " + to_par_text(to_par_so_far(entry, guide)) + " ";
+  line.resize(kColumns, ' ');
+  screen.set_colour(11, 0);
+  screen.put_text_at(kGuideRow, 1, line);
+}
+
+void wipe_hole_guide(TextScreen& screen) {
+  screen.set_colour(15, 0);
+  screen.put_text_at(kGuideRow, 1, blanks(kColumns));
+  screen.put_text_at(kFaultRow, 1, blanks(kColumns));
+}
+
+// Reads the hole's entry until it is one checked entry takes: Enter alone (the previous
+// entry kept), R, or strokes from 1 to 20. Anything else rings the bell and is asked again
+// with the previous entry shown.
+std::string read_checked_hole(TextScreen& screen, const HoleEntry& entry, const NineLayout& nine,
+                              int hole, const std::string& previous) {
+  for (;;) {
+    set_entry_colour(screen, entry, nine);
+    screen.move_to(hole + nine.row_offset, nine.entry_col);
+    std::string typed = screen.read_entry(" ");
+    if (typed.empty() || is_return_entry(typed) || typed_hole_strokes(typed)) return typed;
+    screen.beep();
+    blank_left_over_echo(screen, nine, hole, "", typed);
+    if (!previous.empty()) screen.put_text_at(hole + nine.row_offset, nine.entry_col + 1, previous);
+  }
+}
+
 // One pass over the nine holes; false when R was typed at a hole.
-bool enter_pass(TextScreen& screen, HoleEntry& entry, const NineLayout& nine) {
+bool enter_pass(TextScreen& screen, HoleEntry& entry, const NineLayout& nine,
+                const HoleGuide* guide) {
   if (is_correction_pass(entry)) show_correction_line(screen);
   for (int h = nine.first_hole; h < nine.first_hole + 9; ++h) {
     const std::string previous = entry.typed(h);
-    screen.move_to(h + nine.row_offset, nine.entry_col);
-    std::string typed = screen.read_entry(" ");
+    std::string typed;
+    if (guide) {
+      draw_hole_guide(screen, entry, *guide, h);
+      typed = read_checked_hole(screen, entry, nine, h, previous);
+    } else {
+      screen.move_to(h + nine.row_offset, nine.entry_col);
+      typed = screen.read_entry(" ");
+    }
     if (is_return_entry(typed)) return false;
     if (typed.empty())
       typed = previous;
@@ -103,6 +201,27 @@ bool enter_pass(TextScreen& screen, HoleEntry& entry, const NineLayout& nine) {
     entry.nine_total = checked_sum(entry.nine_total, entry.value(h));
   }
   return true;
+}
+
+// The nine as checked entry judges it, from its holes as typed.
+NineEntry judged_nine(const HoleEntry& entry, int first_hole) {
+  std::array<std::optional<int>, 9> holes{};
+  for (int h = first_hole; h < first_hole + 9; ++h)
+    if (!entry.typed_score.at(static_cast<std::size_t>(h - 1)).empty())
+      holes.at(static_cast<std::size_t>(h - first_hole)) = static_cast<int>(entry.value(h));
+  return nine_entry(holes);
+}
+
+// Why a nine cannot stand as entered, or empty when it can: a nine scored only in part, or
+// a round left without any nine.
+std::string nine_fault(const HoleEntry& entry, int first_hole) {
+  const NineEntry nine = judged_nine(entry, first_hole);
+  if (nine == NineEntry::Partial)
+    return " Score every hole of the nine (1 to 20), or leave all nine empty ";
+  if (first_hole == 10 && nine == NineEntry::NotPlayed &&
+      judged_nine(entry, 1) == NineEntry::NotPlayed)
+    return " A round needs at least one nine: score the nine holes ";
+  return "";
 }
 
 void show_nine_total(TextScreen& screen, const HoleEntry& entry, const NineLayout& nine) {
@@ -137,6 +256,11 @@ char ask_for_corrections(TextScreen& screen) {
   });
 }
 
+void wipe_correction_line(TextScreen& screen) {
+  screen.set_colour(15, 0);
+  screen.put_text_at(22, 10, std::string(70, ' '));
+}
+
 void wipe_question_rows(TextScreen& screen) {
   screen.move_to(20, 20);
   screen.set_colour(15, 0);
@@ -145,23 +269,48 @@ void wipe_question_rows(TextScreen& screen) {
   screen.put_line(std::string(70, ' '));
 }
 
-NineResult enter_nine(Program& program, HoleEntry& entry, int first_hole,
-                      const RoundRecord& round) {
-  TextScreen& screen = program.ui.screen;
+NineResult enter_nine(Keeper& keeper, HoleEntry& entry, int first_hole, const EnteredRound& round) {
+  TextScreen& screen = keeper.ui.screen;
   const NineLayout& nine = first_hole == 1 ? kFrontNine : kBackNine;
   if (first_hole == 1)
-    set_up_front_nine(program, entry, round);
+    set_up_front_nine(keeper, entry, round);
   else
-    set_up_back_nine(program, entry);
+    set_up_back_nine(keeper, entry);
+  const HoleGuide guide{keeper.data.courses(), round.course};
+  const HoleGuide* checked = keeper.data.checks_entries ? &guide : nullptr;
 
   for (;;) {
-    if (!enter_pass(screen, entry, nine)) return NineResult::Escape;
+    if (!enter_pass(screen, entry, nine, checked)) return NineResult::Escape;
     show_nine_total(screen, entry, nine);
-    entry.correction_answer = ask_for_corrections(screen);
+    const std::string fault = checked ? nine_fault(entry, first_hole) : "";
+    if (checked) {
+      wipe_hole_guide(screen);
+      wipe_correction_line(screen);
+    }
+    if (fault.empty()) {
+      entry.correction_answer = ask_for_corrections(screen);
+    } else {
+      // The nine cannot be kept as it is: straight into a correction pass, saying why (the
+      // line stays until the nine is done).
+      screen.beep();
+      screen.set_colour(14, 0);
+      screen.put_text_at(kFaultRow, 1, fault);
+      entry.correction_answer = 'Y';
+    }
     entry.nine_total = 0;
     wipe_question_rows(screen);
     if (entry.correction_answer == 'N') return NineResult::Done;
   }
+}
+
+HoleEntry stored_hole_entry(const RoundRecord& round) {
+  HoleEntry entry;
+  entry.from_stored = true;
+  for (int h = 1; h <= kHoles; ++h) {
+    entry.value(h) = round.hole(h);
+    if (round.hole(h) != 0) entry.typed(h) = std::to_string(round.hole(h));
+  }
+  return entry;
 }
 
 bool entered_nine_played(const HoleEntry& entry, int first_hole) {

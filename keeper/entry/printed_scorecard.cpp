@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "keeper/entry/detail_entry.h"
+#include "keeper/entry/tee_yards.h"
 #include "terminal/drawing.h"
 
 namespace zelko {
@@ -14,8 +15,8 @@ const std::string kRuleLine(72, '_');
 constexpr int kFirstHoleColumn = 7;
 constexpr int kHoleColumnWidth = 5;
 
-void show_printing_messages(Program& program, const RoundRecord& on_screen) {
-  TextScreen& screen = program.ui.screen;
+void show_printing_messages(Keeper& keeper, const RoundRecord& on_screen) {
+  TextScreen& screen = keeper.ui.screen;
   wait_on_bottom_bar(screen, " Please turn on your printer and hit any key to continue ! ", 15, 4);
   screen.move_to(25, 1);
   screen.put_text(" Now printing ");
@@ -34,7 +35,7 @@ void hole_row(PrinterPort& printer, std::string_view label, int first_hole, Valu
   printer.lp_line();
 }
 
-void print_title_block(const Program& program, const RoundRecord& round, const std::string& tee,
+void print_title_block(const Keeper& keeper, const RoundRecord& round, const std::string& tee,
                        PrinterPort& printer) {
   printer.lp_escape(escape::kPageLength65);
   printer.lp_escape(escape::kDoubleStrikeOn);
@@ -45,7 +46,7 @@ void print_title_block(const Program& program, const RoundRecord& round, const s
   printer.lp_line();
   printer.lp_tab(50);
   printer.lp_text("for ");
-  printer.lp_line(program.data.owner_name);
+  printer.lp_line(keeper.data.owner_name());
   printer.lp_empty_lines(4);
   printer.lp_text("COURSE PLAYED  : ");
   printer.lp_text(round.course_text());
@@ -69,15 +70,14 @@ void nine_length_line(PrinterPort& printer, std::string_view label, float yards,
   printer.lp_line(".");
 }
 
-void print_course_block(const CourseTable& courses, int course, PrinterPort& printer) {
-  nine_length_line(printer, "The FRONT nine is ", courses.yard_sum(course, 1),
-                   courses.par_sum(course, 1));
+void print_course_block(const CourseTable& courses, int course, const PlayedYards& yards,
+                        PrinterPort& printer) {
+  nine_length_line(printer, "The FRONT nine is ", yards.sum(1), courses.par_sum(course, 1));
   printer.lp_line();
-  nine_length_line(printer, "The BACK  nine is ", courses.yard_sum(course, 2),
-                   courses.par_sum(course, 2));
+  nine_length_line(printer, "The BACK  nine is ", yards.sum(2), courses.par_sum(course, 2));
   printer.lp_line();
   printer.lp_text("TOTAL YARDS : ");
-  printer.lp_number(courses.yard_sum(course, 3));
+  printer.lp_number(yards.sum(3));
   printer.lp_line();
   printer.lp_line();
   printer.lp_text("TOTAL PAR   : ");
@@ -136,12 +136,21 @@ void print_detail_rows(const RoundDetails& details, const std::vector<Detail>& s
 }
 
 // The heading of a nine (double-struck), then its yards, par and score rows.
-void print_nine_table(const Program& program, const RoundRecord& round, int course, int first_hole,
+// The course of the card: the table, the course's number and the yards the round was
+// played over.
+struct CardCourse {
+  const CourseTable& courses;
+  int course;
+  PlayedYards yards;
+};
+
+void print_nine_table(const CardCourse& card, const RoundRecord& round, int first_hole,
                       std::string_view heading, PrinterPort& printer) {
-  const CourseTable& courses = program.data.courses;
+  const CourseTable& courses = card.courses;
+  const int course = card.course;
   printer.lp_line(heading);
   printer.lp_escape(escape::kDoubleStrikeOff);
-  hole_row(printer, "YARDS", first_hole, [&](int h) { return courses.hole_yards(course, h); });
+  hole_row(printer, "YARDS", first_hole, [&](int h) { return card.yards.hole(h); });
   printer.lp_line();
   hole_row(printer, "PAR", first_hole, [&](int h) { return courses.hole_par(course, h); });
   printer.lp_escape(escape::kDoubleStrikeOn);
@@ -150,7 +159,7 @@ void print_nine_table(const Program& program, const RoundRecord& round, int cour
 
 // The four lines between the nines take the front nine's detail rows (at most four); the
 // back nine's follow its score row.
-void print_hole_tables(const Program& program, const RoundRecord& round, int course,
+void print_hole_tables(const CardCourse& card, const RoundRecord& round,
                        const RoundDetails& details, PrinterPort& printer) {
   const std::vector<Detail> shown = recorded_details(details);
   printer.lp_escape(escape::kDoubleStrikeOn);
@@ -159,45 +168,45 @@ void print_hole_tables(const Program& program, const RoundRecord& round, int cou
   printer.lp_tab(12);
   printer.lp_line("HOLE BY HOLE DETAILED SCORECARD");
   printer.lp_empty_lines(2);
-  print_nine_table(program, round, course, 1, "HOLE   1    2    3    4    5    6    7    8    9  ",
-                   printer);
+  print_nine_table(card, round, 1, "HOLE   1    2    3    4    5    6    7    8    9  ", printer);
   print_detail_rows(details, shown, 1, printer);
   printer.lp_empty_lines(4 - static_cast<int>(shown.size()));
-  print_nine_table(program, round, course, 10, "HOLE   10   11   12   13   14   15   16   17   18 ",
-                   printer);
+  print_nine_table(card, round, 10, "HOLE   10   11   12   13   14   15   16   17   18 ", printer);
   print_detail_rows(details, shown, 10, printer);
   printer.lp_escape(escape::kDoubleStrikeOff);
   printer.lp_line();
 }
 
-PrintoutDescription scorecard_description(const Program& program, long round_number) {
+PrintoutDescription scorecard_description(const Keeper& keeper, long round_number) {
   const std::string round = std::to_string(round_number);
-  return {"Scorecard, round " + round + ", " + program.data.year_in_use,
-          "scorecard-round-" + round};
+  return {"Scorecard, round " + round + ", " + keeper.data.year_in_use, "scorecard-round-" + round};
 }
 
-void print_closing(const Program& program, PrinterPort& printer) {
+void print_closing(const Keeper& keeper, PrinterPort& printer) {
   printer.lp_tab(50);
   printer.lp_text("Printed on ");
-  printer.lp_line(program.ui.clock.date_text());
+  printer.lp_line(keeper.ui.clock.date_text());
   printer.lp_form_feed();
 }
 
 }  // namespace
 
-void print_scorecard(Program& program, const RoundRecord& on_screen, long round_number,
-                     int course) {
-  show_printing_messages(program, on_screen);
-  const RoundRecord round = read_record(program, round_number);
+void print_scorecard(Keeper& keeper, const RoundRecord& on_screen, long round_number, int course) {
+  show_printing_messages(keeper, on_screen);
+  const RoundRecord round = read_record(keeper, round_number);
   const RoundDetails details =
-      round_details_of(program, round_number, round).value_or(RoundDetails{});
-  PrinterPort& printer = program.ui.printer;
-  printer.begin_printout(scorecard_description(program, round_number));
-  print_title_block(program, round, tee_name(program.data.courses, course, details), printer);
-  print_course_block(program.data.courses, course, printer);
+      round_details_of(keeper, round_number, round).value_or(RoundDetails{});
+  PrinterPort& printer = keeper.ui.printer;
+  printer.begin_printout(scorecard_description(keeper, round_number));
+  print_title_block(keeper, round, tee_name(keeper.data.courses(), course, details), printer);
+  // Where zelko.toml exists the card gives the yards of the round's tee.
+  const CardCourse card{
+      keeper.data.courses(), course,
+      played_yards(keeper.data.courses(), course, round, details, keeper.data.checks_entries)};
+  print_course_block(card.courses, course, card.yards, printer);
   print_totals_block(round, printer);
-  print_hole_tables(program, round, course, details, printer);
-  print_closing(program, printer);
+  print_hole_tables(card, round, details, printer);
+  print_closing(keeper, printer);
   printer.end_printout();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/round_holes.h"
 #include "keeper/entry/printed_scorecard.h"
 #include "terminal/choices.h"
 #include "terminal/drawing.h"
@@ -29,40 +30,83 @@ void draw_follow_up_bar(TextScreen& screen, RoundDecision decision) {
   }
 }
 
+// The par of the nines the round holds at its course.
+int par_played(const CourseTable& courses, const EnteredRound& round) {
+  int par = 0;
+  const HolesPlayed played = holes_played(round.record.holes);
+  for (int hole = 1; hole <= kHoles; ++hole)
+    if (hole_in_play(played, hole)) par += static_cast<int>(courses.hole_par(round.course, hole));
+  return par;
+}
+
+std::string against_par_text(int difference) {
+  if (difference == 0) return "level par";
+  return (difference > 0 ? "+" : "") + std::to_string(difference) + " against par";
+}
+
 }  // namespace
 
-RoundDecision confirm_round(Program& program, RoundRecord& round, const RoundDetails& details) {
-  TextScreen& screen = program.ui.screen;
+void show_saved_round(TextScreen& screen, const CourseTable& courses, const EnteredRound& round,
+                      std::string_view done) {
+  const int total = round.record.total;
+  screen.set_colour(15, 4);
+  screen.put_text_at(24, 1,
+                     " Round " + std::to_string(round.record.round_number) + " " +
+                         std::string(done) + ": total " + std::to_string(total) + ", " +
+                         against_par_text(total - par_played(courses, round)) + " ");
+}
+
+namespace {
+
+bool save_round(Keeper& keeper, EnteredRound& round) {
+  if (!records_anything(round.details)) {
+    append_round(keeper, round.record);
+    return true;
+  }
+  return append_round_with_details(keeper, round.record, round.details);
+}
+
+}  // namespace
+
+RoundDecision confirm_round(Keeper& keeper, EnteredRound& round) {
+  TextScreen& screen = keeper.ui.screen;
   if (ask_for_choice(screen, "EA", [&] { draw_enter_abort_bar(screen); }) == 'A')
     return RoundDecision::Aborted;
-  write_round(program, round, details);
+  write_round(keeper, round);
   return RoundDecision::Entered;
 }
 
-void write_round(Program& program, RoundRecord& round, const RoundDetails& details) {
-  if (!records_anything(details)) {
-    append_round(program, round);
+RoundDecision confirm_change(Keeper& keeper, long n, EnteredRound& round) {
+  TextScreen& screen = keeper.ui.screen;
+  if (ask_for_choice(screen, "EA", [&] { draw_enter_abort_bar(screen); }) == 'A')
+    return RoundDecision::Aborted;
+  change_stored_round(keeper, n, round.record, round.details);
+  return RoundDecision::Entered;
+}
+
+void write_round(Keeper& keeper, EnteredRound& round) {
+  TextScreen& screen = keeper.ui.screen;
+  if (save_round(keeper, round)) {
+    if (keeper.data.checks_entries) show_saved_round(screen, keeper.data.courses(), round, "saved");
     return;
   }
-  if (append_round_with_details(program, round, details)) return;
-  TextScreen& screen = program.ui.screen;
   screen.set_colour(15, 4);
   screen.put_text_at(24, 1,
                      " Round saved without its hole details: the details file cannot be written ");
 }
 
-FollowUp after_round_menu(Program& program, RoundDecision decision, const RoundRecord& round) {
-  TextScreen& screen = program.ui.screen;
+FollowUp after_round_menu(Keeper& keeper, RoundDecision decision, const EnteredRound& round) {
+  TextScreen& screen = keeper.ui.screen;
   const std::string_view offered = decision == RoundDecision::Entered ? "EPR" : "ER";
   for (;;) {
     const char choice =
         ask_for_choice(screen, offered, [&] { draw_follow_up_bar(screen, decision); });
     if (choice == 'E') {
-      reopen_year_file(program);
+      reopen_year_file(keeper);
       return FollowUp::EnterAnother;
     }
     if (choice == 'R') return FollowUp::Return;
-    print_scorecard(program, round, round.round_number, program.data.selected_course);
+    print_scorecard(keeper, round.record, round.record.round_number, round.course);
   }
 }
 

@@ -37,8 +37,8 @@ void draw_banner(TextScreen& screen) {
 
 constexpr std::size_t kWelcomeBoxWidth = 55;
 
-void show_welcome_box(Program& program) {
-  TextScreen& screen = program.ui.screen;
+void show_welcome_box(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
   const std::string blanks55(kWelcomeBoxWidth, ' ');
   screen.set_colour(1, 0);
   screen.clear_screen();
@@ -46,10 +46,10 @@ void show_welcome_box(Program& program) {
   screen.put_text_at(13, 15, blanks55);
   // Cut to the box's 55 columns: a long name gives up the blanks at the end of the line.
   const std::string greeting =
-      " Hello " + program.data.owner_name + " !  Your program is ready to      ";
+      " Hello " + keeper.data.owner_name() + " !  Your program is ready to      ";
   screen.put_text_at(13, 15, greeting.substr(0, kWelcomeBoxWidth));
   screen.put_text_at(14, 15, blanks55);
-  screen.put_text_at(14, 15, " use for the " + program.data.year_in_use + " golf season . ");
+  screen.put_text_at(14, 15, " use for the " + keeper.data.year_in_use + " golf season . ");
   screen.set_colour(1, 7);
   screen.put_text_at(15, 15, " Use Menu selection (S) to switch to another year .    ");
   screen.set_colour(6, 7);
@@ -63,8 +63,8 @@ void show_welcome_box(Program& program) {
   screen.wait_key();
 }
 
-void draw_main_menu(Program& program) {
-  TextScreen& screen = program.ui.screen;
+void draw_main_menu(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 1);
   screen.clear_screen();
   screen.set_colour(1, 4);
@@ -91,15 +91,15 @@ void draw_main_menu(Program& program) {
   screen.put_text_at(19, 1, blanks(kColumns));
   screen.set_colour(1, 3);
   screen.put_text_at(20, 1, blanks(kColumns));
-  screen.put_text_at(18, 1, " Today's date  : " + program.ui.clock.date_text());
+  screen.put_text_at(18, 1, " Today's date  : " + keeper.ui.clock.date_text());
   screen.set_colour(1, 7);
-  screen.put_text_at(19, 1, " File in use   : " + program.data.year_in_use + " ");
+  screen.put_text_at(19, 1, " File in use   : " + keeper.data.year_in_use + " ");
   screen.set_colour(1, 3);
-  screen.put_text_at(20, 1, " Registered to : " + program.data.owner_name);
+  screen.put_text_at(20, 1, " Registered to : " + keeper.data.owner_name());
 }
 
-Key run_marquee(Program& program) {
-  TextScreen& screen = program.ui.screen;
+Key run_marquee(KeeperUi& ui) {
+  TextScreen& screen = ui.screen;
   const std::string blanks20(20, ' ');
   screen.move_to(16, 30);
   screen.set_colour(1, 7);
@@ -111,7 +111,7 @@ Key run_marquee(Program& program) {
     screen.move_to(18, 30);
     screen.set_colour(1, 3);
     screen.put_text("The present time is :  ");
-    screen.put_text(program.ui.clock.time_text());
+    screen.put_text(ui.clock.time_text());
     screen.put_line(" ");
     screen.move_to(16, 30);
     screen.set_colour(1, 7);
@@ -128,8 +128,8 @@ Key run_marquee(Program& program) {
   return key;
 }
 
-void say_goodbye(Program& program) {
-  TextScreen& screen = program.ui.screen;
+void say_goodbye(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(14, 4);
   for (int row = 1; row <= 5; ++row) {
     screen.move_to(row, 51);
@@ -148,36 +148,36 @@ void say_goodbye(Program& program) {
   screen.set_colour(15, 1);
   screen.put_line(" Goodbye ! and Good Golfing ! ");
   screen.pause_seconds(2);
-  close_year_file(program);
+  close_year_file(keeper);
 }
 
 namespace {
 
-void run_action(Program& program, const Action& action) {
+void run_action(Keeper& keeper, const Action& action) {
   if (action) {
-    action(program);
+    action(keeper);
   } else {
-    program.ui.screen.beep();
+    keeper.ui.screen.beep();
   }
 }
 
 // Runs one menu choice; returns false once the golfer has quit.
-bool dispatch(Program& program, const MenuActions& actions, Key key) {
+bool dispatch(Keeper& keeper, const MenuActions& actions, Key key) {
   if (key.is('E')) {
-    run_action(program, actions.enter_scores);
+    run_action(keeper, actions.enter_scores);
   } else if (key.is('V')) {
-    run_action(program, actions.view_scores);
+    run_action(keeper, actions.view_scores);
   } else if (key.is('P')) {
-    run_action(program, actions.report_menu);
+    run_action(keeper, actions.report_menu);
   } else if (key.is('S')) {
-    switch_year(program);
+    switch_year(keeper);
   } else if (key.is('D')) {
-    run_action(program, actions.delete_scores);
+    run_action(keeper, actions.delete_scores);
   } else if (key.is('Q')) {
-    say_goodbye(program);
+    say_goodbye(keeper);
     return false;
   } else {
-    program.ui.screen.beep();
+    keeper.ui.screen.beep();
   }
   return true;
 }
@@ -187,42 +187,41 @@ bool dispatch(Program& program, const MenuActions& actions, Key key) {
 // The last line of the error recovery: a failure that no operation retried ends the
 // action here, after its box, and the loop draws the menu again.
 template <class Step>
-bool run_recovering(Program& program, Step&& step) {
+bool run_recovering(Keeper& keeper, Step&& step) {
   try {
     return step();
   } catch (const AbandonAction&) {
   } catch (const Failure& failure) {
-    report_failure(program.ui.screen, failure.kind());
+    report_failure(keeper.ui.screen, failure.kind());
   } catch (const DataFileError& error) {
-    report_failure(program.ui.screen, failure_kind_of(error));
+    report_failure(keeper.ui.screen, failure_kind_of(error));
   } catch (const std::bad_alloc&) {
-    report_failure(program.ui.screen, FailureKind::OutOfMemory);
+    report_failure(keeper.ui.screen, FailureKind::OutOfMemory);
   } catch (const std::exception&) {
-    report_failure(program.ui.screen, FailureKind::OtherFailure);
+    report_failure(keeper.ui.screen, FailureKind::OtherFailure);
   }
   return true;
 }
 
-void main_menu_loop(Program& program, const MenuActions& actions) {
+void main_menu_loop(Keeper& keeper, const MenuActions& actions) {
   bool running = true;
   while (running) {
-    running = run_recovering(program, [&] {
-      draw_main_menu(program);
-      const Key key = run_marquee(program);
-      return dispatch(program, actions, key);
+    running = run_recovering(keeper, [&] {
+      draw_main_menu(keeper);
+      const Key key = run_marquee(keeper.ui);
+      return dispatch(keeper, actions, key);
     });
   }
 }
 
-void run_score_keeper(Program& program, const MenuActions& actions) {
-  run_recovering(program, [&] {
-    load_course_table(program);
-    read_year_in_use(program);
-    show_welcome_box(program);
-    open_year_file(program);
+void run_score_keeper(Keeper& keeper, const MenuActions& actions) {
+  run_recovering(keeper, [&] {
+    read_year_in_use(keeper);
+    show_welcome_box(keeper);
+    open_year_file(keeper);
     return true;
   });
-  main_menu_loop(program, actions);
+  main_menu_loop(keeper, actions);
 }
 
 }  // namespace zelko

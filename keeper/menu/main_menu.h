@@ -4,11 +4,11 @@
 #include <functional>
 #include <string_view>
 
-#include "keeper/menu/program.h"
+#include "keeper/menu/keeper.h"
 
 namespace zelko {
 
-using Action = std::function<void(Program&)>;
+using Action = std::function<void(Keeper&)>;
 
 // The menu actions built outside the program core; an action left empty sounds the bell.
 struct MenuActions {
@@ -26,16 +26,16 @@ inline constexpr int kMarqueePositions = 57;
 // One marquee step; the program sleeps on the keyboard for this long between steps.
 inline constexpr std::chrono::milliseconds kMarqueeStep{125};
 
-void show_welcome_box(Program& program);
-void draw_main_menu(Program& program);
-Key run_marquee(Program& program);
-void say_goodbye(Program& program);
+void show_welcome_box(Keeper& keeper);
+void draw_main_menu(Keeper& keeper);
+Key run_marquee(KeeperUi& ui);
+void say_goodbye(Keeper& keeper);
 
 // Draws the menu, runs the marquee and dispatches keys until Q; failures that abandon an
 // action come back here and the menu is drawn again.
-void main_menu_loop(Program& program, const MenuActions& actions);
+void main_menu_loop(Keeper& keeper, const MenuActions& actions);
 
 // The whole run of the score keeper: start-up, the main-menu loop, the goodbye.
-void run_score_keeper(Program& program, const MenuActions& actions);
+void run_score_keeper(Keeper& keeper, const MenuActions& actions);
 
 }  // namespace zelko

@@ -39,8 +39,8 @@ void show_refusal(TextScreen& screen) {
   }
 }
 
-std::string ask_year(Program& program) {
-  TextScreen& screen = program.ui.screen;
+std::string ask_year(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
   draw_year_box_background(screen);
   for (;;) {
     draw_year_box_frame(screen);
@@ -49,7 +49,7 @@ std::string ask_year(Program& program) {
     screen.put_line(" Enter year you wish to use : ");
     screen.move_to(3, 42);
     screen.put_text(" ( ");
-    screen.put_text(program.ui.clock.year_text());
+    screen.put_text(keeper.ui.clock.year_text());
     screen.put_line(" or ? ) ");
     screen.move_to(3, 63);
     screen.set_colour(4, 7);
@@ -68,17 +68,17 @@ bool is_acceptable_year_entry(const std::string& entry) {
          number_value(entry) >= kLowestYear;
 }
 
-void switch_year(Program& program) {
-  const std::string entry = ask_year(program);
-  TextScreen& screen = program.ui.screen;
+void switch_year(Keeper& keeper) {
+  const std::string entry = ask_year(keeper);
+  TextScreen& screen = keeper.ui.screen;
   screen.move_to(4, 63);
   screen.set_colour(15, 4);
   screen.put_line("  OK !  ");
   screen.pause_seconds(1);
-  write_year_in_use(program, entry);
-  read_year_in_use(program);
-  close_year_file(program);
-  open_year_file(program);
+  write_year_in_use(keeper, entry);
+  read_year_in_use(keeper);
+  close_year_file(keeper);
+  open_year_file(keeper);
 }
 
 }  // namespace zelko

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/data_files.h"
-#include "keeper/menu/program.h"
+#include "keeper/menu/keeper.h"
 
 namespace zelko {
 
@@ -14,6 +14,6 @@ bool is_acceptable_year_entry(const std::string& entry);
 
 // The Switch Years action: asks for a year over the main menu until one is accepted,
 // stores it in YEAR.CFG and opens that year's data file.
-void switch_year(Program& program);
+void switch_year(Keeper& keeper);
 
 }  // namespace zelko

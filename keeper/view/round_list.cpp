@@ -18,20 +18,13 @@ constexpr int kLastCellColumn = kFirstCellColumn + 2 * kCellWidth;
 // The third column stops one row short, so a full screen holds 19 + 19 + 18 rounds.
 constexpr int kLastRowOfLastColumn = 22;
 
-void draw_course_prompt(TextScreen& screen, const CourseTable& courses) {
-  screen.move_to(9, 18);
-  screen.set_colour(14, 4);
-  screen.put_line(course_choice_prompt(courses));
-}
-
-void draw_title(Program& program) {
-  TextScreen& screen = program.ui.screen;
+void draw_title(TextScreen& screen, const CourseTable& courses, int course,
+                const std::string& year) {
   screen.set_colour(15, 4);
   screen.move_to(1, 1);
   screen.put_text(blanks(kColumns));
   screen.move_to(1, 5);
-  screen.put_line("   Scores shot at " + program.data.courses.name(program.data.selected_course) +
-                  "during the " + program.data.year_in_use + " season ");
+  screen.put_line("   Scores shot at " + courses.name(course) + "during the " + year + " season ");
 }
 
 void draw_column_header(TextScreen& screen) {
@@ -91,17 +84,17 @@ void draw_end_of_records(TextScreen& screen) {
 }
 
 // Lists the rounds of the course from record 1; returns the last round number shown.
-long list_rounds(Program& program) {
+long list_rounds(Keeper& keeper, int course) {
   long highest_listed = 0;
   ListCell at;
-  scan_records(program, [&](const RoundRecord& record) {
-    if (!is_round_of_list(record, program.data.courses, program.data.selected_course)) return true;
-    draw_round(program.ui.screen, record, at);
+  scan_records(keeper, [&](const RoundRecord& record) {
+    if (!is_round_of_list(record, keeper.data.courses(), course)) return true;
+    draw_round(keeper.ui.screen, record, at);
     highest_listed = record.round_number;
     at.advance();
     if (at.screen_full()) {
-      if (!wants_more(program.ui.screen)) return false;
-      blank_list_area(program.ui.screen);
+      if (!wants_more(keeper.ui.screen)) return false;
+      blank_list_area(keeper.ui.screen);
       at = ListCell{};
     }
     return true;
@@ -115,23 +108,17 @@ bool is_round_of_list(const RoundRecord& record, const CourseTable& courses, int
   return record.holds_round() && course_of_round(courses, record.course_text()) == course;
 }
 
-bool choose_view_course(Program& program) {
-  TextScreen& screen = program.ui.screen;
-  program.data.selected_course = 0;
-  const char choice = ask_for_choice(screen, course_keys(program.data.courses) + 'R',
-                                     [&] { draw_course_prompt(screen, program.data.courses); });
-  if (choice == 'R') return false;
-  program.data.selected_course = choice - '0';
-  return true;
+std::optional<int> choose_view_course(TextScreen& screen, const CourseTable& courses) {
+  return choose_course_in_box(screen, courses, kViewCourseBox);
 }
 
-long draw_round_list(Program& program) {
-  TextScreen& screen = program.ui.screen;
+long draw_round_list(Keeper& keeper, int course) {
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 0);
   screen.clear_screen();
-  draw_title(program);
+  draw_title(screen, keeper.data.courses(), course, keeper.data.year_in_use);
   draw_column_header(screen);
-  const long highest_listed = list_rounds(program);
+  const long highest_listed = list_rounds(keeper, course);
   draw_end_of_records(screen);
   return highest_listed;
 }

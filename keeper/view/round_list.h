@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "data/round_record.h"
-#include "keeper/menu/program.h"
+#include "keeper/menu/keeper.h"
 
 namespace zelko {
 
@@ -11,13 +12,13 @@ namespace zelko {
 // the data layer (course_of_round), and not a deleted round.
 bool is_round_of_list(const RoundRecord& record, const CourseTable& courses, int course);
 
-// The course prompt inside the course box. Sets `selected_course` to 0 first and to the
-// chosen course on a key 1 to 5; returns false when the golfer asked to go back (R).
-bool choose_view_course(Program& program);
+// The course box over the main menu with its prompt inside: the course chosen, or nothing
+// when the golfer asked to go back (R).
+std::optional<int> choose_view_course(TextScreen& screen, const CourseTable& courses);
 
-// Draws the list of the rounds played at `selected_course`, read from the year data file
-// from record 1, page by page; returns `highest_listed`, the round number of the last
-// round shown (0 when none was shown).
-long draw_round_list(Program& program);
+// Draws the list of the rounds played at `course`, read from the year data file from
+// record 1, page by page; returns `highest_listed`, the round number of the last round
+// shown (0 when none was shown).
+long draw_round_list(Keeper& keeper, int course);
 
 }  // namespace zelko

@@ -7,6 +7,8 @@
 #include "base/numbers.h"
 #include "keeper/entry/detail_entry.h"
 #include "keeper/entry/printed_scorecard.h"
+#include "keeper/entry/tee_yards.h"
+#include "keeper/view/change_round.h"
 #include "keeper/view/round_list.h"
 #include "terminal/choices.h"
 #include "terminal/drawing.h"
@@ -88,17 +90,16 @@ void draw_round_prompt(TextScreen& screen) {
 }
 
 // A round the list has shown: only these have a scorecard against the listed course.
-bool is_listed_round(Program& program, long round_number, int selected_course) {
-  return is_round_of_list(read_record(program, round_number), program.data.courses,
-                          selected_course);
+bool is_listed_round(Keeper& keeper, long round_number, int course) {
+  return is_round_of_list(read_record(keeper, round_number), keeper.data.courses(), course);
 }
 
 // Whether some number the prompt takes still names a round of the list. It may not when the
 // file changed since the list was drawn (another copy of the program deleted the rounds) or
 // holds a round under a number other than its record's; the prompt could then never be left.
-bool any_listed_round_left(Program& program, int selected_course, long highest_listed) {
+bool any_listed_round_left(Keeper& keeper, int course, long highest_listed) {
   for (long n = 1; n <= highest_listed; ++n)
-    if (is_listed_round(program, n, selected_course)) return true;
+    if (is_listed_round(keeper, n, course)) return true;
   return false;
 }
 
@@ -125,9 +126,8 @@ void draw_round_labels(TextScreen& screen, const Nine& nine, const RoundRows& ro
   screen.put_text_at(difference_row(nine, rows), 6, "(+/-)");
 }
 
-void draw_course_figures(Program& program, int course) {
-  TextScreen& screen = program.ui.screen;
-  const CourseTable& table = program.data.courses;
+void draw_course_figures(TextScreen& screen, const CourseTable& table, int course,
+                         const PlayedYards& yards) {
   for (const Nine& nine : {kFrontNine, kBackNine}) {
     put_hole_figures(screen, nine, par_row(nine),
                      [&](int hole) { return table.hole_par(course, hole); });
@@ -136,12 +136,11 @@ void draw_course_figures(Program& program, int course) {
   screen.put_text_at(20, 64, "Par   ");
   screen.put_number(table.par_sum(course, 3));
   for (const Nine& nine : {kFrontNine, kBackNine}) {
-    put_hole_figures(screen, nine, yards_row(nine),
-                     [&](int hole) { return table.hole_yards(course, hole); });
-    screen.put_number_at(yards_row(nine), 71, table.yard_sum(course, nine.sum_index));
+    put_hole_figures(screen, nine, yards_row(nine), [&](int hole) { return yards.hole(hole); });
+    screen.put_number_at(yards_row(nine), 71, yards.sum(nine.sum_index));
   }
   screen.put_text_at(21, 64, "Yards ");
-  screen.put_number(table.yard_sum(course, 3));
+  screen.put_number(yards.sum(3));
 }
 
 void draw_round_boxes(TextScreen& screen, const RoundRecord& round) {
@@ -156,15 +155,15 @@ void draw_round_boxes(TextScreen& screen, const RoundRecord& round) {
   screen.put_text_at(22, 11, "Date played : " + round.date_text());
 }
 
-void draw_nine_scores(Program& program, const RoundRecord& round, const Nine& nine, int course,
+void draw_nine_scores(Keeper& keeper, const RoundRecord& round, const Nine& nine, int course,
                       const RoundRows& rows) {
-  TextScreen& screen = program.ui.screen;
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(14, 7);
   put_hole_figures(screen, nine, score_row(nine, rows), [&](int hole) { return round.hole(hole); });
   for (int position = 1; position <= 9; ++position) {
     const int hole = nine.first_hole + position - 1;
     const float difference =
-        static_cast<float>(round.hole(hole)) - program.data.courses.hole_par(course, hole);
+        static_cast<float>(round.hole(hole)) - keeper.data.courses().hole_par(course, hole);
     screen.set_colour(difference_colour(difference), 7);
     screen.put_number_at(difference_row(nine, rows), hole_column(position), difference);
   }
@@ -216,20 +215,35 @@ void draw_round_totals(TextScreen& screen, const RoundRecord& round, const Round
 
 // ---- the scorecard bar ------------------------------------------------------------------
 
-void draw_scorecard_bar(TextScreen& screen) {
+void draw_scorecard_bar(TextScreen& screen, bool offers_change) {
+  if (!offers_change) {
+    draw_command_bar(
+        screen, 25,
+        " (V)iew another score          (P)rint scorecard         (R)eturn to Main Menu ", 15, 4,
+        14, {2, 32, 58});
+    return;
+  }
   draw_command_bar(
-      screen, 25, " (V)iew another score          (P)rint scorecard         (R)eturn to Main Menu ",
-      15, 4, 14, {2, 32, 58});
+      screen, 25,
+      " (V)iew another score  (C)hange round  (P)rint scorecard  (R)eturn to Main Menu ", 15, 4, 14,
+      {2, 24, 40, 59});
 }
 
-DetailOutcome run_scorecard_bar(Program& program, const RoundRecord& round, long round_number,
-                                int selected_course) {
-  TextScreen& screen = program.ui.screen;
+DetailOutcome run_scorecard_bar(Keeper& keeper, RoundRecord round, long round_number, int course) {
+  TextScreen& screen = keeper.ui.screen;
+  // Where zelko.toml exists the round on view can be changed.
+  const bool offers_change = keeper.data.checks_entries;
+  const std::string offered = offers_change ? "VRPC" : "VRP";
   for (;;) {
-    const char choice = ask_for_choice(screen, "VRP", [&] { draw_scorecard_bar(screen); });
+    const char choice =
+        ask_for_choice(screen, offered, [&] { draw_scorecard_bar(screen, offers_change); });
     if (choice == 'V') return DetailOutcome::list_again;
     if (choice == 'R') return DetailOutcome::return_to_menu;
-    print_scorecard(program, round, round_number, selected_course);
+    if (choice == 'C') {
+      round = change_round_on_view(keeper, round_number, course);
+      continue;
+    }
+    print_scorecard(keeper, round, round_number, course);
   }
 }
 
@@ -241,8 +255,8 @@ int difference_colour(double difference) {
   return 0;
 }
 
-std::optional<long> ask_round_to_view(Program& program, int selected_course, long highest_listed) {
-  TextScreen& screen = program.ui.screen;
+std::optional<long> ask_round_to_view(Keeper& keeper, int course, long highest_listed) {
+  TextScreen& screen = keeper.ui.screen;
   for (;;) {
     draw_round_prompt(screen);
     screen.move_to(2, 40);
@@ -250,51 +264,59 @@ std::optional<long> ask_round_to_view(Program& program, int selected_course, lon
     const bool in_range = typed >= 1 && typed <= static_cast<double>(highest_listed);
     if (in_range) {
       const long round_number = round_half_even(typed);
-      if (is_listed_round(program, round_number, selected_course)) return round_number;
+      if (is_listed_round(keeper, round_number, course)) return round_number;
     }
     screen.beep();
-    if (in_range && !any_listed_round_left(program, selected_course, highest_listed))
-      return std::nullopt;
+    if (in_range && !any_listed_round_left(keeper, course, highest_listed)) return std::nullopt;
   }
 }
 
-RoundRecord draw_scorecard(Program& program, long round_number, int course) {
-  TextScreen& screen = program.ui.screen;
+RoundRecord draw_scorecard(Keeper& keeper, long round_number, int course) {
+  TextScreen& screen = keeper.ui.screen;
   draw_panel(screen);
   screen.set_colour(1, 7);
   draw_course_labels(screen, kFrontNine);
   draw_course_labels(screen, kBackNine);
-  draw_course_figures(program, course);
-  const RoundRecord round = read_record(program, round_number);
-  const RoundDetails details =
-      round_details_of(program, round_number, round).value_or(RoundDetails{});
+  // Where zelko.toml exists the yards are those of the round's tee, so the round is read
+  // first; otherwise the course's yards are drawn before the round is read, as always.
+  const bool tee_yards = keeper.data.checks_entries;
+  const CourseTable& courses = keeper.data.courses();
+  RoundRecord round;
+  RoundDetails details;
+  const auto read_round = [&] {
+    round = read_record(keeper, round_number);
+    details = round_details_of(keeper, round_number, round).value_or(RoundDetails{});
+  };
+  if (tee_yards) read_round();
+  draw_course_figures(screen, courses, course,
+                      played_yards(courses, course, round, details, tee_yards));
+  if (!tee_yards) read_round();
   const std::vector<Detail> shown = recorded_details(details);
   const RoundRows& rows = shown.empty() ? kPlainRows : kRowsWithDetails;
   for (const Nine& nine : {kFrontNine, kBackNine}) draw_round_labels(screen, nine, rows);
   draw_round_boxes(screen, round);
-  const std::string tee = tee_name(program.data.courses, course, details);
+  const std::string tee = tee_name(keeper.data.courses(), course, details);
   if (!tee.empty()) draw_tee_box(screen, tee);
   for (const Nine& nine : {kFrontNine, kBackNine}) {
-    draw_nine_scores(program, round, nine, course, rows);
+    draw_nine_scores(keeper, round, nine, course, rows);
     draw_nine_details(screen, details, shown, nine, rows);
   }
   draw_round_totals(screen, round, rows);
   return round;
 }
 
-DetailOutcome offer_detail(Program& program, int selected_course, long highest_listed) {
-  TextScreen& screen = program.ui.screen;
+DetailOutcome offer_detail(Keeper& keeper, int course, long highest_listed) {
+  TextScreen& screen = keeper.ui.screen;
   const char choice = ask_for_choice(screen, "VR", [&] { draw_list_bar(screen, highest_listed); });
   if (choice == 'R') return DetailOutcome::return_to_menu;
   if (!can_view_a_round(highest_listed)) {
     screen.beep();
     return DetailOutcome::return_to_menu;
   }
-  const std::optional<long> round_number =
-      ask_round_to_view(program, selected_course, highest_listed);
+  const std::optional<long> round_number = ask_round_to_view(keeper, course, highest_listed);
   if (!round_number) return DetailOutcome::list_again;
-  const RoundRecord round = draw_scorecard(program, *round_number, selected_course);
-  return run_scorecard_bar(program, round, *round_number, selected_course);
+  const RoundRecord round = draw_scorecard(keeper, *round_number, course);
+  return run_scorecard_bar(keeper, round, *round_number, course);
 }
 
 }  // namespace zelko

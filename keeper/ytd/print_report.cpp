@@ -24,33 +24,33 @@ void print_round_line(PrinterPort& printer, const RoundRecord& round) {
   printer.lp_line();
 }
 
-PrintoutDescription report_description(const Program& program) {
-  return {"Year-to-date report " + program.data.year_in_use,
-          "ytd-report-" + program.data.year_in_use};
+PrintoutDescription report_description(const Keeper& keeper) {
+  return {"Year-to-date report " + keeper.data.year_in_use,
+          "ytd-report-" + keeper.data.year_in_use};
 }
 
-void print_one_copy(Program& program) {
-  program.ui.printer.begin_printout(report_description(program));
+void print_one_copy(Keeper& keeper) {
+  keeper.ui.printer.begin_printout(report_description(keeper));
   YearTotals totals;
   reset_year_totals(totals);
-  reopen_year_file(program);
-  print_page_header(program);
-  scan_records(program, [&](const RoundRecord& record) {
+  reopen_year_file(keeper);
+  print_page_header(keeper);
+  scan_records(keeper, [&](const RoundRecord& record) {
     if (record.holds_round()) {
-      print_round_line(program.ui.printer, record);
-      count_round(totals, record, program.data.courses);
+      print_round_line(keeper.ui.printer, record);
+      count_round(totals, record, keeper.data.courses());
       if (totals.rounds_counted % kRoundsPerPage == 0) {
-        program.ui.printer.lp_form_feed();
-        print_page_header(program);
+        keeper.ui.printer.lp_form_feed();
+        print_page_header(keeper);
       }
     }
     ++totals.records_scanned;
     return true;
   });
-  show_print_totals(program, totals);
-  program.ui.printer.lp_form_feed();
-  print_summary_page(program, totals);
-  program.ui.printer.end_printout();
+  show_print_totals(keeper.ui.screen, totals);
+  keeper.ui.printer.lp_form_feed();
+  print_summary_page(keeper, totals);
+  keeper.ui.printer.end_printout();
 }
 
 // The bar after a copy: true for another copy, false to return.
@@ -110,6 +110,51 @@ void print_summary_title(PrinterPort& printer, const YearTotals& totals,
   printer.lp_empty_lines(3);
 }
 
+// Where zelko.toml exists the summary counts the 18-hole rounds, with their average, and
+// the nine-hole rounds apart on a line of their own, as zelko stats does.
+void print_rounds_apart(PrinterPort& printer, const YearTotals& totals) {
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_tabbed_line(printer, 15, " ZELKO GOLFER YEAR TO DATE SUMMARY ");
+  printer.lp_line();
+  printer.lp_line(kRuleLine);
+  printer.lp_empty_lines(4);
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_tab(15);
+  printer.lp_text("18-hole rounds played this year : ");
+  printer.lp_number(static_cast<double>(totals.eighteen_hole.rounds));
+  printer.lp_line();
+  printer.lp_line();
+  printer.lp_line(average_line(average_field_of(totals.eighteen_hole)));
+  printer.lp_line();
+  printer.lp_tab(15);
+  printer.lp_text("Nine-hole rounds played         : ");
+  printer.lp_number(static_cast<double>(totals.nine_hole.rounds));
+  if (totals.nine_hole.rounds > 0) {
+    printer.lp_text(", average " + average_field_of(totals.nine_hole) + ", best");
+    printer.lp_number(totals.nine_hole.best_score);
+  }
+  printer.lp_line();
+  printer.lp_line();
+}
+
+void print_eighteen_hole_highlights(PrinterPort& printer, const RoundFigures& rounds) {
+  if (rounds.rounds == 0) {
+    printer.lp_tab(15);
+    printer.lp_line("No 18-hole round this year.");
+    printer.lp_empty_lines(13);
+    return;
+  }
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_round_highlight(printer, "Your best score was a ", rounds.best_score, rounds.best_date,
+                        rounds.best_course);
+  printer.lp_line();
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_line();
+  print_round_highlight(printer, "Your worst score was a ", rounds.worst_score, rounds.worst_date,
+                        rounds.worst_course);
+  printer.lp_empty_lines(2);
+}
+
 void print_highlights(PrinterPort& printer, const YearTotals& totals) {
   printer.lp_escape(escape::kDoubleStrikeOn);
   print_round_highlight(printer, "Your best score was a ", totals.best_score, totals.best_date,
@@ -122,55 +167,64 @@ void print_highlights(PrinterPort& printer, const YearTotals& totals) {
   printer.lp_empty_lines(2);
 }
 
-void print_course_selection(Program& program, const YearTotals& totals) {
-  PrinterPort& printer = program.ui.printer;
+void print_course_selection(Keeper& keeper, const YearTotals& totals) {
+  PrinterPort& printer = keeper.ui.printer;
   printer.lp_escape(escape::kDoubleStrikeOn);
   print_tabbed_line(printer, 15, "COURSE SELECTION SUMMARY");
   printer.lp_line(kRuleLine);
   printer.lp_escape(escape::kDoubleStrikeOff);
   printer.lp_line();
-  for (int course = 1; course <= program.data.courses.course_count(); ++course) {
+  const bool many = keeper.data.courses().course_count() > kBuiltInCourses;
+  for (int course = 1; course <= keeper.data.courses().course_count(); ++course) {
+    // More courses than the page has room for with a line between them: the courses played.
+    if (many && totals.course_rounds.at(static_cast<std::size_t>(course - 1)) == 0) continue;
     printer.lp_tab(5);
     printer.lp_number(
         static_cast<double>(totals.course_rounds[static_cast<std::size_t>(course - 1)]));
     printer.lp_text(" Rounds recorded at ");
-    printer.lp_text(program.data.courses.name(course));
+    printer.lp_text(keeper.data.courses().name(course));
     printer.lp_line(".");
-    printer.lp_line();
+    if (!many) printer.lp_line();
   }
   printer.lp_line();
-  print_tabbed_line(printer, 5, "NOTE: Total rounds recorded will not equal Total rounds played ");
-  print_tabbed_line(printer, 5, "      if you have deleted any rounds in the yearly data file.");
+  if (keeper.data.checks_entries) {
+    print_tabbed_line(printer, 5, "NOTE: Rounds recorded count the nine-hole rounds too, and no");
+    print_tabbed_line(printer, 5, "      deleted round.");
+  } else {
+    print_tabbed_line(printer, 5,
+                      "NOTE: Total rounds recorded will not equal Total rounds played ");
+    print_tabbed_line(printer, 5, "      if you have deleted any rounds in the yearly data file.");
+  }
   printer.lp_form_feed();
 }
 
 }  // namespace
 
-void print_report(Program& program) {
-  TextScreen& screen = program.ui.screen;
+void print_report(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(0, 0);
   screen.clear_screen();
   wait_on_bottom_bar(screen, " Please turn on your printer and hit any key to continue ! ", 15, 1);
   show_on_bottom_bar(screen, " Now printing YEAR TO DATE REPORT....Please Wait !! ", 15, 1);
   do {
-    print_one_copy(program);
+    print_one_copy(keeper);
     show_on_bottom_bar(screen, "...... Finished    !!", 15, 1);
     screen.pause_seconds(2);
   } while (wants_another_copy(screen));
 }
 
-void print_page_header(Program& program) {
-  PrinterPort& printer = program.ui.printer;
+void print_page_header(Keeper& keeper) {
+  PrinterPort& printer = keeper.ui.printer;
   printer.lp_escape(escape::kPageLength65);
   printer.lp_escape(escape::kDoubleStrikeOn);
   printer.lp_tab(25);
   printer.lp_text("ZELKO GOLFER YTD REPORT                 ");
-  printer.lp_text(program.ui.clock.date_text());
+  printer.lp_text(keeper.ui.clock.date_text());
   printer.lp_line("        ");
   printer.lp_line();
   printer.lp_tab(25);
   printer.lp_text("FOR : ");
-  printer.lp_text(program.data.owner_name);
+  printer.lp_text(keeper.data.owner_name());
   printer.lp_line(" ");
   printer.lp_empty_lines(3);
   printer.lp_line(
@@ -179,8 +233,7 @@ void print_page_header(Program& program) {
   printer.lp_escape(escape::kDoubleStrikeOff);
 }
 
-void show_print_totals(Program& program, const YearTotals& totals) {
-  TextScreen& screen = program.ui.screen;
+void show_print_totals(TextScreen& screen, const YearTotals& totals) {
   screen.move_to(12, 20);
   screen.set_colour(15, 0);
   screen.put_text("TOTAL RECORDS FOUND  : ");
@@ -195,12 +248,18 @@ void show_print_totals(Program& program, const YearTotals& totals) {
   screen.pause_seconds(2);
 }
 
-void print_summary_page(Program& program, const YearTotals& totals) {
+void print_summary_page(Keeper& keeper, const YearTotals& totals) {
+  if (keeper.data.checks_entries) {
+    print_rounds_apart(keeper.ui.printer, totals);
+    print_eighteen_hole_highlights(keeper.ui.printer, totals.eighteen_hole);
+    print_course_selection(keeper, totals);
+    return;
+  }
   // Worked out before anything of the page is printed.
   const std::string average = average_score_field(totals);
-  print_summary_title(program.ui.printer, totals, average);
-  print_highlights(program.ui.printer, totals);
-  print_course_selection(program, totals);
+  print_summary_title(keeper.ui.printer, totals, average);
+  print_highlights(keeper.ui.printer, totals);
+  print_course_selection(keeper, totals);
 }
 
 }  // namespace zelko

@@ -38,27 +38,27 @@ void draw_menu_texts(TextScreen& screen) {
 
 }  // namespace
 
-bool has_undeleted_round(Program& program) {
+bool has_undeleted_round(Keeper& keeper) {
   bool found = false;
-  scan_records(program, [&](const RoundRecord& record) {
+  scan_records(keeper, [&](const RoundRecord& record) {
     found = record.holds_round();
     return !found;
   });
   return found;
 }
 
-void report_menu(Program& program) {
-  TextScreen& screen = program.ui.screen;
-  reopen_year_file(program);
+void report_menu(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
+  reopen_year_file(keeper);
   // A file of deleted rounds only has nothing to report and no average to work out.
-  if (record_count(program) == 0 || !has_undeleted_round(program)) {
+  if (record_count(keeper) == 0 || !has_undeleted_round(keeper)) {
     show_no_records(screen);
     return;
   }
   draw_menu_block(screen);
   const char choice = ask_for_choice(screen, "SPR", [&] { draw_menu_texts(screen); });
-  if (choice == 'S') screen_report(program);
-  if (choice == 'P') print_report(program);
+  if (choice == 'S') screen_report(keeper);
+  if (choice == 'P') print_report(keeper);
 }
 
 }  // namespace zelko

@@ -1,6 +1,7 @@
 #include "keeper/ytd/screen_report.h"
 
 #include <string>
+#include <vector>
 
 #include "terminal/choices.h"
 #include "terminal/drawing.h"
@@ -16,8 +17,8 @@ void blacken_lower_screen(TextScreen& screen) {
   for (int row = 4; row <= 25; ++row) screen.put_text_at(row, 1, blanks(kColumns));
 }
 
-void draw_report_heading(Program& program) {
-  TextScreen& screen = program.ui.screen;
+void draw_report_heading(Keeper& keeper) {
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(0, 0);
   screen.clear_screen();
   screen.move_to(1, 1);
@@ -25,7 +26,7 @@ void draw_report_heading(Program& program) {
   screen.put_line(blanks(kColumns));
   screen.move_to(1, 1);
   screen.put_text(" ZELKO GOLFER YEAR TO DATE REPORT FOR ");
-  screen.put_line(program.data.year_in_use);
+  screen.put_line(keeper.data.year_in_use);
   screen.move_to(2, 1);
   screen.set_colour(15, 4);
   screen.put_line(blanks(kColumns));
@@ -82,18 +83,88 @@ void show_highlights(TextScreen& screen, const YearTotals& totals) {
                        totals.worst_course, totals.worst_date);
 }
 
-void show_course_selection(Program& program, const YearTotals& totals) {
-  TextScreen& screen = program.ui.screen;
+// Where zelko.toml exists rows 3 and 4 count the 18-hole and the nine-hole rounds apart, as
+// zelko stats does, each with its average.
+void show_rounds_apart(TextScreen& screen, const YearTotals& totals) {
+  screen.set_colour(1, 7);
+  screen.put_line_at(3, 1, blanks(kColumns));
+  screen.put_text_at(3, 10, " 18-hole rounds   : ");
+  screen.put_number(static_cast<double>(totals.eighteen_hole.rounds));
+  screen.put_line_at(3, 45, "Average score: ");
+  screen.put_text_at(3, 61, " " + average_field_of(totals.eighteen_hole) + " ");
+  screen.put_line_at(4, 1, blanks(kColumns));
+  screen.put_text_at(4, 10, " Nine-hole rounds : ");
+  screen.put_number(static_cast<double>(totals.nine_hole.rounds));
+  screen.put_line_at(4, 45, "Average score: ");
+  screen.put_text_at(4, 61, " " + average_field_of(totals.nine_hole) + " ");
+  if (totals.nine_hole.rounds > 0) {
+    screen.put_text_at(4, 69, "Best");
+    screen.put_number(totals.nine_hole.best_score);
+  }
+}
+
+// The best and worst of the 18-hole rounds.
+void show_eighteen_hole_highlights(TextScreen& screen, const RoundFigures& rounds) {
+  screen.set_colour(15, 1);
+  screen.put_line_at(5, 10, " SCORE HIGHLIGHTS ");
+  screen.set_colour(15, 0);
+  if (rounds.rounds == 0) {
+    screen.put_line_at(7, 10, " No 18-hole round this year. ");
+    return;
+  }
+  show_round_highlight(screen, 7, " Your best score was a ", rounds.best_score, rounds.best_course,
+                       rounds.best_date);
+  screen.set_colour(12, 0);
+  show_round_highlight(screen, 10, " Your worst score was a ", rounds.worst_score,
+                       rounds.worst_course, rounds.worst_date);
+}
+
+// More courses than rows 15 to 19 hold: the courses played, in two columns of rows 15 to
+// 20; a last cell tells how many more were played when they do not all fit.
+void show_courses_played(TextScreen& screen, const CourseTable& courses, const YearTotals& totals) {
+  constexpr int kRows = 6;
+  constexpr int kCells = 2 * kRows;
+  std::vector<int> played;
+  for (int course = 1; course <= courses.course_count(); ++course)
+    if (totals.course_rounds.at(static_cast<std::size_t>(course - 1)) > 0) played.push_back(course);
+  const bool all_fit = played.size() <= static_cast<std::size_t>(kCells);
+  for (int cell = 0; cell < kCells && static_cast<std::size_t>(cell) < played.size(); ++cell) {
+    const int row = 15 + cell % kRows;
+    const int col = cell < kRows ? 10 : 45;
+    if (!all_fit && cell == kCells - 1) {
+      screen.put_text_at(
+          row, col, " ... and " + std::to_string(played.size() - kCells + 1) + " more courses ");
+      break;
+    }
+    const int course = played.at(static_cast<std::size_t>(cell));
+    screen.put_number_at(
+        row, col,
+        static_cast<double>(totals.course_rounds.at(static_cast<std::size_t>(course - 1))));
+    screen.put_text("at ");
+    screen.put_text(courses.name(course));
+  }
+}
+
+void show_course_selection(Keeper& keeper, const YearTotals& totals) {
+  TextScreen& screen = keeper.ui.screen;
   screen.set_colour(15, 1);
   screen.put_line_at(13, 10, " COURSE SELECTION SUMMARY ");
   screen.set_colour(15, 0);
-  for (int course = 1; course <= program.data.courses.course_count(); ++course) {
+  const CourseTable& courses = keeper.data.courses();
+  if (courses.course_count() > kBuiltInCourses) show_courses_played(screen, courses, totals);
+  for (int course = 1;
+       course <= courses.course_count() && courses.course_count() <= kBuiltInCourses; ++course) {
     const long rounds = totals.course_rounds[static_cast<std::size_t>(course - 1)];
     screen.put_number_at(14 + course, 10, static_cast<double>(rounds));
     screen.put_text(" rounds recorded at ");
-    screen.put_line(program.data.courses.name(course));
+    screen.put_line(courses.name(course));
   }
   screen.set_colour(12, 0);
+  if (keeper.data.checks_entries) {
+    screen.put_line_at(21, 10, " NOTE: Rounds recorded count the nine-hole rounds too, and ");
+    screen.put_line_at(22, 10, "       no deleted round. ");
+    return;
+  }
   screen.put_line_at(21, 10, " NOTE: Rounds played will not equal Rounds recorded if you ");
   screen.put_line_at(22, 10, "       have deleted any scores in the DATA file. ");
 }
@@ -105,33 +176,32 @@ void wait_for_menu_key(TextScreen& screen) {
 
 }  // namespace
 
-void screen_report(Program& program) {
+void screen_report(Keeper& keeper) {
   YearTotals totals;
   reset_year_totals(totals);
   int list_row = kFirstListRow;
-  reopen_year_file(program);
-  draw_report_heading(program);
+  reopen_year_file(keeper);
+  draw_report_heading(keeper);
   bool returned = false;  // R at a "View more" bar: no summary
-  scan_records(program, [&](const RoundRecord& record) {
+  scan_records(keeper, [&](const RoundRecord& record) {
     if (record.holds_round()) {
-      show_round_line(program.ui.screen, list_row, record);
-      count_round(totals, record, program.data.courses);
+      show_round_line(keeper.ui.screen, list_row, record);
+      count_round(totals, record, keeper.data.courses());
       ++list_row;
     }
     ++totals.records_scanned;
     if (list_row > kLastListRow) {
-      returned = !view_more_prompt(program);
+      returned = !view_more_prompt(keeper.ui.screen);
       if (returned) return false;
       list_row = kFirstListRow;
     }
     return true;
   });
   if (returned) return;
-  show_summary_page(program, totals);
+  show_summary_page(keeper, totals);
 }
 
-bool view_more_prompt(Program& program) {
-  TextScreen& screen = program.ui.screen;
+bool view_more_prompt(TextScreen& screen) {
   draw_command_bar(
       screen, 25, " (V)iew more scores                                      (R)eturn to Main Menu ",
       15, 4, 14, {2, 58});
@@ -140,16 +210,21 @@ bool view_more_prompt(Program& program) {
   return true;
 }
 
-void show_summary_page(Program& program, const YearTotals& totals) {
-  TextScreen& screen = program.ui.screen;
+void show_summary_page(Keeper& keeper, const YearTotals& totals) {
+  TextScreen& screen = keeper.ui.screen;
   wait_for_summary_key(screen);
   blacken_lower_screen(screen);
   show_summary_title_rows(screen, totals);
-  const std::string average = average_score_field(totals);
-  screen.put_line_at(3, 45, "Average score: ");
-  screen.put_text_at(3, 61, " " + average + " ");
-  show_highlights(screen, totals);
-  show_course_selection(program, totals);
+  if (keeper.data.checks_entries) {
+    show_rounds_apart(screen, totals);
+    show_eighteen_hole_highlights(screen, totals.eighteen_hole);
+  } else {
+    const std::string average = average_score_field(totals);
+    screen.put_line_at(3, 45, "Average score: ");
+    screen.put_text_at(3, 61, " " + average + " ");
+    show_highlights(screen, totals);
+  }
+  show_course_selection(keeper, totals);
   wait_for_menu_key(screen);
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "data/cp437.h"
 #include "stats/chart.h"
@@ -57,6 +58,35 @@ class StatsCommandTest : public ::testing::Test {
   }
   CliFolder folder;
 };
+
+// The bests worked out by hand from the rounds above, in date order 3, 4 (undated, after 3),
+// 1, 2, 5: round 3's 72 is the best 18 (round 5's 72 came later) and the first under 100,
+// 90 and 80; its front nine of 36 the best nine; round 1's 4 on the par-5 second the only
+// birdie (round 3's 3 there is an eagle); round 1's par or better from hole 4 to 18 the
+// longest run (15 holes; round 3 has 14). No details, so no putts or greens.
+TEST_F(StatsCommandTest, BestsEachWithTheRoundThatSetIt) {
+  const ZelkoRun run = stats({"--bests", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  std::vector<std::tuple<std::string, int, int, std::string>> bests;
+  for (const auto& best : json["bests"])
+    bests.emplace_back(best["key"], best["figure"], best["round"]["round"], best["note"]);
+  EXPECT_EQ(bests, (std::vector<std::tuple<std::string, int, int, std::string>>{
+                       {"best_18", 72, 3, ""},
+                       {"best_nine", 36, 3, "front nine"},
+                       {"most_birdies", 1, 1, ""},
+                       {"longest_run", 15, 1, "holes 4 to 18"},
+                       {"first_under_100", 72, 3, ""},
+                       {"first_under_90", 72, 3, ""},
+                       {"first_under_80", 72, 3, ""},
+                   }));
+  const ZelkoRun text = stats({"--bests"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("  Longest run of pars or better  15 holes  04-01-1990 (1990 round 1)\n" +
+                          std::string(43, ' ') + "Maple Hollow, holes 4 to 18\n"),
+            std::string::npos)
+      << text.out;
+}
 
 TEST_F(StatsCommandTest, JsonHasTheSeasonFigures) {
   const ZelkoRun run = stats({"--json"});

@@ -1,7 +1,7 @@
 # Compiles a file that includes HEADER with the include directories INCLUDES (a ;-list, as a
 # target's users get them) and checks that the header is found (EXPECT=found) or that the
 # compile fails because it is not (EXPECT=missing).
-# cmake -DCOMPILER=... -DINCLUDES=... -DHEADER=keeper/menu/program.h -DEXPECT=found|missing
+# cmake -DCOMPILER=... -DINCLUDES=... -DHEADER=keeper/menu/keeper.h -DEXPECT=found|missing
 #       -DPROBE=file.cpp -P check_header_reach.cmake
 file(WRITE "${PROBE}" "#include \"${HEADER}\"\n")
 set(flags "")

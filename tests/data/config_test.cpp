@@ -81,6 +81,13 @@ TEST(ConfigTest, ReadsGolferPaperPrinterAndThreeCourses) {
   EXPECT_FALSE(table.has_course(4));
 }
 
+// Courses "Course 1" to "Course n", each a [[course]] table.
+std::string courses_named(int count) {
+  std::string text;
+  for (int n = 1; n <= count; ++n) text += course_text("Course " + std::to_string(n));
+  return text;
+}
+
 struct BadFile {
   std::string text;
   std::string error;
@@ -127,10 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "zelko.toml:1:11: printer must be a non-empty text without control characters, "
                 "found control characters"},
         BadFile{"[course]\nname = \"X\"\n",
-                "zelko.toml:1:1: course must be 1 to 5 [[course]] tables, found a table"},
-        BadFile{course_text("A") + course_text("B") + course_text("C") + course_text("D") +
-                    course_text("E") + course_text("F"),
-                "zelko.toml:1:1: course must be 1 to 5 [[course]] tables, found 6 courses"},
+                "zelko.toml:1:1: course must be 1 to 99 [[course]] tables, found a table"},
+        BadFile{courses_named(100),
+                "zelko.toml:1:1: course must be 1 to 99 [[course]] tables, found 100 courses"},
         // par = [ is 7 characters: hole h stands at column 8 + 2 (h - 1)
         BadFile{course_text("Maple Hollow", "4,5,7,4,3,4,4,5,4,5,3,4,4,4,5,3,4,4"),
                 "zelko.toml:3:12: par of hole 3 must be a whole number 3 to 6, found 7"},
@@ -179,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "zelko.toml:5:9: slope must be a whole number 55 to 155, found 131.0, a number "
                 "with a decimal point"},
         BadFile{"course = []\n",
-                "zelko.toml:1:10: course must be 1 to 5 [[course]] tables, found an empty list"},
+                "zelko.toml:1:10: course must be 1 to 99 [[course]] tables, found an empty list"},
         BadFile{course_text("Maple Hollow", "", kYards),
                 "zelko.toml:3:7: par must list 18 holes, found 0 values"},
         BadFile{"golfer = \"\u00A0\u00A0\"\n",

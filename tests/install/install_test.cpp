@@ -53,12 +53,12 @@ TEST(InstalledSystem, ProgramsRunFromTheStagingFolderAndManFindsEveryPage) {
 
   // Each installed program tells the project's version.
   const fs::path bin = prefix / "bin";
-  for (const char* program : {"zelkoprg", "zelkoinf", "zelko"}) {
-    SCOPED_TRACE(program);
+  for (const char* keeper : {"zelkoprg", "zelkoinf", "zelko"}) {
+    SCOPED_TRACE(keeper);
     const CommandResult version =
-        run_command(shell_quote((bin / program).string()) + " --version 2>&1");
+        run_command(shell_quote((bin / keeper).string()) + " --version 2>&1");
     EXPECT_EQ(version.status, 0) << version.output;
-    EXPECT_EQ(version.output, std::string(program) + " " + ZELKO_VERSION + "\n");
+    EXPECT_EQ(version.output, std::string(keeper) + " " + ZELKO_VERSION + "\n");
   }
   EXPECT_TRUE(fs::is_regular_file(prefix / "share/doc/zelko-golfer/README.md"));
   for (const char* picture : {"main-menu.svg", "scorecard.svg"})

@@ -40,9 +40,9 @@ std::string scorecard_stream(Harness& h) {
   write_records(h.year_file(),
                 {make_round(1, 1, std::vector<int>(18, 4)),
                  make_round(3, 2, {6, 5, 4, 3, -1, 5, 6, 5, 10, 4, 5, 4, 4, 4, 3, 5, 3, 5})});
-  reopen_year_file(h.program);
+  reopen_year_file(h.keeper);
   h.keys("x");
-  print_scorecard(h.program, read_record(h.program, 2), 2, 3);
+  print_scorecard(h.keeper, read_record(h.keeper, 2), 2, 3);
   return h.printer_sink.bytes();
 }
 
@@ -126,7 +126,7 @@ TEST(PrintoutPdf, YearToDateReportIsAPageOfRoundsAndASummaryPage) {
       h, {round_of(1, 1, 40, 42, "05-01-1991"), round_of(2, 2, 45, 44, "05-08-1991"),
           deleted(round_of(2, 3, 30, 30, "05-10-1991")), round_of(1, 4, 38, 40, "05-15-1991")});
   h.keys("xR");
-  print_report(h.program);
+  print_report(h.keeper);
   TempFolder folder;
   const auto pdf = write_pdf(
       folder,
@@ -188,7 +188,7 @@ TEST(PrintoutPdf, EveryWordKeepsAQuarterInchFromEachEdgeOfBothSheets) {
   Harness report;
   use_records(report, {round_of(1, 1, 40, 42, "05-01-1991"), round_of(2, 2, 45, 44, "05-08-1991")});
   report.keys("xR");
-  print_report(report.program);
+  print_report(report.keeper);
   const std::vector<std::pair<std::string, std::string>> printouts = {
       {"scorecard", scorecard_stream(card)},
       {"report", report.printer_sink.bytes()},

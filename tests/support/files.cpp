@@ -88,11 +88,11 @@ void write_bytes(const std::filesystem::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool some_process_runs(const std::filesystem::path& program) {
+bool some_process_runs(const std::filesystem::path& keeper) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink(entry.path() / "exe", error);
-    if (!error && exe == program) return true;
+    if (!error && exe == keeper) return true;
   }
   return false;
 }

@@ -43,6 +43,6 @@ std::string file_bytes(const std::filesystem::path& path);
 void write_bytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Whether any process runs the program file `program`.
-bool some_process_runs(const std::filesystem::path& program);
+bool some_process_runs(const std::filesystem::path& keeper);
 
 }  // namespace zelko::testing

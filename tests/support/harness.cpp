@@ -7,17 +7,21 @@
 namespace zelko::testing {
 
 Harness::Harness(std::string date, std::string time)
-    : clock(std::move(date), std::move(time)), program(screen, printer, clock, folder.path()) {}
+    : clock(std::move(date), std::move(time)), keeper(screen, printer, clock, folder.path()) {}
 
 void Harness::use_year(const std::string& year) {
   write_bytes(folder.path() / "YEAR.CFG", year);
-  load_course_table(program);
-  read_year_in_use(program);
-  open_year_file(program);
+  read_year_in_use(keeper);
+  open_year_file(keeper);
 }
 
 void Harness::use_config_text(std::string_view toml) {
-  use_config(program, parse_config(toml));
+  use_config(keeper, parse_config(toml), false);
+}
+
+void Harness::use_config_file(std::string_view toml) {
+  write_bytes(folder.path() / std::string(kConfigFileName), toml);
+  use_config(keeper, load_config(folder.path()), true);
 }
 
 std::string Harness::text(int row, int col, int length) const {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/clock.h"
-#include "keeper/menu/program.h"
+#include "keeper/menu/keeper.h"
 #include "terminal/scripted_console.h"
 #include "tests/doubles/capture_printer.h"
 #include "tests/support/files.h"
@@ -25,7 +25,7 @@ class Harness {
   CapturePrinter printer_sink;
   PrinterPort printer{printer_sink};
   FixedClock clock;
-  Program program;
+  Keeper keeper;
 
   // Queues keys: '\r' is Enter, '\b' Backspace, other bytes are code page 437 codes.
   void keys(std::string_view keys) { console.type(keys); }
@@ -39,10 +39,13 @@ class Harness {
   // Whether every cell of the row from col_from to col_to has these colours.
   bool colours(int row, int col_from, int col_to, int fg, int bg, bool blink = false) const;
 
-  std::filesystem::path year_file() const { return program.data.year_file_path(); }
+  std::filesystem::path year_file() const { return keeper.data.year_file_path(); }
 
   // Takes a zelko.toml text as the folder's configuration, before use_year.
   void use_config_text(std::string_view toml);
+  // Writes the zelko.toml text into the folder and takes it as the keeper does at its start,
+  // before use_year: its entries are then checked.
+  void use_config_file(std::string_view toml);
 };
 
 }  // namespace zelko::testing

@@ -45,8 +45,8 @@ TEST(DemoFolder, ConfiguresTheBuiltInCoursesWithHandicapFiguresAndEveryDetail) {
   const Config config = load_config(folder.path());
   const CourseTable built_in = built_in_course_table();
 
-  ASSERT_EQ(config.courses.course_count(), kCourses);
-  for (int course = 1; course <= kCourses; ++course) {
+  ASSERT_EQ(config.courses.course_count(), kBuiltInCourses);
+  for (int course = 1; course <= kBuiltInCourses; ++course) {
     SCOPED_TRACE(course);
     EXPECT_EQ(config.courses.name(course), built_in.name(course));
     for (int hole = 1; hole <= kHoles; ++hole)

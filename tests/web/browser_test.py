@@ -206,6 +206,59 @@ return {
 """
 
 
+# Every element of the page measured: those reaching past the page's sides, and texts whose
+# boxes overlap the text of another element (neither inside the other).
+LAYOUT_FACTS = r"""
+const visible = (e) => { const s = getComputedStyle(e);
+  return s.display !== 'none' && s.visibility !== 'hidden' && e.getClientRects().length > 0; };
+const name = (e) => e.tagName.toLowerCase() + (e.id ? '#' + e.id : '') +
+  (typeof e.className === 'string' && e.className ? '.' + e.className.trim().replace(/ +/g, '.') : '');
+const width = document.documentElement.clientWidth;
+const wide = [];
+const boxes = [];
+for (const e of document.querySelectorAll('body *')) {
+  if (!visible(e) || e.closest('.visually-hidden, title, desc') ||
+      e.closest('details:not([open]) > :not(summary)')) continue;
+  const r = e.getBoundingClientRect();
+  if (r.width === 0 && r.height === 0) continue;
+  if (r.left < -0.5 || r.right > width + 0.5)
+    wide.push(name(e) + ' ' + Math.round(r.left) + '..' + Math.round(r.right));
+  else if (!(e instanceof SVGElement) && e.scrollWidth > e.clientWidth + 1 &&
+           getComputedStyle(e).overflowX !== 'visible')
+    wide.push(name(e) + ' scrolls: ' + e.scrollWidth + ' in ' + e.clientWidth);
+  const own = Array.from(e.childNodes).filter(n => n.nodeType === 3 && n.textContent.trim());
+  if (!own.length) continue;
+  const text = own.map(n => n.textContent.trim()).join(' ').slice(0, 30);
+  if (e instanceof SVGElement) { boxes.push({e: e, text: text, r: r}); continue; }
+  for (const node of own) {
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    for (const b of range.getClientRects()) if (b.width > 0) boxes.push({e: e, text: text, r: b});
+  }
+}
+const overlaps = [];
+for (let i = 0; i < boxes.length; ++i) for (let j = i + 1; j < boxes.length; ++j) {
+  const a = boxes[i], b = boxes[j];
+  if (a.e === b.e || a.e.contains(b.e) || b.e.contains(a.e)) continue;
+  const w = Math.min(a.r.right, b.r.right) - Math.max(a.r.left, b.r.left);
+  const h = Math.min(a.r.bottom, b.r.bottom) - Math.max(a.r.top, b.r.top);
+  if (w > 1 && h > 1) overlaps.push(JSON.stringify(a.text) + ' on ' + JSON.stringify(b.text));
+}
+return {width: window.innerWidth, inside: width, page: document.documentElement.scrollWidth, wide: wide.slice(0, 5),
+        overlaps: overlaps.slice(0, 5)};
+"""
+
+
+def check_layout(driver, name, width, failures):
+    facts = driver.execute_script(LAYOUT_FACTS)
+    what = "%s at %d px" % (name, width)
+    failures.check(facts["width"] == width, what + ": the page is %s px wide" % facts["width"])
+    failures.check(facts["page"] <= facts["inside"],
+                   what + ": no sideways scrolling (%s px)" % facts["page"])
+    failures.check(not facts["wide"], what + ": elements wider than the page: %s" % facts["wide"])
+    failures.check(not facts["overlaps"], what + ": texts overlap: %s" % facts["overlaps"])
+
+
 def rgb(css):
     values = [float(v) for v in re.findall(r"[\d.]+", css)[:3]]
     return values if len(values) == 3 else [0, 0, 0]
@@ -261,6 +314,15 @@ def requested_urls(driver):
         if message["method"] == "Network.requestWillBeSent":
             urls.append(message["params"]["request"]["url"])
     return urls
+
+
+def shown_text(driver, element):
+    """The text of an element as the eye reads it, without what is there for screen readers
+    alone."""
+    return driver.execute_script(
+        "const c = arguments[0].cloneNode(true);"
+        "c.querySelectorAll('.visually-hidden').forEach(h => h.remove());"
+        "return c.textContent.trim();", element)
 
 
 def figure(driver, name):
@@ -328,35 +390,82 @@ def check_pages(driver, address, shots, failures):
                         ("details-penalties", "-")]:
         failures.check(figure(driver, name) == value,
                        "season: %s %s, shown %s" % (name, value, figure(driver, name)))
+    # The bests: round 2's 71 and its front nine of 35 (3 then eight 4s), its birdie and its
+    # 18 holes at par or better (round 3 also has 18, later); round 4's 36 putts and 18 greens;
+    # round 1's 90 the first under 100, round 2's 71 the first under 90 and 80.
+    for name, value in [("best-best_18", "71"), ("best-best_nine", "35"),
+                        ("best-fewest_putts", "36 putts"), ("best-most_greens", "18 greens"),
+                        ("best-most_birdies", "1 birdie"), ("best-longest_run", "18 holes"),
+                        ("best-first_under_100", "90"), ("best-first_under_90", "71"),
+                        ("best-first_under_80", "71")]:
+        failures.check(figure(driver, name) == value,
+                       "season: %s %s, shown %s" % (name, value, figure(driver, name)))
     charts = [c.get_attribute("aria-label").split(":")[0]
               for c in driver.find_elements(By.CSS_SELECTOR, "svg.chart")]
-    failures.check(charts == ["Trend", "Scoring against par", "Greens in regulation",
-                              "Putts per round"], "season: the charts %s" % charts)
+    failures.check(charts == ["Total of each round", "Share of the holes played",
+                              "Greens in regulation", "Putts per round"],
+                   "season: the charts %s" % charts)
 
     visit(driver, address, "/rounds", "rounds", shots, failures)
+    round_of = lambda row: row.find_element(By.TAG_NAME, "a").get_attribute("href").split("/")[-1]
     rows = driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")
-    failures.check([r.find_elements(By.TAG_NAME, "td")[2].text for r in rows] ==
-                   ["1990 #4", "1990 #3", "1990 #2", "1990 #1"], "rounds: newest first")
-    follow(driver, rows[2].find_element(By.TAG_NAME, "a"))
+    failures.check([round_of(r) for r in rows] == ["4", "3", "2", "1"], "rounds: newest first")
+    # Round 4 from the White tee: 72, level, 36 putts, every green, a differential of
+    # (72 - 70.0) x 113 / 113 = 2.0; round 3 at Maple, which has no rating, none.
+    cells = [[c.text for c in r.find_elements(By.CSS_SELECTOR, "th,td")] for r in rows]
+    failures.check(cells[0] == ["04-22-1990", "<b>Pine</b>", "White", "72", "0", "36", "18 of 18",
+                                "2.0"] and cells[1][7] == "-", "rounds: round 4's line %s" % cells[:2])
+    # Sorted by the total, the lowest first; round 4's 72 before round 3's, the newer first.
+    follow(driver, driver.find_element(By.LINK_TEXT, "Total"))
+    check_logs(driver, "rounds", origin_of(address), failures)
+    rows = driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")
+    failures.check([round_of(r) for r in rows] == ["2", "4", "3", "1"], "rounds: by the total")
+    follow(driver, driver.find_element(By.LINK_TEXT, "Total"))
+    rows = driver.find_elements(By.CSS_SELECTOR, "table.rounds tbody tr")
+    failures.check([round_of(r) for r in rows] == ["1", "4", "3", "2"],
+                   "rounds: by the total, the highest first")
+    follow(driver, rows[3].find_element(By.TAG_NAME, "a"))
     check_logs(driver, "rounds", origin_of(address), failures)
     failures.check(driver.current_url.endswith("/round/1990/2"), "rounds: a round links its card")
 
     visit(driver, address, "/round/1990/2", "scorecard", shots, failures)
     failures.check(figure(driver, "total") == "71", "scorecard: total 71")
-    first = driver.find_element(By.CSS_SELECTOR, "table.scorecard td.stroke")
-    failures.check("under" in first.get_attribute("class") and first.text.startswith("\u25bc"),
-                   "scorecard: hole 1 marked under par with its symbol: " + first.text)
+    first = driver.find_element(By.CSS_SELECTOR, "table.scorecard.across td.stroke")
+    failures.check("birdie" in first.get_attribute("class") and shown_text(driver, first) == "3"
+                   and "(birdie)" in first.get_attribute("textContent"),
+                   "scorecard: hole 1's 3 marked and named a birdie: " + first.text)
+    mark = first.find_element(By.CSS_SELECTOR, ".mark")
+    failures.check(mark.value_of_css_property("border-top-left-radius") != "0px" and
+                   mark.value_of_css_property("border-top-style") == "solid",
+                   "scorecard: a birdie circled")
     failures.check(first.value_of_css_property("color") == "rgba(170, 0, 0, 1)",
                    "scorecard: under par in the keeper's red")
+    links = {a.text: a.get_attribute("href")
+             for a in driver.find_elements(By.CSS_SELECTOR, "nav.round-links a")}
+    failures.check(links.get("Previous round (1)", "").endswith("/round/1990/1") and
+                   links.get("Next round (3)", "").endswith("/round/1990/3") and
+                   links.get("All rounds", "").endswith("/rounds"),
+                   "scorecard: the previous and next round and the list: %s" % links)
 
     visit(driver, address, "/round/1990/4", "scorecard-details", shots, failures)
     failures.check(figure(driver, "tee") == "White (rating 70.0, slope 113)",
                    "details: the tee " + figure(driver, "tee"))
-    front_nine = driver.find_elements(By.CSS_SELECTOR, "table.scorecard")[0]
-    rows = {r.find_element(By.TAG_NAME, "th").text: [c.text for c in r.find_elements(By.TAG_NAME, "td")]
-            for r in front_nine.find_elements(By.CSS_SELECTOR, "tbody tr")}
-    failures.check(rows.get("Putts") == ["2"] * 9 + ["18"], "details: putts, 18 a nine")
-    failures.check(rows.get("Fairway") == ["hit"] * 9 + ["9 of 9"], "details: fairways hit")
+    card = driver.find_element(By.CSS_SELECTOR, "table.scorecard.across")
+    headings = [c.text for c in card.find_elements(By.CSS_SELECTOR, "thead th")]
+    failures.check(headings == [str(h) for h in range(1, 10)] + ["Out"] +
+                   [str(h) for h in range(10, 19)] + ["In", "Total"], "details: the columns")
+    rows = {r.find_element(By.TAG_NAME, "th").text:
+            [shown_text(driver, c) for c in r.find_elements(By.TAG_NAME, "td")]
+            for r in card.find_elements(By.CSS_SELECTOR, "tbody tr")}
+    nines = lambda front, out, back, inward, total: [front] * 9 + [out] + [back] * 9 + [inward, total]
+    failures.check(rows.get("Stroke index") == [str(h) for h in range(1, 10)] + [""] +
+                   [str(h) for h in range(10, 19)] + ["", ""], "details: the stroke index")
+    failures.check(rows.get("Strokes") == nines("4", "36", "4", "36", "72"), "details: strokes")
+    failures.check(rows.get("Putts") == nines("2", "18", "2", "18", "36"), "details: putts")
+    failures.check(rows.get("Fairway") == nines("hit", "9 of 9", "", "", "9 of 9"),
+                   "details: fairways hit on the front nine: %s" % rows.get("Fairway"))
+    failures.check(rows.get("Green in regulation") == nines("yes", "9 of 9", "yes", "9 of 9",
+                                                            "18 of 18"), "details: greens")
     failures.check(rows.get("Bunker shots", [""] * 5)[4] == "1", "details: the bunker shot")
     failures.check("Penalties" not in rows, "details: no row of what was not recorded")
 
@@ -375,6 +484,16 @@ def check_pages(driver, address, shots, failures):
     failures.check(tees == [["<b>Pine</b>", "White", "70.0", "113", "+3"],
                             ["<b>Pine</b>", "Blue", "71.5", "120", "+2"]],
                    "handicap: the course handicap of every tee: %s" % tees)
+    # The next round: with three differentials none drops out; a fourth below 0.0 (the
+    # lowest of four less 1.0 below -1.0) lowers the index: White 70.0/113 at 69 (-1.0), Blue
+    # 71.5/120 at 71 ((71 - 71.5) x 113 / 120 = -0.47, -0.5) but not at 72 (+0.5).
+    targets = [[c.text for c in r.find_elements(By.CSS_SELECTOR, "th,td")]
+               for r in driver.find_elements(By.CSS_SELECTOR, "table.targets tbody tr")]
+    failures.check(targets == [["<b>Pine</b>", "White", "69 or better"],
+                               ["<b>Pine</b>", "Blue", "71 or better"]],
+                   "handicap: the score that lowers the index: %s" % targets)
+    failures.check("none drops out" in driver.find_element(By.TAG_NAME, "main").text,
+                   "handicap: no differential drops out of a record of three")
 
     visit(driver, address, "/course/1", "course", shots, failures)
     failures.check(figure(driver, "hardest") == "hole 2 (+0.33 over par)", "course: hardest")
@@ -410,15 +529,37 @@ def check_pages(driver, address, shots, failures):
                    "filter: " + driver.title)
     failures.check(figure(driver, "rounds") == "1", "filter: one round at Maple Hollow")
 
-    # A phone's width: one column, nothing wider than the screen.
-    driver.set_window_size(400, 900)
-    for path, name in [("/", "season-phone"), ("/round/1990/2", "scorecard-phone")]:
-        visit(driver, address, path, name, shots, failures)
-        failures.check(not driver.execute_script(PAGE_FACTS)["wide"], name + ": fits 400 px")
+    # The narrowest phone's width, a phone's and a desktop's: every element of every page
+    # inside the page, no text over another's. At a phone's width the cards stand in one column and the scorecard's
+    # holes run down.
+    pages = [("/", "season"), ("/rounds", "rounds"), ("/round/1990/2", "scorecard"),
+             ("/round/1990/4", "scorecard-details"), ("/round/1990/5", "deleted"),
+             ("/handicap", "handicap"), ("/course/1", "course"), ("/course/2", "course-2"),
+             ("/round/1990/99", "no-round"), ("/nothing", "not-found")]
+    for width in [320, 390, 1280]:
+        driver.set_window_size(width, 900)
+        for path, name in pages:
+            driver.get(origin + path)
+            missing = path if name in ("no-round", "not-found") else None
+            check_logs(driver, name, origin, failures, missing)
+            check_layout(driver, name, width, failures)
+            full_page_screenshot(driver, os.path.join(shots, "%s-%d.png" % (name, width)))
+    driver.set_window_size(390, 900)
     driver.get(origin + "/")
-    check_logs(driver, "phone", origin, failures)
     cards = driver.find_elements(By.CSS_SELECTOR, ".card")
     failures.check(len({c.location["x"] for c in cards}) == 1, "phone: the cards in one column")
+    driver.get(origin + "/round/1990/4")
+    check_logs(driver, "phone", origin, failures)
+    down = driver.find_element(By.CSS_SELECTOR, "table.scorecard.down")
+    headings = [c.text for c in down.find_elements(By.CSS_SELECTOR, "thead th")]
+    failures.check(headings == ["Hole", "Par", "SI", "Score", "Putts", "GIR", "FW"],
+                   "phone: the card's columns down: %s" % headings)
+    rows = [[shown_text(driver, c) for c in r.find_elements(By.CSS_SELECTOR, "th,td")]
+            for r in down.find_elements(By.CSS_SELECTOR, "tbody tr")]
+    failures.check(len(rows) == 21 and rows[0] == ["1", "4", "1", "4", "2", "yes", "hit"] and
+                   rows[9] == ["Out", "36", "", "36", "18", "9 of 9", "9 of 9"] and
+                   rows[20] == ["Total", "72", "", "72", "36", "18 of 18", "9 of 9"],
+                   "phone: the holes down with Out and Total: %s" % [rows[0], rows[9], rows[20]])
     driver.set_window_size(1024, 900)
 
 

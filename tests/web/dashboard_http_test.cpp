@@ -137,16 +137,17 @@ TEST_F(DashboardHttpTest, WhatIsNotThereIsNotFound) {
       {"/nothing", "There is no page /nothing here."},
       {"/rounds/", "There is no page /rounds/ here."},
       {"/round/19x0/1", "There is no page"},
-      {"/round/1990/9", "1990.GLF has no record 9 (it has 4)"},
-      {"/round/1990/0", "1990.GLF has no record 0 (it has 4)"},
-      {"/round/1985/1", "1985.GLF not found in"},
-      {"/course/3", "there is no course 3; the courses are numbered 1 to 2"},
+      {"/round/1990/9", "There is no round 9 in 1990; the year has 4 rounds."},
+      {"/round/1990/0", "There is no round 0 in 1990; the year has 4 rounds."},
+      {"/round/1985/1", "There are no rounds of 1985 in this folder."},
+      {"/course/3", "There is no course 3; the courses are numbered 1 to 2."},
   };
   for (const auto& c : cases) {
     const httplib::Result result = served.get(c.path);
     ASSERT_TRUE(result) << c.path;
     EXPECT_EQ(result->status, 404) << c.path;
     EXPECT_TRUE(has(result->body, c.says)) << c.path << "\n" << result->body;
+    EXPECT_FALSE(has(result->body, folder.path().string())) << c.path;  // never the machine's path
     EXPECT_TRUE(has(result->body, ">Back to the season</a>")) << c.path;
   }
 }
@@ -246,13 +247,13 @@ TEST_F(DashboardHttpTest, TheSeasonAndItsRounds) {
 
   // Newest first; the deleted round is not there.
   const std::string rounds = served.get("/rounds")->body;
-  const std::size_t third = rounds.find("1990 #3");
-  const std::size_t second = rounds.find("1990 #2");
-  const std::size_t first = rounds.find("1990 #1");
+  const std::size_t third = rounds.find("href=\"/round/1990/3\"");
+  const std::size_t second = rounds.find("href=\"/round/1990/2\"");
+  const std::size_t first = rounds.find("href=\"/round/1990/1\"");
   ASSERT_NE(first, std::string::npos);
   EXPECT_LT(third, second);
   EXPECT_LT(second, first);
-  EXPECT_FALSE(has(rounds, "1990 #4"));
+  EXPECT_FALSE(has(rounds, "href=\"/round/1990/4\""));
   EXPECT_TRUE(has(rounds, "3 rounds, the newest first."));
 
   const std::string maple = served.get("/rounds?course=2")->body;
@@ -260,15 +261,74 @@ TEST_F(DashboardHttpTest, TheSeasonAndItsRounds) {
   EXPECT_TRUE(has(maple, "<h1>Rounds 1990, Maple Hollow</h1>"));
 }
 
+// A 1989 of one round at Pine, 5 on the first eight holes and 4 on the rest: 80. Against
+// it 1990 has 2 more rounds, an average 80.00 - 77.67 = 2.33 better and a best 80 - 71 = 9
+// better; 1989 is the folder's first season.
+TEST_F(DashboardHttpTest, EachSeasonAgainstTheOneBefore) {
+  std::vector<int> holes = every_hole(4);
+  for (int h = 0; h < 8; ++h) holes[static_cast<std::size_t>(h)] = 5;
+  write_records(folder.path() / "1989.GLF", {round_at("<b>Pine</b>", 1, holes, "05-01-1989")});
+  const Served served(folder.path());
+  const std::string season = served.get("/?year=1990")->body;
+  EXPECT_TRUE(
+      has(season, "data-figure=\"rounds\">3</p><p class=\"card-note\">2 more than 1989</p>"));
+  EXPECT_TRUE(
+      has(season, "data-figure=\"average\">77.67</p><p class=\"card-note\">2.33 better than 1989"));
+  EXPECT_TRUE(has(season, "; 9 better than 1989</p>"));
+  EXPECT_TRUE(has(season, "<h2>Year against year</h2>"));
+  EXPECT_TRUE(has(season, "data-figure=\"year-1989-average\">80.00</td>"));
+  EXPECT_TRUE(has(served.get("/?year=1989")->body,
+                  "data-figure=\"rounds\">1</p><p class=\"card-note\">first season</p>"));
+
+  const nlohmann::json years = nlohmann::json::parse(served.get("/api/years")->body);
+  ASSERT_EQ(years["years"].size(), 2U);
+  EXPECT_EQ(years["years"][0]["year"], "1989");
+  EXPECT_EQ(years["years"][0]["average"], 80.0);
+  EXPECT_EQ(years["years"][1]["rounds"], 3);
+  EXPECT_EQ(years["years"][1]["best"], 71);
+}
+
+// Pine, par 4 on every hole, stroke indexes 1 to 18, rated 72.0 at 113: three rounds of 90
+// give differentials of 18.0 and an index of 18.0 - 2.0 = 16.0, in force on 04-10-1990. So
+// round 4's 90 there has a course handicap of 16: a stroke on stroke indexes 1 to 16, net 4
+// (2 points) on those holes and net 5 (1 point) on 17 and 18: net 36 out, 38 in, 74; points
+// 18 out, 16 in, 34.
+TEST_F(DashboardHttpTest, AScorecardWithAnIndexShowsStrokesReceivedNetAndPoints) {
+  write_bytes(folder.path() / "zelko.toml",
+              "[[course]]\nname = \"Pine\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
+              "yards = [400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400]\n"
+              "stroke_index = [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]\n"
+              "rating = 72.0\nslope = 113\n");
+  write_records(folder.path() / "1990.GLF", {round_at("Pine", 1, every_hole(5), "04-01-1990"),
+                                             round_at("Pine", 2, every_hole(5), "04-02-1990"),
+                                             round_at("Pine", 3, every_hole(5), "04-03-1990"),
+                                             round_at("Pine", 4, every_hole(5), "04-10-1990")});
+  const Served served(folder.path());
+  const std::string card = served.get("/round/1990/4")->body;
+  EXPECT_TRUE(has(card, "<th scope=\"row\">Strokes received</th>")) << card;
+  EXPECT_TRUE(has(card,
+                  "<td class=\"num\"></td><td class=\"num sum\">7</td><td class=\"num "
+                  "sum\">16</td></tr>"));
+  EXPECT_TRUE(has(card,
+                  "<td class=\"num\">5</td><td class=\"num sum\">38</td><td class=\"num "
+                  "sum\">74</td></tr>"));
+  EXPECT_TRUE(has(card,
+                  "<td class=\"num\">1</td><td class=\"num sum\">16</td><td class=\"num "
+                  "sum\">34</td></tr>"));
+  // The first round has no index before it.
+  EXPECT_TRUE(has(served.get("/round/1990/1")->body, "No net score or Stableford points: "));
+}
+
 TEST_F(DashboardHttpTest, TheScorecardMarksEachHoleAgainstPar) {
   const Served served(folder.path());
   const std::string card = served.get("/round/1990/2")->body;
-  // Hole 1: 3 on a par 4, in red with the under-par symbol; the others at par.
+  // Hole 1: 3 on a par 4, a birdie, in red and circled; the others at par.
   EXPECT_TRUE(has(card,
-                  "<td class=\"num stroke under\"><span class=\"mark\" aria-hidden=\"true\">"
-                  "\xE2\x96\xBC</span>3<span class=\"visually-hidden\"> (1 under par)"
-                  "</span></td>"));
-  EXPECT_TRUE(has(card, "<td class=\"num stroke level\">4<span class=\"visually-hidden\"> (par)"));
+                  "<td class=\"num stroke under birdie\"><span class=\"mark\">3</span>"
+                  "<span class=\"visually-hidden\"> (birdie)</span></td>"));
+  EXPECT_TRUE(has(card,
+                  "<td class=\"num stroke level\"><span class=\"mark\">4</span>"
+                  "<span class=\"visually-hidden\"> (par)"));
   EXPECT_TRUE(has(card, "<td class=\"num under\">-1</td>"));
   EXPECT_TRUE(has(card, "<td class=\"num sum\">35</td>"));  // out, as stored
   EXPECT_TRUE(has(card, "<dd data-figure=\"total\">71</dd>"));
@@ -374,10 +434,18 @@ TEST_F(DashboardDetailsTest, ANineHoleRoundLeavesTheOtherNineEmpty) {
   const Served served(folder.path());
   const std::string card = served.get("/round/1990/5")->body;
   EXPECT_TRUE(has(card, "<dd data-figure=\"holes\">front nine</dd>"));
-  EXPECT_TRUE(has(card, "<caption>Back nine (not played)</caption>"));
-  std::string empty_strokes = "<tr><th scope=\"row\">Strokes</th>";
-  for (int h = 0; h < 9; ++h) empty_strokes += "<td class=\"num unplayed\"></td>";
-  EXPECT_TRUE(has(card, empty_strokes + "<td class=\"num sum\"></td></tr>"));
+  // Across: the front nine's 5s and their 45 out, the back nine's holes not played, no sum
+  // in, and 45 in all.
+  std::string strokes = "<tr><th scope=\"row\">Strokes</th>";
+  for (int h = 0; h < 9; ++h)
+    strokes +=
+        "<td class=\"num stroke over bogey\"><span class=\"mark\">5</span>"
+        "<span class=\"visually-hidden\"> (bogey)</span></td>";
+  strokes += "<td class=\"num sum\">45</td>";
+  for (int h = 0; h < 9; ++h)
+    strokes +=
+        "<td class=\"num unplayed\">-<span class=\"visually-hidden\"> not played</span></td>";
+  EXPECT_TRUE(has(card, strokes + "<td class=\"num sum\"></td><td class=\"num sum\">45</td></tr>"));
   // 45 on a par 36 nine of 3,600 yards.
   EXPECT_TRUE(has(card, "<dd>+9 (par 36, 3600 yards of the nine played)</dd>"));
 
@@ -390,7 +458,7 @@ TEST_F(DashboardDetailsTest, ANineHoleRoundLeavesTheOtherNineEmpty) {
                   "<td class=\"num\">45</td>"));
   const std::string rounds = served.get("/rounds")->body;
   EXPECT_TRUE(has(rounds, "4 rounds, the newest first."));
-  EXPECT_TRUE(has(rounds, "1990 #5</a></td><td class=\"num\">45</td><td class=\"num\">-</td>"));
+  EXPECT_TRUE(has(rounds, "<td class=\"num\">45</td><td class=\"num\">+9</td>"));
 }
 
 // The rounds' JSON carries the details: a detail changed in the side file alone (the year
@@ -461,7 +529,7 @@ TEST_F(DashboardDetailsTest, TheSeasonShowsEveryDetailFigureWithWhatItIsOver) {
     EXPECT_TRUE(has(season, line)) << line << "\n" << season;
   // One bar of 50% on an axis from 0 to 50, over the whole width; no round to chart putts.
   EXPECT_TRUE(has(season,
-                  "<rect class=\"bar\" x=\"105.6\" y=\"32\" width=\"460.8\" height=\"168\">"
+                  "<rect class=\"bar\" x=\"105.6\" y=\"64\" width=\"460.8\" height=\"168\">"
                   "<title>04-15-1990: 50.0%</title></rect>"));
   EXPECT_TRUE(has(season, "No 18-hole round records putts on every hole."));
   // Every hole apart only for one course.
@@ -586,8 +654,10 @@ TEST_F(DashboardHttpTest, ADamagedFileGivesAnErrorPageAndTheOthersStillWork) {
   EXPECT_EQ(json->get_header_value("Content-Type"), "application/json; charset=utf-8");
   EXPECT_EQ(json->body, "{\n  \"status\": 500,\n  \"error\": [\n    " +
                             nlohmann::json(message).dump() + "\n  ]\n}\n");
-  EXPECT_EQ(served.get("/round/1990/1")->status, 200);
+  EXPECT_EQ(served.get("/round/1990/1")->status, 200) << served.get("/round/1990/1")->body;
   EXPECT_EQ(served.get("/api/stats?year=1990")->status, 200);
+  EXPECT_EQ(served.get("/?year=1990")->status, 200);
+  EXPECT_EQ(served.get("/rounds?year=1990")->status, 200);
 }
 
 TEST_F(DashboardHttpTest, AYearCfgWithoutAYearStopsOnlyThePagesOfThatYear) {
@@ -606,6 +676,20 @@ TEST_F(DashboardHttpTest, AYearCfgWithoutAYearStopsOnlyThePagesOfThatYear) {
   EXPECT_EQ(served.get("/?year=1990")->status, 200);
   EXPECT_EQ(served.get("/handicap")->status, 200);
   EXPECT_EQ(served.get("/round/1990/1")->status, 200);
+}
+
+// Without YEAR.CFG no year is in use: the page of it says so in the golfer's words, without
+// the command line's flags or the folder's path; a year chosen is shown.
+TEST_F(DashboardHttpTest, WithoutAYearCfgThePageAsksForAYear) {
+  std::filesystem::remove(folder.path() / "YEAR.CFG");
+  const Served served(folder.path());
+  const httplib::Result season = served.get("/");
+  EXPECT_EQ(season->status, 404);
+  EXPECT_TRUE(has(season->body, "No year is in use: the data folder has no YEAR.CFG."))
+      << season->body;
+  EXPECT_FALSE(has(season->body, "--year"));
+  EXPECT_FALSE(has(season->body, folder.path().string()));
+  EXPECT_EQ(served.get("/?year=1990")->status, 200);
 }
 
 TEST_F(DashboardHttpTest, ABadConfigurationSaysWhatAndWhere) {

@@ -129,6 +129,7 @@ TEST_F(RoundEntryHttpTest, ARefusedValueNamesItsHole) {
     const char* problem;
   } cases[] = {
       {"hole_3=x", "hole_3 &quot;x&quot; is not"},
+      {"hole_7=21", "hole_7 &quot;21&quot; is not a whole number of strokes from 1 to 20"},
       {"hole_4=", "holes 1 to 9"},
       {"hole_5=2&putts_5=3", "putts_5 &quot;3&quot; is more than the 2 strokes of hole 5"},
       {"hole_6=4&fairway_6=over", "fairway_6 &quot;over&quot; is not"},

@@ -72,16 +72,26 @@ TEST(Charts, ScoringAgainstParHasABarOfEachKindByItsSide) {
   scoring.counts = {0, 2, 10, 6, 2, 0};
   scoring.holes = 20;
   const std::string svg = against_par_chart(scoring).str();
-  // Shares 0, 10, 50, 30, 10 and 0 percent; the axis from 0 to 50 in tens: 3.36 a percent.
+  // Shares 0, 10, 50, 30, 10 and 0 percent; the axis from 0 to 50 in tens: 3.36 a percent,
+  // the plot from y 64 (under the titles) to 232. A colour of each kind, each in the legend.
   EXPECT_TRUE(has(svg,
-                  "<rect class=\"bar under\" x=\"57.6\" y=\"200\" width=\"76.8\" "
+                  "<rect class=\"bar kind-0\" x=\"57.6\" y=\"232\" width=\"76.8\" "
                   "height=\"0\">"));
   EXPECT_TRUE(has(svg,
-                  "<rect class=\"bar level\" x=\"249.6\" y=\"32\" width=\"76.8\" "
+                  "<rect class=\"bar kind-2\" x=\"249.6\" y=\"64\" width=\"76.8\" "
                   "height=\"168\">"));
   EXPECT_TRUE(has(svg,
-                  "<rect class=\"bar over\" x=\"345.6\" y=\"99.2\" width=\"76.8\" "
+                  "<rect class=\"bar kind-3\" x=\"345.6\" y=\"131.2\" width=\"76.8\" "
                   "height=\"100.8\"><title>Bogey: 6 (30.0%)</title>"));
+  EXPECT_TRUE(has(svg, "<text class=\"axis-title\" x=\"0\" y=\"44\">Percent of holes</text>"));
+  // "Eagle or better" is wider than its band of 96: two lines, under the plot.
+  EXPECT_TRUE(has(svg,
+                  "<text x=\"96\" y=\"250\" text-anchor=\"middle\"><tspan x=\"96\" dy=\"0\">Eagle "
+                  "or</tspan><tspan x=\"96\" dy=\"22\">better</tspan></text>"));
+  EXPECT_TRUE(has(svg,
+                  "<li><span class=\"swatch bar kind-4\" aria-hidden=\"true\"></span>Double "
+                  "bogey</li>"));
+  EXPECT_TRUE(has(svg, "<li>Triple or worse: 0 (0.0%)</li>"));
   EXPECT_TRUE(has(svg,
                   "The share of the 20 holes played, in percent: eagle or better 0 (0.0%), "
                   "birdie 2 (10.0%), par 10 (50.0%), bogey 6 (30.0%), double bogey 2 "
@@ -111,14 +121,14 @@ class DetailCharts : public ::testing::Test {
 
 TEST_F(DetailCharts, GreensAreBarsFromZeroOnAnAxisToAHundred) {
   const std::string svg = greens_chart(series).str();
-  // 0 to 100 in steps of 20: 1.68 a percent from y 200 up.
-  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"204\" text-anchor=\"end\">0</text>"));
-  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"36\" text-anchor=\"end\">100</text>"));
+  // 0 to 100 in steps of 20: 1.68 a percent from y 232 up.
+  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"236\" text-anchor=\"end\">0</text>"));
+  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"68\" text-anchor=\"end\">100</text>"));
   EXPECT_TRUE(has(svg,
-                  "<rect class=\"bar\" x=\"76.8\" y=\"116\" width=\"230.4\" height=\"84\">"
+                  "<rect class=\"bar\" x=\"76.8\" y=\"148\" width=\"230.4\" height=\"84\">"
                   "<title>04-01-1990: 50.0%</title></rect>"));
   EXPECT_TRUE(has(svg,
-                  "<rect class=\"bar\" x=\"364.8\" y=\"32\" width=\"230.4\" height=\"168\">"
+                  "<rect class=\"bar\" x=\"364.8\" y=\"64\" width=\"230.4\" height=\"168\">"
                   "<title>04-08-1990: 100.0%</title></rect>"));
   EXPECT_TRUE(
       has(svg, "<text class=\"chart-title\" x=\"48\" y=\"20\">Greens in regulation</text>"));
@@ -126,21 +136,24 @@ TEST_F(DetailCharts, GreensAreBarsFromZeroOnAnAxisToAHundred) {
                   "<desc id=\"greens-desc\">The share of greens hit in regulation in each round "
                   "that records putts, in percent, in date order, 2 rounds from 04-01-1990 to "
                   "04-08-1990; lowest 50.0%, highest 100.0%.</desc>"));
-  EXPECT_TRUE(has(svg, "<text x=\"192\" y=\"218\" text-anchor=\"middle\">04-01-1990</text>"));
+  EXPECT_TRUE(has(svg, "<text x=\"192\" y=\"250\" text-anchor=\"middle\">04-01-1990</text>"));
+  EXPECT_TRUE(has(svg,
+                  "<text class=\"axis-title\" x=\"336\" y=\"272\" text-anchor=\"middle\">Rounds "
+                  "in date order</text>"));
 }
 
-TEST_F(DetailCharts, PuttsAreBarsOnAnAxisJustBelowTheFewest) {
+TEST_F(DetailCharts, PuttsAreBarsFromZero) {
   const std::string svg = putts_chart(series).str();
-  // 30 to 36 in steps of 1 would be 7 intervals with the floor at 29: steps of 2 from 28,
-  // 21 a putt from y 200 up.
-  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"204\" text-anchor=\"end\">28</text>"));
-  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"162\" text-anchor=\"end\">30</text>"));
-  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"36\" text-anchor=\"end\">36</text>"));
+  // 0 to 36 in at most 5 intervals: steps of 10 to 40, 4.2 a putt from y 232 up, so that 30
+  // putts look five sixths of 36.
+  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"236\" text-anchor=\"end\">0</text>"));
+  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"194\" text-anchor=\"end\">10</text>"));
+  EXPECT_TRUE(has(svg, "<text x=\"42\" y=\"68\" text-anchor=\"end\">40</text>"));
   EXPECT_TRUE(has(svg,
-                  "<rect class=\"bar\" x=\"76.8\" y=\"32\" width=\"230.4\" height=\"168\">"
+                  "<rect class=\"bar\" x=\"76.8\" y=\"80.8\" width=\"230.4\" height=\"151.2\">"
                   "<title>04-01-1990: 36</title></rect>"));
   EXPECT_TRUE(has(svg,
-                  "<rect class=\"bar\" x=\"364.8\" y=\"158\" width=\"230.4\" height=\"42\">"
+                  "<rect class=\"bar\" x=\"364.8\" y=\"106\" width=\"230.4\" height=\"126\">"
                   "<title>04-08-1990: 30</title></rect>"));
   EXPECT_TRUE(has(svg, "; lowest 30, highest 36.</desc>"));
 }
@@ -150,7 +163,7 @@ TEST_F(DetailCharts, ARoundWithoutTheFigureHasNoBarAndNoneDrawsNothing) {
   series.points[1].putts_complete = false;  // a hole without putts
   // One bar left in each, over the whole width: x 48 + 57.6, width 460.8.
   EXPECT_TRUE(
-      has(greens_chart(series).str(), "<rect class=\"bar\" x=\"105.6\" y=\"32\" width=\"460.8\""));
+      has(greens_chart(series).str(), "<rect class=\"bar\" x=\"105.6\" y=\"64\" width=\"460.8\""));
   EXPECT_TRUE(has(putts_chart(series).str(), "<title>04-01-1990: 36</title>"));
   EXPECT_FALSE(has(putts_chart(series).str(), "04-08-1990"));
   EXPECT_EQ(greens_chart({}).str(), "");

@@ -58,7 +58,7 @@ class DeleteScoresTest : public ::testing::Test {
 
   std::string blank(int width) const { return std::string(static_cast<std::size_t>(width), ' '); }
 
-  void run_out_of_keys() { EXPECT_THROW(delete_scores(h.program), ScriptExhausted); }
+  void run_out_of_keys() { EXPECT_THROW(delete_scores(h.keeper), ScriptExhausted); }
 
   Harness h;
   std::vector<RoundRecord> rounds;
@@ -70,7 +70,7 @@ TEST_F(DeleteScoresTest, DeletingRoundThreeOfFiveZeroesOnlyItsRoundNumber) {
   with_rounds(5);
   const std::string before = file_bytes(h.year_file());
   h.keys("3\rN");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
 
   std::string expected = before;
   expected[2 * kRecordSize + kRoundNumberOffset] = 0;
@@ -83,11 +83,10 @@ TEST_F(DeleteScoresTest, DeletingRoundThreeOfFiveZeroesOnlyItsRoundNumber) {
 TEST_F(DeleteScoresTest, WithZelkoTomlADeletionKeepsTheRoundInTheHistoryFirst) {
   with_rounds(5);
   EXPECT_FALSE(std::filesystem::exists(h.folder.path() / "1991.GLH"));  // none without it
-  testing::write_bytes(h.folder.path() / "zelko.toml", "golfer = \"Pat\"\n");
-  h.use_config_text("golfer = \"Pat\"\n");
+  h.use_config_file("golfer = \"Pat\"\n");
   h.use_year("1991");
-  h.keys("3\rN");
-  delete_scores(h.program);
+  h.keys("3\rYN");  // the round, Y at its question, N at "Delete another"
+  delete_scores(h.keeper);
   EXPECT_EQ(read_records(h.year_file()).at(2).round_number, 0);
   const std::vector<RoundChangeRecord> history = read_history(h.folder.path() / "1991.GLH");
   ASSERT_EQ(history.size(), 1u);
@@ -99,10 +98,10 @@ TEST_F(DeleteScoresTest, WithZelkoTomlADeletionKeepsTheRoundInTheHistoryFirst) {
 TEST_F(DeleteScoresTest, NextRoundAfterDeletionIsNumberedFromTheRecordCount) {
   with_rounds(5);
   h.keys("3\rN");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
 
   RoundRecord round = make_round(2, 1, std::vector<int>(18, 4));  // numbered anew on writing
-  EXPECT_EQ(append_round(h.program, round), 6);
+  EXPECT_EQ(append_round(h.keeper, round), 6);
   const std::vector<RoundRecord> on_disk = read_records(h.year_file());
   ASSERT_EQ(on_disk.size(), 6u);
   EXPECT_EQ(on_disk[2].round_number, 0);
@@ -130,7 +129,7 @@ TEST_F(DeleteScoresTest, ReturnEntryWritesNothing) {
     fresh.use_year("1991");
     const std::string before = file_bytes(fresh.year_file());
     fresh.keys(entry);
-    delete_scores(fresh.program);
+    delete_scores(fresh.keeper);
     EXPECT_EQ(file_bytes(fresh.year_file()), before);
     EXPECT_EQ(fresh.console.beeps(), 0);
     EXPECT_FALSE(fresh.console.has_keys());
@@ -156,7 +155,7 @@ TEST_F(DeleteScoresTest, NumberBeyondTheRealRangeFailsWithoutWriting) {
   with_rounds(5);
   const std::string before = file_bytes(h.year_file());
   h.keys("1E40\r");
-  EXPECT_THROW(delete_scores(h.program), Failure);
+  EXPECT_THROW(delete_scores(h.keeper), Failure);
   EXPECT_EQ(file_bytes(h.year_file()), before);
 }
 
@@ -174,7 +173,7 @@ TEST_F(DeleteScoresTest, TypedNumbersAreRoundedHalvesToEven) {
     write_records(fresh.folder.path() / "1991.GLF", five);
     fresh.use_year("1991");
     fresh.keys(std::string(c.entry) + "N");
-    delete_scores(fresh.program);
+    delete_scores(fresh.keeper);
     const std::vector<RoundRecord> on_disk = read_records(fresh.year_file());
     ASSERT_EQ(on_disk.size(), 5u);
     for (int n = 1; n <= 5; ++n)
@@ -186,7 +185,7 @@ TEST_F(DeleteScoresTest, DeletingADeletedRoundChangesNothing) {
   with_rounds(4, {2});
   const std::string before = file_bytes(h.year_file());
   h.keys("2\rN");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
   EXPECT_EQ(file_bytes(h.year_file()), before);
   EXPECT_EQ(h.console.beeps(), 0);
 }
@@ -264,7 +263,7 @@ TEST_F(DeleteScoresTest, FortyFiveRoundsFillOnePageThenGoOn) {
 TEST_F(DeleteScoresTest, DeleteAtThePagePromptTakesARoundNotShown) {
   with_rounds(45);
   h.keys("D42\rN");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
 
   EXPECT_EQ(h.text(23, 43, 36), " (N)ext page ?   (D)elete a score ? ");
   EXPECT_EQ(h.text(24, 59, 22), "  END OF RECORDS !!   ");
@@ -289,7 +288,7 @@ TEST_F(DeleteScoresTest, FileOfDeletedRoundsShowsNoLines) {
   with_rounds(3, {1, 2, 3});
   const std::string before = file_bytes(h.year_file());
   h.keys("2\rN");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
   for (int row = 4; row <= 23; ++row) EXPECT_EQ(h.row(row), blank(80)) << row;
   EXPECT_EQ(h.text(24, 59, 22), "  END OF RECORDS !!   ");
   EXPECT_EQ(file_bytes(h.year_file()), before);
@@ -299,7 +298,7 @@ TEST_F(DeleteScoresTest, FileOfDeletedRoundsShowsNoLines) {
 TEST_F(DeleteScoresTest, EmptyFileRefusesEveryNumber) {
   h.use_year("1991");
   h.keys("1\r0\rR\r");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 2);
   EXPECT_EQ(h.text(2, 2, 4), "RD #");
   for (int row = 4; row <= 23; ++row) EXPECT_EQ(h.row(row), blank(80)) << row;
@@ -312,7 +311,7 @@ TEST_F(DeleteScoresTest, AnswersTakeEitherCaseAndOtherKeysRingTheBell) {
   // x at the page prompt, n for the next page, then a second pass: d at its prompt,
   // round 7, x at the question, n to finish.
   h.keys("xn10\ryd7\rxn");
-  delete_scores(h.program);
+  delete_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 2 + 2);  // two page prompts, two wrong keys
   EXPECT_FALSE(h.console.has_keys());
   const std::vector<RoundRecord> on_disk = read_records(h.year_file());
@@ -326,7 +325,7 @@ TEST_F(DeleteScoresTest, AnswersTakeEitherCaseAndOtherKeysRingTheBell) {
 TEST_F(DeleteScoresTest, MenuKeyDDeletesAndComesBackToTheMenu) {
   with_rounds(3);
   h.keys("d3\rnq");
-  main_menu_loop(h.program, MenuActions{{}, {}, {}, delete_scores});
+  main_menu_loop(h.keeper, MenuActions{{}, {}, {}, delete_scores});
   EXPECT_FALSE(h.console.has_keys());
   const std::vector<RoundRecord> on_disk = read_records(h.year_file());
   ASSERT_EQ(on_disk.size(), 3u);
@@ -338,10 +337,48 @@ TEST_F(DeleteScoresTest, OverflowingEntryShowsTheErrorBoxAndLeavesTheFile) {
   with_rounds(3);
   const std::string before = file_bytes(h.year_file());
   h.keys("d1E40\r q");  // the blank answers the error box
-  main_menu_loop(h.program, MenuActions{{}, {}, {}, delete_scores});
+  main_menu_loop(h.keeper, MenuActions{{}, {}, {}, delete_scores});
   EXPECT_FALSE(h.console.has_keys());
   EXPECT_EQ(h.console.beeps(), 1);  // the error box's bell
   EXPECT_EQ(file_bytes(h.year_file()), before);
+}
+
+}  // namespace
+}  // namespace zelko
+
+namespace zelko {
+namespace {
+
+// Where zelko.toml exists a deletion names the round and waits for Y, and a deleted round
+// points to the command that brings it back.
+TEST(CheckedDeleteTest, AsksBeforeDeletingAndNamesUndelete) {
+  Harness h;
+  h.use_config_file("golfer = \"Ann Putter\"\n");
+  const std::vector<RoundRecord> rounds = {
+      testing::make_round(1, 1, std::vector<int>(18, 4), "06-01-1991"),
+      testing::make_round(2, 2, std::vector<int>(18, 5), "06-08-1991"),
+      testing::make_round(3, 0, std::vector<int>(18, 4), "06-09-1991")};
+  testing::write_records(h.folder.path() / "1991.GLF", rounds);
+  h.use_year("1991");
+  std::vector<std::string> questions;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (h.text(1, 1, 14) == " Delete round ") questions.push_back(h.row(1));
+  };
+  // 3 is a deleted round: the bell. Round 2: N keeps it; then again, and Y deletes it;
+  // N at "Delete another".
+  h.keys("3\r2\rNY2\rYN");
+  const std::string file_before = testing::file_bytes(h.year_file());
+  delete_scores(h.keeper);
+  EXPECT_EQ(h.console.beeps(), 1);
+  ASSERT_EQ(questions.size(), 2u);
+  EXPECT_EQ(questions[0], padded(" Delete round 2, 06-08-1991, Cedar Ridge, 90? (Y/N) ", 80));
+  EXPECT_EQ(questions[1], questions[0]);
+  EXPECT_EQ(h.text(25, 1, 52), " Round 2 deleted: zelko undelete brings it back     ");
+
+  std::string expected_bytes = file_before;
+  expected_bytes[kRecordSize + kRoundNumberOffset] = 0;
+  expected_bytes[kRecordSize + kRoundNumberOffset + 1] = 0;
+  EXPECT_EQ(testing::file_bytes(h.year_file()), expected_bytes);
 }
 
 }  // namespace

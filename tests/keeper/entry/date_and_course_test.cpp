@@ -44,7 +44,7 @@ TEST(DateScreenTest, ShowsTodayThePromptAndTheReturnHint) {
     EXPECT_EQ(h.screen.cursor_col(), 63);
   };
   h.keys("r\r");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_TRUE(seen);
 }
 
@@ -60,7 +60,7 @@ TEST_P(DateEntryTest, StoresTheEntryInTheTenCharacterField) {
   h.use_year("1991");
   h.keys(GetParam().typed + "\r");
   RoundRecord round;
-  EXPECT_EQ(ask_date_played(h.program, round), Reply::GoOn);
+  EXPECT_EQ(ask_date_played(h.keeper, round), Reply::GoOn);
   EXPECT_EQ(round.date_text(), GetParam().stored);
   const std::string course_screen_row3 = h.row(3);
   // The typed date stays visible, echoed in yellow from column 63; the hint is wiped cyan.
@@ -85,7 +85,7 @@ TEST_P(DateReturnTest, LeavesWithoutStoringOrWriting) {
   RoundRecord round;
   round.set_date_played("01-01-1990");
   h.keys(GetParam() + "\r");
-  EXPECT_EQ(ask_date_played(h.program, round), Reply::Return);
+  EXPECT_EQ(ask_date_played(h.keeper, round), Reply::Return);
   EXPECT_EQ(round.date_text(), "01-01-1990");
   EXPECT_EQ(file_bytes(h.year_file()), "");
   EXPECT_FALSE(h.console.has_keys());
@@ -113,11 +113,10 @@ TEST(CourseChoiceTest, ShowsTheBoxUnderTheDateRowsAndRefusesKeysNotOffered) {
     }
   };
   h.keys("06-01\r06a\r3r\r");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 4);
   ASSERT_EQ(prompts.size(), 5u);
   for (const std::string& prompt : prompts) EXPECT_EQ(prompt, " Choose ( 1 - 5 ) or (R) ");
-  EXPECT_EQ(h.program.data.selected_course, 3);
   EXPECT_EQ(entry_header, " Ready to enter score from Fox Creek Links     ");
   EXPECT_EQ(file_bytes(h.year_file()), "");
   EXPECT_FALSE(h.console.has_keys());
@@ -126,13 +125,13 @@ TEST(CourseChoiceTest, ShowsTheBoxUnderTheDateRowsAndRefusesKeysNotOffered) {
 TEST(CourseChoiceTest, FunctionKeyRingsTheBellAndRLeaves) {
   Harness h;
   h.use_year("1991");
-  h.program.data.selected_course = 2;
   h.keys("\r");
   h.console.press(Key::special(3));
   h.keys("R");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 1);
-  EXPECT_EQ(h.program.data.selected_course, 0);
+  EXPECT_NE(h.text(1, 1, 27), " Ready to enter score from ");
+  EXPECT_EQ(file_bytes(h.year_file()), "");
   EXPECT_FALSE(h.console.has_keys());
 }
 

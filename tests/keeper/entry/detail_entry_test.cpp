@@ -82,7 +82,7 @@ TEST(TeeBoxTest, ACourseWithTwoTeesAsksForTheTeeInABoxLikeTheCourseBox) {
       "\r1"
       "3"
       "r");  // course 1, a tee that is not there, then R
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 1);
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(boxes[0], " Choose ( 1 - 2 ) or (R) ");
@@ -111,11 +111,11 @@ TEST(DetailRowsTest, PuttsAndFairwaysOfBothNinesAreSavedWithTheTee) {
          entries({"h", "l", "r", "H", "", "x", "R", "h"}) + "n" + nine_of("5") +
          entries(std::vector<std::string>(9, "3")) + entries(std::vector<std::string>(7, "")) +
          "n" + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 2);
   EXPECT_FALSE(h.console.has_keys());
-  EXPECT_EQ(hole1_row, " HOLE  1  4   2     h");
+  EXPECT_EQ(hole1_row, " HOLE  1  4   2     H");  // typed as h, shown as stored
   EXPECT_EQ(hole3_row, " HOLE  3  4   1     -");
   EXPECT_EQ(headings, std::string(13, ' ') + "Putts Fwy");
   EXPECT_EQ(hint, " <CR> alone: not recorded    Fairway: (H)it  (L)eft  (R)ight ");
@@ -141,7 +141,7 @@ TEST(DetailRowsTest, RInAPuttsRowReturnsToTheMenuWithoutWriting) {
   Harness h;
   use_details_config(h);
   h.keys("\r11" + nine_of("4") + "2\rr\r");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_FALSE(h.console.has_keys());
   EXPECT_EQ(file_bytes(h.year_file()), "");
   EXPECT_FALSE(std::filesystem::exists(side_file(h)));
@@ -160,7 +160,7 @@ TEST(DetailRowsTest, CorrectionPassKeepsEnterAloneAndANineNotPlayedAsksNothing) 
   };
   h.keys("\r2" + nine_of("3") + entries(std::vector<std::string>(9, "1")) + "y" +
          entries(std::vector<std::string>(8, "")) + "2\r" + "n" + nine_of("") + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 0);
   EXPECT_FALSE(h.console.has_keys());
@@ -180,7 +180,7 @@ TEST(DetailRowsTest, ADamagedSideFileLeavesTheRoundSavedWithoutDetails) {
   write_bytes(side_file(h), "not a details file");
   h.keys("\r2" + nine_of("3") + entries(std::vector<std::string>(9, "1")) + "n" + nine_of("") +
          "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   EXPECT_FALSE(h.console.has_keys());
   ASSERT_EQ(read_records(h.year_file()).size(), 1u);
@@ -192,7 +192,7 @@ TEST(DetailRowsTest, WithoutDetailsOrTeesNoSideFileIsWritten) {
   Harness h;
   h.use_year("1991");
   h.keys(round_keys('2') + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   ASSERT_EQ(read_records(h.year_file()).size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(side_file(h)));
 }
@@ -205,21 +205,95 @@ TEST(TeeShownTest, TheScorecardAndThePrintedCardNameTheTee) {
   RoundRecord round = make_round(1, 1, std::vector<int>(18, 4));
   round.set_course_name("Heron Lake");
   write_records(h.year_file(), {round});
-  reopen_year_file(h.program);
+  reopen_year_file(h.keeper);
   RoundDetails details;
   details.tee = 2;
   write_round_details(side_file(h), 1, round, details);
 
-  draw_scorecard(h.program, 1, 1);
+  draw_scorecard(h.keeper, 1, 1);
   EXPECT_EQ(h.text(21, 10, 30), " Tee : Blue" + std::string(19, ' '));
   EXPECT_TRUE(h.colours(21, 10, 39, 15, 1));
   EXPECT_EQ(h.text(6, 6, 5), "Score");  // no detail rows: the rows stay where they were
 
   h.keys("x");
-  print_scorecard(h.program, round, 1, 1);
+  print_scorecard(h.keeper, round, 1, 1);
   const std::string bytes = h.printer_sink.bytes();
   EXPECT_NE(bytes.find("Date played    : 06-14-1991\r\nTee played     : Blue\r\nThe FRONT"),
             std::string::npos);
+}
+
+// A correction pass takes "-" for a detail back to not recorded, and the correction line is
+// gone while the question that follows it is asked.
+TEST(DetailRowsTest, ACorrectionPassCanTakeADetailBackToNotRecorded) {
+  Harness h;
+  use_details_config(h);
+  std::string line_at_question;
+  std::string hint_in_correction;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (h.text(20, 23, 7) == "Do you " && h.text(4, 14, 5) == "Putts")
+      line_at_question = h.text(22, 10, 70);
+    if (h.text(22, 11, 10) == "Press <CR>" && h.text(4, 14, 5) == "Putts")
+      hint_in_correction = h.text(19, 1, 28);
+  };
+  h.keys("\r2" + nine_of("3") + entries(std::vector<std::string>(9, "1")) + "y" + "-\r" +
+         entries(std::vector<std::string>(8, "")) + "n" + nine_of("") + "er");
+  enter_scores(h.keeper);
+
+  EXPECT_FALSE(h.console.has_keys());
+  EXPECT_EQ(line_at_question, std::string(70, ' '));
+  EXPECT_EQ(hint_in_correction, " <CR> keeps, - not recorded ");
+  EXPECT_EQ(h.text(5, 15, 1), " ");
+  RoundDetails expected;
+  for (int hole = 2; hole <= 9; ++hole) expected.hole(hole).putts = count(1);
+  EXPECT_EQ(saved_details(h, 1), expected);
+}
+
+// Where zelko.toml exists the round's tee with yards of its own gives them to the scorecard
+// and to the printed card; the header of the entry names the tee.
+TEST(TeeShownTest, ATeeWithItsOwnYardsGivesThemToBothCards) {
+  Harness h;
+  std::string toml = kDetailsToml;
+  const std::string blue = "name = \"Blue\"\nrating = 71.2\nslope = 127\n";
+  toml.replace(toml.find(blue), blue.size(),
+               blue +
+                   "yards = [300,310,100,400,280,290,110,430,320, "
+                   "305,315,105,425,285,295,115,435,325]\n");
+  h.use_config_file(toml);
+  h.use_year("1991");
+  RoundRecord round = make_round(1, 1, std::vector<int>(18, 4));
+  round.set_course_name("Heron Lake");
+  write_records(h.year_file(), {round});
+  reopen_year_file(h.keeper);
+  RoundDetails details;
+  details.tee = 2;
+  write_round_details(side_file(h), 1, round, details);
+
+  draw_scorecard(h.keeper, 1, 1);
+  EXPECT_EQ(h.text(3, 16, 12), " 300   310  ");
+  EXPECT_EQ(h.text(3, 71, 6), " 2540 ");
+  EXPECT_EQ(h.text(12, 16, 6), " 305  ");
+  EXPECT_EQ(h.text(12, 71, 6), " 2605 ");
+  EXPECT_EQ(h.text(21, 64, 12), "Yards  5145 ");
+
+  h.keys("x");
+  print_scorecard(h.keeper, round, 1, 1);
+  const std::string bytes = h.printer_sink.bytes();
+  EXPECT_NE(bytes.find("The FRONT nine is  2540 yards long"), std::string::npos);
+  EXPECT_NE(bytes.find("TOTAL YARDS :  5145 "), std::string::npos);
+  EXPECT_NE(bytes.find("YARDS  300  310  100  400"), std::string::npos);
+}
+
+TEST(TeeShownTest, TheEntryHeaderNamesTheTee) {
+  Harness h;
+  use_details_config(h);
+  std::string tee_row;
+  h.console.on_read_key = [&](const ScreenGrid&) {
+    if (h.screen.cursor_row() == 5 && tee_row.empty()) tee_row = h.text(2, 1, 13);
+  };
+  h.keys("\r12R\r");
+  enter_scores(h.keeper);
+  EXPECT_EQ(tee_row, " Tee : Blue  ");
+  EXPECT_TRUE(h.colours(2, 1, 12, 15, 4));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(HoleEntryTest, FrontNineScreenHeaderLabelsAndHint) {
     EXPECT_EQ(h.screen.cursor_col(), 11);
   };
   h.keys(kToFrontNine + "r\r");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_TRUE(seen);
 }
 
@@ -61,7 +61,7 @@ TEST(HoleEntryTest, FirstPassThenCorrectionPassWithTheirTotals) {
   keys += "n";
   keys += "r\r";  // leave at hole 10
   h.keys(keys);
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 1);
   const std::string press = " Press <CR> to accept value or enter new value and press <CR>  ";
@@ -104,7 +104,7 @@ TEST(HoleEntryTest, EveryCorrectionPassRewritesTheCorrectedTotalOnly) {
   keys += std::string(8, '\r') + "4\r";  // back nine corrected to 44
   keys += "y" + std::string(4, '\r') + "R\r";
   h.keys(keys);
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   EXPECT_EQ(h.text(15, 1, 31), " Your FRONT NINE score was  36 ");
   // The back nine's corrected line, from column 40, covers the rest of " 36.5 ".
@@ -122,7 +122,7 @@ TEST(HoleEntryTest, ShorterCorrectionLeavesNoTraceOfTheEarlierEntry) {
   const std::string first = nine_keys({"10", "4", "4", "4", "4", "4", "4", "4", "4"});
   h.keys(kToFrontNine + first.substr(0, first.size() - 1) + "y5\r" + std::string(8, '\r') + "n" +
          "r\r");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_EQ(h.text(5, 10, 4), " 5  ");
   EXPECT_EQ(h.text(17, 1, 40), " Your corrected FRONT NINE score is  37 ");
 }
@@ -131,7 +131,7 @@ TEST(HoleEntryTest, EnterAloneInAFirstPassCountsZero) {
   Harness h;
   h.use_year("1991");
   h.keys(kToFrontNine + std::string(9, '\r') + "n" + "r\r");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_EQ(h.text(15, 1, 31), " Your FRONT NINE score was  0  ");
 }
 
@@ -140,7 +140,7 @@ TEST(HoleEntryTest, FractionalAndTextEntriesCountTheirNumbers) {
   h.use_year("1991");
   // 4.5 + 4.5 + 4 + abc (0) + 5x (5) + -2 + 4 + 4 + 4 = 28
   h.keys(kToFrontNine + nine_keys({"4.5", "4.5", "4", "abc", "5x", "-2", "4", "4", "4"}) + "r\r");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_EQ(h.text(15, 1, 31), " Your FRONT NINE score was  28 ");
 }
 
@@ -148,7 +148,7 @@ TEST(HoleEntryTest, FractionalNineShowsItsFraction) {
   Harness h;
   h.use_year("1991");
   h.keys(kToFrontNine + nine_keys({"4.5", "4", "4", "4", "4", "4", "4", "4", "4"}) + "r\r");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_EQ(h.text(15, 1, 33), " Your FRONT NINE score was  36.5 ");
 }
 
@@ -163,7 +163,7 @@ TEST_P(HoleEscapeTest, RAtAHoleLeavesAtOnceAndWritesNothing) {
   Harness h;
   h.use_year("1991");
   h.keys(kToFrontNine + GetParam().keys);
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_FALSE(h.console.has_keys());
   EXPECT_EQ(file_bytes(h.year_file()), "");
 }

@@ -125,12 +125,12 @@ const std::vector<int> kCourse3Scores{6, 5, 4, 3, -1, 5, 6, 5, 10, 4, 5, 4, 4, 4
 void write_two_rounds(Harness& h) {
   write_records(h.year_file(), {make_round(1, 1, std::vector<int>(18, 4)),
                                 make_round(3, 2, kCourse3Scores, "06-14-1991")});
-  reopen_year_file(h.program);
+  reopen_year_file(h.keeper);
 }
 
 // The round the golfer sees when printing: the file's record n.
 RoundRecord on_screen(Harness& h, long n) {
-  return read_record(h.program, n);
+  return read_record(h.keeper, n);
 }
 
 int count_lines(const std::string& bytes) {
@@ -145,7 +145,7 @@ TEST(ScorecardTest, PrintsTheSixtyOneLinesOfTheCardWithTheCourseData) {
   h.use_year("1991");
   write_two_rounds(h);
   h.keys("x");
-  print_scorecard(h.program, on_screen(h, 2), 2, 3);
+  print_scorecard(h.keeper, on_screen(h, 2), 2, 3);
 
   const std::string expected = expected_course3_card();
   EXPECT_EQ(count_lines(expected), 61);
@@ -168,9 +168,9 @@ TEST(ScorecardTest, ConfiguredCourseAndGolferArePrintedWithTheSumsOfTheHoles) {
   RoundRecord round = make_round(1, 1, std::vector<int>(18, 4), "06-14-1991");
   round.set_course_name("Ridgeback Country Cl");
   write_records(h.year_file(), {round});
-  reopen_year_file(h.program);
+  reopen_year_file(h.keeper);
   h.keys("x");
-  print_scorecard(h.program, on_screen(h, 1), 1, 2);
+  print_scorecard(h.keeper, on_screen(h, 1), 1, 2);
 
   const std::vector<std::string> lines = printed_lines(h.printer_sink.bytes());
   ASSERT_EQ(lines.size(), 61u);
@@ -195,7 +195,7 @@ TEST(ScorecardTest, TheCardIsOnePrintoutNamedByItsRoundAndYear) {
   h.use_year("1991");
   write_two_rounds(h);
   h.keys("x");
-  print_scorecard(h.program, on_screen(h, 2), 2, 3);
+  print_scorecard(h.keeper, on_screen(h, 2), 2, 3);
 
   const auto& printouts = h.printer_sink.printouts();
   ASSERT_EQ(printouts.size(), 1u);
@@ -214,7 +214,7 @@ TEST(ScorecardTest, AsksForThePrinterThenNamesTheRoundOnScreenBeforeRereading) {
   std::string prompt_row;
   h.console.on_read_key = [&](const ScreenGrid&) { prompt_row = h.row(25); };
   h.keys("q");
-  print_scorecard(h.program, shown, 2, 3);
+  print_scorecard(h.keeper, shown, 2, 3);
 
   EXPECT_EQ(prompt_row,
             " Please turn on your printer and hit any key to continue ! " + std::string(21, ' '));
@@ -235,7 +235,7 @@ TEST(ScorecardTest, PrinterOffShowsTheBoxAndSendsTheFailedLineAgain) {
     if (++reads == 2) box_lines = {h.text(12, 25, 31), h.text(13, 25, 31)};
   };
   h.keys("xy");
-  print_scorecard(h.program, on_screen(h, 2), 2, 3);
+  print_scorecard(h.keeper, on_screen(h, 2), 2, 3);
 
   ASSERT_EQ(box_lines.size(), 2u);
   EXPECT_EQ(box_lines[0], "       *** E R R O R ***       ");
@@ -251,8 +251,8 @@ TEST(ScorecardTest, PrintingTwiceGivesTwoIdenticalPages) {
   h.use_year("1991");
   write_two_rounds(h);
   h.keys("xx");
-  print_scorecard(h.program, on_screen(h, 2), 2, 3);
-  print_scorecard(h.program, on_screen(h, 2), 2, 3);
+  print_scorecard(h.keeper, on_screen(h, 2), 2, 3);
+  print_scorecard(h.keeper, on_screen(h, 2), 2, 3);
   EXPECT_EQ(h.printer_sink.bytes(), expected_course3_card() + expected_course3_card());
 }
 
@@ -271,7 +271,7 @@ TEST(ScorecardTest, RecordedDetailsArePrintedUnderTheScoreRows) {
   write_round_details(details_path_beside(h.year_file()), 2,
                       make_round(3, 2, kCourse3Scores, "06-14-1991"), details);
   h.keys("x");
-  print_scorecard(h.program, on_screen(h, 2), 2, 3);
+  print_scorecard(h.keeper, on_screen(h, 2), 2, 3);
 
   std::string expected = expected_course3_card();
   const std::string between_nines = blank_lines(4) + "HOLE   10";

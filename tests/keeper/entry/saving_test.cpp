@@ -54,7 +54,7 @@ TEST(SavingTest, EnterThenReturnAppendsOneRecordWithTheFieldsAsEntered) {
   };
   h.keys(std::string("06-14-1991\r2") + nine_keys({"4", "5", "3", "4", "4", "6", "4", "3", "5"}) +
          nine_keys({"5", "4", "4", "3", "5", "5", "4", "3", "4"}) + "Er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   EXPECT_EQ(file_bytes(h.year_file()),
             record_bytes("Cedar Ridge         ", 1,
@@ -63,7 +63,7 @@ TEST(SavingTest, EnterThenReturnAppendsOneRecordWithTheFieldsAsEntered) {
   ASSERT_EQ(bars.size(), 2u);
   EXPECT_EQ(bars[0], kEnterBar);
   EXPECT_EQ(bars[1], kFollowUpBar);
-  EXPECT_EQ(record_count(h.program), 1);
+  EXPECT_EQ(record_count(h.keeper), 1);
   EXPECT_FALSE(h.console.has_keys());
 }
 
@@ -93,7 +93,7 @@ TEST(SavingTest, BarsHighlightTheirCommandLetters) {
     EXPECT_TRUE(h.colours(24, 50, 78, 0, 0));
   };
   h.keys(round_keys() + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_EQ(bar, 2);
 }
 
@@ -101,7 +101,7 @@ TEST(SavingTest, AbortWritesNothingHidesPrintAndTheNextRoundGetsItsNumber) {
   Harness h;
   h.use_year("1991");
   write_records(h.year_file(), {make_round(1, 1, std::vector<int>(18, 4))});
-  reopen_year_file(h.program);
+  reopen_year_file(h.keeper);
   std::vector<std::string> follow_up_rows;
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (h.screen.cursor_row() == 25 && h.text(25, 2, 9) == "(E)nter a")
@@ -109,7 +109,7 @@ TEST(SavingTest, AbortWritesNothingHidesPrintAndTheNextRoundGetsItsNumber) {
   };
   // Abort, p (bell: not offered), another round entered, return.
   h.keys(round_keys('3') + "ap" + "e" + round_keys('5') + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(h.printer_sink.bytes(), "");
@@ -133,7 +133,7 @@ TEST(SavingTest, HiddenPrintCommandIsBlueOnBlue) {
     EXPECT_TRUE(h.colours(25, 58, 60, 14, 1));
   };
   h.keys(round_keys() + "Ar");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_TRUE(seen);
   EXPECT_EQ(file_bytes(h.year_file()), "");
 }
@@ -142,7 +142,7 @@ TEST(SavingTest, KeysNotOfferedRingTheBellOnBothBars) {
   Harness h;
   h.use_year("1991");
   h.keys(round_keys() + "x1\rE" + "q5R");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 5);
   EXPECT_EQ(read_records(h.year_file()).size(), 1u);
 }
@@ -155,7 +155,7 @@ TEST(SavingTest, RoundingStoresHalvesToEvenAndTotalsFromTheRealSums) {
   h.keys(std::string("\r1") +
          nine_keys({"4.5", "5.5", "2.5", "3.5", "4.4", "4.6", "-2", "abc", "5x"}) +
          nine_keys({"4.5", "4", "4", "4", "4", "4", "4", "4", "4"}) + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   const std::vector<RoundRecord> records = read_records(h.year_file());
   ASSERT_EQ(records.size(), 1u);
   const RoundRecord& round = records[0];
@@ -173,9 +173,9 @@ TEST(SavingTest, NewRoundFollowsEveryRecordDeletedOrNot) {
   std::vector<RoundRecord> seven;
   for (int n = 1; n <= 7; ++n) seven.push_back(make_round(2, n % 3 == 0 ? 0 : n, {}));
   write_records(h.year_file(), seven);
-  reopen_year_file(h.program);
+  reopen_year_file(h.keeper);
   h.keys(round_keys() + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   const std::vector<RoundRecord> records = read_records(h.year_file());
   ASSERT_EQ(records.size(), 8u);
   EXPECT_EQ(records[7].round_number, 8);
@@ -197,7 +197,7 @@ TEST(SavingTest, EnterAnotherStartsAgainFromACyanDateScreen) {
     }
   };
   h.keys(round_keys() + "ee" + round_keys('4') + "eR");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   EXPECT_TRUE(checked);
   const std::vector<RoundRecord> records = read_records(h.year_file());
   ASSERT_EQ(records.size(), 2u);
@@ -210,7 +210,7 @@ TEST(SavingTest, RoundsEnteredWithAReturnToTheMenuBetweenAreOneAndTwo) {
   Harness h;
   h.use_year("1991");
   h.keys("E" + round_keys('1') + "ER" + "e" + round_keys('2') + "eR" + "Q");
-  main_menu_loop(h.program, MenuActions{enter_scores, {}, {}, {}});
+  main_menu_loop(h.keeper, MenuActions{enter_scores, {}, {}, {}});
   const std::vector<RoundRecord> records = read_records(h.year_file());
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].round_number, 1);
@@ -225,7 +225,7 @@ TEST(SavingTest, RoundAppendedByAnotherWriterMeanwhileIsKeptAndTheNewOneFollowsI
   Harness h;
   h.use_year("1991");
   write_records(h.year_file(), {make_round(1, 1, std::vector<int>(18, 5))});
-  reopen_year_file(h.program);
+  reopen_year_file(h.keeper);
   RoundRecord other = make_round(4, 1, std::vector<int>(18, 3), "06-15-1991");
   bool appended = false;
   h.console.on_read_key = [&](const ScreenGrid&) {
@@ -235,7 +235,7 @@ TEST(SavingTest, RoundAppendedByAnotherWriterMeanwhileIsKeptAndTheNewOneFollowsI
     second_copy.append({&other, 1});
   };
   h.keys(round_keys('2') + "ePxr");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
 
   const std::vector<RoundRecord> records = read_records(h.year_file());
   ASSERT_EQ(records.size(), 3u);
@@ -255,7 +255,7 @@ TEST(SavingTest, PrintTwiceGivesTwoCardsAndTheBarComesBackAfterEach) {
     if (h.screen.cursor_row() == 25) bars.push_back(h.text(25, 1, 15));
   };
   h.keys(round_keys('3') + "epxpxr");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   const std::string& bytes = h.printer_sink.bytes();
   std::size_t cards = 0;
   for (std::size_t at = bytes.find("\x0c\r\n"); at != std::string::npos;
@@ -281,7 +281,7 @@ TEST(OverflowTest, HoleValueBeyondTheShortRangeShowsTheErrorBoxAndWritesNothing)
   };
   h.keys("E\r3" + nine_keys({"32768", "4", "4", "4", "4", "4", "4", "4", "4"}) + nine_of("4") +
          " Q");
-  main_menu_loop(h.program, MenuActions{enter_scores, {}, {}, {}});
+  main_menu_loop(h.keeper, MenuActions{enter_scores, {}, {}, {}});
   ASSERT_EQ(box.size(), 1u);
   EXPECT_EQ(box[0], "   **  UNSPECIFIED ERROR **    ");
   EXPECT_EQ(file_bytes(h.year_file()), "");
@@ -301,7 +301,7 @@ TEST(SavingTest, AFullDiskShowsDiskIsFullAndLeavesTheFileAsItWas) {
   h.keys("E" + round_keys('2') + "E Q");
   {
     const testing::FileSizeLimit limit(before.size() + 30);  // part of a record, no more
-    main_menu_loop(h.program, MenuActions{enter_scores, {}, {}, {}});
+    main_menu_loop(h.keeper, MenuActions{enter_scores, {}, {}, {}});
   }
   ASSERT_EQ(box.size(), 1u);
   EXPECT_EQ(box[0], "      **  DISK IS FULL  **     ");
@@ -321,7 +321,7 @@ TEST_P(OverflowKindTest, RaisesTheNumericOverflowWhereItArises) {
   h.use_year("1991");
   h.keys("\r3" + GetParam().keys);
   try {
-    enter_scores(h.program);
+    enter_scores(h.keeper);
     ADD_FAILURE() << "no failure";
   } catch (const Failure& failure) {
     EXPECT_EQ(failure.kind(), FailureKind::OtherFailure);
@@ -357,7 +357,7 @@ TEST(OverflowTest, ExtremesOfTheShortRangeAreStored) {
   h.use_year("1991");
   h.keys("\r3" + nine_keys({"32767", "0", "0", "0", "0", "0", "0", "0", "0"}) +
          nine_keys({"-32768", "0", "0", "0", "0", "0", "0", "0", "0"}) + "er");
-  enter_scores(h.program);
+  enter_scores(h.keeper);
   const std::vector<RoundRecord> records = read_records(h.year_file());
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].hole(1), 32767);

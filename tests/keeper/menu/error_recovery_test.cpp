@@ -87,7 +87,7 @@ TEST(ErrorRecoveryTest, PrinterOffShowsTheBoxAndPrintsTheFailedLineAgain) {
   int boxes_seen = 0;
   bool black_after_retry = false;
   MenuActions actions;
-  actions.enter_scores = [&](Program& p) {
+  actions.enter_scores = [&](Keeper& p) {
     h.console.on_read_key = [&](const ScreenGrid& shown) {
       if (shown.at(13, 31).code == '*' && shown.at(13, 31).blink) ++boxes_seen;
     };
@@ -99,7 +99,7 @@ TEST(ErrorRecoveryTest, PrinterOffShowsTheBoxAndPrintsTheFailedLineAgain) {
     if (pause == 1) h.keys("e12");  // the choice, then a key for each box
     if (pause == 2) h.keys("q");
   };
-  main_menu_loop(h.program, actions);
+  main_menu_loop(h.keeper, actions);
   EXPECT_EQ(h.printer_sink.bytes(), "HOLE\r\n");
   EXPECT_EQ(h.printer_sink.failed_sends(), 2);
   EXPECT_EQ(h.console.beeps(), 2);
@@ -116,7 +116,7 @@ TEST(ErrorRecoveryTest, FullDiskAbandonsTheActionForTheMenu) {
   bool went_on = false;
   int menus_drawn = 0;
   MenuActions actions;
-  actions.enter_scores = [&](Program& p) {
+  actions.enter_scores = [&](Keeper& p) {
     write_year_in_use(p, "1996");
     went_on = true;
   };
@@ -128,7 +128,7 @@ TEST(ErrorRecoveryTest, FullDiskAbandonsTheActionForTheMenu) {
       h.keys("q");
     }
   };
-  main_menu_loop(h.program, actions);
+  main_menu_loop(h.keeper, actions);
   EXPECT_FALSE(went_on);
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(menus_drawn, 2);
@@ -142,12 +142,12 @@ TEST(ErrorRecoveryTest, OverflowInAnActionIsAnUnspecifiedError) {
     for (int col = 25; col <= 55; ++col) line += static_cast<char>(shown.at(13, col).code);
   };
   MenuActions actions;
-  actions.view_scores = [&](Program&) { number_value("1E39"); };
+  actions.view_scores = [&](Keeper&) { number_value("1E39"); };
   h.console.on_pause = [&](int pause) {
     if (pause == 1) h.keys("vx");
     if (pause == 2) h.keys("q");
   };
-  main_menu_loop(h.program, actions);
+  main_menu_loop(h.keeper, actions);
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(line, "   **  UNSPECIFIED ERROR **    ");
 }
@@ -187,8 +187,8 @@ TEST(ErrorRecoveryTest, APrinterThatOutlivesTheProgramKeepsNoHandlerOfIt) {
     ScriptedConsole console;
     TextScreen screen(console);
     FixedClock clock;
-    const Program program(screen, printer, clock, std::filesystem::temp_directory_path());
-    EXPECT_EQ(printer.failure_handler(), &program.ui.recovery);
+    const Keeper keeper(screen, printer, clock, std::filesystem::temp_directory_path());
+    EXPECT_EQ(printer.failure_handler(), &keeper.ui.recovery);
   }
   EXPECT_EQ(printer.failure_handler(), nullptr);
   sink.fail_next(FailureKind::PrinterOff);

@@ -23,7 +23,7 @@ TEST(WelcomeBoxTest, GreetsTheOwnerWithTheYearInUse) {
   Harness h;
   h.use_year("1991");
   h.keys("e");
-  show_welcome_box(h.program);
+  show_welcome_box(h.keeper);
   EXPECT_EQ(h.text(13, 15, 55), " Hello Ann Putter !  Your program is ready to          ");
   EXPECT_TRUE(h.colours(13, 15, 69, 15, 1));
   EXPECT_EQ(h.text(14, 15, 55), " use for the 1991 golf season .                        ");
@@ -47,20 +47,20 @@ TEST(WelcomeBoxTest, ConfiguredGolferOfTwentyCharactersStaysInsideTheBox) {
   h.use_config_text(testing::kThreeCourseToml);
   h.use_year("1991");
   h.keys("e");
-  show_welcome_box(h.program);
+  show_welcome_box(h.keeper);
   // 7 + 20 + 28 columns: the blanks after "ready to" give way to the name
   EXPECT_EQ(h.text(13, 15, 56), " Hello Maximilian Okonkwo-B !  Your program is ready to ");
   EXPECT_TRUE(h.colours(13, 15, 69, 15, 1));
   EXPECT_TRUE(h.colours(13, 70, 80, 1, 0));
 
-  draw_main_menu(h.program);
+  draw_main_menu(h.keeper);
   EXPECT_EQ(h.row(20), " Registered to : Maximilian Okonkwo-B" + std::string(43, ' '));
 }
 
 TEST(MainMenuTest, DrawsBarsBannerAndStatusRows) {
   Harness h;
   h.use_year("1991");
-  draw_main_menu(h.program);
+  draw_main_menu(h.keeper);
   EXPECT_EQ(h.row(1),
             " (E)nter       (V)iew       (P)rint        (S)witch      (D)elete       (Q)uit  ");
   for (int col : {2, 16, 29, 44, 58, 73}) EXPECT_TRUE(h.colours(1, col, col + 2, 14, 4)) << col;
@@ -92,7 +92,7 @@ TEST(MainMenuTest, DrawsBarsBannerAndStatusRows) {
 TEST(MarqueeTest, ScrollsThroughFiftySevenWindowsAndStartsAgain) {
   Harness h;
   h.use_year("1991");
-  draw_main_menu(h.program);
+  draw_main_menu(h.keeper);
   std::vector<std::string> windows;
   std::string clock_line;
   h.console.on_pause = [&](int pause) {
@@ -101,7 +101,7 @@ TEST(MarqueeTest, ScrollsThroughFiftySevenWindowsAndStartsAgain) {
     EXPECT_TRUE(h.colours(16, 30, 49, 1, 7));
     if (pause == 60) h.keys("v");
   };
-  const Key key = run_marquee(h.program);
+  const Key key = run_marquee(h.keeper.ui);
   EXPECT_TRUE(key.is('V'));
   ASSERT_EQ(windows.size(), 60u);
   EXPECT_EQ(windows[0], "Welcome to Zelko Gol");
@@ -123,7 +123,7 @@ TEST(MarqueeTest, SleepsBetweenStepsAtAReadablePace) {
   h.console.on_pause = [&](int pause) {
     if (pause == 8) h.keys("q");
   };
-  run_marquee(h.program);
+  run_marquee(h.keeper.ui);
   EXPECT_EQ(h.console.pauses(), 8);
   EXPECT_EQ(h.console.paused_time().count(), 7 * kMarqueeStep.count());
   EXPECT_GE(kMarqueeStep.count(), 80);
@@ -141,7 +141,7 @@ TEST_P(MenuKeyTest, KeyNotOfferedRingsTheBellAndRedrawsTheMenu) {
     if (pause == 3) h.console.press(GetParam());
     if (pause == 5) h.keys("q");
   };
-  main_menu_loop(h.program, MenuActions{});
+  main_menu_loop(h.keeper, MenuActions{});
   EXPECT_EQ(h.console.beeps(), 1);
   ASSERT_GE(windows.size(), 5u);
   EXPECT_EQ(windows[2], "lcome to Zelko Golf ");
@@ -157,15 +157,15 @@ TEST(MainMenuTest, LowerCaseKeysDispatchAndEveryActionComesBackToTheMenu) {
   h.use_year("1991");
   std::string ran;
   MenuActions actions;
-  actions.enter_scores = [&](Program&) { ran += 'E'; };
-  actions.view_scores = [&](Program&) { ran += 'V'; };
-  actions.report_menu = [&](Program&) { ran += 'P'; };
-  actions.delete_scores = [&](Program&) { ran += 'D'; };
+  actions.enter_scores = [&](Keeper&) { ran += 'E'; };
+  actions.view_scores = [&](Keeper&) { ran += 'V'; };
+  actions.report_menu = [&](Keeper&) { ran += 'P'; };
+  actions.delete_scores = [&](Keeper&) { ran += 'D'; };
   const std::string keys = "evpdq";
   h.console.on_pause = [&](int pause) {
     if (pause <= 5) h.keys(keys.substr(static_cast<std::size_t>(pause - 1), 1));
   };
-  main_menu_loop(h.program, actions);
+  main_menu_loop(h.keeper, actions);
   EXPECT_EQ(ran, "EVPD");
   EXPECT_EQ(h.console.beeps(), 0);
 }
@@ -173,7 +173,7 @@ TEST(MainMenuTest, LowerCaseKeysDispatchAndEveryActionComesBackToTheMenu) {
 TEST(GoodbyeTest, ThanksThenSaysGoodbyeOnABlackScreen) {
   Harness h;
   h.use_year("1991");
-  draw_main_menu(h.program);
+  draw_main_menu(h.keeper);
   bool seen_thanks = false;
   h.console.on_pause = [&](int pause) {
     if (pause != 1) return;
@@ -190,7 +190,7 @@ TEST(GoodbyeTest, ThanksThenSaysGoodbyeOnABlackScreen) {
     EXPECT_TRUE(h.colours(4, 53, 68, 14, 4, true));
     EXPECT_EQ(h.text(1, 2, 3), "(E)");
   };
-  say_goodbye(h.program);
+  say_goodbye(h.keeper);
   EXPECT_TRUE(seen_thanks);
   EXPECT_EQ(h.console.pauses(), 2);
   EXPECT_EQ(h.console.paused_time().count(), 5000);
@@ -198,14 +198,14 @@ TEST(GoodbyeTest, ThanksThenSaysGoodbyeOnABlackScreen) {
   EXPECT_TRUE(h.colours(2, 5, 34, 15, 1));
   EXPECT_TRUE(h.colours(1, 1, 80, 0, 0));
   EXPECT_TRUE(h.colours(2, 35, 80, 0, 0));
-  EXPECT_FALSE(h.program.data.year_file.is_open());
+  EXPECT_FALSE(h.keeper.data.year_file.is_open());
 }
 
 TEST(GoodbyeTest, KeyDuringAPauseShortensIt) {
   Harness h;
   h.use_year("1991");
   h.keys("x");
-  say_goodbye(h.program);
+  say_goodbye(h.keeper);
   EXPECT_EQ(h.console.paused_time().count(), 0);
 }
 
@@ -215,7 +215,7 @@ TEST(StartUpTest, FirstStartTakesTheCalendarYearAndTheWelcomeKeyIsNoChoice) {
   h.console.on_pause = [&](int pause) {
     if (pause == 2) h.keys("Q");
   };
-  run_score_keeper(h.program, MenuActions{});
+  run_score_keeper(h.keeper, MenuActions{});
   EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG"), "2026");
   EXPECT_TRUE(std::filesystem::exists(h.folder.path() / "2026.GLF"));
   EXPECT_EQ(h.console.pauses(), 4);  // two marquee steps, then the two goodbye pauses
@@ -226,9 +226,8 @@ TEST(StartUpTest, YearTextThatIsNotFourDigitsIsReplaced) {
        {std::string(), std::string(4, '\0'), std::string("19a5"), std::string("+199")}) {
     Harness h("03-02-2026");
     testing::write_bytes(h.folder.path() / "YEAR.CFG", stored);
-    load_course_table(h.program);
-    read_year_in_use(h.program);
-    EXPECT_EQ(h.program.data.year_in_use, "2026") << stored;
+    read_year_in_use(h.keeper);
+    EXPECT_EQ(h.keeper.data.year_in_use, "2026") << stored;
   }
 }
 
@@ -242,7 +241,7 @@ TEST(StartUpTest, WelcomeBoxShowsTheStoredYearAndTheMenuItsFile) {
     file_line = h.text(19, 1, 22);
     h.keys("q");
   };
-  run_score_keeper(h.program, MenuActions{});
+  run_score_keeper(h.keeper, MenuActions{});
   EXPECT_EQ(file_line, " File in use   : 1995 ");
   EXPECT_TRUE(std::filesystem::exists(h.folder.path() / "1995.GLF"));
 }
@@ -264,7 +263,7 @@ TEST(StartUpTest, CalendarYearThatCannotBeStoredIsStillTheYearInUse) {
     seen.file_lines.push_back(h.text(19, 1, 22));
     if (pause == 1) h.keys("q");
   };
-  run_score_keeper(h.program, MenuActions{});
+  run_score_keeper(h.keeper, MenuActions{});
   ASSERT_EQ(seen.boxes.size(), 1u);  // the welcome box was left out after the failure
   EXPECT_EQ(seen.boxes[0], "      **  DISK IS FULL  **     ");
   ASSERT_FALSE(seen.file_lines.empty());
@@ -277,13 +276,13 @@ TEST(StartUpTest, UnreadableYearConfigNamesNoDataFile) {
   SeenScreens seen;
   h.console.on_read_key = [&](const ScreenGrid&) { seen.boxes.push_back(h.text(13, 25, 31)); };
   MenuActions actions;
-  actions.view_scores = [](Program& p) { reopen_year_file(p); };
+  actions.view_scores = [](Keeper& p) { reopen_year_file(p); };
   h.keys("x");  // answers the first box
   h.console.on_pause = [&](int pause) {
     if (pause == 1) h.keys("vx");
     if (pause == 2) h.keys("q");
   };
-  run_score_keeper(h.program, actions);
+  run_score_keeper(h.keeper, actions);
   ASSERT_EQ(seen.boxes.size(), 2u);
   EXPECT_EQ(seen.boxes[0], "   **  UNSPECIFIED ERROR **    ");
   EXPECT_EQ(seen.boxes[1], "      ** FILE NOT FOUND **     ");
@@ -297,15 +296,15 @@ TEST(StartUpTest, AYearFileThatIsAFifoIsRefusedWithTheBoxInsteadOfAWait) {
   std::vector<std::string> boxes;
   h.console.on_read_key = [&](const ScreenGrid&) { boxes.push_back(h.text(13, 25, 31)); };
   MenuActions actions;
-  actions.view_scores = [](Program& p) { reopen_year_file(p); };
+  actions.view_scores = [](Keeper& p) { reopen_year_file(p); };
   h.keys("xx");  // the welcome box, then the box of the failed opening
   h.console.on_pause = [&](int pause) {
     if (pause == 1) h.keys("vx");
     if (pause == 2) h.keys("q");
   };
-  run_score_keeper(h.program, actions);
+  run_score_keeper(h.keeper, actions);
   EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "   **  UNSPECIFIED ERROR **    "), 2);
-  EXPECT_FALSE(h.program.data.year_file.is_open());
+  EXPECT_FALSE(h.keeper.data.year_file.is_open());
 }
 
 TEST(StartUpTest, DamagedYearConfigIsKeptAsYearCfgBadBeforeTheCalendarYearIsWritten) {
@@ -313,14 +312,14 @@ TEST(StartUpTest, DamagedYearConfigIsKeptAsYearCfgBadBeforeTheCalendarYearIsWrit
        {std::string("19a5\n"), std::string(4, '\0'), std::string("+1995 and more")}) {
     Harness h("03-02-2026");
     write_bytes(h.folder.path() / "YEAR.CFG", stored);
-    read_year_in_use(h.program);
+    read_year_in_use(h.keeper);
     EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG.bad"), stored);
     EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG").substr(0, 4), "2026");
   }
   for (const bool present : {false, true}) {  // a first start: nothing to keep
     Harness h("03-02-2026");
     if (present) write_bytes(h.folder.path() / "YEAR.CFG", "");
-    read_year_in_use(h.program);
+    read_year_in_use(h.keeper);
     EXPECT_FALSE(std::filesystem::exists(h.folder.path() / "YEAR.CFG.bad"));
     EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG"), "2026");
   }
@@ -337,7 +336,7 @@ TEST(StartUpTest, ReadOnlyFolderReachesTheMenuAndAWriteGoesBackToIt) {
   h.console.on_read_key = [&](const ScreenGrid&) { boxes.push_back(h.text(13, 25, 31)); };
   int round_seen = -1;
   MenuActions actions;
-  actions.view_scores = [&](Program& p) {
+  actions.view_scores = [&](Keeper& p) {
     reopen_year_file(p);
     round_seen = read_record(p, 1).round_number;
   };
@@ -347,11 +346,11 @@ TEST(StartUpTest, ReadOnlyFolderReachesTheMenuAndAWriteGoesBackToIt) {
     if (pause == 2) h.keys("s1995\rx");  // a year switch writes YEAR.CFG; x answers the box
     if (pause == 4) h.keys("q");
   };
-  run_score_keeper(h.program, actions);
+  run_score_keeper(h.keeper, actions);
   EXPECT_EQ(round_seen, 1);
   EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "   **  DISK IS READ-ONLY  **   "), 1);
   EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "   **  DISK IS NOT READY **    "), 0);
-  EXPECT_EQ(h.program.data.year_in_use, "1990");
+  EXPECT_EQ(h.keeper.data.year_in_use, "1990");
   EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG"), "1990");
 }
 

@@ -18,7 +18,7 @@ class YearSwitchTest : public ::testing::Test {
 };
 
 TEST_F(YearSwitchTest, DrawsTheFramedPromptOverTheMenu) {
-  draw_main_menu(h.program);
+  draw_main_menu(h.keeper);
   h.keys("1996\r");
   bool checked = false;
   h.console.on_pause = [&](int pause) {
@@ -34,19 +34,19 @@ TEST_F(YearSwitchTest, DrawsTheFramedPromptOverTheMenu) {
     EXPECT_TRUE(h.colours(4, 63, 70, 15, 4));
     EXPECT_EQ(h.text(1, 2, 3), "(E)");  // the menu stays around the box
   };
-  switch_year(h.program);
+  switch_year(h.keeper);
   EXPECT_TRUE(checked);
 }
 
 TEST_F(YearSwitchTest, AcceptedYearIsStoredAndItsFileOpened) {
   h.keys("1996\r");
-  switch_year(h.program);
+  switch_year(h.keeper);
   EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG"), "1996");
-  EXPECT_EQ(h.program.data.year_in_use, "1996");
+  EXPECT_EQ(h.keeper.data.year_in_use, "1996");
   EXPECT_TRUE(std::filesystem::exists(h.folder.path() / "1996.GLF"));
-  EXPECT_EQ(record_count(h.program), 0);
+  EXPECT_EQ(record_count(h.keeper), 0);
   EXPECT_EQ(h.console.beeps(), 0);
-  draw_main_menu(h.program);
+  draw_main_menu(h.keeper);
   EXPECT_EQ(h.text(19, 1, 22), " File in use   : 1996 ");
 }
 
@@ -55,7 +55,7 @@ TEST_F(YearSwitchTest, EntriesTakenByTheirFirstFourDigits) {
       {"1990\r", "1990"}, {"1995abc\r", "1995"}, {"19950\r", "1995"}, {"2100\r", "2100"}};
   for (const auto& [entry, year] : cases) {
     h.keys(entry);
-    switch_year(h.program);
+    switch_year(h.keeper);
     EXPECT_EQ(file_bytes(h.folder.path() / "YEAR.CFG"), year) << entry;
     EXPECT_EQ(h.console.beeps(), 0) << entry;
   }
@@ -77,7 +77,7 @@ TEST_P(RefusedYearTest, RefusalRingsShowsTwoMessagesAndAsksAgain) {
     }
     if (pause == 2) h.keys("1997\r");
   };
-  switch_year(h.program);
+  switch_year(h.keeper);
   EXPECT_EQ(h.console.beeps(), 1);
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_EQ(messages[0], " Not a valid year !  ");
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, RefusedYearTest,
 
 TEST_F(YearSwitchTest, KeyDuringTheOkPauseIsTheNextMenuChoice) {
   h.keys("1996\rq");
-  switch_year(h.program);
+  switch_year(h.keeper);
   EXPECT_EQ(h.console.paused_time().count(), 0);
   EXPECT_TRUE(h.screen.wait_key().is('Q'));
 }

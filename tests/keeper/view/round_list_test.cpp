@@ -41,9 +41,8 @@ class RoundListTest : public ::testing::Test {
 
   // Draws the list of course 1 as the action does after its course prompt.
   long list_course_one() {
-    reopen_year_file(h.program);
-    h.program.data.selected_course = 1;
-    return draw_round_list(h.program);
+    reopen_year_file(h.keeper);
+    return draw_round_list(h.keeper, 1);
   }
 
   // One listed cell, 24 columns from its column c: the number's sign position at c, the
@@ -197,9 +196,8 @@ TEST_F(ViewScoresTest, OtherKeysAtTheCoursePromptRingTheBellAndRReturns) {
     Harness fresh;
     fresh.use_year("1991");
     fresh.keys(keys);
-    view_scores(fresh.program);
+    EXPECT_EQ(choose_view_course(fresh.screen, fresh.keeper.data.courses()), std::nullopt);
     EXPECT_EQ(fresh.console.beeps(), 4);
-    EXPECT_EQ(fresh.program.data.selected_course, 0);
     EXPECT_EQ(fresh.text(9, 18, 25), " Choose ( 1 - 5 ) or (R) ");
     EXPECT_TRUE(fresh.colours(9, 18, 42, 14, 4));
     EXPECT_FALSE(fresh.console.has_keys());
@@ -219,11 +217,10 @@ TEST(ConfiguredViewScoresTest, ThreeCoursesOfferOneToThreeAndListTheChosenOne) {
     if (prompts.empty()) prompts.push_back(h.text(9, 18, 25));
   };
   h.keys("42R");
-  view_scores(h.program);
+  view_scores(h.keeper);
 
   EXPECT_EQ(prompts, std::vector<std::string>{" Choose ( 1 - 3 ) or (R) "});
   EXPECT_EQ(h.console.beeps(), 1);
-  EXPECT_EQ(h.program.data.selected_course, 2);
   EXPECT_EQ(h.text(1, 23, 20), "Ridgeback Country Cl");
   EXPECT_EQ(h.text(5, 3, 24), " 2   06-14-1991    72   ");
   EXPECT_EQ(h.row(6), blanks(80));
@@ -244,13 +241,13 @@ TEST(ConfiguredViewScoresTest, ACourseNamedWithOtherLetterCaseListsItsRounds) {
   }
   write_records(h.year_file(), rounds);
   h.keys("1R");
-  view_scores(h.program);
+  view_scores(h.keeper);
   EXPECT_EQ(h.text(5, 3, 24), " 1   06-14-1991    72   ");
   EXPECT_EQ(h.text(6, 3, 24), " 2   06-14-1991    72   ");
   EXPECT_EQ(h.row(7), blanks(80));
 
   h.keys("3R");
-  view_scores(h.program);
+  view_scores(h.keeper);
   EXPECT_EQ(h.text(5, 3, 24), " 4   06-14-1991    72   ");
   EXPECT_EQ(h.row(6), blanks(80));
 }
@@ -259,9 +256,8 @@ TEST_F(ViewScoresTest, DigitChoosesTheCourseAtOnce) {
   std::vector<RoundRecord> rounds = {round_at(3, 1), round_at(1, 2)};
   with_rounds(rounds);
   h.keys("3R");
-  view_scores(h.program);
+  view_scores(h.keeper);
 
-  EXPECT_EQ(h.program.data.selected_course, 3);
   EXPECT_EQ(h.text(1, 23, 20), "Fox Creek Links     ");
   EXPECT_EQ(h.text(5, 3, 24), listed_cell(1, "06-14-1991", 72));
   EXPECT_EQ(h.row(6), blanks(80));
@@ -271,7 +267,7 @@ TEST_F(ViewScoresTest, DigitChoosesTheCourseAtOnce) {
 TEST_F(ViewScoresTest, BarUnderTheListOffersViewAndReturn) {
   with_rounds(rounds_at_course_one(2));
   h.keys("1xR");
-  view_scores(h.program);
+  view_scores(h.keeper);
 
   EXPECT_EQ(h.row(25),
             " (V)iew a scorecard in detail                             (R)eturn to Main Menu ");
@@ -293,7 +289,7 @@ TEST_F(ViewScoresTest, ListWithoutAViewableRoundOffersOnlyTheReturnAndViewRingsA
     fresh.use_year("1991");
     write_records(fresh.year_file(), rounds);
     fresh.keys("1V");
-    view_scores(fresh.program);
+    view_scores(fresh.keeper);
 
     EXPECT_EQ(fresh.console.beeps(), 1);
     EXPECT_FALSE(fresh.console.has_keys());
@@ -308,7 +304,7 @@ TEST_F(ViewScoresTest, ViewAnotherScoreListsTheSameCourseAgainFromItsFirstScreen
   with_rounds(rounds_at_course_one(57));
   // First screen, Y, round 57 on the second; its scorecard; V; the first screen again.
   h.keys("1YV57\rVNR");
-  view_scores(h.program);
+  view_scores(h.keeper);
 
   EXPECT_FALSE(h.console.has_keys());
   EXPECT_EQ(h.text(5, 3, 24), listed_cell(1, "06-14-1991", 72));
@@ -327,7 +323,7 @@ TEST_F(ViewScoresTest, ListIsReadFromTheFileAtEveryDrawing) {
       h.keys("VR");
     }
   };
-  view_scores(h.program);
+  view_scores(h.keeper);
 
   EXPECT_EQ(h.text(5, 3, 24), listed_cell(1, "06-14-1991", 90));
 }

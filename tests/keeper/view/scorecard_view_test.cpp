@@ -78,7 +78,7 @@ class ScorecardViewTest : public ::testing::Test {
 
   void with_rounds(const std::vector<RoundRecord>& rounds) {
     write_records(h.year_file(), rounds);
-    reopen_year_file(h.program);
+    reopen_year_file(h.keeper);
   }
 
   Harness h;
@@ -86,7 +86,7 @@ class ScorecardViewTest : public ::testing::Test {
 
 TEST_F(ScorecardViewTest, GridShowsTheCourseAndTheRoundAgainstPar) {
   with_rounds({round_at(1, 1), scored_round(2)});
-  draw_scorecard(h.program, 2, 1);
+  draw_scorecard(h.keeper, 2, 1);
 
   EXPECT_EQ(h.text(2, 5, 72),
             PanelRow().at(6, "Hole").figures({1, 2, 3, 4, 5, 6, 7, 8, 9}).at(72, "FRONT").text());
@@ -128,8 +128,8 @@ TEST(ConfiguredScorecardViewTest, ParAndYardsOfTheConfiguredCourseWithTheirSums)
   RoundRecord round = round_at(1, 1);
   round.set_course_name("Ridgeback Country Cl");
   testing::write_records(h.year_file(), {round});
-  reopen_year_file(h.program);
-  draw_scorecard(h.program, 1, 2);
+  reopen_year_file(h.keeper);
+  draw_scorecard(h.keeper, 1, 2);
 
   auto all = [](int value) { return std::vector<int>(9, value); };
   EXPECT_EQ(h.text(3, 5, 72), PanelRow().at(6, "Yards").figures(all(100)).at(71, " 900 ").text());
@@ -149,7 +149,7 @@ TEST(ConfiguredScorecardViewTest, ParAndYardsOfTheConfiguredCourseWithTheirSums)
 
 TEST_F(ScorecardViewTest, ColoursOfPanelBoxesAndDifferences) {
   with_rounds({scored_round(1)});
-  draw_scorecard(h.program, 1, 1);
+  draw_scorecard(h.keeper, 1, 1);
 
   struct Span {
     int row, from, to, fg, bg;
@@ -196,7 +196,7 @@ class AcceptedRoundTest : public RoundPromptTest,
 
 TEST_P(AcceptedRoundTest, FractionsRoundHalvesToEven) {
   h.keys(std::string(GetParam().typed) + "\r");
-  EXPECT_EQ(ask_round_to_view(h.program, 1, 4), GetParam().round_number);
+  EXPECT_EQ(ask_round_to_view(h.keeper, 1, 4), GetParam().round_number);
   EXPECT_EQ(h.console.beeps(), 0);
 }
 
@@ -210,7 +210,7 @@ class RefusedRoundTest : public RoundPromptTest,
 
 TEST_P(RefusedRoundTest, RingsTheBellAndAsksAgain) {
   h.keys(std::string(GetParam()) + "\r3\r");
-  EXPECT_EQ(ask_round_to_view(h.program, 1, 4), 3);
+  EXPECT_EQ(ask_round_to_view(h.keeper, 1, 4), 3);
   EXPECT_EQ(h.console.beeps(), 1);
 }
 
@@ -223,7 +223,7 @@ TEST_F(ScorecardViewTest, DeletedRoundBelowTheHighestListedIsRefused) {
   deleted.round_number = 0;
   with_rounds({round_at(1, 1), deleted, round_at(1, 3)});
   h.keys("2\r3\r");
-  EXPECT_EQ(ask_round_to_view(h.program, 1, 3), 3);
+  EXPECT_EQ(ask_round_to_view(h.keeper, 1, 3), 3);
   EXPECT_EQ(h.console.beeps(), 1);
 }
 
@@ -256,7 +256,7 @@ TEST_F(ScorecardViewTest, PromptWithNoListedRoundLeftGoesBackToTheListAsTheFileN
       write_records(fresh.year_file(), c.at_prompt);
     };
     fresh.keys("1V1\rR");
-    view_scores(fresh.program);
+    view_scores(fresh.keeper);
 
     EXPECT_FALSE(fresh.console.has_keys()) << c.name;
     EXPECT_EQ(fresh.console.beeps(), 1) << c.name;
@@ -268,7 +268,7 @@ TEST_F(ScorecardViewTest, PromptWithNoListedRoundLeftGoesBackToTheListAsTheFileN
 
 TEST_F(RoundPromptTest, RefusedEntryLeavesAnEmptyPromptRow) {
   h.keys("abc\r");
-  EXPECT_THROW(ask_round_to_view(h.program, 1, 4), ScriptExhausted);
+  EXPECT_THROW(ask_round_to_view(h.keeper, 1, 4), ScriptExhausted);
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(h.row(2), " Enter a round # listed below to view : " + blanks(40));
   EXPECT_TRUE(h.colours(2, 1, 80, 4, 7));
@@ -276,7 +276,7 @@ TEST_F(RoundPromptTest, RefusedEntryLeavesAnEmptyPromptRow) {
 
 TEST_F(RoundPromptTest, TypedNumberEchoesAfterTheTwoBlankPrompt) {
   h.keys("3");
-  EXPECT_THROW(ask_round_to_view(h.program, 1, 4), ScriptExhausted);
+  EXPECT_THROW(ask_round_to_view(h.keeper, 1, 4), ScriptExhausted);
   EXPECT_EQ(h.row(2), " Enter a round # listed below to view :  3" + blanks(38));
   EXPECT_TRUE(h.colours(2, 1, 80, 4, 7));
 }
@@ -295,7 +295,7 @@ class DetailBarTest : public RoundPromptTest, public ::testing::WithParamInterfa
 TEST_P(DetailBarTest, OutcomeOfTheKeys) {
   const BarCase& c = GetParam();
   h.keys(c.keys);
-  EXPECT_EQ(offer_detail(h.program, 1, c.highest_listed), c.outcome);
+  EXPECT_EQ(offer_detail(h.keeper, 1, c.highest_listed), c.outcome);
   EXPECT_EQ(h.console.beeps(), c.beeps);
   EXPECT_FALSE(h.console.has_keys());
 }
@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, DetailBarTest,
 
 TEST_F(RoundPromptTest, ScorecardBarUnderTheScorecard) {
   h.keys("V3\r");
-  EXPECT_THROW(offer_detail(h.program, 1, 4), ScriptExhausted);
+  EXPECT_THROW(offer_detail(h.keeper, 1, 4), ScriptExhausted);
 
   EXPECT_EQ(h.row(25),
             " (V)iew another score          (P)rint scorecard         "
@@ -336,7 +336,7 @@ TEST_F(ScorecardViewTest, PrintTwiceGivesTwoCardsOfTheRoundOnViewAndKeepsTheScor
   with_rounds({round_at(2, 1), round_at(1, 2), scored_round(3)});
   // P, any key at the printer prompt, twice; then R.
   h.keys("V3\rP P R");
-  EXPECT_EQ(offer_detail(h.program, 1, 3), DetailOutcome::return_to_menu);
+  EXPECT_EQ(offer_detail(h.keeper, 1, 3), DetailOutcome::return_to_menu);
 
   const std::string& printed = h.printer_sink.bytes();
   EXPECT_EQ(occurrences(printed, "\x0c\r\n"), 2u);
@@ -349,7 +349,7 @@ TEST_F(ScorecardViewTest, PrintTwiceGivesTwoCardsOfTheRoundOnViewAndKeepsTheScor
 TEST_F(ScorecardViewTest, ActionShowsTheChosenRoundOfTheList) {
   with_rounds({round_at(1, 1), round_at(2, 2), scored_round(3)});
   h.keys("1V3\rR");
-  view_scores(h.program);
+  view_scores(h.keeper);
 
   EXPECT_EQ(h.text(20, 11, 29), "Maple Hollow        Scorecard");
   EXPECT_EQ(h.text(20, 52, 3), " 3 ");
@@ -367,7 +367,7 @@ TEST_F(ScorecardViewTest, OverflowingRoundNumberShowsTheErrorBoxThenTheMainMenu)
       box_line = h.text(13, 25, 31);
   };
   h.keys("v1V1E40\r q");  // the blank answers the error box
-  main_menu_loop(h.program, MenuActions{{}, view_scores, {}, {}});
+  main_menu_loop(h.keeper, MenuActions{{}, view_scores, {}, {}});
 
   EXPECT_EQ(box_line, "   **  UNSPECIFIED ERROR **    ");
   EXPECT_FALSE(h.console.has_keys());
@@ -387,7 +387,7 @@ TEST_F(ScorecardViewTest, RecordedDetailsStandUnderTheScoresOfEachNine) {
   details.hole(2).fairway = Fairway::Left;
   details.hole(18).penalties = 2;
   write_round_details(details_path_beside(h.year_file()), 2, scored_round(2), details);
-  draw_scorecard(h.program, 2, 1);
+  draw_scorecard(h.keeper, 2, 1);
 
   EXPECT_EQ(h.text(4, 5, 72), PanelRow().at(6, "Par").figures(kFrontPar).at(72, " 36 ").text());
   EXPECT_EQ(h.text(5, 5, 72),
@@ -416,7 +416,7 @@ TEST_F(ScorecardViewTest, DetailsOfAnotherRoundAreNotShown) {
   RoundDetails details;
   details.hole(1).putts = 2;
   write_round_details(details_path_beside(h.year_file()), 2, round_at(1, 2), details);
-  draw_scorecard(h.program, 2, 1);
+  draw_scorecard(h.keeper, 2, 1);
   EXPECT_EQ(h.text(5, 5, 72), blanks(72));
   EXPECT_EQ(h.text(6, 5, 72),
             PanelRow().at(6, "Score").figures(kFrontScores).at(72, " 40 ").text());

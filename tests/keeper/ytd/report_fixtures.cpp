@@ -47,7 +47,7 @@ std::string number_field(long value) {
 bool run_report_menu(Harness& h, std::string_view keys) {
   h.keys(keys);
   try {
-    report_menu(h.program);
+    report_menu(h.keeper);
     return true;
   } catch (const ScriptExhausted&) {
     return false;

@@ -13,7 +13,7 @@ std::string blank_row() {
 TEST(ReportMenu, DrawsItsFramedMenuOverTheMainMenu) {
   Harness h;
   use_records(h, varied_rounds(3));
-  draw_main_menu(h.program);
+  draw_main_menu(h.keeper);
   const std::string menu_row_18 = h.row(18);
   EXPECT_TRUE(run_report_menu(h, "R"));
 

@@ -229,3 +229,58 @@ TEST(ScreenReport, AnyKeyAtTheSummaryReturnsToTheMainMenu) {
 
 }  // namespace
 }  // namespace zelko::testing
+
+namespace zelko::testing {
+namespace {
+
+// Two 18-hole rounds (90 at Maple Hollow, 81 at Cedar Ridge) and a nine-hole 41.
+std::vector<RoundRecord> rounds_of_both_kinds() {
+  std::vector<int> eighty_one(9, 5);
+  eighty_one.resize(18, 4);
+  return {make_round(1, 1, std::vector<int>(18, 5), "05-04-1991"),
+          make_round(2, 2, eighty_one, "05-11-1991"),
+          make_round(3, 3, {5, 5, 4, 4, 5, 4, 5, 5, 4}, "05-18-1991")};
+}
+
+TEST(CheckedSummary, CountsNineHoleRoundsApartOnScreen) {
+  Harness h;
+  h.use_config_file("golfer = \"Ann Putter\"\n");
+  use_records(h, rounds_of_both_kinds());
+  EXPECT_FALSE(run_report_menu(h, "S "));
+
+  std::string rounds = blank_row();
+  place(rounds, 10, " 18-hole rounds   :  2 ");
+  place(rounds, 45, "Average score:  " + std::string("  85.50 "));
+  EXPECT_EQ(h.row(3), rounds);
+  std::string nines = blank_row();
+  place(nines, 10, " Nine-hole rounds :  1 ");
+  place(nines, 45, "Average score:    41.00 Best 41 ");
+  EXPECT_EQ(h.row(4), nines);
+  EXPECT_TRUE(h.colours(4, 1, 80, 1, 7));
+  expect_at(h, 7, 10, " Your best score was a  81 .");
+  expect_at(h, 8, 10, " It was shot at Cedar Ridge         on 05-11-1991.");
+  expect_at(h, 10, 10, " Your worst score was a  90 .");
+  expect_at(h, 15, 10, " 1  rounds recorded at Maple Hollow        ");
+  expect_at(h, 17, 10, " 1  rounds recorded at Fox Creek Links     ");
+}
+
+TEST(CheckedSummary, CountsNineHoleRoundsApartOnPaper) {
+  Harness h;
+  h.use_config_file("golfer = \"Ann Putter\"\n");
+  use_records(h, rounds_of_both_kinds());
+  EXPECT_TRUE(run_report_menu(h, "P R"));
+  const std::string& printed = h.printer_sink.bytes();
+  EXPECT_NE(printed.find(std::string(14, ' ') + "18-hole rounds played this year :  2 \r\n"),
+            std::string::npos);
+  EXPECT_NE(printed.find(std::string(14, ' ') + "Your average score is         :  85.50  \r\n"),
+            std::string::npos);
+  EXPECT_NE(printed.find(std::string(14, ' ') +
+                         "Nine-hole rounds played         :  1 , average  41.00, best 41 \r\n"),
+            std::string::npos);
+  EXPECT_NE(printed.find(std::string(14, ' ') + "Your best score was a  81 .\r\n"),
+            std::string::npos);
+  EXPECT_EQ(printed.find("Total Rounds played this year"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zelko::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "data/course_table.h"
@@ -9,6 +10,13 @@
 
 namespace zelko::testing {
 namespace {
+
+// The counters of the five courses of the built-in table.
+std::array<long, 5> first_five(const std::array<long, kMostCourses>& counters) {
+  std::array<long, 5> five{};
+  std::copy_n(counters.begin(), five.size(), five.begin());
+  return five;
+}
 
 struct FiguresCase {
   const char* name;
@@ -154,7 +162,7 @@ TEST(YearTotals, ACourseNameOfNoBuiltInCourseIsCountedInNoCourse) {
   stranger.set_course_name("maple hollow");
   count_round(totals, stranger, courses);
   EXPECT_EQ(totals.rounds_counted, 2);
-  EXPECT_EQ(totals.course_rounds, (std::array<long, 5>{1, 0, 0, 0, 0}));
+  EXPECT_EQ(first_five(totals.course_rounds), (std::array<long, 5>{1, 0, 0, 0, 0}));
 }
 
 TEST(YearTotals, ResetGivesTheStartValues) {
@@ -169,7 +177,7 @@ TEST(YearTotals, ResetGivesTheStartValues) {
   EXPECT_EQ(totals.best_course, "0");
   EXPECT_EQ(totals.worst_score, 0);
   EXPECT_EQ(totals.worst_date, "0");
-  EXPECT_EQ(totals.course_rounds, (std::array<long, 5>{}));
+  EXPECT_EQ(first_five(totals.course_rounds), (std::array<long, 5>{}));
 }
 
 TEST(YearTotals, AnAverageOfNoRoundsIsADivisionByZeroFailure) {

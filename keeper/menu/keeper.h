@@ -37,18 +37,20 @@ struct KeeperUi {
 };
 
 // The keeper's data: the data folder's configuration (the built-in golfer and courses
-// unless zelko.toml sets others), the year in use with its open data file, and the course
-// chosen last by score entry or the round list.
+// unless zelko.toml sets others) and the year in use with its open data file.
 struct KeeperData {
   explicit KeeperData(std::filesystem::path data_folder) : folder(std::move(data_folder)) {}
 
   std::filesystem::path folder;  // where YEAR.CFG and the year data files live
   Config config;
-  CourseTable courses;
-  std::string owner_name = Config{}.golfer;
+  // Whether the folder has a zelko.toml: only then are entries checked and the golfer asked
+  // more; without it every screen and file stays as the keeper always had it.
+  bool checks_entries = false;
   std::string year_in_use;  // 4 characters
   YearFile year_file;
-  int selected_course = 0;  // 1 to the course count, 0 for none
+
+  const CourseTable& courses() const { return config.courses; }
+  const std::string& owner_name() const { return config.golfer; }
 
   std::filesystem::path year_config_path() const { return folder / "YEAR.CFG"; }
   std::filesystem::path year_file_path() const { return folder / (year_in_use + ".GLF"); }
@@ -56,58 +58,59 @@ struct KeeperData {
 
 // The score keeper: its user interface and its data. The round being entered or shown is
 // not part of it; each action holds its own and hands it on.
-struct Program {
-  Program(TextScreen& screen, PrinterPort& printer, const Clock& clock,
-          std::filesystem::path folder)
+struct Keeper {
+  Keeper(TextScreen& screen, PrinterPort& printer, const Clock& clock, std::filesystem::path folder)
       : ui(screen, printer, clock), data(std::move(folder)) {}
 
   KeeperUi ui;
   KeeperData data;
 };
 
-// Takes the data folder's configuration: the owner name now, the courses at
-// load_course_table.
-void use_config(Program& program, Config config);
+// Takes the data folder's configuration; `from_file` tells that the folder has a zelko.toml.
+void use_config(Keeper& keeper, Config config, bool from_file);
 
 // The data operations. Each goes through the error recovery: a failure shows its box and
 // the operation is carried out again or the action is abandoned.
-// Loads the configured courses (the built-in table unless zelko.toml names courses).
-void load_course_table(Program& program);
 // Reads the year in use. A missing, empty or not four-digit YEAR.CFG (a first start) is
 // taken as the calendar year of the system date, which is then written to YEAR.CFG.
-void read_year_in_use(Program& program);
-void write_year_in_use(Program& program, std::string_view text);
-void open_year_file(Program& program);
-void close_year_file(Program& program);
+void read_year_in_use(Keeper& keeper);
+void write_year_in_use(Keeper& keeper, std::string_view text);
+void open_year_file(Keeper& keeper);
+void close_year_file(Keeper& keeper);
 // Closes and opens the year data file, so that its present content is seen.
-void reopen_year_file(Program& program);
-long record_count(const Program& program);
+void reopen_year_file(Keeper& keeper);
+long record_count(const Keeper& keeper);
 // Record n as the file holds it, read through the error recovery.
-RoundRecord read_record(Program& program, long n);
+RoundRecord read_record(Keeper& keeper, long n);
 // The record loops of the lists and reports: visits records 1 to the record count in order;
 // `visit` returns false to end the scan there.
 template <class Visit>
-void scan_records(Program& program, Visit&& visit) {
-  const long count = record_count(program);
+void scan_records(Keeper& keeper, Visit&& visit) {
+  const long count = record_count(keeper);
   for (long n = 1; n <= count; ++n) {
-    if (!visit(read_record(program, n))) return;
+    if (!visit(read_record(keeper, n))) return;
   }
 }
 // Writes the record in place as record n (1 to the record count), a change of that `kind`:
 // where zelko.toml exists, the round as it was goes to the year's history file first.
-void write_record(Program& program, long n, const RoundRecord& record, ChangeKind kind);
+void write_record(Keeper& keeper, long n, const RoundRecord& record, ChangeKind kind);
+// Changes round n (1 to the record count) in place to `record` with `details`, whole or not
+// at all, under the year file's lock, after its state before the change was appended to the
+// year's history file.
+void change_stored_round(Keeper& keeper, long n, const RoundRecord& record,
+                         const RoundDetails& details);
 // Writes the round as a new record at the end of the file, numbering it from the file as it
 // is at that moment (the number is stored into `round`); returns the round number.
-long append_round(Program& program, RoundRecord& round);
+long append_round(Keeper& keeper, RoundRecord& round);
 // The details of round n (`round` being record n as read) when the year's side file holds
 // details that belong to it; nothing for a missing, damaged or foreign record, which is
 // never a failure.
-std::optional<RoundDetails> round_details_of(const Program& program, long n,
+std::optional<RoundDetails> round_details_of(const Keeper& keeper, long n,
                                              const RoundRecord& round);
 // Writes the round as append_round does, then its details into the year's side file under
 // the same hold of the year file's lock. The round is saved whatever becomes of its
 // details: false when they could not be written (a damaged or unwritable side file), which
 // leaves a round without details and shows no failure.
-bool append_round_with_details(Program& program, RoundRecord& round, const RoundDetails& details);
+bool append_round_with_details(Keeper& keeper, RoundRecord& round, const RoundDetails& details);
 
 }  // namespace zelko
