@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "cli/commands.h"
-#include "cli/csv.h"
 #include "cli/round_change.h"
-#include "cli/round_import.h"
 #include "data/config.h"
+#include "data/csv.h"
 #include "data/history_file.h"
 #include "data/round_edit.h"
 #include "data/round_fields.h"
+#include "data/round_import.h"
 
 namespace zelko::cli {
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/csv.h"
 #include "cli/help_text.h"
 #include "cli/output.h"
 #include "cli/year_options.h"
 #include "data/config.h"
+#include "data/csv.h"
 #include "data/round_fields.h"
 #include "report/rounds_report.h"
 

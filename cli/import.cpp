@@ -14,11 +14,12 @@
 #include "cli/commands.h"
 #include "cli/help_text.h"
 #include "cli/output.h"
-#include "cli/round_import.h"
+#include "cli/round_json_rows.h"
 #include "cli/year_options.h"
 #include "data/config.h"
 #include "data/details_file.h"
 #include "data/played_tee.h"
+#include "data/round_import.h"
 #include "data/round_text.h"
 #include "data/year_file.h"
 #include "data/year_folder.h"
@@ -90,25 +91,6 @@ void report_errors(const std::vector<std::string>& errors, const CommandContext&
                 << "\n";
 }
 
-// The round as the duplicate test compares it: date, course (the course of the folder it
-// was played at by the one course rule, else its name) and hole scores.
-std::string round_key(const RoundRecord& record, const CourseTable& courses) {
-  std::string key(record.date_played.begin(), record.date_played.end());
-  const int course = course_of_round(courses, record.course_text());
-  if (course > 0) {
-    key += '\x01';
-    key += static_cast<char>(course);
-  } else {
-    key += '\x02';
-    key.append(record.course_name.begin(), record.course_name.end());
-  }
-  for (const std::int16_t score : record.holes) {
-    key += static_cast<char>(score & 0xFF);
-    key += static_cast<char>((score >> 8) & 0xFF);
-  }
-  return key;
-}
-
 // The details of a skipped duplicate for its stored round, which has none.
 struct RestoredDetails {
   long round = 0;  // its record number
@@ -150,7 +132,7 @@ StoredRounds stored_rounds(const YearFileScan& existing, const std::filesystem::
     if (!held_a_round(record)) return;
     const bool lacks = usable && (lookup.status == DetailsStatus::NotWritten ||
                                   lookup.status == DetailsStatus::NoFile);
-    stored[round_key(record, courses)].push_back({static_cast<long>(at + 1), lacks});
+    stored[round_identity(record, courses)].push_back({static_cast<long>(at + 1), lacks});
   });
   return stored;
 }
@@ -179,7 +161,7 @@ YearBatch batch_for(const std::vector<const ImportedRound*>& rounds, const YearF
   StoredRounds in_file = stored_rounds(existing, side_file, courses);
   std::unordered_set<std::string> taken;
   for (const ImportedRound* round : rounds) {
-    const std::string key = round_key(round->record, courses);
+    const std::string key = round_identity(round->record, courses);
     if (const auto match = in_file.find(key); match != in_file.end()) {
       ++batch.duplicates;
       restore_details(*round, match->second, existing, batch);

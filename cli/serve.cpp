@@ -1,5 +1,6 @@
 // zelko serve: the golfer's own web dashboard of the folder, in a browser on this machine or,
-// with --listen, on the home network. It reads the folder at every request and writes nothing.
+// with --listen, on the home network. It reads the folder at every request; only the round
+// entry writes (none with --read-only).
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -27,6 +28,7 @@ struct ServeOptions {
   int port = 8080;
   std::string listen;
   bool open = false;
+  bool read_only = false;
 };
 
 // Ctrl-C, SIGTERM and SIGHUP are blocked in every thread of the server and waited for here,
@@ -112,6 +114,7 @@ Outcome run_serve(const ServeOptions& options, const CommandContext& context) {
   if (!options.listen.empty()) settings.address = options.listen;
   settings.port = options.port;
   settings.with_token = !options.listen.empty();
+  settings.read_only = options.read_only;
 
   const StopSignals signals;  // before the server's threads, which inherit the blocking
   std::optional<web::DashboardServer> server;
@@ -125,7 +128,8 @@ Outcome run_serve(const ServeOptions& options, const CommandContext& context) {
   context.out.flush();
   if (server->token()) show_qr_code(context, address);
   context.err << "zelko serve: the dashboard of "
-              << fs::absolute(context.folder).lexically_normal().string() << " until Ctrl-C\n";
+              << fs::absolute(context.folder).lexically_normal().string()
+              << (options.read_only ? ", read-only (no round entry)," : "") << " until Ctrl-C\n";
   if (options.open)
     if (const std::string why = web::open_in_browser(address); !why.empty())
       context.err << "zelko serve: " << why << "; open the address above in a browser\n";
@@ -152,6 +156,8 @@ void add_serve_options(CLI::App& command, ServeOptions& options) {
                   "on the network, with a secret token in the address")
       ->check(CLI::Validator(listen_problem, ""))
       ->type_name("ADDR");
+  command.add_flag("--read-only", options.read_only,
+                   "serve the dashboard without its round entry: every POST is refused");
   command.add_flag("--open", options.open, "open the address in the desktop's browser (xdg-open)");
   add_examples(command,
                {{"zelko serve --open", "the dashboard in the desktop's browser"},

@@ -12,6 +12,10 @@
 # 256 connections over 1,000 rounds and under 20 ms over 32,767; no timeouts; under 64 MB of
 # memory over 32,767 rounds. The machine may be shared: the figures are as noisy as it is.
 #
+# Then the round entry over the 1,000 rounds: the entry page's size with its script (target:
+# under 60 KB) and 200 rounds saved through the form, each a round of its own, timed by curl
+# from the request to the answer: median and 99th percentile (target: under 10 ms).
+#
 # Usage: tools/bench_serve.sh ZELKO MAKE_BENCH_YEAR [SECONDS]   (seconds of wrk a row: 5)
 set -euo pipefail
 zelko=$1
@@ -144,6 +148,30 @@ rss_mb() {
   awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$server/status"
 }
 
+# bench_saves PORT: the entry page's size with its script, and 200 saves through its form.
+bench_saves() {
+  fetch "$1" /enter "$work/enter"
+  fetch "$1" /enter.js "$work/enter.js"
+  local entry script token body
+  entry=$(stat -c %s "$work/enter")
+  script=$(stat -c %s "$work/enter.js")
+  printf '  /enter %s bytes, with /enter.js %s bytes: %s bytes (target: under 60 KB)\n' \
+    "$entry" "$script" $((entry + script))
+  token=$(sed -n 's/.*name="form_token" value="\([^"]*\)".*/\1/p' "$work/enter")
+  for i in $(seq 200); do
+    body="form_token=$token&date=1991-12-30&course=1"
+    for hole in $(seq 16); do body="$body&hole_$hole=$(((i >> (hole % 8)) % 4 + 3))"; done
+    body="$body&hole_17=$((i / 9 % 9 + 1))&hole_18=$((i % 9 + 1))"
+    curl -s -o /dev/null -w '%{http_code} %{time_total}\n' -H "Origin: http://127.0.0.1:$1" \
+      --data "$body" "http://127.0.0.1:$1/enter"
+  done > "$work/saves"
+  sort -n -k 2 "$work/saves" | awk '
+    $1 == 201 { saved++ }
+    { t[NR] = $2 * 1000 }
+    END { printf "  POST /enter: %d saves (%d new rounds), median %.2f ms, p99 %.2f ms (target: under 10 ms)\n",
+          NR, saved, t[int((NR + 1) / 2)], t[int(NR * 0.99 + 0.999)] }'
+}
+
 printf '%-7s %5s %-16s %9s %9s %6s %8s %8s %8s %8s %5s %5s %7s\n' rounds conns page \
   "zelko r/s" "nginx r/s" ratio "z p50" "z p99" "n p50" "n p99" "z t/o" "n t/o" "z MB"
 for rounds in 1000 32767; do
@@ -186,6 +214,7 @@ for rounds in 1000 32767; do
       printf '  %s %s bytes;' "$page" "$(stat -c %s "$work/page")"
     done
     echo " (target: every page under 100 KB)"
+    bench_saves "$zelko_port"
   fi
   stop "$nginx_pid"
   nginx_pid=""

@@ -36,5 +36,5 @@ for command in "stats --all" "stats --all --json" "handicap --history"; do
   /usr/bin/time -f "zelko $command: %e s elapsed, %M KB max RSS (targets: under 0.2 s, 32 MB)" \
     "$build/app/zelko" -C "$stats_folder" $command > /dev/null
 done
-echo "== zelko serve beside nginx, wrk 5 s a row, years of 1,000 and 32,767 rounds =="
+echo "== zelko serve beside nginx, wrk 5 s a row, years of 1,000 and 32,767 rounds; 200 rounds saved =="
 "$root/tools/bench_serve.sh" "$build/app/zelko" "$build/tools/make_bench_year"

@@ -32,6 +32,22 @@ std::string base64url(const unsigned char* bytes, std::size_t size) {
   return text;
 }
 
+// Whether an Origin ("http://127.0.0.1:8080") or a Referer ("http://127.0.0.1:8080/enter")
+// names one of the served addresses.
+bool from_served_site(std::string_view address, const std::vector<std::string>& served) {
+  constexpr std::string_view kScheme = "http://";
+  if (address.size() < kScheme.size() ||
+      !same_ascii_text(address.substr(0, kScheme.size()), kScheme))
+    return false;
+  address.remove_prefix(kScheme.size());
+  return names_served_host(address.substr(0, address.find('/')), served);
+}
+
+bool is_form_content(std::string_view content_type) {
+  return same_ascii_text(trimmed(content_type.substr(0, content_type.find(';')), " \t"),
+                         kFormContentType);
+}
+
 }  // namespace
 
 std::string make_token() {
@@ -88,6 +104,23 @@ Admission admission(const Request& request, const std::vector<std::string>& serv
   if (const std::string* given = request.parameter(kTokenParameter))
     if (same_secret(*given, *token)) return Admission::TokenInQuery;
   return Admission::NoToken;
+}
+
+WriteAdmission write_admission(const Request& request, const std::vector<Field>& fields,
+                               const std::vector<std::string>& served,
+                               std::string_view form_token) {
+  if (request.body.size() > kMostBodyBytes) return WriteAdmission::TooLarge;
+  if (!is_form_content(request.header("Content-Type"))) return WriteAdmission::WrongContentType;
+  const std::string origin = request.header("Origin");
+  const std::string referer = request.header("Referer");
+  if (!origin.empty() ? !from_served_site(origin, served)
+                      : !referer.empty() && !from_served_site(referer, served))
+    return WriteAdmission::ForeignOrigin;
+  const std::string in_header = request.header(kFormTokenHeader);
+  const std::string* in_form = field_named(fields, kFormTokenField);
+  const std::string& given = in_form != nullptr ? *in_form : in_header;
+  if (form_token.empty() || !same_secret(given, form_token)) return WriteAdmission::NoFormToken;
+  return WriteAdmission::Admitted;
 }
 
 }  // namespace zelko::web

@@ -46,4 +46,25 @@ enum class Admission {
 Admission admission(const Request& request, const std::vector<std::string>& served,
                     const std::optional<std::string>& token);
 
+// A request that writes carries the server's anti-forgery token, which only its own pages
+// hold, in this form field or this header.
+inline constexpr std::string_view kFormTokenField = "form_token";
+inline constexpr std::string_view kFormTokenHeader = "X-Zelko-Form-Token";
+// The one content type of a request that writes.
+inline constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
+
+enum class WriteAdmission {
+  Admitted,
+  TooLarge,          // 413: a body beyond kMostBodyBytes
+  WrongContentType,  // 415
+  ForeignOrigin,     // 403: an Origin or Referer of another site
+  NoFormToken,       // 403: the anti-forgery token missing or wrong
+};
+
+// The rule for a POST, after admission: its size, its content type, where it comes from (an
+// Origin, else a Referer, when given, must be the served address) and the anti-forgery token
+// in `fields` (the decoded body) or the header, compared in constant time.
+WriteAdmission write_admission(const Request& request, const std::vector<Field>& fields,
+                               const std::vector<std::string>& served, std::string_view form_token);
+
 }  // namespace zelko::web

@@ -17,6 +17,7 @@
 #include "report/season_net.h"
 #include "report/season_report.h"
 #include "web/access.h"
+#include "web/entry_script.h"
 #include "web/fault_status.h"
 #include "web/figures.h"
 #include "web/file_stamp.h"
@@ -25,6 +26,8 @@
 #include "web/http_error.h"
 #include "web/page_parts.h"
 #include "web/pages.h"
+#include "web/round_change.h"
+#include "web/round_entry.h"
 #include "web/stylesheet.h"
 
 namespace zelko::web {
@@ -83,6 +86,14 @@ Response page_answer(int status, const char* content_type, std::string body) {
   response.content_type = content_type;
   response.body = std::move(body);
   response.set_header("Cache-Control", status == 200 ? "no-cache" : "no-store");
+  return response;
+}
+
+// An answer no cache keeps: a write's, or a page holding the anti-forgery token.
+Response no_store(Response response) {
+  std::erase_if(response.headers,
+                [](const Field& field) { return same_ascii_text(field.first, "Cache-Control"); });
+  response.set_header("Cache-Control", "no-store");
   return response;
 }
 
@@ -179,6 +190,7 @@ std::size_t page_number(const Request& request) {
 
 // What a page's builder is given. A course page sets the filter's course to its own.
 struct PageInput {
+  const DashboardSettings& settings;
   const report::LoadedFolder& folder;  // read only as far as the page needs
   const Config& config;
   const Request& request;
@@ -341,6 +353,65 @@ Built course_html(const PageInput& input) {
       .str();
 }
 
+// The page holds the anti-forgery token of this run of the server: it is never kept, so
+// that no cache or tag hands an old one back.
+Response entry_answer(int status, const Frame& frame, const Config& config, const EntryForm& form,
+                      const DashboardSettings& settings) {
+  return no_store(
+      page_answer(status, kHtml, entry_page(frame, config, form, settings.form_token).str()));
+}
+
+Response read_only_answer() {
+  Response response = no_store(bare_answer(
+      405, "Read-only", "This server is read-only: zelko serve --read-only enters no rounds."));
+  response.set_header("Allow", "GET, HEAD");
+  return response;
+}
+
+Frame entry_frame(Context& context) {
+  context.path = "/enter";
+  context.choices.reset();  // the form is its own choice of course
+  return frame_of(context, "Enter a round");
+}
+
+// The round a request names in its parameters `year` and `round`, if it names one.
+std::optional<Route> stored_round_of(const std::vector<Field>& fields) {
+  const std::string* year = field_named(fields, "year");
+  const std::string* round = field_named(fields, "round");
+  if (year == nullptr && round == nullptr) return std::nullopt;
+  const std::optional<long> number = round ? number_in(*round, 5) : std::nullopt;
+  if (year == nullptr || year->size() != 4 || !number_in(*year, 4) || !number)
+    throw HttpError(400, "a round is named by its year (four digits) and its number");
+  return Route{*year, *number};
+}
+
+Built enter_html(const PageInput& input) {
+  if (input.settings.read_only) return read_only_answer();
+  const std::optional<Route> stored = stored_round_of(input.request.query);
+  const EntryForm form = stored ? stored_entry_form(input.folder, stored->year, stored->number)
+                                : new_entry_form(input.folder.path(), input.config.courses);
+  return entry_answer(200, entry_frame(input.context), input.config, form, input.settings);
+}
+
+Built change_question(const PageInput& input, bool undelete) {
+  if (input.settings.read_only) return read_only_answer();
+  const Route& route = input.route;
+  Frame frame = frame_of(input.context, undelete ? "Undelete a round" : "Delete a round");
+  frame.choices.reset();
+  return no_store(page_answer(200, kHtml,
+                              change_question_page(frame, input.folder, route.year, route.number,
+                                                   undelete, input.settings.form_token)
+                                  .str()));
+}
+
+Built delete_html(const PageInput& input) {
+  return change_question(input, false);
+}
+
+Built undelete_html(const PageInput& input) {
+  return change_question(input, true);
+}
+
 // The documents of zelko stats --json, zelko handicap --json and zelko export --format json,
 // for the filter's years and course, and those of a scorecard and a course.
 Built stats_json(const PageInput& input) {
@@ -385,6 +456,9 @@ const PageRow kPages[] = {
     {.pattern = "/round/{year}/{round}", .build = scorecard_html},
     {.pattern = "/handicap", .build = handicap_html},
     {.pattern = "/course/{course}", .build = course_html},
+    {.pattern = "/enter", .build = enter_html},
+    {.pattern = "/round/{year}/{round}/delete", .build = delete_html},
+    {.pattern = "/round/{year}/{round}/undelete", .build = undelete_html},
     {.pattern = "/api/stats", .content_type = kJson, .build = stats_json},
     {.pattern = "/api/years", .content_type = kJson, .build = years_json},
     {.pattern = "/api/handicap", .content_type = kJson, .build = handicap_json},
@@ -392,6 +466,9 @@ const PageRow kPages[] = {
     {.pattern = "/api/round/{year}/{round}", .content_type = kJson, .build = scorecard_json},
     {.pattern = "/api/course/{course}", .content_type = kJson, .build = course_json},
     {.pattern = "/style.css", .content_type = "text/css; charset=utf-8", .fixed = stylesheet},
+    {.pattern = "/enter.js",
+     .content_type = "text/javascript; charset=utf-8",
+     .fixed = entry_script},
     {.pattern = "/favicon.svg", .content_type = "image/svg+xml", .fixed = icon_svg},
     {.pattern = "/favicon.ico", .content_type = "image/svg+xml", .fixed = icon_svg},
 };
@@ -459,7 +536,7 @@ class Answerer {
     const Config& config = context_.config.emplace(loaded.config());
     context_.choices.emplace(choices_of(folder(), config));
     context_.filter = filter_of(request_, config.courses.course_count());
-    Built built = row.build({loaded, config, request_, route, context_});
+    Built built = row.build({settings_, loaded, config, request_, route, context_});
     if (Response* instead = std::get_if<Response>(&built)) return unkept(std::move(*instead));
     // The stamp of the files the loader opened for this page, each as it was before it was
     // read, so that a page is never older than its stamp says.
@@ -544,7 +621,163 @@ Response token_taken(const Request& request) {
   return response;
 }
 
+// A method the path does not take: every page is read-only but the entry form's, which
+// takes a POST.
+Response not_written_here(bool takes_post) {
+  Response response = bare_answer(405, "Method not allowed", "This site is read-only.");
+  response.set_header("Allow", takes_post ? "GET, HEAD, POST" : "GET, HEAD");
+  return response;
+}
+
+Response write_refusal(WriteAdmission refusal) {
+  switch (refusal) {
+    case WriteAdmission::TooLarge:
+      return bare_answer(413, "Request too large", "A round is sent in at most 16 KB.");
+    case WriteAdmission::WrongContentType:
+      return bare_answer(415, "Unsupported form",
+                         "A round is sent as a form (application/x-www-form-urlencoded).");
+    case WriteAdmission::ForeignOrigin:
+      return bare_answer(403, "Another site", "This server takes rounds only from its own pages.");
+    case WriteAdmission::NoFormToken:
+    case WriteAdmission::Admitted:
+      break;
+  }
+  return bare_answer(403, "Form expired",
+                     "This form is not from this run of zelko serve: open the entry page again.");
+}
+
+std::string against_par_text(int against) {
+  if (against == 0) return "level par";
+  return (against > 0 ? "+" : "") + std::to_string(against) + " against par";
+}
+
+// What a change of a stored round says: the round as it is now, and the way back.
+Response change_answer(Context& context, const DashboardSettings& settings, const Route& stored,
+                       const ImportedRound& round, const Config& config) {
+  const ChangedRound changed =
+      change_entry(settings.folder, stored.year, stored.number, round, config.courses);
+  const std::string name = "Round " + std::to_string(stored.number) + " of " + stored.year + ": " +
+                           std::to_string(changed.round.total) + ", " +
+                           against_par_text(changed.round.against_par);
+  const std::string what =
+      changed.change == 0
+          ? name + ". It was already so: nothing changed."
+          : name + ". Changed; the year's history keeps it as it was: zelko history --year " +
+                stored.year + " " + std::to_string(stored.number) +
+                " lists the change, zelko restore " + stored.year + " " +
+                std::to_string(stored.number) + " " + std::to_string(changed.change) +
+                " brings it back.";
+  return no_store(page_answer(
+      200, kHtml,
+      changed_page(frame_of(context, "Round changed"), what, stored.year, stored.number).str()));
+}
+
+// A POST of a deletion or an undeletion, asked first by its page.
+Response deletion_save(const DashboardSettings& settings, const Route& route, bool undelete) {
+  Context context;
+  try {
+    const Config& config = context.config.emplace(load_config(settings.folder));
+    const long change =
+        delete_or_undelete(settings.folder, route.year, route.number, undelete, config.courses);
+    const std::string round = "Round " + std::to_string(route.number) + " of " + route.year;
+    const std::string what =
+        undelete
+            ? round + " is back (change " + std::to_string(change) + " of the year's history)."
+            : round + " is deleted (change " + std::to_string(change) +
+                  " of the year's history). Its page offers Undelete, and zelko undelete " +
+                  std::to_string(route.number) + " --year " + route.year + " brings it back too.";
+    return no_store(
+        page_answer(200, kHtml,
+                    changed_page(frame_of(context, undelete ? "Round undeleted" : "Round deleted"),
+                                 what, route.year, route.number)
+                        .str()));
+  } catch (const HttpError& error) {
+    return no_store(page_answer(
+        error.status(), kHtml,
+        problem_page(frame_of(context, "Nothing changed"), "Nothing changed:", {error.what()})
+            .str()));
+  } catch (const DataFileError& error) {
+    const bool locked = error.fault() == FileFault::Locked;
+    const std::string why = locked ? "the keeper is open on " + year_file_name(route.year) +
+                                         "; leave its round entry, then try again"
+                                   : error.what();
+    return no_store(page_answer(
+        locked ? 503 : fault_status_of(error).status, kHtml,
+        problem_page(frame_of(context, "Nothing changed"), "Nothing changed:", {why}).str()));
+  } catch (const std::exception& error) {
+    return no_store(page_answer(
+        500, kHtml,
+        problem_page(frame_of(context, "Nothing changed"), "Nothing changed:", {error.what()})
+            .str()));
+  }
+}
+
+// A POST of the entry form: the round checked, then saved; every answer but the saved one
+// shows the form again with the values sent, so that nothing typed is lost.
+Response entry_save(const DashboardSettings& settings, const std::vector<Field>& fields) {
+  Context context;
+  try {
+    const Config& config = context.config.emplace(load_config(settings.folder));
+    const Frame frame = entry_frame(context);
+    EntryForm form{fields, {}, {}};
+    const EntryCheck check = check_entry(fields, config.courses);
+    if (!check.round) {
+      form.problems = check.problems;
+      return entry_answer(422, frame, config, form, settings);
+    }
+    try {
+      if (const std::optional<Route> stored = stored_round_of(fields))
+        return change_answer(context, settings, *stored, *check.round, config);
+      const SavedRound saved = save_entry(settings.folder, *check.round, config.courses);
+      return no_store(page_answer(saved.already_saved ? 200 : 201, kHtml,
+                                  saved_page(frame_of(context, "Round saved"), saved).str()));
+    } catch (const DataFileError& error) {
+      const bool locked = error.fault() == FileFault::Locked;
+      form.notice = locked ? "The keeper is open on " + year_file_name(check.round->year) +
+                                 ": the round was not saved. Leave the keeper's round entry, "
+                                 "then save again."
+                           : std::string("The round was not saved: ") + error.what();
+      return entry_answer(locked ? 503 : fault_status_of(error).status, frame, config, form,
+                          settings);
+    } catch (const HttpError& error) {
+      form.problems = {error.what()};
+      return entry_answer(error.status(), frame, config, form, settings);
+    }
+  } catch (const ConfigError& error) {
+    const std::vector<std::string>& lines = error.lines();
+    return no_store(page_answer(500, kHtml,
+                                problem_page(frame_of(context, "Cannot save"),
+                                             "The folder's zelko.toml cannot be used:", lines)
+                                    .str()));
+  } catch (const std::exception& error) {
+    return no_store(page_answer(
+        500, kHtml,
+        problem_page(frame_of(context, "Cannot save"), "The round was not saved:", {error.what()})
+            .str()));
+  }
+}
+
 }  // namespace
+
+Dashboard::Dashboard(DashboardSettings settings)
+    : settings_(std::move(settings)), kept_(settings_.kept) {
+  if (settings_.form_token.empty()) settings_.form_token = make_token();
+}
+
+Response Dashboard::write_answer(const Request& request) const {
+  if (settings_.read_only) return read_only_answer();
+  const std::optional<Route> deletion = match("/round/{year}/{round}/delete", request.path);
+  const std::optional<Route> undeletion = match("/round/{year}/{round}/undelete", request.path);
+  if (request.path != "/enter" && !deletion && !undeletion)
+    return no_store(not_written_here(false));
+  const std::vector<Field> fields = form_fields(request.body);
+  const WriteAdmission admitted =
+      write_admission(request, fields, settings_.served_hosts, settings_.form_token);
+  if (admitted != WriteAdmission::Admitted) return no_store(write_refusal(admitted));
+  if (deletion) return deletion_save(settings_, *deletion, false);
+  if (undeletion) return deletion_save(settings_, *undeletion, true);
+  return entry_save(settings_, fields);
+}
 
 std::vector<Field> Dashboard::every_answer_headers() {
   return {{"Content-Security-Policy", "default-src 'self'"},
@@ -573,11 +806,10 @@ Response Dashboard::answer(const Request& request) const {
       case Admission::Admitted:
         break;
     }
-    if (request.method != "GET" && request.method != "HEAD") {
-      Response response = bare_answer(405, "Method not allowed", "This site is read-only.");
-      response.set_header("Allow", "GET, HEAD");
-      return response;
-    }
+    if (request.method == "POST") return write_answer(request);
+    if (request.method != "GET" && request.method != "HEAD")
+      return not_written_here(!settings_.read_only &&
+                              (request.path == "/enter" || request.path.ends_with("delete")));
     const std::optional<Found> found = page_of(request.path);
     if (!found) return not_found(settings_, request);
     if (found->row->fixed) return fixed_answer(*found->row, request);

@@ -11,21 +11,25 @@
 
 // The dashboard's answers: who may see it, which page a path names, and each page made
 // from the folder as it is at that request, or kept from an earlier request while the files
-// it was made from are as they were then. It writes nothing.
+// it was made from are as they were then. Only the entry's POSTs write, and no answer to one
+// (nor a page holding the anti-forgery token) is kept.
 namespace zelko::web {
 
 struct DashboardSettings {
   std::filesystem::path folder;
   std::vector<std::string> served_hosts;  // the Host values that name the server
   std::optional<std::string> token;       // asked for when set
-  CacheLimits kept;                       // the pages kept for the next request
+  bool read_only = false;                 // no write side: every POST answers 405
+  // The anti-forgery token of the server's own pages, which every write must bring back;
+  // made anew by the dashboard when empty.
+  std::string form_token{};
+  CacheLimits kept;  // the pages kept for the next request
 };
 
 // Safe to use from many threads at once.
 class Dashboard {
  public:
-  explicit Dashboard(DashboardSettings settings)
-      : settings_(std::move(settings)), kept_(settings_.kept) {}
+  explicit Dashboard(DashboardSettings settings);
 
   // Every request's answer; never throws.
   Response answer(const Request& request) const;
@@ -39,6 +43,8 @@ class Dashboard {
   static Response refusal(int status);
 
  private:
+  Response write_answer(const Request& request) const;
+
   DashboardSettings settings_;
   mutable AnswerCache kept_;
 };

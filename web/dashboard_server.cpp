@@ -55,6 +55,8 @@ DashboardServer::DashboardServer(ServeSettings settings)
       DashboardSettings{.folder = settings_.folder,
                         .served_hosts = served_hosts(settings_.address, port_),
                         .token = token_,
+                        .read_only = settings_.read_only,
+                        .form_token = {},
                         .kept = {}});
 }
 

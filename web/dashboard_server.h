@@ -15,6 +15,7 @@ struct ServeSettings {
   std::string address = "127.0.0.1";
   int port = 8080;                          // 0: a free one
   bool with_token = false;                  // ask every request for a new secret token
+  bool read_only = false;                   // no round entry: every POST answers 405
   std::size_t threads = 0;                  // connections served at once; 0: kThreads
   std::size_t connections_per_address = 0;  // held by one client at once; 0: kConnectionsPerAddress
 };

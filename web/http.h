@@ -13,12 +13,16 @@ namespace zelko::web {
 
 using Field = std::pair<std::string, std::string>;
 
+// The most bytes the body of a request that writes may hold; a larger one is refused (413).
+inline constexpr std::size_t kMostBodyBytes = std::size_t{16} * 1024;
+
 struct Request {
   std::string method;            // "GET", "HEAD", ...
   std::string path;              // decoded, without the query
   std::vector<Field> query;      // decoded
   std::vector<Field> headers;    // names as sent
   std::size_t header_bytes = 0;  // the size of the request line and the headers, as parsed
+  std::string body;              // a POST's, at most kMostBodyBytes; empty for the others
 
   // The first header of that name (compared without case), or empty.
   std::string header(std::string_view name) const;
@@ -44,6 +48,13 @@ struct Response {
 };
 
 using Handler = std::function<Response(const Request&)>;
+
+// The fields of an application/x-www-form-urlencoded body ("a=1&b=x+y%21"), decoded; a
+// malformed escape is kept as it stands.
+std::vector<Field> form_fields(std::string_view body);
+
+// The first field of that name, or nullptr.
+const std::string* field_named(const std::vector<Field>& fields, std::string_view name);
 
 // Whether two ASCII texts are equal without regard to case.
 bool same_ascii_text(std::string_view a, std::string_view b);

@@ -60,6 +60,7 @@ Request request_of(const httplib::Request& request) {
   for (const auto& [name, value] : request.params) plain.query.emplace_back(name, value);
   for (const auto& [name, value] : request.headers) plain.headers.emplace_back(name, value);
   plain.header_bytes = header_bytes(request);
+  plain.body = request.body;
   return plain;
 }
 
@@ -90,6 +91,21 @@ void answer_with(const Response& plain, httplib::Response& response, bool compre
       [body = std::move(shared)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
         return sink.write(body->data() + offset, length);
       });
+}
+
+// Why a POST's body is not read: none of a length given (411), one longer than the bound
+// (413), a multipart one (415); 0 when it is read. Without the check the library would read a body
+// without a length up to the connection's end.
+int body_refusal(const httplib::Request& request) {
+  if (request.method != "POST") return 0;
+  if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) return 411;
+  const std::string length = request.get_header_value("Content-Length");
+  if (length.empty() || length.size() > 9 ||
+      length.find_first_not_of("0123456789") != std::string::npos)
+    return 400;
+  if (std::stoul(length) > kMostBodyBytes) return 413;
+  // The library would take a multipart body apart itself; the dashboard takes no such form.
+  return request.is_multipart_form_data() ? 415 : 0;
 }
 
 bool too_large(const httplib::Request& request) {
@@ -491,11 +507,12 @@ HttpServer::HttpServer(ServerSettings settings, Handler handler)
   server.set_keep_alive_max_count(kKeepAliveRequests);
   server.set_keep_alive_timeout(
       std::chrono::duration_cast<std::chrono::seconds>(impl.settings.idle_time).count());
-  server.set_payload_max_length(0);
+  server.set_payload_max_length(kMostBodyBytes);
   httplib::Headers every_answer;
   for (const auto& [name, value] : impl.settings.every_answer) every_answer.emplace(name, value);
   server.set_default_headers(every_answer);
-  // Every request is answered here, whatever its method: the handler decides.
+  // Every request is answered here, whatever its method (the handler decides), but a POST
+  // whose body is to be read first.
   server.set_pre_routing_handler(
       [&impl](const httplib::Request& request, httplib::Response& response) {
         if (too_large(request)) {
@@ -504,11 +521,21 @@ HttpServer::HttpServer(ServerSettings settings, Handler handler)
         } else if (names_two_hosts(request)) {
           impl.refuse(400, response);
           response.set_header("Connection", "close");
+        } else if (const int refusal = body_refusal(request); refusal != 0) {
+          // The body is left unread, so the connection cannot carry another request.
+          impl.refuse(refusal, response);
+          response.set_header("Connection", "close");
+        } else if (request.method == "POST") {
+          // Answered by the POST handler below, once the library has read the body.
+          return httplib::Server::HandlerResponse::Unhandled;
         } else {
           answer_with(impl.answer(request), response, accepts_compression(request));
         }
         return httplib::Server::HandlerResponse::Handled;
       });
+  server.Post(".*", [&impl](const httplib::Request& request, httplib::Response& response) {
+    answer_with(impl.answer(request), response);
+  });
   // The library's own refusals (a bad request line, a line too long) get the same headers
   // and a page; the handler's answers already have one.
   server.set_error_handler(httplib::Server::HandlerWithResponse(

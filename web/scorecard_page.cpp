@@ -537,6 +537,18 @@ Html details_note(const report::ScorecardReport& card) {
   return {};
 }
 
+// Change and Delete for a round, Undelete for a deleted one: each opens a page of its own
+// that asks first (or shows the entry on the round's values).
+Html round_actions(const report::ScorecardReport& card) {
+  const std::string path = "/round/" + card.year + "/" + std::to_string(card.record);
+  if (card.deleted)
+    return "<p class=\"round-actions\"><a href=\""_html + Html(path + "/undelete") +
+           "\">Undelete</a></p>\n"_html;
+  return "<p class=\"round-actions\"><a href=\""_html +
+         Html("/enter?year=" + card.year + "&round=" + std::to_string(card.record)) +
+         "\">Change</a> <a href=\""_html + Html(path + "/delete") + "\">Delete</a></p>\n"_html;
+}
+
 }  // namespace
 
 // Why a round at a course of the folder has no net score.
@@ -559,6 +571,7 @@ Html scorecard_page(const Frame& frame, const report::ScorecardReport& card,
         "</code> gives it its number back.</p>\n"_html;
   content += round_links(frame, card);
   content += facts(card);
+  content += round_actions(card);
   if (!card.course)
     content += paragraph(
         course_utf8(round) + " is not a course of this folder: no yards or par to show.", "note");

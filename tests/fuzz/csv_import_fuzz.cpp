@@ -6,38 +6,38 @@
 #include <string>
 #include <string_view>
 
-#include "cli/csv.h"
-#include "cli/round_import.h"
 #include "data/calendar.h"
 #include "data/course_table.h"
+#include "data/csv.h"
 #include "data/data_files.h"
 #include "data/round_holes.h"
+#include "data/round_import.h"
 
 namespace {
 
 // Fields written back as CSV read the same again.
-void check_csv_round_trip(const zelko::cli::CsvText& text) {
+void check_csv_round_trip(const zelko::CsvText& text) {
   if (!text.errors.empty()) return;
   std::string again = "\xEF\xBB\xBF";  // one byte order mark is dropped on reading
-  for (const zelko::cli::CsvRecord& record : text.records) {
+  for (const zelko::CsvRecord& record : text.records) {
     for (std::size_t i = 0; i < record.fields.size(); ++i)
-      again += (i > 0 ? "," : "") + zelko::cli::csv_field(record.fields[i]);
+      again += (i > 0 ? "," : "") + zelko::csv_field(record.fields[i]);
     again += "\r\n";
   }
-  const zelko::cli::CsvText reread = zelko::cli::parse_csv(again);
+  const zelko::CsvText reread = zelko::parse_csv(again);
   if (!reread.errors.empty() || reread.records.size() != text.records.size()) std::abort();
   for (std::size_t i = 0; i < text.records.size(); ++i)
     if (reread.records[i].fields != text.records[i].fields) std::abort();
 }
 
-void check_rounds(const zelko::cli::ImportCheck& result, const zelko::CourseTable& courses) {
+void check_rounds(const zelko::ImportCheck& result, const zelko::CourseTable& courses) {
   if (!result.errors.empty()) {
     for (const std::string& line : result.errors)
       if (line.find('\n') != std::string::npos || line.find('\r') != std::string::npos)
         std::abort();  // one line per error
     return;
   }
-  for (const zelko::cli::ImportedRound& round : result.rounds) {
+  for (const zelko::ImportedRound& round : result.rounds) {
     if (!zelko::is_four_digit_year(round.year)) std::abort();
     if (zelko::find_course(courses, round.record.course_text()) == 0) std::abort();
     // Each hole of a nine played has a score; a nine not played is all 0.
@@ -58,8 +58,8 @@ void check_rounds(const zelko::cli::ImportCheck& result, const zelko::CourseTabl
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  check_csv_round_trip(zelko::cli::parse_csv(bytes));
+  check_csv_round_trip(zelko::parse_csv(bytes));
   static const zelko::CourseTable courses = zelko::built_in_course_table();
-  check_rounds(zelko::cli::check_import(bytes, "fuzz.csv", courses, ""), courses);
+  check_rounds(zelko::check_import(bytes, "fuzz.csv", courses, ""), courses);
   return 0;
 }

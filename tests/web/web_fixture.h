@@ -80,8 +80,9 @@ class WebFolder {
 // The dashboard of a folder served on a free port of 127.0.0.1 while the value lives.
 class Served {
  public:
-  explicit Served(const std::filesystem::path& folder, bool with_token = false)
-      : server_(settings(folder, with_token)), thread_([this] { server_.run(); }) {}
+  explicit Served(const std::filesystem::path& folder, bool with_token = false,
+                  bool read_only = false)
+      : server_(settings(folder, with_token, read_only)), thread_([this] { server_.run(); }) {}
   ~Served() {
     server_.stop();
     thread_.join();
@@ -99,8 +100,10 @@ class Served {
   }
 
  private:
-  static web::ServeSettings settings(const std::filesystem::path& folder, bool with_token) {
+  static web::ServeSettings settings(const std::filesystem::path& folder, bool with_token,
+                                     bool read_only) {
     web::ServeSettings settings;
+    settings.read_only = read_only;
     settings.folder = folder;
     settings.port = 0;
     settings.with_token = with_token;

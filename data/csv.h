@@ -6,7 +6,7 @@
 
 #include "data/round_fields.h"
 
-namespace zelko::cli {
+namespace zelko {
 
 // Comma-separated values as RFC 4180 has them: fields separated by commas, records by CRLF
 // (a lone LF is taken too), a field in double quotes may hold commas, quotes (doubled) and
@@ -47,4 +47,4 @@ std::string_view unguard_formula(std::string_view text);
 // guard (and quoted as csv_field does), a number.
 std::string csv_cell(const FieldValue& value);
 
-}  // namespace zelko::cli
+}  // namespace zelko

@@ -1,22 +1,20 @@
-#include "cli/round_import.h"
+#include "data/round_import.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
 
-#include "cli/csv.h"
-#include "cli/output.h"
 #include "data/calendar.h"
 #include "data/cp437.h"
+#include "data/csv.h"
 #include "data/data_files.h"
 #include "data/played_tee.h"
 #include "data/round_fields.h"
 #include "data/round_holes.h"
 
-namespace zelko::cli {
+namespace zelko {
 namespace {
 
 std::string lower_case(std::string_view text) {
@@ -81,6 +79,11 @@ std::string why_not_cp437(std::string_view text) {
     text.remove_prefix(used);
   }
   return {};
+}
+
+// "1 stroke", "3 strokes".
+std::string counted(long long count, std::string_view thing) {
+  return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
 bool all_digits(std::string_view text) {
@@ -536,7 +539,7 @@ std::vector<std::string> unmatched_course_notes(const std::vector<ImportedRound>
   }
   std::vector<std::string> notes;
   for (const auto& [name, count] : unmatched) {
-    std::string note = count_text(count, "round") + " at \"" + cp437_to_utf8(name) +
+    std::string note = counted(count, "round") + " at \"" + cp437_to_utf8(name) +
                        "\", which no configured course matches; imported as " +
                        (count == 1 ? "it is" : "they are");
     if (const int similar = similar_course(courses, name); similar > 0)
@@ -545,6 +548,23 @@ std::vector<std::string> unmatched_course_notes(const std::vector<ImportedRound>
     notes.push_back(std::move(note));
   }
   return notes;
+}
+
+std::string round_identity(const RoundRecord& record, const CourseTable& courses) {
+  std::string key(record.date_played.begin(), record.date_played.end());
+  const int course = course_of_round(courses, record.course_text());
+  if (course > 0) {
+    key += '\x01';
+    key += static_cast<char>(course);
+  } else {
+    key += '\x02';
+    key.append(record.course_name.begin(), record.course_name.end());
+  }
+  for (const std::int16_t score : record.holes) {
+    key += static_cast<char>(score & 0xFF);
+    key += static_cast<char>((score >> 8) & 0xFF);
+  }
+  return key;
 }
 
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
@@ -577,7 +597,7 @@ ImportCheck check_import(std::string_view csv, std::string_view file, const Cour
       for (std::size_t i = 1; i < text.records.size(); ++i) {
         const CsvRecord& row = text.records[i];
         if (row.fields.size() != header.fields.size()) {
-          error(row.line, count_text(static_cast<long long>(row.fields.size()), "field") +
+          error(row.line, counted(static_cast<long long>(row.fields.size()), "field") +
                               " where the header has " + std::to_string(header.fields.size()));
           continue;
         }
@@ -595,92 +615,4 @@ ImportCheck check_import(std::string_view csv, std::string_view file, const Cour
   return result;
 }
 
-namespace {
-
-// A JSON value as the CSV cell export would have written for it.
-std::optional<std::string> cell_of_json(const nlohmann::json& value) {
-  if (value.is_null()) return std::string{};
-  if (value.is_boolean()) return std::string(value.get<bool>() ? "yes" : "no");
-  if (value.is_string()) return csv_field(guard_formula(value.get<std::string>()));
-  if (value.is_number()) return value.dump();
-  return std::nullopt;
-}
-
-// The value of a field in a round's object: its key, in its group when it has one; null
-// when missing.
-const nlohmann::json& field_json(const nlohmann::json& round, const RoundField& field) {
-  static const nlohmann::json kNull;
-  const nlohmann::json* object = &round;
-  if (!field.json_group.empty()) {
-    const auto group = round.find(std::string(field.json_group));
-    if (group == round.end() || !group->is_object()) return kNull;
-    object = &*group;
-  }
-  const auto value = object->find(std::string(field.json_key));
-  return value == object->end() ? kNull : *value;
-}
-
-}  // namespace
-
-bool looks_like_json(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
-}
-
-std::optional<std::string> csv_of_round_json(std::string_view json, std::string& problem) {
-  const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
-  if (document.is_discarded()) {
-    problem = "it is not JSON";
-    return std::nullopt;
-  }
-  const nlohmann::json* rounds = &document;
-  if (document.is_object()) {
-    const auto list = document.find("rounds");
-    if (list == document.end()) {
-      problem = "it has no \"rounds\" list";
-      return std::nullopt;
-    }
-    rounds = &*list;
-  }
-  if (!rounds->is_array()) {
-    problem = "its \"rounds\" is not a list";
-    return std::nullopt;
-  }
-  std::string text;
-  for (const RoundField& field : kRoundFields)
-    for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole)
-      text += (text.empty() ? "" : ",") + csv_header(field, hole);
-  text += "\r\n";
-  std::size_t number = 0;
-  for (const nlohmann::json& round : *rounds) {
-    ++number;
-    if (!round.is_object()) {
-      problem = "round " + std::to_string(number) + " is not an object";
-      return std::nullopt;
-    }
-    bool first = true;
-    for (const RoundField& field : kRoundFields) {
-      const nlohmann::json& value = field_json(round, field);
-      for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole) {
-        const nlohmann::json& cell_value =
-            !field.per_hole ? value
-            : value.is_array() && value.size() == static_cast<std::size_t>(kHoles)
-                ? value[static_cast<std::size_t>(hole - 1)]
-                : value;
-        const std::optional<std::string> cell = cell_of_json(cell_value);
-        if (!cell) {
-          problem = "round " + std::to_string(number) + " has " + std::string(field.json_key) +
-                    " that is neither a text, a number, true, false nor null";
-          return std::nullopt;
-        }
-        text += (first ? "" : ",") + *cell;
-        first = false;
-      }
-    }
-    text += "\r\n";
-  }
-  return text;
-}
-
-}  // namespace zelko::cli
+}  // namespace zelko

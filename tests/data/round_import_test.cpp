@@ -1,15 +1,15 @@
-#include "cli/round_import.h"
+#include "data/round_import.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "cli/csv.h"
 #include "data/course_table.h"
+#include "data/csv.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/support/courses.h"
 
-namespace zelko::cli {
+namespace zelko {
 namespace {
 
 const std::string kHeader =
@@ -304,4 +304,4 @@ TEST(RoundImportTest, EveryDetailErrorIsNamedWithItsLine) {
 }
 
 }  // namespace
-}  // namespace zelko::cli
+}  // namespace zelko

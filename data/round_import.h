@@ -9,7 +9,7 @@
 #include "data/round_details.h"
 #include "data/round_record.h"
 
-namespace zelko::cli {
+namespace zelko {
 
 // One round read from an import file, ready to be appended to its year file.
 struct ImportedRound {
@@ -39,17 +39,12 @@ struct ImportCheck {
 // right, on a par 4 or 5); an empty cell is not recorded. Details that do not fit the
 // strokes of their hole (details_fit_strokes), and a detail of a nine not played, are errors.
 // `file` names the file in the error lines. When `errors` is not empty, `rounds` must not be used.
+// What makes two rounds the same round for the duplicate test of import and of the
+// dashboard's entry: date, course (the course of the folder it was played at by the one
+// course rule, else its name) and hole scores.
+std::string round_identity(const RoundRecord& record, const CourseTable& courses);
+
 ImportCheck check_import(std::string_view csv, std::string_view file, const CourseTable& courses,
                          const std::string& default_year);
 
-// Whether a text is a JSON document rather than CSV: its first character after blanks (and
-// a UTF-8 byte order mark) is { or [, which no CSV header of rounds begins with.
-bool looks_like_json(std::string_view text);
-
-// The rounds of a JSON document as export writes it ({"rounds": [...]}, or the list alone)
-// as the CSV text of the same columns, each round a row in the document's order (the first
-// round is line 2), so that one check reads both forms. nullopt, with `problem` set, for a
-// text that is no such document.
-std::optional<std::string> csv_of_round_json(std::string_view json, std::string& problem);
-
-}  // namespace zelko::cli
+}  // namespace zelko

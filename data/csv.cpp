@@ -1,6 +1,6 @@
-#include "cli/csv.h"
+#include "data/csv.h"
 
-namespace zelko::cli {
+namespace zelko {
 namespace {
 
 bool starts_formula(char c) {
@@ -155,4 +155,4 @@ std::string csv_cell(const FieldValue& value) {
   return "";
 }
 
-}  // namespace zelko::cli
+}  // namespace zelko
