@@ -29,6 +29,10 @@ fs::path year_config_path(const fs::path& folder) {
   return folder / kYearConfigName;
 }
 
+fs::path bad_year_config_path(const fs::path& folder) {
+  return folder / (std::string(kYearConfigName) + ".bad");
+}
+
 fs::path config_path(const fs::path& folder) {
   return folder / kConfigFileName;
 }

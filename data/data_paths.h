@@ -22,6 +22,8 @@ std::filesystem::path year_file_path(const std::filesystem::path& folder, std::s
 std::filesystem::path year_config_path(const std::filesystem::path& folder);
 // FOLDER/zelko.toml: the folder's configuration.
 std::filesystem::path config_path(const std::filesystem::path& folder);
+// YEAR.CFG.bad: the bytes of a YEAR.CFG without a year, kept before it is written anew.
+std::filesystem::path bad_year_config_path(const std::filesystem::path& folder);
 // FOLDER/LPT1.PRN: the printer's stream.
 std::filesystem::path printer_stream_path(const std::filesystem::path& folder);
 

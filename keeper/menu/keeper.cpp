@@ -34,7 +34,7 @@ void read_year_in_use(Keeper& keeper) {
   // YEAR.CFG is kept as YEAR.CFG.bad before it is overwritten.
   keeper.data.year_in_use = keeper.ui.clock.year_text();
   keeper.ui.recovery.attempt([&] {
-    keep_copy_of_file(keeper.data.year_config_path(), keeper.data.folder / "YEAR.CFG.bad");
+    keep_copy_of_file(keeper.data.year_config_path(), bad_year_config_path(keeper.data.folder));
   });
   keeper.ui.recovery.attempt(
       [&] { write_year_text(keeper.data.year_config_path(), keeper.data.year_in_use); });

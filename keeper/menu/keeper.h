@@ -10,6 +10,7 @@
 #include "data/config.h"
 #include "data/course_table.h"
 #include "data/data_files.h"
+#include "data/data_paths.h"
 #include "data/history_file.h"
 #include "data/round_details.h"
 #include "data/round_record.h"
@@ -52,8 +53,10 @@ struct KeeperData {
   const CourseTable& courses() const { return config.courses; }
   const std::string& owner_name() const { return config.golfer; }
 
-  std::filesystem::path year_config_path() const { return folder / "YEAR.CFG"; }
-  std::filesystem::path year_file_path() const { return folder / (year_in_use + ".GLF"); }
+  std::filesystem::path year_config_path() const { return zelko::year_config_path(folder); }
+  std::filesystem::path year_file_path() const {
+    return zelko::year_file_path(folder, year_in_use);
+  }
 };
 
 // The score keeper: its user interface and its data. The round being entered or shown is
