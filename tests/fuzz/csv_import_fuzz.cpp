@@ -39,7 +39,11 @@ void check_rounds(const zelko::ImportCheck& result, const zelko::CourseTable& co
   }
   for (const zelko::ImportedRound& round : result.rounds) {
     if (!zelko::is_four_digit_year(round.year)) std::abort();
-    if (zelko::find_course(courses, round.record.course_text()) == 0) std::abort();
+    // A round at a course that no configured course matches is imported as it is, and said
+    // so in a note.
+    if (zelko::find_course(courses, round.record.course_text()) == 0 &&
+        (!round.unmatched_course || result.notes.empty()))
+      std::abort();
     // Each hole of a nine played has a score; a nine not played is all 0.
     const zelko::HolesPlayed played = zelko::holes_played(round.record.holes);
     if (played == zelko::HolesPlayed::NoNine) std::abort();
