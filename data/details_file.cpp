@@ -138,19 +138,6 @@ std::string stray_bytes_in(const DetailsRecordBytes& bytes) {
   return {};
 }
 
-void write_synced_or_fail(int fd, const std::filesystem::path& path, const void* data,
-                          std::size_t size, off_t offset) {
-  switch (write_synced(fd, data, size, offset)) {
-    case WriteEnd::Synced:
-      return;
-    case WriteEnd::WriteFailed:
-    case WriteEnd::NoProgress:
-      throw_system_error(path, FileOperation::Write, errno);
-    case WriteEnd::SyncFailed:
-      throw_system_error(path, FileOperation::Sync, errno);
-  }
-}
-
 // Makes sure the open file has this format's header, writing it into a new file; refuses
 // a file that holds anything else.
 void ensure_header(int fd, const std::filesystem::path& path) {

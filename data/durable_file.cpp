@@ -22,10 +22,9 @@ void sync_folder_of(const std::filesystem::path& file) {
     throw_system_error(folder, FileOperation::Sync, errno);
 }
 
-void write_whole_file(const std::filesystem::path& path, std::string_view bytes) {
-  const UniqueFd file(open_file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK));
-  if (!file.is_open()) throw_system_error(path, FileOperation::Create, errno);
-  switch (write_synced(file.get(), bytes.data(), bytes.size(), 0)) {
+void write_synced_or_fail(int fd, const std::filesystem::path& path, const void* data,
+                          std::size_t size, off_t offset) {
+  switch (write_synced(fd, data, size, offset)) {
     case WriteEnd::Synced:
       return;
     case WriteEnd::WriteFailed:
@@ -34,6 +33,12 @@ void write_whole_file(const std::filesystem::path& path, std::string_view bytes)
     case WriteEnd::SyncFailed:
       throw_system_error(path, FileOperation::Sync, errno);
   }
+}
+
+void write_whole_file(const std::filesystem::path& path, std::string_view bytes) {
+  const UniqueFd file(open_file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK));
+  if (!file.is_open()) throw_system_error(path, FileOperation::Create, errno);
+  write_synced_or_fail(file.get(), path, bytes.data(), bytes.size(), 0);
 }
 
 void replace_whole_file(const std::filesystem::path& path, std::string_view bytes) {

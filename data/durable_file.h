@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -10,6 +13,11 @@ namespace zelko {
 // Makes the entries of the folder holding `file` (a file made, renamed or removed) last
 // through a crash. Throws DataFileError.
 void sync_folder_of(const std::filesystem::path& file);
+
+// Writes `size` bytes at `offset` of the open file `fd` (the file at `path`) and syncs them.
+// Throws DataFileError naming the write or the sync that failed.
+void write_synced_or_fail(int fd, const std::filesystem::path& path, const void* data,
+                          std::size_t size, off_t offset);
 
 // Writes `bytes` as the whole file at `path` (made or emptied first), synced. Throws
 // DataFileError.

@@ -50,19 +50,6 @@ off_t side_record_offset(long n) {
                             static_cast<std::size_t>(n - 1) * kDetailsRecordSize);
 }
 
-void write_or_fail(int fd, const std::filesystem::path& path, const void* data, std::size_t size,
-                   off_t offset) {
-  switch (write_synced(fd, data, size, offset)) {
-    case WriteEnd::Synced:
-      return;
-    case WriteEnd::WriteFailed:
-    case WriteEnd::NoProgress:
-      throw_system_error(path, FileOperation::Write, errno);
-    case WriteEnd::SyncFailed:
-      throw_system_error(path, FileOperation::Sync, errno);
-  }
-}
-
 // The side file's length, -1 when there is none.
 std::int64_t side_length(const std::filesystem::path& path) {
   struct stat info {};
@@ -110,9 +97,9 @@ void apply_side(const std::filesystem::path& path, long n, SideChange::Kind kind
       // A new side file is given its header with the record.
       if (side_length(path) < static_cast<std::int64_t>(kDetailsHeaderSize)) {
         const DetailsHeaderBytes header = details_header();
-        write_or_fail(file.get(), path, header.data(), header.size(), 0);
+        write_synced_or_fail(file.get(), path, header.data(), header.size(), 0);
       }
-      write_or_fail(file.get(), path, record.data(), record.size(), side_record_offset(n));
+      write_synced_or_fail(file.get(), path, record.data(), record.size(), side_record_offset(n));
       if (!existed) sync_folder_of(path);
       return;
     }
@@ -131,7 +118,7 @@ void make_change(const std::filesystem::path& year_file, const MarkerBytes& mark
   {
     const UniqueFd file(open_file(year_file, O_RDWR | O_NONBLOCK));
     if (!file.is_open()) throw_system_error(year_file, FileOperation::Open, errno);
-    write_or_fail(
+    write_synced_or_fail(
         file.get(), year_file, marker.data() + kHistoryRecordSize, RoundRecord::kSize,
         static_cast<off_t>(static_cast<std::size_t>(change->round - 1) * RoundRecord::kSize));
   }
