@@ -137,6 +137,21 @@ void print_rounds_apart(PrinterPort& printer, const YearTotals& totals) {
   printer.lp_line();
 }
 
+// The best score double-struck, then the worst, of the year's totals or of its 18-hole
+// rounds alone.
+template <typename Figures>
+void print_best_and_worst(PrinterPort& printer, const Figures& figures) {
+  printer.lp_escape(escape::kDoubleStrikeOn);
+  print_round_highlight(printer, "Your best score was a ", figures.best_score, figures.best_date,
+                        figures.best_course);
+  printer.lp_line();
+  printer.lp_escape(escape::kDoubleStrikeOff);
+  printer.lp_line();
+  print_round_highlight(printer, "Your worst score was a ", figures.worst_score, figures.worst_date,
+                        figures.worst_course);
+  printer.lp_empty_lines(2);
+}
+
 void print_eighteen_hole_highlights(PrinterPort& printer, const RoundFigures& rounds) {
   if (rounds.rounds == 0) {
     printer.lp_tab(15);
@@ -144,27 +159,11 @@ void print_eighteen_hole_highlights(PrinterPort& printer, const RoundFigures& ro
     printer.lp_empty_lines(13);
     return;
   }
-  printer.lp_escape(escape::kDoubleStrikeOn);
-  print_round_highlight(printer, "Your best score was a ", rounds.best_score, rounds.best_date,
-                        rounds.best_course);
-  printer.lp_line();
-  printer.lp_escape(escape::kDoubleStrikeOff);
-  printer.lp_line();
-  print_round_highlight(printer, "Your worst score was a ", rounds.worst_score, rounds.worst_date,
-                        rounds.worst_course);
-  printer.lp_empty_lines(2);
+  print_best_and_worst(printer, rounds);
 }
 
 void print_highlights(PrinterPort& printer, const YearTotals& totals) {
-  printer.lp_escape(escape::kDoubleStrikeOn);
-  print_round_highlight(printer, "Your best score was a ", totals.best_score, totals.best_date,
-                        totals.best_course);
-  printer.lp_line();
-  printer.lp_escape(escape::kDoubleStrikeOff);
-  printer.lp_line();
-  print_round_highlight(printer, "Your worst score was a ", totals.worst_score, totals.worst_date,
-                        totals.worst_course);
-  printer.lp_empty_lines(2);
+  print_best_and_worst(printer, totals);
 }
 
 void print_course_selection(Keeper& keeper, const YearTotals& totals) {
