@@ -122,15 +122,19 @@ bool fairway_typed(const std::string& typed, std::optional<Fairway>& fairway) {
   }
 }
 
-// Stores what was typed for the hole; false when it is no value of the detail.
+// Stores what was typed for the hole; false when it is no value of the detail, or when the
+// hole's details would then hold more than its strokes.
 bool take_typed(Detail detail, const std::string& typed, int strokes, HoleDetails& hole) {
   if (detail == Detail::Fairways) return fairway_typed(typed, hole.fairway);
   HoleCount count;
   if (!count_typed(typed, detail, strokes, count)) return false;
-  if (detail == Detail::Putts) hole.putts = count;
-  if (detail == Detail::Penalties) hole.penalties = count;
-  if (detail == Detail::Bunkers) hole.bunkers = count;
-  if (detail == Detail::FirstPutt) hole.first_putt = count;
+  HoleDetails taken = hole;
+  if (detail == Detail::Putts) taken.putts = count;
+  if (detail == Detail::Penalties) taken.penalties = count;
+  if (detail == Detail::Bunkers) taken.bunkers = count;
+  if (detail == Detail::FirstPutt) taken.first_putt = count;
+  if (!details_fit_strokes(taken, strokes)) return false;
+  hole = taken;
   return true;
 }
 

@@ -323,5 +323,26 @@ TEST(TeeShownTest, TheEntryHeaderNamesTheTee) {
   EXPECT_TRUE(h.colours(2, 1, 12, 15, 4));
 }
 
+// A hole's details fit within its strokes with one stroke to reach the green: on a hole of
+// 4 strokes with 2 putts, 2 penalty strokes (2 + 2 + 1 = 5) ring the bell and keep the hole;
+// 1 is taken.
+TEST(DetailRowsTest, DetailsBeyondTheStrokesOfTheHoleAreRefused) {
+  Harness h;
+  h.use_config_text("golfer = \"Pat\"\ndetails = [\"putts\", \"penalties\"]\n\n" +
+                    testing::heron_lake_with_tees_toml());
+  h.use_year("1991");
+  h.keys("\r12" + nine_of("4") + entries(std::vector<std::string>(9, "2")) + entries({"2", "1"}) +
+         entries(std::vector<std::string>(8, "")) + "n" + nine_of("5") +
+         entries(std::vector<std::string>(18, "")) + "n" + "er");
+  enter_scores(h.keeper);
+
+  EXPECT_EQ(h.console.beeps(), 1);
+  EXPECT_FALSE(h.console.has_keys());
+  const RoundDetails saved = saved_details(h, 1);
+  EXPECT_EQ(saved.hole(1).putts, count(2));
+  EXPECT_EQ(saved.hole(1).penalties, count(1));
+  EXPECT_EQ(saved.hole(2).penalties, std::nullopt);
+}
+
 }  // namespace
 }  // namespace zelko
