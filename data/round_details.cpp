@@ -1,5 +1,7 @@
 #include "data/round_details.h"
 
+#include "data/round_text.h"
+
 namespace zelko {
 namespace {
 
@@ -107,8 +109,7 @@ int strokes_taken(const HoleDetails& hole) {
 // "no putts", "1 penalty stroke", "2 bunker shots".
 std::string counted(HoleCount count, const char* one, const char* many) {
   const int n = count.value_or(0);
-  if (n == 0) return std::string("no ") + many;
-  return std::to_string(n) + " " + (n == 1 ? one : many);
+  return n == 0 ? std::string("no ") + many : count_text(n, one, many);
 }
 
 }  // namespace

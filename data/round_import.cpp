@@ -13,6 +13,7 @@
 #include "data/played_tee.h"
 #include "data/round_fields.h"
 #include "data/round_holes.h"
+#include "data/round_text.h"
 
 namespace zelko {
 namespace {
@@ -79,11 +80,6 @@ std::string why_not_cp437(std::string_view text) {
     text.remove_prefix(used);
   }
   return {};
-}
-
-// "1 stroke", "3 strokes".
-std::string counted(long long count, std::string_view thing) {
-  return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
 bool all_digits(std::string_view text) {
@@ -539,7 +535,7 @@ std::vector<std::string> unmatched_course_notes(const std::vector<ImportedRound>
   }
   std::vector<std::string> notes;
   for (const auto& [name, count] : unmatched) {
-    std::string note = counted(count, "round") + " at \"" + cp437_to_utf8(name) +
+    std::string note = count_text(count, "round") + " at \"" + cp437_to_utf8(name) +
                        "\", which no configured course matches; imported as " +
                        (count == 1 ? "it is" : "they are");
     if (const int similar = similar_course(courses, name); similar > 0)
@@ -597,7 +593,7 @@ ImportCheck check_import(std::string_view csv, std::string_view file, const Cour
       for (std::size_t i = 1; i < text.records.size(); ++i) {
         const CsvRecord& row = text.records[i];
         if (row.fields.size() != header.fields.size()) {
-          error(row.line, counted(static_cast<long long>(row.fields.size()), "field") +
+          error(row.line, count_text(static_cast<long long>(row.fields.size()), "field") +
                               " where the header has " + std::to_string(header.fields.size()));
           continue;
         }

@@ -31,4 +31,11 @@ bool held_a_round(const RoundRecord& record) {
                      [](char c) { return c != ' ' && c != '\0'; });
 }
 
+std::string count_text(long long count, std::string_view one, std::string_view many) {
+  std::string text = std::to_string(count) + " ";
+  if (count == 1) return text.append(one);
+  if (!many.empty()) return text.append(many);
+  return text.append(one) + "s";
+}
+
 }  // namespace zelko

@@ -71,13 +71,6 @@ long over_of(const DetailFigure& figure) {
 
 }  // namespace
 
-std::string count_text(long long count, std::string_view one, std::string_view many) {
-  std::string text = std::to_string(count) + " ";
-  if (count == 1) return text.append(one);
-  if (!many.empty()) return text.append(many);
-  return text.append(one) + "s";
-}
-
 std::string figure_text(const DetailFigure& figure) {
   if (const auto* share = std::get_if<stats::Share>(&figure)) {
     const std::optional<long long> tenths = share->percent_tenths();

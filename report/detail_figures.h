@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "data/round_text.h"
 #include "stats/detail_stats.h"
 
 // The hole-detail figures, declared once: what each is called, its JSON key and page name,
@@ -15,8 +16,7 @@ namespace zelko::report {
 // A figure of the hole details: an average, or a share of holes.
 using DetailFigure = std::variant<stats::Average, stats::Share>;
 
-// "3 rounds", "1 round"; `many` where the plural is not `one` with an s.
-std::string count_text(long long count, std::string_view one, std::string_view many = {});
+using zelko::count_text;
 
 // The figure as text: an average to hundredths ("1.85"), a share as a percentage to tenths
 // ("59.1%"), "-" for none.
