@@ -437,7 +437,7 @@ std::string report_text(const report::HandicapReport& report) {
 
 Outcome run_handicap(const HandicapOptions& options, const CommandContext& context) {
   const report::HandicapReport report = report::build_handicap_report(
-      report::load_folder(context.folder), options.nine_hole == kCombineRule
+      report::load_folder(context.folder, report::YearsKept::None), options.nine_hole == kCombineRule
                                                ? stats::NineHoleRule::Combine
                                                : stats::NineHoleRule::Expected);
   ChunkedOutput out(context);

@@ -282,7 +282,7 @@ std::string bests_text(const report::SeasonReport& report,
 }
 
 Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
-  const report::LoadedFolder folder = report::load_folder(context.folder);
+  const report::LoadedFolder folder = report::load_folder(context.folder, report::YearsKept::None);
   const Config& config = folder.config();
   const std::vector<std::string> years = chosen_years(context.folder, options.years);
   std::optional<int> course;

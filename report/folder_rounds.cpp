@@ -96,30 +96,32 @@ void take_tee_and_conditions(stats::PlayedRound& round, const RoundDetails& deta
 
 }  // namespace
 
+void each_played_round(const LoadedFolder& folder, const std::vector<std::string>& years,
+                       const PlayedRoundVisit& visit) {
+  RoundCourses courses(folder.config().courses);
+  std::string last_year;  // a year read one at a time may take the place of the one before
+  int year_number = 0;
+  folder.each_record(years, [&](const LoadedYear& year, std::size_t i, const RoundDetails* found) {
+    const RoundRecord& record = year.records[i];
+    if (!record.holds_round()) return;
+    if (year.year != last_year) {
+      last_year = year.year;
+      year_number = std::stoi(year.year);
+    }
+    stats::PlayedRound round = played_round(record, year_number, courses);
+    if (found) take_tee_and_conditions(round, *found);
+    visit(round, found);
+  });
+}
+
 std::vector<stats::PlayedRound> played_rounds(const LoadedFolder& folder,
                                               const std::vector<std::string>& years,
                                               const DetailsSink& details) {
-  std::vector<const LoadedYear*> loaded;
-  std::size_t records = 0;
-  for (const std::string& year : years) {
-    loaded.push_back(&folder.year(year));
-    records += loaded.back()->records.size();
-  }
   std::vector<stats::PlayedRound> rounds;
-  rounds.reserve(records);  // room for every round at once: many seasons are held together
-  RoundCourses courses(folder.config().courses);
-  for (const LoadedYear* year : loaded) {
-    const int year_number = std::stoi(year->year);
-    for (std::size_t i = 0; i < year->records.size(); ++i) {
-      const RoundRecord& record = year->records[i];
-      if (!record.holds_round()) continue;
-      rounds.push_back(played_round(record, year_number, courses));
-      const RoundDetails* found = year->details_of(i);
-      if (!found) continue;
-      take_tee_and_conditions(rounds.back(), *found);
-      if (details) details(rounds.back(), *found);
-    }
-  }
+  each_played_round(folder, years, [&](const stats::PlayedRound& round, const RoundDetails* found) {
+    rounds.push_back(round);
+    if (found && details) details(rounds.back(), *found);
+  });
   return rounds;
 }
 

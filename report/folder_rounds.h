@@ -30,6 +30,12 @@ std::vector<stats::PlayedRound> played_rounds(const LoadedFolder& folder,
                                               const std::vector<std::string>& years,
                                               const DetailsSink& details = {});
 
+// Given each undeleted round of the years as played_rounds gives it, with its details when
+// the side file holds them (valid during the call only).
+using PlayedRoundVisit = std::function<void(const stats::PlayedRound&, const RoundDetails*)>;
+void each_played_round(const LoadedFolder& folder, const std::vector<std::string>& years,
+                       const PlayedRoundVisit& visit);
+
 // A round in the form of the round's fields (texts as UTF-8), and its short JSON form, which
 // the reports give every round they name.
 RoundEntry round_entry(const stats::PlayedRound& round);

@@ -41,8 +41,9 @@ const RoundDetails* LoadedYear::details_of(std::size_t i) const {
   return found != details_.end() && found->first == i ? &found->second : nullptr;
 }
 
-LoadedFolder::LoadedFolder(fs::path folder)
+LoadedFolder::LoadedFolder(fs::path folder, YearsKept kept)
     : folder_(std::move(folder)),
+      kept_(kept),
       opened_(folder_files_seen(folder_)),
       config_(load_config(folder_)) {}
 
@@ -60,9 +61,7 @@ const std::vector<std::string>& LoadedFolder::years() const {
   return *years_;
 }
 
-const LoadedYear& LoadedFolder::year(const std::string& year) const {
-  const auto found = loaded_.find(year);
-  if (found != loaded_.end()) return *found->second;
+std::unique_ptr<LoadedYear> LoadedFolder::read_records(const std::string& year) const {
   const fs::path year_file = year_file_path(folder_, year);
   const fs::path side_file = details_path_beside(year_file);
   see(year_file);
@@ -71,13 +70,41 @@ const LoadedYear& LoadedFolder::year(const std::string& year) const {
   loaded->year = year;
   loaded->records = YearFile::open_to_read(year_file).scan().records;
   loaded->side_file_name = side_file.filename().string();
-  const DetailsReader reader(side_file);
+  return loaded;
+}
+
+const LoadedYear& LoadedFolder::year(const std::string& year) const {
+  const auto found = loaded_.find(year);
+  if (found != loaded_.end()) return *found->second;
+  std::unique_ptr<LoadedYear> loaded = read_records(year);
+  const DetailsReader reader(details_path_beside(year_file_path(folder_, year)));
   loaded->side_file_problem = reader.file_problem();
   if (reader.exists())
     reader.each_lookup(loaded->records, [&](std::size_t at, const DetailsLookup& lookup) {
       if (lookup.details) loaded->details_.emplace_back(at, *lookup.details);
     });
   return *loaded_.emplace(year, std::move(loaded)).first->second;
+}
+
+void LoadedFolder::each_record(const std::vector<std::string>& years,
+                               const RecordVisit& visit) const {
+  for (const std::string& name : years) {
+    if (kept_ == YearsKept::All || loaded_.count(name) != 0) {
+      const LoadedYear& kept = year(name);
+      for (std::size_t i = 0; i < kept.records.size(); ++i) visit(kept, i, kept.details_of(i));
+      continue;
+    }
+    const std::unique_ptr<LoadedYear> loaded = read_records(name);
+    const DetailsReader reader(details_path_beside(year_file_path(folder_, name)));
+    loaded->side_file_problem = reader.file_problem();
+    if (!reader.exists()) {
+      for (std::size_t i = 0; i < loaded->records.size(); ++i) visit(*loaded, i, nullptr);
+      continue;
+    }
+    reader.each_lookup(loaded->records, [&](std::size_t at, const DetailsLookup& lookup) {
+      visit(*loaded, at, lookup.details ? &*lookup.details : nullptr);
+    });
+  }
 }
 
 LoadedRecord LoadedFolder::record(const std::string& year, long n) const {

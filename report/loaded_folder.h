@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,19 +57,34 @@ struct LoadedRecord {
   DetailsLookup details;
 };
 
+// Whether the years read stay in memory: the dashboard builds a page from several reports
+// of one load; the command line reads each year once and lets it go, so that many seasons
+// are never held at once.
+enum class YearsKept : std::uint8_t { All, None };
+
+// Given each record of a year with its details (fingerprint checked) when the side file
+// holds them; the details are only valid during the call.
+using RecordVisit =
+    std::function<void(const LoadedYear& year, std::size_t i, const RoundDetails* details)>;
+
 class LoadedFolder {
  public:
   // The folder with the configuration of its zelko.toml (a ConfigError when it cannot be
   // used), or with one already loaded.
-  explicit LoadedFolder(std::filesystem::path folder);
+  explicit LoadedFolder(std::filesystem::path folder, YearsKept kept = YearsKept::All);
   LoadedFolder(std::filesystem::path folder, Config config);
 
   const std::filesystem::path& path() const { return folder_; }
   const Config& config() const { return config_; }
   // Every year with a file NNNN.GLF in the folder, ascending; listed once.
   const std::vector<std::string>& years() const;
-  // The year's records and details, read once; a missing year file is a Missing fault.
+  // The year's records and details, read once and kept; a missing year file is a Missing
+  // fault.
   const LoadedYear& year(const std::string& year) const;
+  // Every record of the years in year and file order: from the years kept, or with
+  // YearsKept::None read one year at a time, its details decoded one record at a time, and
+  // let go after it (a year already kept is taken as it is).
+  void each_record(const std::vector<std::string>& years, const RecordVisit& visit) const;
   // Record n (from 1) of the year's file and its details record, without reading the rest.
   // A record beyond the file's is a DataFileError of the fault NoSuchRecord.
   LoadedRecord record(const std::string& year, long n) const;
@@ -79,16 +95,20 @@ class LoadedFolder {
 
  private:
   void see(const std::filesystem::path& file) const;
+  // The year's records, its files seen; the side file's problem and name set.
+  std::unique_ptr<LoadedYear> read_records(const std::string& year) const;
 
   std::filesystem::path folder_;
+  YearsKept kept_ = YearsKept::All;
   mutable std::vector<FileSeen> opened_;  // first, so the configuration is seen before it is read
   Config config_;
   mutable std::optional<std::vector<std::string>> years_;
   mutable std::map<std::string, std::unique_ptr<LoadedYear>> loaded_;
 };
 
-inline LoadedFolder load_folder(const std::filesystem::path& folder) {
-  return LoadedFolder(folder);
+inline LoadedFolder load_folder(const std::filesystem::path& folder,
+                                YearsKept kept = YearsKept::All) {
+  return LoadedFolder(folder, kept);
 }
 
 }  // namespace zelko::report

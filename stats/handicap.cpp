@@ -73,51 +73,34 @@ std::optional<Exclusion> nine_reason_before_replay(const PlayedRound& round,
   return std::nullopt;
 }
 
-// The first reason a round cannot count before the replay; the stroke index is only
-// needed once there is an index, which the replay knows.
-std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const RatedCourse* course) {
-  if (!play_day(round.date.view())) return Exclusion::DateNotMmDdYyyy;
-  const HolesPlayed played = holes_played(round.holes);
-  if (is_nine_hole_round(played)) return nine_reason_before_replay(round, course, played);
-  if (!course) return Exclusion::CourseNotConfigured;
-  if (!round.has_stored_rating() && !course->has_tee(round.tee)) return Exclusion::TeeNotConfigured;
-  if (!rating_of_round(*course, round)) return Exclusion::NoRatingAndSlope;
-  if (!every_hole_played(round)) return Exclusion::HoleNotPlayed;
-  return std::nullopt;
-}
-
 // The low index of each new round, found in one pass: the window of days only moves
 // forward, and it keeps the rising lows of its rounds, oldest first.
 class LowIndexWindow {
  public:
-  // For the round just added, scored.back(), from the rounds before it.
-  std::optional<LowIndex> low_for(const std::vector<ScoredRound>& scored) {
-    if (scored.size() < 2) return std::nullopt;
-    const std::size_t previous = scored.size() - 2;
-    while (added_ <= previous) add(scored, added_++);
-    const std::int32_t last_day = scored[previous].day;
+  // For a new round, from the day of the scored round before it.
+  std::optional<LowIndex> low_for(std::int32_t last_day) {
     const std::int32_t first_day = last_day - kLowIndexDays;
-    while (!lows_.empty() && scored[lows_.front()].day < first_day) lows_.pop_front();
+    while (!lows_.empty() && lows_.front().day < first_day) lows_.pop_front();
     if (lows_.empty()) return std::nullopt;
-    const std::size_t at = lows_.front();
-    return LowIndex{*scored[at].index_after_tenths, at, first_day, last_day};
+    return LowIndex{lows_.front().index_tenths, lows_.front().position, first_day, last_day};
+  }
+
+  // Each scored round in turn, once its index after it is known.
+  void add(std::size_t position, const ScoredRound& scored) {
+    if (!scored.index_after_tenths) return;
+    const int index = *scored.index_after_tenths;
+    while (!lows_.empty() && lows_.back().index_tenths >= index) lows_.pop_back();
+    lows_.push_back({position, scored.day, index});
   }
 
  private:
-  void add(const std::vector<ScoredRound>& scored, std::size_t at) {
-    const std::optional<std::int16_t>& index = scored[at].index_after_tenths;
-    if (!index) return;
-    while (!lows_.empty() && *scored[lows_.back()].index_after_tenths >= *index) lows_.pop_back();
-    lows_.push_back(at);
-  }
-
-  std::size_t added_ = 0;
-  std::deque<std::size_t> lows_;  // rounds of rising indexes in the window, oldest first
+  struct Low {
+    std::size_t position;
+    std::int32_t day;
+    int index_tenths;
+  };
+  std::deque<Low> lows_;  // rounds of rising indexes in the window, oldest first
 };
-
-std::size_t record_start(const std::vector<ScoredRound>& scored) {
-  return scored.size() > kRecordSize ? scored.size() - kRecordSize : 0;
-}
 
 // The index of a record of `count` differentials (at most 20) in rising order: the average
 // of the lowest the count table uses, with its adjustment, to the nearest tenth.
@@ -132,22 +115,7 @@ std::optional<int> index_of_sorted(const int* rising, std::size_t count) {
 // rounds come and go, so each new index costs a few steps rather than a sort.
 class SortedRecord {
  public:
-  // After scored.back() has been added; `reduced` when an exceptional score has just
-  // changed every differential of the record.
-  void update(const std::vector<ScoredRound>& scored, bool reduced) {
-    const std::size_t start = record_start(scored);
-    if (reduced) {
-      size_ = 0;
-      for (std::size_t i = start; i < scored.size(); ++i) insert(scored[i].counting_tenths());
-      return;
-    }
-    if (start > 0) remove(scored[start - 1].counting_tenths());
-    insert(scored.back().counting_tenths());
-  }
-
-  std::optional<int> index() const { return index_of_sorted(values_.data(), size_); }
-
- private:
+  void clear() { size_ = 0; }
   void insert(int value) {
     const auto end = values_.begin() + static_cast<std::ptrdiff_t>(size_);
     const auto at = std::upper_bound(values_.begin(), end, value);
@@ -162,14 +130,12 @@ class SortedRecord {
     --size_;
   }
 
+  std::optional<int> index() const { return index_of_sorted(values_.data(), size_); }
+
+ private:
   std::array<int, kRecordSize + 1> values_{};
   std::size_t size_ = 0;
 };
-
-void take_exceptional_reduction(std::vector<ScoredRound>& scored, int reduction) {
-  for (std::size_t i = record_start(scored); i < scored.size(); ++i)
-    scored[i].reduction_tenths = static_cast<std::int16_t>(scored[i].reduction_tenths + reduction);
-}
 
 // The strokes a round received on each hole at a course handicap (a nine's for a nine).
 std::optional<std::array<int, kHoles>> strokes_on(const PlayedRound& round,
@@ -294,6 +260,10 @@ ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   return scored;
 }
 
+std::size_t record_start(const std::vector<ScoredRound>& scored) {
+  return scored.size() > kRecordSize ? scored.size() - kRecordSize : 0;
+}
+
 // Marks the differentials the present index is the average of: the lowest of the record,
 // the older one of equal values first.
 void mark_counted(std::vector<ScoredRound>& scored) {
@@ -326,6 +296,19 @@ std::vector<Candidate> rounds_that_may_count(const std::vector<PlayedRound>& rou
 }
 
 }  // namespace
+
+// The first reason a round cannot count before the replay; the stroke index is only
+// needed once there is an index, which the replay knows.
+std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const RatedCourse* course) {
+  if (!play_day(round.date.view())) return Exclusion::DateNotMmDdYyyy;
+  const HolesPlayed played = holes_played(round.holes);
+  if (is_nine_hole_round(played)) return nine_reason_before_replay(round, course, played);
+  if (!course) return Exclusion::CourseNotConfigured;
+  if (!round.has_stored_rating() && !course->has_tee(round.tee)) return Exclusion::TeeNotConfigured;
+  if (!rating_of_round(*course, round)) return Exclusion::NoRatingAndSlope;
+  if (!every_hole_played(round)) return Exclusion::HoleNotPlayed;
+  return std::nullopt;
+}
 
 int score_differential_tenths(int adjusted_gross, int rating_tenths, int slope,
                               int conditions_tenths) {
@@ -560,47 +543,75 @@ std::string exclusion_text(Exclusion reason) {
   return "";
 }
 
-HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
-                                   const std::vector<RatedCourse>& courses,
-                                   NineHoleRule nine_hole_rule) {
-  HandicapEstimate estimate;
-  const std::vector<Candidate> candidates =
-      rounds_that_may_count(rounds, courses, estimate.excluded);
-  std::vector<ScoredRound>& scored = estimate.scored;
-  scored.reserve(candidates.size());
+// A scored round of the record, with the copies of its rounds when the replay keeps them.
+struct RecordEntry {
+  ScoredRound scored;
+  PlayedRound round;
+  PlayedRound first_nine;
+};
+
+struct HandicapReplay::State {
+  NineHoleRule rule;
+  Events events;
+  bool copies;
+  std::size_t added = 0;                 // rounds given so far
+  std::size_t settled = 0;               // scored rounds out of the record
+  std::deque<RecordEntry> recent;        // the record, and a round just out of it
   LowIndexWindow window;
   SortedRecord record;
   std::optional<int> index;
   std::optional<NineScore> waiting_nine;  // the older rule's first nine of the next pair
-  for (const Candidate& candidate : candidates) {
-    if (index && !candidate.course->stroke_index) {
-      estimate.excluded.push_back({candidate.round, Exclusion::NoStrokeIndex});
-      continue;
-    }
-    if (!is_nine_hole_round(candidate.played)) {
-      scored.push_back(score_round(candidate, index));
-    } else if (nine_hole_rule == NineHoleRule::Expected) {
-      if (!index) {
-        estimate.excluded.push_back({candidate.round, Exclusion::NoExpectedScore});
-        continue;
+  PlayedRound waiting_copy;
+  std::size_t waiting_round = 0;
+  HandicapEstimate estimate;  // the figures of the index so far
+
+  std::size_t scored_count() const { return settled + recent.size(); }
+  std::size_t record_begin() const {
+    return recent.size() > kRecordSize ? recent.size() - kRecordSize : 0;
+  }
+
+  void exclude(std::size_t round, Exclusion reason) const {
+    if (events.excluded) events.excluded(round, reason);
+  }
+
+  // Holds the scored round at the end of the record, with copies of its rounds.
+  ScoredRound& hold(const ScoredRound& scored) {
+    RecordEntry& entry = recent.emplace_back();
+    entry.scored = scored;
+    if (copies) {
+      entry.round = *scored.round;
+      entry.scored.round = &entry.round;
+      if (scored.first_nine) {
+        entry.first_nine = *scored.first_nine;
+        entry.scored.first_nine = &entry.first_nine;
       }
-      scored.push_back(score_nine_and_expected(candidate, *index));
-    } else if (!waiting_nine) {
-      waiting_nine = score_nine(candidate, index);
-      continue;
-    } else {
-      scored.push_back(score_two_nines(*waiting_nine, candidate, index));
-      waiting_nine.reset();
     }
-    ScoredRound& round = scored.back();
+    return entry.scored;
+  }
+
+  // The record after a new round: an exceptional score reduces each of its differentials.
+  void take_into_record(ScoredRound& round) {
     const int reduction =
         round.hundredths_below ? exceptional_reduction_tenths(*round.hundredths_below) : 0;
     round.exceptional_tenths = static_cast<std::int16_t>(reduction);
-    if (reduction != 0) take_exceptional_reduction(scored, reduction);
-    record.update(scored, reduction != 0);
+    const std::size_t begin = record_begin();
+    if (reduction != 0) {
+      record.clear();
+      for (std::size_t i = begin; i < recent.size(); ++i) {
+        ScoredRound& held = recent[i].scored;
+        held.reduction_tenths = static_cast<std::int16_t>(held.reduction_tenths + reduction);
+        record.insert(held.counting_tenths());
+      }
+      return;
+    }
+    if (begin > 0) record.remove(recent[begin - 1].scored.counting_tenths());
+    record.insert(round.counting_tenths());
+  }
+
+  void take_index(ScoredRound& round) {
     if (const std::optional<int> calculated = record.index()) {
       std::optional<LowIndex> low;
-      if (scored.size() >= kRecordSize) low = window.low_for(scored);
+      if (scored_count() >= kRecordSize) low = window.low_for(recent[recent.size() - 2].scored.day);
       estimate.low_index = low;
       estimate.calculated_tenths = calculated;
       estimate.capped =
@@ -610,16 +621,103 @@ HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
     }
     if (index) round.index_after_tenths = static_cast<std::int16_t>(*index);
   }
-  if (waiting_nine) estimate.excluded.push_back({waiting_nine->round, Exclusion::NineNotCombined});
-  estimate.index_tenths = index;
-  mark_counted(scored);
+
+  void scored(ScoredRound& round) {
+    take_into_record(round);
+    take_index(round);
+    const std::size_t position = scored_count() - 1;
+    if (events.scored) events.scored(round, position);
+    window.add(position, round);
+    if (recent.size() > kRecordSize) {
+      if (events.settled) events.settled(recent.front().scored, settled);
+      recent.pop_front();
+      ++settled;
+    }
+  }
+};
+
+HandicapReplay::HandicapReplay(NineHoleRule rule, Events events, bool copies)
+    : state_(std::make_unique<State>()) {
+  state_->rule = rule;
+  state_->events = std::move(events);
+  state_->copies = copies;
+}
+
+HandicapReplay::~HandicapReplay() = default;
+
+void HandicapReplay::add(const PlayedRound& round, const RatedCourse& course, long day) {
+  State& state = *state_;
+  const std::size_t number = state.added++;
+  const std::optional<int>& index = state.index;
+  if (index && !course.stroke_index) return state.exclude(number, Exclusion::NoStrokeIndex);
+  const Candidate candidate{day, &round, &course, holes_played(round.holes)};
+  if (!is_nine_hole_round(candidate.played))
+    return state.scored(state.hold(score_round(candidate, index)));
+  if (state.rule == NineHoleRule::Expected) {
+    if (!index) return state.exclude(number, Exclusion::NoExpectedScore);
+    return state.scored(state.hold(score_nine_and_expected(candidate, *index)));
+  }
+  if (!state.waiting_nine) {
+    state.waiting_nine = score_nine(candidate, index);
+    state.waiting_round = number;
+    if (state.copies) {
+      state.waiting_copy = round;
+      state.waiting_nine->round = &state.waiting_copy;
+    }
+    return;
+  }
+  const ScoredRound pair = score_two_nines(*state.waiting_nine, candidate, index);
+  ScoredRound& held = state.hold(pair);
+  state.waiting_nine.reset();
+  state.scored(held);
+}
+
+HandicapEstimate HandicapReplay::finish() {
+  State& state = *state_;
+  if (state.waiting_nine) state.exclude(state.waiting_round, Exclusion::NineNotCombined);
+  HandicapEstimate estimate = state.estimate;
+  estimate.index_tenths = state.index;
+  estimate.scored_before = state.settled;
+  for (const RecordEntry& entry : state.recent) estimate.scored.push_back(entry.scored);
+  mark_counted(estimate.scored);
+  return estimate;
+}
+
+HandicapEstimate estimate_handicap(const std::vector<PlayedRound>& rounds,
+                                   const std::vector<RatedCourse>& courses,
+                                   NineHoleRule nine_hole_rule) {
+  std::vector<ExcludedRound> excluded;
+  const std::vector<Candidate> candidates = rounds_that_may_count(rounds, courses, excluded);
+  std::vector<ScoredRound> scored;
+  scored.reserve(candidates.size());
+  HandicapReplay replay(nine_hole_rule,
+                        {[&](std::size_t round, Exclusion reason) {
+                           excluded.push_back({candidates[round].round, reason});
+                         },
+                         {},
+                         [&](const ScoredRound& round, std::size_t) { scored.push_back(round); }},
+                        false);
+  for (const Candidate& candidate : candidates)
+    replay.add(*candidate.round, *candidate.course, candidate.day);
+  HandicapEstimate estimate = replay.finish();
+  scored.insert(scored.end(), estimate.scored.begin(), estimate.scored.end());
+  estimate.scored = std::move(scored);
+  estimate.scored_before = 0;
+  estimate.excluded = std::move(excluded);
   return estimate;
 }
 
 IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t columns) {
+  std::vector<IndexAfter> after;
+  after.reserve(scored.size());
+  for (const ScoredRound& round : scored) after.push_back({round.day, round.index_after_tenths});
+  return index_timeline(after, columns);
+}
+
+IndexTimeline index_timeline(const std::vector<IndexAfter>& scored, std::size_t columns) {
   IndexTimeline timeline;
-  const auto first = std::find_if(scored.begin(), scored.end(), [](const ScoredRound& round) {
-    return round.index_after_tenths.has_value();
+  const auto first = std::find_if(scored.begin(), scored.end(), [](const IndexAfter& round) {
+    return round.index_tenths.has_value();
   });
   if (first == scored.end() || columns == 0) return timeline;
   timeline.first_day = first->day;
@@ -630,10 +728,10 @@ IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t
   timeline.columns.resize(
       static_cast<std::size_t>((days + timeline.days_per_column - 1) / timeline.days_per_column));
   for (auto round = first; round != scored.end(); ++round) {
-    if (!round->index_after_tenths) continue;
+    if (!round->index_tenths) continue;
     TimelineColumn& column = timeline.columns[static_cast<std::size_t>(
         (round->day - timeline.first_day) / timeline.days_per_column)];
-    column.index_tenths = *round->index_after_tenths;
+    column.index_tenths = *round->index_tenths;
     column.played = true;
   }
   std::optional<int> in_force;

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -213,8 +216,56 @@ struct HandicapEstimate {
   std::optional<int> calculated_tenths;  // before the caps and the limit
   CappedIndex capped;                    // how the index came from the calculated one
   std::vector<ScoredRound> scored;       // date order; the last 20 are the scoring record
+  // The scored rounds before the first of `scored` that it does not hold: 0 for
+  // estimate_handicap, which holds them all; a replay keeps only the record.
+  std::size_t scored_before = 0;
   std::vector<ExcludedRound> excluded;
-  std::optional<LowIndex> low_index;  // once the record holds 20 differentials
+  std::optional<LowIndex> low_index;  // once the record holds 20 differentials; after_round
+                                      // counts from the first scored round
+  // Every scored round, held or not.
+  std::size_t scored_count() const { return scored_before + scored.size(); }
+};
+
+// The first reason a round cannot count that is known before the replay (the stroke index is
+// only needed once there is an index, which the replay knows); nothing for a round that may
+// count. `course` is the course it was played at, or none.
+std::optional<Exclusion> reason_before_replay(const PlayedRound& round, const RatedCourse* course);
+
+// The replay of the rounds that may count in date order, one round at a time, holding only
+// what the rules need: the most recent 20 scored rounds (with copies of their rounds), the
+// lows of the days the low index looks at, the nine waiting for another. estimate_handicap
+// is made of it; a report of many seasons replays its rounds with it, held compactly, and
+// writes each round as it goes.
+class HandicapReplay {
+ public:
+  // Rounds are numbered from 0 in the order added; scored rounds by their position among the
+  // scored ones. `scored` is told of each scored round once its index after it is known,
+  // `settled` once it has left the record and nothing changes it any more; the rounds they
+  // point to are valid during the call only.
+  struct Events {
+    std::function<void(std::size_t round, Exclusion reason)> excluded;
+    std::function<void(const ScoredRound& scored, std::size_t position)> scored;
+    std::function<void(const ScoredRound& scored, std::size_t position)> settled;
+  };
+  // With `copies`, the replay keeps its own copies of the rounds it still needs, so that a
+  // round added need only live during the call; without, the rounds added must outlive the
+  // replay and its estimate, which point into them.
+  HandicapReplay(NineHoleRule rule, Events events, bool copies);
+  HandicapReplay(const HandicapReplay&) = delete;
+  HandicapReplay& operator=(const HandicapReplay&) = delete;
+  ~HandicapReplay();
+
+  // A round that may count (reason_before_replay gives nothing), on its day, played at the
+  // course; rounds of one day in the order given.
+  void add(const PlayedRound& round, const RatedCourse& course, long day);
+  // The estimate after the last round: the record in `scored` (with the rounds counted
+  // marked), the earlier scored rounds counted in scored_before, and the nine still waiting
+  // for another excluded. With copies, it points into the replay, which must outlive it.
+  HandicapEstimate finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 // Replays the rounds in date order (rounds of one day in the order given). The estimate
@@ -248,6 +299,12 @@ struct IndexTimeline {
   int days_per_column = 1;
 };
 IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t columns);
+// The same from the day and the index after each scored round, in date order.
+struct IndexAfter {
+  std::int32_t day = 0;
+  std::optional<std::int16_t> index_tenths;
+};
+IndexTimeline index_timeline(const std::vector<IndexAfter>& scored, std::size_t columns);
 
 // The course handicap at an index on one tee of a course.
 struct TeeHandicap {
