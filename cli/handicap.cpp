@@ -63,8 +63,8 @@ std::string tenths_text(int tenths) {
 }
 
 // "10-19-2023 at Hillside".
-std::string played_text(const stats::ScoredRound& scored) {
-  return utf8(scored.round->date.view()) + " at " + utf8(scored.round->course.view());
+std::string played_text(const stats::PlayedRound& round) {
+  return utf8(round.date.view()) + " at " + utf8(round.course.view());
 }
 
 std::string index_line(const stats::HandicapEstimate& estimate) {
@@ -95,10 +95,10 @@ std::string average_text(const stats::HandicapEstimate& estimate) {
   return wrapped(text + ".");
 }
 
-std::string low_index_text(const stats::HandicapEstimate& estimate) {
-  const stats::LowIndex& low = *estimate.low_index;
+std::string low_index_text(const report::HandicapReport& report) {
+  const stats::LowIndex& low = *report.estimate.low_index;
   return wrapped("Low index " + index_text(low.index_tenths) + ", calculated after the round of " +
-                 played_text(estimate.scored[low.after_round]) +
+                 played_text(*report.low_index_round) +
                  ": the lowest of the indexes calculated from " + date_text(low.first_day) +
                  " to " + date_text(low.last_day) + ", the day of the most recent previous round.");
 }
@@ -137,10 +137,11 @@ std::string cap_text(const stats::HandicapEstimate& estimate) {
 }
 
 // How the index comes from the record: the average, the low index, the caps, the limit.
-std::string derivation_text(const stats::HandicapEstimate& estimate) {
+std::string derivation_text(const report::HandicapReport& report) {
+  const stats::HandicapEstimate& estimate = report.estimate;
   if (!estimate.index_tenths || !estimate.calculated_tenths) return "";
   std::string text = average_text(estimate);
-  if (estimate.low_index) text += low_index_text(estimate) + cap_text(estimate);
+  if (estimate.low_index) text += low_index_text(report) + cap_text(estimate);
   if (estimate.capped.limited)
     text += "At most 54.0: the index is held at " + index_text(stats::kIndexLimitTenths) + ".\n";
   return text;
@@ -158,7 +159,7 @@ std::string next_round_text(const stats::HandicapEstimate& estimate) {
   what += oldest.counted ? ", counted" : ", not counted";
   return wrapped(
       "The next round drops the oldest of the 20 out of the record: the differential of " +
-      played_text(oldest) + " (" + what + ").");
+      played_text(*oldest.round) + " (" + what + ").");
 }
 
 std::string scored_heading(const char* last_columns) {
@@ -288,7 +289,7 @@ std::string record_text(const stats::HandicapEstimate& estimate) {
     append_scored_columns(line, scored);
     append_right_in(line, tenths_text(scored.counting_tenths()), 7);
     line += '\n';
-    append_notes(line, scored, i);
+    append_notes(line, scored, estimate.scored_before + i);
     text += line;
   }
   return text;
@@ -362,9 +363,10 @@ std::string date_axis(const stats::Chart& chart, const stats::IndexTimeline& tim
   return axis + "\n" + dates + "\n";
 }
 
-std::string history_chart(const CommandContext& context, const stats::HandicapEstimate& estimate) {
+std::string history_chart(const CommandContext& context,
+                          const std::vector<stats::IndexAfter>& scored) {
   const stats::IndexTimeline timeline =
-      stats::index_timeline(estimate.scored, kChartWidth - 1 - kIndexLabelWidth);
+      stats::index_timeline(scored, kChartWidth - 1 - kIndexLabelWidth);
   std::vector<stats::ChartColumn> columns;
   for (const stats::TimelineColumn& entry : timeline.columns) {
     stats::ChartColumn column;
@@ -391,43 +393,49 @@ std::string history_chart(const CommandContext& context, const stats::HandicapEs
   return text + rows + axis;
 }
 
-void write_history(ChunkedOutput& out, const CommandContext& context,
-                   const stats::HandicapEstimate& estimate) {
-  const std::vector<stats::ScoredRound>& scored = estimate.scored;
-  if (scored.empty()) return;
-  out << "Index after each round, in date order:\n"
-      << wrapped(kHistoryLegend) << scored_heading(" Index");
-  std::string line;
-  for (std::size_t i = 0; i < scored.size(); ++i) {
-    line.clear();
-    append_scored_columns(line, scored[i]);
-    append_right_in(
-        line, scored[i].index_after_tenths ? index_text(*scored[i].index_after_tenths) : "-", 6);
-    if (scored[i].cap != stats::Cap::None) line.append(" ").append(cap_name(scored[i].cap));
-    line += '\n';
-    append_notes(line, scored[i], i);
-    out << line;
-  }
-  out << history_chart(context, estimate) << "\n";
-}
+// The index after each round, a line for each as the replay scores it, then the chart.
+class HistoryWriter {
+ public:
+  HistoryWriter(ChunkedOutput& out, const CommandContext& context)
+      : out_(out), context_(context) {}
 
-bool records_conditions(const std::vector<stats::PlayedRound>& rounds) {
-  return std::any_of(rounds.begin(), rounds.end(),
-                     [](const stats::PlayedRound& round) { return round.pcc_tenths.has_value(); });
-}
+  void add(const stats::ScoredRound& scored, std::size_t position) {
+    if (points_.empty())
+      out_ << "Index after each round, in date order:\n"
+           << wrapped(kHistoryLegend) << scored_heading(" Index");
+    points_.push_back({scored.day, scored.index_after_tenths});
+    line_.clear();
+    append_scored_columns(line_, scored);
+    append_right_in(line_,
+                    scored.index_after_tenths ? index_text(*scored.index_after_tenths) : "-", 6);
+    if (scored.cap != stats::Cap::None) line_.append(" ").append(cap_name(scored.cap));
+    line_ += '\n';
+    append_notes(line_, scored, position);
+    out_ << line_;
+  }
+
+  void finish() {
+    if (!points_.empty()) out_ << history_chart(context_, points_) << "\n";
+  }
+
+ private:
+  ChunkedOutput& out_;
+  const CommandContext& context_;
+  std::vector<stats::IndexAfter> points_;
+  std::string line_;
+};
 
 std::string report_text(const report::HandicapReport& report) {
   const stats::HandicapEstimate& estimate = report.estimate;
   std::string text = index_line(estimate);
   text += std::string(kEstimateNote) + "\n";
-  if (report.rounds.empty())
+  if (report.round_count == 0)
     text += "No rounds in the year files of this folder.\n";
   else if (report.needs_keys())
     text += std::string(kKeysNeeded) + "\n";
   else
-    text += std::string(records_conditions(report.rounds) ? kSomeConditionsNote : kConditionsNote) +
-            "\n";
-  text += derivation_text(estimate);
+    text += std::string(report.conditions_recorded ? kSomeConditionsNote : kConditionsNote) + "\n";
+  text += derivation_text(report);
   if (!estimate.scored.empty()) text += next_round_text(estimate);
   text += record_text(estimate);
   text += course_handicaps_text(report);
@@ -436,15 +444,26 @@ std::string report_text(const report::HandicapReport& report) {
 }
 
 Outcome run_handicap(const HandicapOptions& options, const CommandContext& context) {
-  const report::HandicapReport report = report::build_handicap_report(
-      report::load_folder(context.folder, report::YearsKept::None), options.nine_hole == kCombineRule
-                                               ? stats::NineHoleRule::Combine
-                                               : stats::NineHoleRule::Expected);
+  const report::LoadedFolder folder = report::load_folder(context.folder, report::YearsKept::None);
+  const stats::NineHoleRule rule = options.nine_hole == kCombineRule
+                                       ? stats::NineHoleRule::Combine
+                                       : stats::NineHoleRule::Expected;
+  // Every round is held compactly and replayed; the history is written as the replay goes.
+  const stats::HeldRounds held = report::held_rounds(folder);
   ChunkedOutput out(context);
   if (options.json) {
-    report::to_json(report, options.history, [&out](std::string_view piece) { out << piece; });
+    const report::HandicapReport report = report::replay_handicap(folder, held, rule);
+    report::to_json(held, report, rule, options.history,
+                    [&out](std::string_view piece) { out << piece; });
   } else {
-    if (options.history) write_history(out, context, report.estimate);
+    HistoryWriter history(out, context);
+    report::ReplayWatch watch;
+    if (options.history)
+      watch.scored = [&](const stats::ScoredRound& scored, std::size_t position, std::size_t) {
+        history.add(scored, position);
+      };
+    const report::HandicapReport report = report::replay_handicap(folder, held, rule, watch);
+    history.finish();
     out << report_text(report);
   }
   out.flush();

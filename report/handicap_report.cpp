@@ -1,12 +1,14 @@
 #include "report/handicap_report.h"
 
 #include <algorithm>
+#include <deque>
 #include <nlohmann/json.hpp>
 
 #include "data/calendar.h"
 #include "data/cp437.h"
 #include "report/folder_rounds.h"
 #include "report/round_lines.h"
+#include "stats/in_order.h"
 #include "stats/rounding.h"
 
 namespace zelko::report {
@@ -92,12 +94,12 @@ nlohmann::ordered_json calculation_json(const stats::HandicapEstimate& estimate)
           {"adjustment", rule.adjustment_tenths / 10.0}};
 }
 
-void add_low_index_json(nlohmann::ordered_json& json, const stats::HandicapEstimate& estimate) {
+void add_low_index_json(nlohmann::ordered_json& json, const HandicapReport& report) {
+  const stats::HandicapEstimate& estimate = report.estimate;
   const std::optional<stats::LowIndex>& low = estimate.low_index;
   json["low_index"] = low ? nlohmann::ordered_json(low->index_tenths / 10.0) : nullptr;
   json["low_index_text"] = low ? nlohmann::ordered_json(index_text(low->index_tenths)) : nullptr;
-  json["low_index_after"] =
-      low ? round_summary_json(*estimate.scored[low->after_round].round) : nullptr;
+  json["low_index_after"] = low ? round_summary_json(*report.low_index_round) : nullptr;
   json["low_index_days"] = low ? nlohmann::ordered_json{{"from", date_text(low->first_day)},
                                                         {"to", date_text(low->last_day)}}
                                : nullptr;
@@ -142,12 +144,12 @@ nlohmann::ordered_json members_json(const HandicapReport& report) {
   json["index_text"] = index_text_json(estimate.index_tenths);
   json["calculated"] = tenths_json(estimate.calculated_tenths);
   json["calculation"] = calculation_json(estimate);
-  add_low_index_json(json, estimate);
+  add_low_index_json(json, report);
   json["next_to_drop"] = next_to_drop_json(estimate);
   if (report.needs_keys()) json["message"] = one_line(kKeysNeeded);
   json["differentials"] = nlohmann::ordered_json::array();
   for (std::size_t i = record_start(estimate); i < estimate.scored.size(); ++i) {
-    nlohmann::ordered_json entry = scored_json(estimate.scored[i], i);
+    nlohmann::ordered_json entry = scored_json(estimate.scored[i], estimate.scored_before + i);
     entry["counted"] = estimate.scored[i].counted;
     json["differentials"].push_back(entry);
   }
@@ -194,14 +196,128 @@ std::size_t reduced_by_exceptional(std::size_t position) {
   return std::min<std::size_t>(position + 1, stats::kRecordSize);
 }
 
+namespace {
+
+bool any_conditions(const std::vector<stats::PlayedRound>& rounds) {
+  return std::any_of(rounds.begin(), rounds.end(),
+                     [](const stats::PlayedRound& round) { return round.pcc_tenths.has_value(); });
+}
+
+void take_tee_handicaps(HandicapReport& report) {
+  if (report.estimate.index_tenths)
+    report.tee_handicaps = stats::tee_handicaps(*report.estimate.index_tenths, report.courses);
+}
+
+// A held round that may count, on its day.
+struct HeldCandidate {
+  std::int32_t day;
+  std::uint32_t held;
+};
+
+struct HeldExclusion {
+  std::uint32_t held;
+  stats::Exclusion reason;
+};
+
+// The rounds left out before the replay, in file order, and those that may count in date
+// order, as estimate_handicap finds them.
+std::vector<HeldCandidate> held_candidates(const stats::HeldRounds& held,
+                                           const std::vector<stats::RatedCourse>& courses,
+                                           std::vector<HeldExclusion>& excluded,
+                                           bool& conditions_recorded) {
+  std::vector<HeldCandidate> candidates;
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    conditions_recorded = conditions_recorded || held.records_conditions(i);
+    const stats::PlayedRound round = held.round(i);
+    const auto at = static_cast<std::uint32_t>(i);
+    if (const std::optional<stats::Exclusion> reason =
+            stats::reason_before_replay(round, stats::course_played(courses, round))) {
+      excluded.push_back({at, *reason});
+      continue;
+    }
+    candidates.push_back({static_cast<std::int32_t>(*held.day(i)), at});
+  }
+  stats::stable_sort_unless_in_order(
+      candidates.begin(), candidates.end(),
+      [](const HeldCandidate& a, const HeldCandidate& b) { return a.day < b.day; });
+  return candidates;
+}
+
+// The replay of the held candidates, each told to the watch with its place among the rounds
+// held; `scored_held` gets the place of each scored round.
+stats::HandicapReplay::Events replay_events(const std::vector<HeldCandidate>& candidates,
+                                     const std::size_t& current,
+                                     std::vector<HeldExclusion>& excluded,
+                                     std::vector<std::uint32_t>* scored_held,
+                                     const ReplayWatch& watch) {
+  return {[&candidates, &excluded](std::size_t round, stats::Exclusion reason) {
+            excluded.push_back({candidates[round].held, reason});
+          },
+          [&candidates, &current, scored_held, &watch](const stats::ScoredRound& scored,
+                                                       std::size_t position) {
+            const std::uint32_t at = candidates[current].held;
+            if (scored_held) scored_held->push_back(at);
+            if (watch.scored) watch.scored(scored, position, at);
+          },
+          watch.settled};
+}
+
+void replay_candidates(const stats::HeldRounds& held, const std::vector<HeldCandidate>& candidates,
+                       const std::vector<stats::RatedCourse>& courses, std::size_t& current,
+                       stats::HandicapReplay& replay) {
+  for (current = 0; current < candidates.size(); ++current) {
+    const stats::PlayedRound round = held.round(candidates[current].held);
+    replay.add(round, *stats::course_played(courses, round), candidates[current].day);
+  }
+}
+
+}  // namespace
+
 HandicapReport build_handicap_report(const LoadedFolder& folder,
                                      stats::NineHoleRule nine_hole_rule) {
   HandicapReport report;
   report.courses = rated_courses(folder.config().courses);
   report.rounds = played_rounds(folder, folder.years());
+  report.round_count = report.rounds.size();
+  report.conditions_recorded = any_conditions(report.rounds);
   report.estimate = stats::estimate_handicap(report.rounds, report.courses, nine_hole_rule);
-  if (report.estimate.index_tenths)
-    report.tee_handicaps = stats::tee_handicaps(*report.estimate.index_tenths, report.courses);
+  if (report.estimate.low_index)
+    report.low_index_round = report.estimate.scored[report.estimate.low_index->after_round].round;
+  take_tee_handicaps(report);
+  return report;
+}
+
+stats::HeldRounds held_rounds(const LoadedFolder& folder) {
+  stats::HeldRounds held;
+  each_played_round(folder, folder.years(),
+                    [&](const stats::PlayedRound& round, const RoundDetails*) { held.add(round); });
+  return held;
+}
+
+HandicapReport replay_handicap(const LoadedFolder& folder, const stats::HeldRounds& held,
+                               stats::NineHoleRule nine_hole_rule, const ReplayWatch& watch) {
+  HandicapReport report;
+  report.courses = rated_courses(folder.config().courses);
+  report.round_count = held.size();
+  std::vector<HeldExclusion> excluded;
+  const std::vector<HeldCandidate> candidates =
+      held_candidates(held, report.courses, excluded, report.conditions_recorded);
+  std::size_t current = 0;
+  std::vector<std::uint32_t> scored_held;
+  report.replay = std::make_unique<stats::HandicapReplay>(
+      nine_hole_rule, replay_events(candidates, current, excluded, &scored_held, watch), true);
+  replay_candidates(held, candidates, report.courses, current, *report.replay);
+  report.estimate = report.replay->finish();
+  // The rounds the estimate names beyond its record, made again from those held.
+  report.rounds.reserve(excluded.size() + 1);
+  for (const HeldExclusion& out : excluded) report.rounds.push_back(held.round(out.held));
+  for (std::size_t i = 0; i < excluded.size(); ++i)
+    report.estimate.excluded.push_back({&report.rounds[i], excluded[i].reason});
+  if (report.estimate.low_index) {
+    report.rounds.push_back(held.round(scored_held[report.estimate.low_index->after_round]));
+    report.low_index_round = &report.rounds.back();
+  }
+  take_tee_handicaps(report);
   return report;
 }
 
@@ -216,6 +332,46 @@ void to_json(const HandicapReport& report, bool history, const JsonSink& sink) {
 
 std::string to_json(const HandicapReport& report, bool history) {
   return json_text([&](const JsonSink& sink) { to_json(report, history, sink); });
+}
+
+void to_json(const stats::HeldRounds& held,
+             const HandicapReport& report, stats::NineHoleRule nine_hole_rule, bool history,
+             const JsonSink& sink) {
+  JsonOut out(sink);
+  out.begin(members_json(report));
+  if (history) {
+    // The replay again, each round written once nothing changes it any more: the rounds
+    // that left the record as it goes, then those of the record.
+    std::deque<nlohmann::ordered_json> ready;
+    ReplayWatch watch;
+    watch.settled = [&](const stats::ScoredRound& scored, std::size_t position) {
+      ready.push_back(scored_json(scored, position));
+    };
+    std::vector<HeldExclusion> excluded;
+    bool conditions = false;
+    const std::vector<HeldCandidate> candidates =
+        held_candidates(held, report.courses, excluded, conditions);
+    std::size_t current = 0;
+    stats::HandicapReplay replay(nine_hole_rule,
+                                 replay_events(candidates, current, excluded, nullptr, watch), true);
+    std::optional<stats::HandicapEstimate> last;
+    out.array("history", report.estimate.scored_count(), [&](std::size_t) {
+      while (ready.empty() && current < candidates.size()) {
+        const stats::PlayedRound round = held.round(candidates[current].held);
+        replay.add(round, *stats::course_played(report.courses, round), candidates[current].day);
+        ++current;
+      }
+      if (ready.empty() && !last) {
+        last = replay.finish();
+        for (std::size_t i = 0; i < last->scored.size(); ++i)
+          ready.push_back(scored_json(last->scored[i], last->scored_before + i));
+      }
+      nlohmann::ordered_json entry = std::move(ready.front());
+      ready.pop_front();
+      return entry;
+    });
+  }
+  out.end();
 }
 
 std::optional<stats::NetResult> net_of_round(const HandicapReport& report, int year, int record) {

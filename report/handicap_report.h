@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "report/json_out.h"
 #include "report/loaded_folder.h"
 #include "stats/handicap.h"
+#include "stats/held_rounds.h"
 #include "stats/net_score.h"
 
 namespace zelko::report {
@@ -30,14 +33,23 @@ struct HandicapReport {
   HandicapReport& operator=(const HandicapReport&) = delete;
 
   std::vector<stats::RatedCourse> courses;
-  std::vector<stats::PlayedRound> rounds;  // every year file's, in year and file order
+  // Every year file's, in year and file order; of a replayed report only the rounds the
+  // estimate names that its replay does not hold (those left out, the low index's).
+  std::vector<stats::PlayedRound> rounds;
+  std::size_t round_count = 0;        // every year file's, held or not
+  bool conditions_recorded = false;   // whether any round records its playing conditions
   stats::HandicapEstimate estimate;
+  const stats::PlayedRound* low_index_round = nullptr;  // the one the low index came after
   // At the present index on every tee of every course with a rating and slope, in course
   // and tee order; none without an index.
   std::vector<stats::TeeHandicap> tee_handicaps;
+  // Of a replayed report, what its record points into.
+  std::unique_ptr<stats::HandicapReplay> replay;
 
   // Whether there are rounds but none can count: the courses lack the keys it needs.
-  bool needs_keys() const { return !rounds.empty() && estimate.scored.empty(); }
+  bool needs_keys() const {
+    return (round_count > 0 || !rounds.empty()) && estimate.scored.empty();
+  }
 };
 
 // Every year file there is; a folder without one simply has no rounds. Nine-hole scores count
@@ -45,10 +57,29 @@ struct HandicapReport {
 HandicapReport build_handicap_report(
     const LoadedFolder& folder, stats::NineHoleRule nine_hole_rule = stats::NineHoleRule::Expected);
 
+// Told of each scored round of a replay in date order, with its place among the rounds held:
+// once its index after it is known (`scored`), once nothing changes it any more (`settled`).
+struct ReplayWatch {
+  std::function<void(const stats::ScoredRound&, std::size_t position, std::size_t held)> scored;
+  std::function<void(const stats::ScoredRound&, std::size_t position)> settled;
+};
+
+// The estimate from rounds held compactly, every year file's in year and file order, as
+// build_handicap_report makes it from them; the record is all its estimate holds of the
+// scored rounds, so that a report of many seasons writes each round as the replay goes.
+HandicapReport replay_handicap(const LoadedFolder& folder, const stats::HeldRounds& held,
+                               stats::NineHoleRule nine_hole_rule, const ReplayWatch& watch = {});
+// Every year file's rounds, in year and file order.
+stats::HeldRounds held_rounds(const LoadedFolder& folder);
+
 // The estimate as zelko handicap --json writes it; with the history, the index after every
 // round too.
 void to_json(const HandicapReport& report, bool history, const JsonSink& sink);
 std::string to_json(const HandicapReport& report, bool history = false);
+// The same of a replayed report, the history replayed again from the rounds held.
+void to_json(const stats::HeldRounds& held,
+             const HandicapReport& report, stats::NineHoleRule nine_hole_rule, bool history,
+             const JsonSink& sink);
 
 // The first of the scored rounds in the record of the most recent 20, and how many it holds.
 std::size_t record_start(const stats::HandicapEstimate& estimate);
