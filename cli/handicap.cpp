@@ -396,8 +396,11 @@ std::string history_chart(const CommandContext& context,
 // The index after each round, a line for each as the replay scores it, then the chart.
 class HistoryWriter {
  public:
-  HistoryWriter(ChunkedOutput& out, const CommandContext& context)
-      : out_(out), context_(context) {}
+  // At most `rounds` scored.
+  HistoryWriter(ChunkedOutput& out, const CommandContext& context, std::size_t rounds)
+      : out_(out), context_(context) {
+    points_.reserve(rounds);
+  }
 
   void add(const stats::ScoredRound& scored, std::size_t position) {
     if (points_.empty())
@@ -456,7 +459,7 @@ Outcome run_handicap(const HandicapOptions& options, const CommandContext& conte
     report::to_json(held, report, rule, options.history,
                     [&out](std::string_view piece) { out << piece; });
   } else {
-    HistoryWriter history(out, context);
+    HistoryWriter history(out, context, options.history ? held.size() : 0);
     report::ReplayWatch watch;
     if (options.history)
       watch.scored = [&](const stats::ScoredRound& scored, std::size_t position, std::size_t) {

@@ -92,6 +92,13 @@ std::optional<long> play_day(std::string_view date) {
 
 std::string date_text(long day) {
   const Date date = civil_from_days(day);
+  if (date.year >= 0 && date.year <= 9999) {  // written in place: reports write many
+    std::string written = "00-00-0000";
+    put_digits(written, 0, 2, date.month);
+    put_digits(written, 3, 2, date.day);
+    put_digits(written, 6, 4, date.year);
+    return written;
+  }
   std::string year = std::to_string(date.year);
   if (year.size() < 4) year.insert(0, 4 - year.size(), '0');
   std::string written = "00-00-";

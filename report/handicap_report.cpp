@@ -208,24 +208,19 @@ void take_tee_handicaps(HandicapReport& report) {
     report.tee_handicaps = stats::tee_handicaps(*report.estimate.index_tenths, report.courses);
 }
 
-// A held round that may count, on its day.
-struct HeldCandidate {
-  std::int32_t day;
-  std::uint32_t held;
-};
-
 struct HeldExclusion {
   std::uint32_t held;
   stats::Exclusion reason;
 };
 
-// The rounds left out before the replay, in file order, and those that may count in date
-// order, as estimate_handicap finds them.
-std::vector<HeldCandidate> held_candidates(const stats::HeldRounds& held,
+// The rounds left out before the replay, in file order, and the places of those that may
+// count in date order, as estimate_handicap finds them.
+std::vector<std::uint32_t> held_candidates(const stats::HeldRounds& held,
                                            const std::vector<stats::RatedCourse>& courses,
                                            std::vector<HeldExclusion>& excluded,
                                            bool& conditions_recorded) {
-  std::vector<HeldCandidate> candidates;
+  std::vector<std::uint32_t> candidates;
+  candidates.reserve(held.size());
   for (std::size_t i = 0; i < held.size(); ++i) {
     conditions_recorded = conditions_recorded || held.records_conditions(i);
     const stats::PlayedRound round = held.round(i);
@@ -235,40 +230,41 @@ std::vector<HeldCandidate> held_candidates(const stats::HeldRounds& held,
       excluded.push_back({at, *reason});
       continue;
     }
-    candidates.push_back({static_cast<std::int32_t>(*held.day(i)), at});
+    candidates.push_back(at);
   }
-  stats::stable_sort_unless_in_order(
-      candidates.begin(), candidates.end(),
-      [](const HeldCandidate& a, const HeldCandidate& b) { return a.day < b.day; });
+  // A round that may count is dated mm-dd-yyyy.
+  stats::stable_sort_unless_in_order(candidates.begin(), candidates.end(),
+                                     [&](std::uint32_t a, std::uint32_t b) {
+                                       return *held.day(a) < *held.day(b);
+                                     });
   return candidates;
 }
 
 // The replay of the held candidates, each told to the watch with its place among the rounds
 // held; `scored_held` gets the place of each scored round.
-stats::HandicapReplay::Events replay_events(const std::vector<HeldCandidate>& candidates,
-                                     const std::size_t& current,
-                                     std::vector<HeldExclusion>& excluded,
-                                     std::vector<std::uint32_t>* scored_held,
-                                     const ReplayWatch& watch) {
+stats::HandicapReplay::Events replay_events(const std::vector<std::uint32_t>& candidates,
+                                            const std::size_t& current,
+                                            std::vector<HeldExclusion>& excluded,
+                                            std::vector<std::uint32_t>* scored_held,
+                                            const ReplayWatch& watch) {
   return {[&candidates, &excluded](std::size_t round, stats::Exclusion reason) {
-            excluded.push_back({candidates[round].held, reason});
+            excluded.push_back({candidates[round], reason});
           },
           [&candidates, &current, scored_held, &watch](const stats::ScoredRound& scored,
                                                        std::size_t position) {
-            const std::uint32_t at = candidates[current].held;
+            const std::uint32_t at = candidates[current];
             if (scored_held) scored_held->push_back(at);
             if (watch.scored) watch.scored(scored, position, at);
           },
           watch.settled};
 }
 
-void replay_candidates(const stats::HeldRounds& held, const std::vector<HeldCandidate>& candidates,
-                       const std::vector<stats::RatedCourse>& courses, std::size_t& current,
-                       stats::HandicapReplay& replay) {
-  for (current = 0; current < candidates.size(); ++current) {
-    const stats::PlayedRound round = held.round(candidates[current].held);
-    replay.add(round, *stats::course_played(courses, round), candidates[current].day);
-  }
+// Candidate `current` added to the replay.
+void replay_one(const stats::HeldRounds& held, const std::vector<std::uint32_t>& candidates,
+                const std::vector<stats::RatedCourse>& courses, std::size_t current,
+                stats::HandicapReplay& replay) {
+  const stats::PlayedRound round = held.round(candidates[current]);
+  replay.add(round, *stats::course_played(courses, round), *held.day(candidates[current]));
 }
 
 }  // namespace
@@ -300,13 +296,15 @@ HandicapReport replay_handicap(const LoadedFolder& folder, const stats::HeldRoun
   report.courses = rated_courses(folder.config().courses);
   report.round_count = held.size();
   std::vector<HeldExclusion> excluded;
-  const std::vector<HeldCandidate> candidates =
+  const std::vector<std::uint32_t> candidates =
       held_candidates(held, report.courses, excluded, report.conditions_recorded);
   std::size_t current = 0;
   std::vector<std::uint32_t> scored_held;
+  scored_held.reserve(candidates.size());
   report.replay = std::make_unique<stats::HandicapReplay>(
       nine_hole_rule, replay_events(candidates, current, excluded, &scored_held, watch), true);
-  replay_candidates(held, candidates, report.courses, current, *report.replay);
+  for (; current < candidates.size(); ++current)
+    replay_one(held, candidates, report.courses, current, *report.replay);
   report.estimate = report.replay->finish();
   // The rounds the estimate names beyond its record, made again from those held.
   report.rounds.reserve(excluded.size() + 1);
@@ -349,18 +347,15 @@ void to_json(const stats::HeldRounds& held,
     };
     std::vector<HeldExclusion> excluded;
     bool conditions = false;
-    const std::vector<HeldCandidate> candidates =
+    const std::vector<std::uint32_t> candidates =
         held_candidates(held, report.courses, excluded, conditions);
     std::size_t current = 0;
     stats::HandicapReplay replay(nine_hole_rule,
                                  replay_events(candidates, current, excluded, nullptr, watch), true);
     std::optional<stats::HandicapEstimate> last;
     out.array("history", report.estimate.scored_count(), [&](std::size_t) {
-      while (ready.empty() && current < candidates.size()) {
-        const stats::PlayedRound round = held.round(candidates[current].held);
-        replay.add(round, *stats::course_played(report.courses, round), candidates[current].day);
-        ++current;
-      }
+      for (; ready.empty() && current < candidates.size(); ++current)
+        replay_one(held, candidates, report.courses, current, replay);
       if (ready.empty() && !last) {
         last = replay.finish();
         for (std::size_t i = 0; i < last->scored.size(); ++i)

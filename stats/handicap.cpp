@@ -550,13 +550,34 @@ struct RecordEntry {
   PlayedRound first_nine;
 };
 
+// The record and the round just out of it, in place: the replay takes a new round for each
+// of many thousand without allocating.
+class RecentRounds {
+ public:
+  std::size_t size() const { return count_; }
+  RecordEntry& operator[](std::size_t i) { return ring_[(first_ + i) % ring_.size()]; }
+  const RecordEntry& operator[](std::size_t i) const { return ring_[(first_ + i) % ring_.size()]; }
+  RecordEntry& front() { return (*this)[0]; }
+  // The entry after the last; its place was free or held the round out longest.
+  RecordEntry& push_back() { return (*this)[count_++]; }
+  void pop_front() {
+    first_ = (first_ + 1) % ring_.size();
+    --count_;
+  }
+
+ private:
+  std::array<RecordEntry, kRecordSize + 1> ring_{};
+  std::size_t first_ = 0;
+  std::size_t count_ = 0;
+};
+
 struct HandicapReplay::State {
   NineHoleRule rule;
   Events events;
   bool copies;
-  std::size_t added = 0;                 // rounds given so far
-  std::size_t settled = 0;               // scored rounds out of the record
-  std::deque<RecordEntry> recent;        // the record, and a round just out of it
+  std::size_t added = 0;    // rounds given so far
+  std::size_t settled = 0;  // scored rounds out of the record
+  RecentRounds recent;      // the record, and a round just out of it
   LowIndexWindow window;
   SortedRecord record;
   std::optional<int> index;
@@ -576,7 +597,7 @@ struct HandicapReplay::State {
 
   // Holds the scored round at the end of the record, with copies of its rounds.
   ScoredRound& hold(const ScoredRound& scored) {
-    RecordEntry& entry = recent.emplace_back();
+    RecordEntry& entry = recent.push_back();
     entry.scored = scored;
     if (copies) {
       entry.round = *scored.round;
@@ -678,7 +699,8 @@ HandicapEstimate HandicapReplay::finish() {
   HandicapEstimate estimate = state.estimate;
   estimate.index_tenths = state.index;
   estimate.scored_before = state.settled;
-  for (const RecordEntry& entry : state.recent) estimate.scored.push_back(entry.scored);
+  for (std::size_t i = 0; i < state.recent.size(); ++i)
+    estimate.scored.push_back(state.recent[i].scored);
   mark_counted(estimate.scored);
   return estimate;
 }

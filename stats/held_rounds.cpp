@@ -13,16 +13,16 @@ bool fits_byte(int value) {
          value <= std::numeric_limits<std::int8_t>::max();
 }
 
-// The day of a date that date_text writes back exactly as it is stored.
-std::optional<long> written_day(std::string_view date) {
-  const std::optional<long> day = play_day(date);
-  if (!day || date_text(*day) != date) return std::nullopt;
-  return day;
-}
+// How many courses are looked for one by one before the table of them all: a folder's
+// rounds carry few.
+constexpr std::size_t kCoursesScanned = 32;
 
 }  // namespace
 
 std::uint32_t HeldRounds::course_of(const PlayedRound& round) {
+  for (std::size_t c = 0; c < courses_.size() && c < kCoursesScanned; ++c)
+    if (courses_[c].number == round.course_number && courses_[c].name.view() == round.course.view())
+      return static_cast<std::uint32_t>(c);
   std::string key(1, static_cast<char>(round.course_number));
   key += round.course.view();
   const auto [found, added] =
@@ -34,7 +34,8 @@ std::uint32_t HeldRounds::course_of(const PlayedRound& round) {
 void HeldRounds::add(const PlayedRound& round) {
   const auto place = static_cast<std::uint32_t>(rounds_.size());
   Held held;
-  if (const std::optional<long> day = written_day(round.date.view())) {
+  // play_day takes only mm-dd-yyyy, which date_text writes back as it was.
+  if (const std::optional<long> day = play_day(round.date.view())) {
     held.day = static_cast<std::int32_t>(*day);
   } else {
     held.flags |= kDateText;

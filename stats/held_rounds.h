@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -64,7 +65,7 @@ class HeldRounds {
   static const Value& apart(const std::vector<std::pair<std::uint32_t, Value>>& values,
                             std::size_t i);
 
-  std::vector<Held> rounds_;
+  std::deque<Held> rounds_;  // in blocks: many seasons are held without a copy to grow
   std::vector<Course> courses_;
   std::unordered_map<std::string, std::uint32_t> course_places_;  // by number and name
   std::vector<ShortText<10>> dates_;
