@@ -15,24 +15,28 @@ std::string point_label(const stats::DetailPoint& point) {
   return point.dated ? stats::date_text(point.day) : "not dated";
 }
 
-// The points that have a value, as bars: the newest `most` of them.
+// The points that have a value, as bars: the newest `most` of them. `before` such points
+// come before those the series holds.
 template <class Value>
-ChartSeries detail_bars(const stats::DetailSeries& series, std::size_t most, Value value) {
+ChartSeries detail_bars(const stats::DetailSeries& series, std::size_t before, std::size_t most,
+                        Value value) {
   std::vector<const stats::DetailPoint*> points;
   for (const stats::DetailPoint& point : series.points)
     if (value(point)) points.push_back(&point);
   ChartSeries bars;
-  bars.all = points.size();
+  bars.all = before + points.size();
   bars.first = first_of_newest(bars.all, most);
   for (std::size_t i = bars.first; i < bars.all; ++i)
-    bars.columns.push_back({point_label(*points[i]), value(*points[i]), std::nullopt});
+    bars.columns.push_back(
+        {point_label(*points[i - before]), value(*points[i - before]), std::nullopt});
   return bars;
 }
 
 }  // namespace
 
 ChartSeries greens_series(const stats::DetailSeries& series, std::size_t most) {
-  return detail_bars(series, most, [](const stats::DetailPoint& point) -> std::optional<double> {
+  return detail_bars(series, series.greens_before, most,
+                     [](const stats::DetailPoint& point) -> std::optional<double> {
     const std::optional<long long> tenths = point.greens_percent_tenths();
     if (!tenths) return std::nullopt;
     return static_cast<double>(*tenths) / 10.0;
@@ -40,7 +44,8 @@ ChartSeries greens_series(const stats::DetailSeries& series, std::size_t most) {
 }
 
 ChartSeries putts_series(const stats::DetailSeries& series, std::size_t most) {
-  return detail_bars(series, most, [](const stats::DetailPoint& point) -> std::optional<double> {
+  return detail_bars(series, series.putts_before, most,
+                     [](const stats::DetailPoint& point) -> std::optional<double> {
     const std::optional<int> putts = point.putts_per_round();
     if (!putts) return std::nullopt;
     return static_cast<double>(*putts);
@@ -49,10 +54,10 @@ ChartSeries putts_series(const stats::DetailSeries& series, std::size_t most) {
 
 ChartSeries trend_series(const stats::Trend& trend, std::size_t most) {
   ChartSeries series;
-  series.all = trend.points.size();
+  series.all = trend.point_count();
   series.first = first_of_newest(series.all, most);
   for (std::size_t i = series.first; i < series.all; ++i) {
-    const stats::TrendPoint& point = trend.points[i];
+    const stats::TrendPoint& point = trend.points[i - trend.points_before];
     stats::PlotColumn column{cp437_to_utf8(point.round->date.view()),
                              static_cast<double>(point.round->total), std::nullopt};
     if (point.moving_average_hundredths) column.line = *point.moving_average_hundredths / 100.0;

@@ -81,7 +81,8 @@ stats::PuttingBaseline chosen_baseline(const LoadedFolder& folder) {
   }
 }
 
-PuttingTally::PuttingTally(const LoadedFolder& folder) : folder_(folder) {
+PuttingTally::PuttingTally(const LoadedFolder& folder, bool rounds)
+    : folder_(folder), rounds_(rounds) {
   report_.baseline = folder.config().baseline;
 }
 
@@ -103,6 +104,7 @@ void PuttingTally::add(const stats::PlayedRound& round, const RoundDetails& deta
   const stats::PuttingFigures figures = stats::round_putting(baseline(), holes);
   if (figures.holes == 0) return;
   report_.figures.add(figures);
+  if (!rounds_) return;
   RoundPutting entry;
   entry.year = round.year;
   entry.round_number = round.round_number;

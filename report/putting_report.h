@@ -37,7 +37,8 @@ struct PuttingReport {
 // table that cannot be used is a ConfigError of its "FILE:LINE: message" lines.
 class PuttingTally {
  public:
-  explicit PuttingTally(const LoadedFolder& folder);
+  // With `rounds`, each round's figures are kept for the series too.
+  explicit PuttingTally(const LoadedFolder& folder, bool rounds = true);
   void add(const stats::PlayedRound& round, const RoundDetails& details);
   PuttingReport take() { return std::move(report_); }
 
@@ -45,6 +46,7 @@ class PuttingTally {
   const stats::PuttingBaseline& baseline();
 
   const LoadedFolder& folder_;
+  bool rounds_;
   std::optional<stats::PuttingBaseline> own_;
   const stats::PuttingBaseline* baseline_ = nullptr;
   PuttingReport report_;

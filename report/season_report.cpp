@@ -152,34 +152,54 @@ nlohmann::ordered_json scaled_json(const std::optional<long long>& value, int de
   return static_cast<double>(*value) / (decimals == 2 ? 100.0 : 10.0);
 }
 
+SeasonBuilder::SeasonBuilder(const LoadedFolder& folder, std::vector<std::string> years,
+                             std::optional<int> course, std::size_t newest)
+    : report_(),
+      newest_(newest),
+      season_((report_.courses = rated_courses(folder.config().courses))),
+      trend_(newest, kUndatedNamed),
+      details_(report_.courses, newest),
+      putting_(folder, newest == kEveryRound) {
+  report_.years = std::move(years);
+  if (!course) return;
+  chosen_ = &report_.courses.at(static_cast<std::size_t>(*course - 1));
+  report_.course_number = course;
+  report_.course = *chosen_;
+  holes_.emplace(*chosen_);
+}
+
+void SeasonBuilder::add(const stats::PlayedRound& round, const RoundDetails* details) {
+  if (chosen_ && !stats::played_at(round, *chosen_)) return;
+  if (details) {
+    details_.add(round, *details);
+    putting_.add(round, *details);
+  }
+  season_.add(round);
+  if (holes_) holes_->add(round);
+  if (newest_ == kEveryRound)
+    report_.rounds.push_back(round);
+  else
+    trend_.add(round);
+}
+
+SeasonReport SeasonBuilder::take() {
+  report_.season = season_.figures();
+  if (holes_) report_.holes = holes_->figures();
+  report_.trend = newest_ == kEveryRound ? stats::season_trend(report_.rounds) : trend_.take();
+  report_.details.figures = details_.figures();
+  if (chosen_) report_.details.holes = details_.holes_of(*chosen_);
+  report_.details.series = details_.take_series();
+  report_.details.putting = putting_.take();
+  return std::move(report_);
+}
+
 SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<std::string>& years,
                                  std::optional<int> course) {
-  SeasonReport report;
-  report.years = years;
-  report.courses = rated_courses(folder.config().courses);
-  const stats::RatedCourse* chosen =
-      course ? &report.courses.at(static_cast<std::size_t>(*course - 1)) : nullptr;
-  stats::DetailTally tally(report.courses);
-  PuttingTally putting(folder);
-  report.rounds = played_rounds(folder, years,
-                                [&](const stats::PlayedRound& round, const RoundDetails& details) {
-                                  if (chosen && !stats::played_at(round, *chosen)) return;
-                                  tally.add(round, details);
-                                  putting.add(round, details);
-                                });
-  if (chosen) {
-    report.course_number = course;
-    report.course = *chosen;
-    report.rounds = stats::rounds_at(report.rounds, *chosen);
-    report.holes = stats::course_holes(report.rounds, *chosen);
-  }
-  report.season = stats::season_stats(report.rounds, report.courses);
-  report.trend = stats::season_trend(report.rounds);
-  report.details.figures = tally.figures();
-  if (chosen) report.details.holes = tally.holes_of(*chosen);
-  report.details.series = tally.take_series();
-  report.details.putting = putting.take();
-  return report;
+  SeasonBuilder builder(folder, years, course);
+  each_played_round(folder, years, [&](const stats::PlayedRound& round, const RoundDetails* details) {
+    builder.add(round, details);
+  });
+  return builder.take();
 }
 
 namespace {

@@ -46,6 +46,34 @@ struct SeasonReport {
 SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<std::string>& years,
                                  std::optional<int> course);
 
+// The same season added up one round at a time, the rounds given in year and file order.
+// It holds every round and series, or with `newest` only the newest points of the trend and
+// of each detail series, what a chart of that many columns shows; its report then holds no
+// rounds, the first undated rounds a note names and no putting series.
+class SeasonBuilder {
+ public:
+  static constexpr std::size_t kEveryRound = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kUndatedNamed = 10;
+
+  SeasonBuilder(const LoadedFolder& folder, std::vector<std::string> years,
+                std::optional<int> course, std::size_t newest = kEveryRound);
+  SeasonBuilder(const SeasonBuilder&) = delete;
+  SeasonBuilder& operator=(const SeasonBuilder&) = delete;
+
+  void add(const stats::PlayedRound& round, const RoundDetails* details);
+  SeasonReport take();
+
+ private:
+  SeasonReport report_;
+  const stats::RatedCourse* chosen_ = nullptr;
+  std::size_t newest_;
+  stats::SeasonTally season_;
+  std::optional<stats::CourseHolesTally> holes_;
+  stats::TrendTally trend_;
+  stats::DetailTally details_;
+  PuttingTally putting_;
+};
+
 // The season as JSON: its figures, then `more` (the figures that need the handicap), then
 // with `series` the per-round series ("trend", "undated", "details_series",
 // "putting_series"). Without `more`, with the series.

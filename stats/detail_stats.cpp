@@ -118,8 +118,8 @@ std::optional<long long> DetailPoint::greens_percent_tenths() const {
   return Share{greens_hit, greens_known}.percent_tenths();
 }
 
-DetailTally::DetailTally(const std::vector<RatedCourse>& courses)
-    : courses_(courses), holes_(courses.size()), cells_(courses.size()) {
+DetailTally::DetailTally(const std::vector<RatedCourse>& courses, std::size_t newest)
+    : courses_(courses), holes_(courses.size()), cells_(courses.size()), newest_(newest) {
   for (std::size_t c = 0; c < courses.size(); ++c)
     for (std::size_t h = 0; h < kHoles; ++h) {
       holes_[c][h].hole = static_cast<int>(h) + 1;
@@ -166,6 +166,37 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   point.dated = placed.dated;
   point.day = day_in_range(placed.day);
   points_.push_back(point);
+  if (newest_ != kEveryPoint && points_.size() >= 4 * newest_ + kHoles) keep_newest();
+}
+
+void DetailTally::keep_newest() {
+  // The newest by date, the later in file order of one day: those a stable sort puts last.
+  const auto newer = [&](std::size_t a, std::size_t b) {
+    return points_[a].day != points_[b].day ? points_[a].day > points_[b].day : a > b;
+  };
+  std::vector<bool> kept(points_.size(), false);
+  const auto keep = [&](const auto& has_value) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < points_.size(); ++i)
+      if (has_value(points_[i])) at.push_back(i);
+    const std::size_t count = std::min(at.size(), newest_);
+    std::nth_element(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(count), at.end(), newer);
+    for (std::size_t i = 0; i < count; ++i) kept[at[i]] = true;
+  };
+  const auto has_greens = [](const DetailPoint& point) { return point.greens_known > 0; };
+  const auto has_putts = [](const DetailPoint& point) { return point.putts_complete; };
+  keep(has_greens);
+  keep(has_putts);
+  std::size_t to = 0;
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    if (kept[i]) {
+      points_[to++] = points_[i];
+      continue;
+    }
+    greens_before_ += has_greens(points_[i]) ? 1 : 0;
+    putts_before_ += has_putts(points_[i]) ? 1 : 0;
+  }
+  points_.resize(to);
 }
 
 void DetailTally::count_holes(std::size_t course, const PlayedRound& round,
@@ -262,11 +293,16 @@ CourseHoleDetails DetailTally::holes_of(const RatedCourse& course) const {
 }
 
 DetailSeries DetailTally::take_series() {
+  if (newest_ != kEveryPoint) keep_newest();
   DetailSeries series;
   series.points = std::move(points_);
   series.undated = undated_;
+  series.greens_before = greens_before_;
+  series.putts_before = putts_before_;
   points_.clear();
   undated_ = 0;
+  greens_before_ = 0;
+  putts_before_ = 0;
   stable_sort_unless_in_order(
       series.points.begin(), series.points.end(),
       [](const DetailPoint& a, const DetailPoint& b) { return a.day < b.day; });

@@ -107,14 +107,20 @@ struct DetailPoint {
 struct DetailSeries {
   std::vector<DetailPoint> points;
   long undated = 0;  // of them, rounds not dated mm-dd-yyyy
+  // Of a series of only the newest rounds of each: the older rounds with greens, and with
+  // putts, that it does not hold.
+  std::size_t greens_before = 0;
+  std::size_t putts_before = 0;
 };
 
 // Adds up the details of rounds given in year and file order, one at a time, so that the
 // rounds of many seasons are never held with their details at once.
 class DetailTally {
  public:
-  // The courses of the folder: the per-hole figures are kept for each of them.
-  explicit DetailTally(const std::vector<RatedCourse>& courses);
+  static constexpr std::size_t kEveryPoint = static_cast<std::size_t>(-1);
+  // The courses of the folder: the per-hole figures are kept for each of them. The series
+  // holds the newest `newest` rounds with greens and those with putts, or all of them.
+  explicit DetailTally(const std::vector<RatedCourse>& courses, std::size_t newest = kEveryPoint);
 
   void add(const PlayedRound& round, const RoundDetails& details);
 
@@ -151,6 +157,8 @@ class DetailTally {
 
   void count_holes(std::size_t course, const PlayedRound& round, const RoundDetails& details,
                    DetailPoint& point);
+  // Lets go of the points older than the newest of each kind.
+  void keep_newest();
   // Whether each value of the hole has a cell: one that no record can hold has none.
   static bool fits_cells(const HoleDetails& hole);
   // Counts the hole in its cells; false (and nothing counted) when it has none.
@@ -166,7 +174,10 @@ class DetailTally {
   std::vector<CourseHoleDetails> holes_;      // per course, in the order given
   std::vector<CourseHoleCells> cells_;        // the same
   long rounds_in_cells_ = 0;
+  std::size_t newest_;
   std::vector<DetailPoint> points_;
+  std::size_t greens_before_ = 0;
+  std::size_t putts_before_ = 0;
   long undated_ = 0;
   FileOrderDays days_;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stats/inputs.h"
+#include "stats/play_date.h"
 
 namespace zelko::stats {
 
@@ -81,6 +82,42 @@ struct SeasonStats {
 SeasonStats season_stats(const std::vector<PlayedRound>& rounds,
                          const std::vector<RatedCourse>& courses);
 
+// The same figures added up one round at a time, so that the rounds of many seasons are
+// never held at once.
+class SeasonTally {
+ public:
+  explicit SeasonTally(const std::vector<RatedCourse>& courses);
+  void add(const PlayedRound& round);
+  SeasonStats figures() const;
+
+ private:
+  struct NineTally {
+    NineHoleFigures figures;
+    long long sum = 0;
+  };
+  struct CourseTally {
+    CourseSummary summary;
+    long long sum = 0;
+  };
+  struct ParTally {
+    long holes = 0;
+    long long strokes = 0;
+  };
+  static constexpr int kLowestPar = 3;
+  static constexpr int kHighestPar = 6;
+  static constexpr int kAlwaysShownPar = 5;  // par 6 is shown only where such a hole was played
+
+  CourseTally& tally_for(const std::string& name);
+  void count_holes(const PlayedRound& round, const RatedCourse& course);
+
+  const std::vector<RatedCourse>& courses_;
+  SeasonStats stats_;
+  std::vector<CourseTally> tallies_;
+  std::array<ParTally, kHighestPar - kLowestPar + 1> par_tallies_{};
+  std::array<NineTally, 2> nines_{};  // front, back
+  long long sum_ = 0;
+};
+
 struct HoleFigures {
   int hole = 0;
   int par = 0;
@@ -100,6 +137,19 @@ struct CourseHoles {
 // Every hole's figures over the rounds played at the course.
 CourseHoles course_holes(const std::vector<PlayedRound>& rounds, const RatedCourse& course);
 
+// The same added up one round at a time; rounds at other courses count nowhere.
+class CourseHolesTally {
+ public:
+  explicit CourseHolesTally(const RatedCourse& course) : course_(course) {}
+  void add(const PlayedRound& round);
+  CourseHoles figures() const;
+
+ private:
+  const RatedCourse& course_;
+  std::array<long, kHoles> played_{};
+  std::array<long long, kHoles> strokes_{};
+};
+
 // The rounds played at one course.
 std::vector<PlayedRound> rounds_at(const std::vector<PlayedRound>& rounds,
                                    const RatedCourse& course);
@@ -113,6 +163,14 @@ struct Trend {
   std::vector<TrendPoint> points;  // in date order
   // Rounds whose date is not mm-dd-yyyy: placed after the round before them in the file.
   std::vector<const PlayedRound*> undated;
+  // Of a trend of only the newest points (TrendTally): the older points and the later
+  // undated rounds it does not hold, and the rounds it does, which its points point into.
+  std::size_t points_before = 0;
+  std::size_t undated_after = 0;
+  std::vector<PlayedRound> rounds;
+
+  std::size_t point_count() const { return points_before + points.size(); }
+  std::size_t undated_count() const { return undated.size() + undated_after; }
 };
 
 constexpr int kMovingAverageRounds = 5;
@@ -120,5 +178,33 @@ constexpr int kMovingAverageRounds = 5;
 // The totals of the 18-hole rounds in date order with their five-round moving average;
 // points into rounds.
 Trend season_trend(const std::vector<PlayedRound>& rounds);
+
+// The same trend from rounds given one at a time in year and file order, holding only its
+// newest `newest` points and its first `undated` undated rounds: what a chart of a terminal's
+// width shows of many seasons.
+class TrendTally {
+ public:
+  TrendTally(std::size_t newest, std::size_t undated) : newest_(newest), undated_kept_(undated) {}
+  void add(const PlayedRound& round);
+  Trend take();
+
+ private:
+  struct Placed {
+    long day = 0;
+    std::size_t order = 0;  // in the file order the rounds came in
+    PlayedRound round;
+  };
+  // The newest points and the ones before them their moving averages take.
+  std::size_t kept() const { return newest_ + kMovingAverageRounds - 1; }
+  void keep_newest();
+
+  std::size_t newest_;
+  std::size_t undated_kept_;
+  std::vector<Placed> placed_;
+  std::size_t added_ = 0;  // points given
+  std::vector<PlayedRound> undated_;
+  std::size_t undated_after_ = 0;
+  FileOrderDays days_;
+};
 
 }  // namespace zelko::stats
