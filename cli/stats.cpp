@@ -16,6 +16,7 @@
 #include "report/bests.h"
 #include "report/chart_series.h"
 #include "report/folder_rounds.h"
+#include "report/season_net.h"
 #include "report/season_report.h"
 #include "stats/rounding.h"
 #include "stats/season.h"
@@ -34,7 +35,7 @@ struct StatsOptions {
 };
 
 // The undated rounds a note names one by one; the rest it counts.
-constexpr std::size_t kUndatedNamed = 10;
+constexpr std::size_t kUndatedNamed = report::SeasonBuilder::kUndatedNamed;
 
 std::string course_list(const std::vector<stats::RatedCourse>& courses) {
   std::string list;
@@ -218,24 +219,24 @@ std::string trend_text(const CommandContext& context, const stats::Trend& trend)
                      std::string(stats::kLineMark) + " five-round average\n";
   text += chart_text(context, chart);
   const std::size_t first_shown = series.first + chart.first_shown;
-  const stats::PlayedRound& first = *trend.points[first_shown].round;
+  const stats::PlayedRound& first = *trend.points[first_shown - trend.points_before].round;
   const stats::PlayedRound& last = *trend.points.back().round;
   text += (first_shown > 0 ? "The last " + std::to_string(chart.shown) + " of " +
-                                 std::to_string(trend.points.size()) + " rounds"
+                                 std::to_string(trend.point_count()) + " rounds"
                            : count_text(static_cast<long long>(chart.shown), "round")) +
           ", " + utf8(first.date.view()) + " to " + utf8(last.date.view()) + "\n";
   return text;
 }
 
 std::string undated_text(const stats::Trend& trend) {
-  if (trend.undated.empty()) return "";
+  if (trend.undated_count() == 0) return "";
   std::string text = "\nNote: not dated mm-dd-yyyy, so placed in the trend by file order:\n";
   for (std::size_t i = 0; i < trend.undated.size() && i < kUndatedNamed; ++i) {
     const stats::PlayedRound& round = *trend.undated[i];
     text += "  " + round.label() + ", date \"" + utf8(round.date.view()) + "\"\n";
   }
-  if (trend.undated.size() > kUndatedNamed)
-    text += "  and " + std::to_string(trend.undated.size() - kUndatedNamed) + " more\n";
+  if (trend.undated_count() > kUndatedNamed)
+    text += "  and " + std::to_string(trend.undated_count() - kUndatedNamed) + " more\n";
   return text;
 }
 
@@ -288,9 +289,22 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   std::optional<int> course;
   if (options.course)
     course = chosen_course(*options.course, config.courses, report::rated_courses(config.courses));
-  const report::SeasonReport report = report::build_season_report(folder, years, course);
   ChunkedOutput out(context);
   const report::JsonSink to_out = [&out](std::string_view piece) { out << piece; };
+  if (!options.bests && !options.series) {
+    // Every year read once, holding only what the charts of the terminal show.
+    const report::SeasonSummary summary =
+        report::season_summary(folder, years, course, static_cast<std::size_t>(kChartWidth));
+    if (options.json)
+      report::season_json(summary, to_out);
+    else
+      out << report_text(context, summary.season,
+                         putting_text(summary.season) +
+                             handicap_figures_text(summary.figures, summary.season));
+    out.flush();
+    return Outcome::Done;
+  }
+  const report::SeasonReport report = report::build_season_report(folder, years, course);
   if (options.bests && options.json)
     report::to_json(report::personal_bests(report), to_out);
   else if (options.bests)

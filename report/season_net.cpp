@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "data/cp437.h"
 #include "data/data_file_error.h"
+#include "report/folder_rounds.h"
 #include "report/handicap_report.h"
 
 namespace zelko::report {
@@ -17,6 +19,24 @@ bool of_years(const stats::PlayedRound& round, const std::vector<std::string>& y
   return std::find(years.begin(), years.end(), year) != years.end();
 }
 
+// Adds the net round of a round of the folder when it is one of the season's, at the index
+// in force before it (asked only then).
+template <class IndexBefore>
+void add_net_round(SeasonNet& net, const SeasonReport& season, const stats::PlayedRound& round,
+                   IndexBefore index_before) {
+  if (season.course && !stats::played_at(round, *season.course)) return;
+  const stats::RatedCourse* course = stats::course_played(season.courses, round);
+  if (!course || !of_years(round, season.years)) return;
+  const stats::NetResult result = stats::net_round_played(round, *course, index_before());
+  if (!result.round) {
+    ++net.missing[*result.missing];
+    return;
+  }
+  net.all.add(*result.round);
+  if (!result.round->nine_holes)
+    net.by_course[static_cast<std::size_t>(course - season.courses.data())].add(*result.round);
+}
+
 // The net scores of the season's rounds, from every round of the folder (the handicap
 // report's), which give each one the index in force before it.
 SeasonNet season_net(const HandicapReport& handicap, const SeasonReport& season) {
@@ -24,21 +44,39 @@ SeasonNet season_net(const HandicapReport& handicap, const SeasonReport& season)
       stats::indexes_before(handicap.rounds, handicap.estimate);
   SeasonNet net;
   net.by_course.resize(season.courses.size());
-  for (std::size_t at = 0; at < handicap.rounds.size(); ++at) {
-    const stats::PlayedRound& round = handicap.rounds[at];
-    if (season.course && !stats::played_at(round, *season.course)) continue;
-    const stats::RatedCourse* course = stats::course_played(season.courses, round);
-    if (!course || !of_years(round, season.years)) continue;
-    const stats::NetResult result = stats::net_round_played(round, *course, indexes[at]);
-    if (!result.round) {
-      ++net.missing[*result.missing];
-      continue;
-    }
-    net.all.add(*result.round);
-    if (!result.round->nine_holes)
-      net.by_course[static_cast<std::size_t>(course - season.courses.data())].add(*result.round);
-  }
+  for (std::size_t at = 0; at < handicap.rounds.size(); ++at)
+    add_net_round(net, season, handicap.rounds[at], [&] { return indexes[at]; });
   return net;
+}
+
+// The same from every round of the folder held, replayed for the index before each.
+HandicapFigures held_figures(const LoadedFolder& folder, const stats::HeldRounds& held,
+                             const SeasonReport& season) {
+  // The index before each scored round, by its place among those held, and the index after
+  // the last scored round of each day, for the others.
+  constexpr std::int16_t kNotScored = std::numeric_limits<std::int16_t>::min();
+  constexpr std::int16_t kNoIndex = kNotScored + 1;
+  std::vector<std::int16_t> before(held.size(), kNotScored);
+  std::vector<stats::IndexAfter> days;
+  ReplayWatch watch;
+  watch.scored = [&](const stats::ScoredRound& scored, std::size_t, std::size_t at) {
+    before[at] = scored.index_before_tenths.value_or(kNoIndex);
+    if (days.empty() || days.back().day != scored.day) days.push_back({scored.day, std::nullopt});
+    days.back().index_after_tenths = scored.index_after_tenths;
+  };
+  HandicapFigures figures;
+  figures.index_tenths =
+      replay_handicap(folder, held, stats::NineHoleRule::Expected, watch).estimate.index_tenths;
+  SeasonNet& net = figures.net.emplace();
+  net.by_course.resize(season.courses.size());
+  for (std::size_t at = 0; at < held.size(); ++at)
+    add_net_round(net, season, held.round(at), [&]() -> std::optional<int> {
+      if (before[at] == kNoIndex) return std::nullopt;
+      if (before[at] != kNotScored) return before[at];
+      const std::optional<long> day = held.day(at);
+      return day ? stats::index_before_day(days, *day) : std::nullopt;
+    });
+  return figures;
 }
 
 nlohmann::ordered_json tenths_json(const std::optional<int>& tenths) {
@@ -88,12 +126,40 @@ nlohmann::ordered_json plays_like_json(const HandicapFigures& figures) {
 
 }  // namespace
 
-HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport& season) {
+namespace {
+
+// Whether the folder's configuration asks for any figure that needs the handicap.
+bool figures_wanted(const Config& config) {
+  return config.courses_configured || !config.details.empty();
+}
+
+HandicapFigures figures_without_net(const SeasonReport& season) {
   HandicapFigures figures;
-  const Config& config = folder.config();
-  if (!config.courses_configured && config.details.empty()) return figures;
   figures.plays_like = stats::game_profile(stats::built_in_handicap_averages(),
                                            stats::game_figures(season.details.figures));
+  return figures;
+}
+
+void write_season_json(const SeasonReport& season, const HandicapFigures& figures,
+                       const JsonSink& sink, bool series) {
+  nlohmann::ordered_json more = nlohmann::ordered_json::object();
+  if (figures.net && (figures.net->any() || !figures.net->missing.empty()))
+    more["net_scores"] = net_json(*figures.net, season);
+  if (figures.net_problem) more["net_scores"] = {{"problem", *figures.net_problem}};
+  if (!figures.plays_like.figures.empty()) more["plays_like"] = plays_like_json(figures);
+  to_json(season, sink, more, series);
+}
+
+bool has_year(const std::vector<std::string>& years, const std::string& year) {
+  return std::find(years.begin(), years.end(), year) != years.end();
+}
+
+}  // namespace
+
+HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport& season) {
+  const Config& config = folder.config();
+  if (!figures_wanted(config)) return {};
+  HandicapFigures figures = figures_without_net(season);
   if (!config.courses_configured) return figures;
   // The chosen season was read; a fault in another year keeps back only these figures.
   try {
@@ -106,19 +172,63 @@ HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport&
   return figures;
 }
 
+SeasonSummary season_summary(const LoadedFolder& folder, const std::vector<std::string>& years,
+                             std::optional<int> course, std::size_t newest) {
+  const Config& config = folder.config();
+  const bool net = config.courses_configured;
+  SeasonBuilder builder(folder, years, course, newest);
+  stats::HeldRounds held;
+  std::optional<std::string> problem;
+  // Every year the handicap needs, held as it is read; a fault in a year not chosen keeps
+  // back only the net scores.
+  const auto read = [&](const std::string& year, bool chosen, bool held_too) {
+    const bool hold = held_too && net && !problem;
+    if (!chosen && !hold) return;
+    try {
+      each_played_round(folder, {year},
+                        [&](const stats::PlayedRound& round, const RoundDetails* details) {
+                          if (chosen) builder.add(round, details);
+                          if (hold) held.add(round);
+                        });
+    } catch (const DataFileError& error) {
+      if (chosen) throw;
+      problem = error.what();
+    }
+  };
+  std::vector<std::string> every = folder.years();
+  if (std::is_sorted(years.begin(), years.end())) {
+    // In the folder's order: the chosen years once, for the season and the handicap alike.
+    for (const std::string& year : years)
+      if (!has_year(every, year)) every.push_back(year);
+    std::sort(every.begin(), every.end());
+    for (const std::string& year : every) read(year, has_year(years, year), true);
+  } else {
+    for (const std::string& year : years) read(year, true, false);
+    for (const std::string& year : every) read(year, false, true);
+  }
+  SeasonSummary summary;
+  summary.season = builder.take();
+  if (!figures_wanted(config)) return summary;
+  if (net && !problem) {
+    summary.figures = held_figures(folder, held, summary.season);
+  } else if (problem) {
+    summary.figures.net_problem = problem;
+  }
+  summary.figures.plays_like = figures_without_net(summary.season).plays_like;
+  return summary;
+}
+
 void season_json(const LoadedFolder& folder, const SeasonReport& season, const JsonSink& sink,
                  bool series) {
-  const HandicapFigures figures = handicap_figures(folder, season);
-  nlohmann::ordered_json more = nlohmann::ordered_json::object();
-  if (figures.net && (figures.net->any() || !figures.net->missing.empty()))
-    more["net_scores"] = net_json(*figures.net, season);
-  if (figures.net_problem) more["net_scores"] = {{"problem", *figures.net_problem}};
-  if (!figures.plays_like.figures.empty()) more["plays_like"] = plays_like_json(figures);
-  to_json(season, sink, more, series);
+  write_season_json(season, handicap_figures(folder, season), sink, series);
 }
 
 std::string season_json(const LoadedFolder& folder, const SeasonReport& season, bool series) {
   return json_text([&](const JsonSink& sink) { season_json(folder, season, sink, series); });
+}
+
+void season_json(const SeasonSummary& summary, const JsonSink& sink) {
+  write_season_json(summary.season, summary.figures, sink, false);
 }
 
 }  // namespace zelko::report

@@ -36,11 +36,24 @@ struct HandicapFigures {
 // nor details. The index in force on a round's day comes from every year of the folder.
 HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport& season);
 
+// The season of the chosen years as SeasonBuilder adds it up holding only the `newest` points
+// of its series, and its figures that need the handicap, as handicap_figures gives them. Each
+// year file is read once, where the years are in the folder's order; the rounds the handicap
+// replays are held compactly.
+struct SeasonSummary {
+  SeasonReport season;
+  HandicapFigures figures;
+};
+SeasonSummary season_summary(const LoadedFolder& folder, const std::vector<std::string>& years,
+                             std::optional<int> course, std::size_t newest);
+
 // The season as zelko stats --json and the dashboard write it: its own figures, then
 // "net_scores" and "plays_like", each only where it has figures, then with `series` the
 // per-round series.
 void season_json(const LoadedFolder& folder, const SeasonReport& season, const JsonSink& sink,
                  bool series);
 std::string season_json(const LoadedFolder& folder, const SeasonReport& season, bool series);
+// The same without the series, of a summary.
+void season_json(const SeasonSummary& summary, const JsonSink& sink);
 
 }  // namespace zelko::report

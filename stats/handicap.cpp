@@ -739,7 +739,7 @@ IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t
 IndexTimeline index_timeline(const std::vector<IndexAfter>& scored, std::size_t columns) {
   IndexTimeline timeline;
   const auto first = std::find_if(scored.begin(), scored.end(), [](const IndexAfter& round) {
-    return round.index_tenths.has_value();
+    return round.index_after_tenths.has_value();
   });
   if (first == scored.end() || columns == 0) return timeline;
   timeline.first_day = first->day;
@@ -750,10 +750,10 @@ IndexTimeline index_timeline(const std::vector<IndexAfter>& scored, std::size_t 
   timeline.columns.resize(
       static_cast<std::size_t>((days + timeline.days_per_column - 1) / timeline.days_per_column));
   for (auto round = first; round != scored.end(); ++round) {
-    if (!round->index_tenths) continue;
+    if (!round->index_after_tenths) continue;
     TimelineColumn& column = timeline.columns[static_cast<std::size_t>(
         (round->day - timeline.first_day) / timeline.days_per_column)];
-    column.index_tenths = *round->index_tenths;
+    column.index_tenths = *round->index_after_tenths;
     column.played = true;
   }
   std::optional<int> in_force;

@@ -302,7 +302,7 @@ IndexTimeline index_timeline(const std::vector<ScoredRound>& scored, std::size_t
 // The same from the day and the index after each scored round, in date order.
 struct IndexAfter {
   std::int32_t day = 0;
-  std::optional<std::int16_t> index_tenths;
+  std::optional<std::int16_t> index_after_tenths;
 };
 IndexTimeline index_timeline(const std::vector<IndexAfter>& scored, std::size_t columns);
 

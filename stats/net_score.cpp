@@ -83,6 +83,19 @@ NetResult net_round_played(const PlayedRound& round, const RatedCourse& course,
       course_handicap(*index_tenths, tee->slope, tee->rating_tenths, course.par_total()));
 }
 
+namespace {
+
+// The scored rounds are in date order: the index after the last one of a day before `day`.
+template <class Scored>
+std::optional<int> index_after_last_before(const std::vector<Scored>& scored, long day) {
+  const auto after = std::lower_bound(scored.begin(), scored.end(), day,
+                                      [](const Scored& round, long wanted) { return round.day < wanted; });
+  if (after == scored.begin() || !std::prev(after)->index_after_tenths) return std::nullopt;
+  return *std::prev(after)->index_after_tenths;
+}
+
+}  // namespace
+
 std::vector<std::optional<int>> indexes_before(const std::vector<PlayedRound>& rounds,
                                                const HandicapEstimate& estimate) {
   // The estimate points into `rounds`: each scored round found by its place there.
@@ -103,17 +116,13 @@ std::vector<std::optional<int>> indexes_before(const std::vector<PlayedRound>& r
       indexes.emplace_back();
       continue;
     }
-    // The scored rounds are in date order: the last one of a day before this one.
-    const auto after = std::lower_bound(
-        estimate.scored.begin(), estimate.scored.end(), *day,
-        [](const ScoredRound& scored, long wanted) { return scored.day < wanted; });
-    if (after == estimate.scored.begin() || !std::prev(after)->index_after_tenths) {
-      indexes.emplace_back();
-      continue;
-    }
-    indexes.emplace_back(*std::prev(after)->index_after_tenths);
+    indexes.push_back(index_after_last_before(estimate.scored, *day));
   }
   return indexes;
+}
+
+std::optional<int> index_before_day(const std::vector<IndexAfter>& scored, long day) {
+  return index_after_last_before(scored, day);
 }
 
 void NetTotals::add(const NetRound& round) {

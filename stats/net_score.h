@@ -68,6 +68,10 @@ NetResult net_round_played(const PlayedRound& round, const RatedCourse& course,
 std::vector<std::optional<int>> indexes_before(const std::vector<PlayedRound>& rounds,
                                                const HandicapEstimate& estimate);
 
+// The index in force before a round of that day that was not scored: the index after the last
+// scored round of an earlier day, from the scored rounds' in date order (one or more a day).
+std::optional<int> index_before_day(const std::vector<IndexAfter>& scored, long day);
+
 // Sums for averages of net rounds; 18-hole and nine-hole rounds are summed apart, since an
 // average of the two together tells nothing.
 struct NetTotals {
