@@ -452,10 +452,10 @@ Outcome run_handicap(const HandicapOptions& options, const CommandContext& conte
                                        ? stats::NineHoleRule::Combine
                                        : stats::NineHoleRule::Expected;
   // Every round is held compactly and replayed; the history is written as the replay goes.
-  const stats::HeldRounds held = report::held_rounds(folder);
+  const report::HeldFolder held = report::HeldFolder::read(folder);
   ChunkedOutput out(context);
   if (options.json) {
-    const report::HandicapReport report = report::replay_handicap(folder, held, rule);
+    const report::HandicapReport report = report::replay_handicap(held, rule);
     report::to_json(held, report, rule, options.history,
                     [&out](std::string_view piece) { out << piece; });
   } else {
@@ -465,7 +465,7 @@ Outcome run_handicap(const HandicapOptions& options, const CommandContext& conte
       watch.scored = [&](const stats::ScoredRound& scored, std::size_t position, std::size_t) {
         history.add(scored, position);
       };
-    const report::HandicapReport report = report::replay_handicap(folder, held, rule, watch);
+    const report::HandicapReport report = report::replay_handicap(held, rule, watch);
     history.finish();
     out << report_text(report);
   }

@@ -166,7 +166,15 @@ std::optional<std::string> cp437_exactly(std::string_view utf8) {
 
 std::string cp437_to_utf8(std::string_view codes) {
   std::string out;
-  for (char c : codes) out += utf8_encode(cp437_to_unicode(static_cast<std::uint8_t>(c)));
+  out.reserve(codes.size());
+  for (char c : codes) {
+    const auto code = static_cast<std::uint8_t>(c);
+    // Printable ASCII is itself in both; reports turn many thousand names and dates.
+    if (code >= 0x20 && code < 0x7F)
+      out += c;
+    else
+      out += utf8_encode(cp437_to_unicode(code));
+  }
   return out;
 }
 

@@ -85,8 +85,7 @@ std::uint64_t fingerprint_in(const unsigned char* bytes) {
 }
 
 // Written details judged: damaged when they hold what no record can.
-DecodedDetails judged_details(std::uint64_t fingerprint, const RoundDetails& details,
-                              std::string stray) {
+DecodedDetails judged_details(std::uint64_t fingerprint, RoundDetails details, std::string stray) {
   DecodedDetails decoded;
   if (std::optional<std::string> problem = details_problem(details)) stray = "holds " + *problem;
   if (!stray.empty()) {
@@ -96,7 +95,7 @@ DecodedDetails judged_details(std::uint64_t fingerprint, const RoundDetails& det
   }
   decoded.state = DecodedDetails::State::Written;
   decoded.fingerprint = fingerprint;
-  decoded.details = details;
+  decoded.details = std::move(details);
   return decoded;
 }
 
@@ -291,7 +290,7 @@ DecodedDetails decode_details(const DetailsRecordBytes& bytes) {
     hole.bunkers = count_of(at[3]);
     hole.first_putt = count_of(at[4]);
   }
-  return judged_details(fingerprint_in(bytes.data()), details, stray_bytes_in(bytes));
+  return judged_details(fingerprint_in(bytes.data()), std::move(details), stray_bytes_in(bytes));
 }
 
 DecodedDetails decode_v1_details(const unsigned char* bytes) {
@@ -306,7 +305,7 @@ DecodedDetails decode_v1_details(const unsigned char* bytes) {
     hole.penalties = count_of(at[2]);
     hole.bunkers = count_of(at[3]);
   }
-  return judged_details(fingerprint_in(bytes), details, {});
+  return judged_details(fingerprint_in(bytes), std::move(details), {});
 }
 
 DetailsReader::DetailsReader(const std::filesystem::path& path) {
@@ -371,7 +370,7 @@ DetailsLookup DetailsReader::judged(const unsigned char* bytes, std::uint64_t fi
       break;
   }
   if (decoded.fingerprint != fingerprint) return {DetailsStatus::OtherRound, std::nullopt, {}};
-  return {DetailsStatus::Found, decoded.details, {}};
+  return {DetailsStatus::Found, std::move(decoded.details), {}};
 }
 
 DetailsLookup DetailsReader::lookup(long n, const RoundRecord& round) const {

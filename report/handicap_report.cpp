@@ -208,65 +208,6 @@ void take_tee_handicaps(HandicapReport& report) {
     report.tee_handicaps = stats::tee_handicaps(*report.estimate.index_tenths, report.courses);
 }
 
-struct HeldExclusion {
-  std::uint32_t held;
-  stats::Exclusion reason;
-};
-
-// The rounds left out before the replay, in file order, and the places of those that may
-// count in date order, as estimate_handicap finds them.
-std::vector<std::uint32_t> held_candidates(const stats::HeldRounds& held,
-                                           const std::vector<stats::RatedCourse>& courses,
-                                           std::vector<HeldExclusion>& excluded,
-                                           bool& conditions_recorded) {
-  std::vector<std::uint32_t> candidates;
-  candidates.reserve(held.size());
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    conditions_recorded = conditions_recorded || held.records_conditions(i);
-    const stats::PlayedRound round = held.round(i);
-    const auto at = static_cast<std::uint32_t>(i);
-    if (const std::optional<stats::Exclusion> reason =
-            stats::reason_before_replay(round, stats::course_played(courses, round))) {
-      excluded.push_back({at, *reason});
-      continue;
-    }
-    candidates.push_back(at);
-  }
-  // A round that may count is dated mm-dd-yyyy.
-  stats::stable_sort_unless_in_order(candidates.begin(), candidates.end(),
-                                     [&](std::uint32_t a, std::uint32_t b) {
-                                       return *held.day(a) < *held.day(b);
-                                     });
-  return candidates;
-}
-
-// The replay of the held candidates, each told to the watch with its place among the rounds
-// held; `scored_held` gets the place of each scored round.
-stats::HandicapReplay::Events replay_events(const std::vector<std::uint32_t>& candidates,
-                                            const std::size_t& current,
-                                            std::vector<HeldExclusion>& excluded,
-                                            std::vector<std::uint32_t>* scored_held,
-                                            const ReplayWatch& watch) {
-  return {[&candidates, &excluded](std::size_t round, stats::Exclusion reason) {
-            excluded.push_back({candidates[round], reason});
-          },
-          [&candidates, &current, scored_held, &watch](const stats::ScoredRound& scored,
-                                                       std::size_t position) {
-            const std::uint32_t at = candidates[current];
-            if (scored_held) scored_held->push_back(at);
-            if (watch.scored) watch.scored(scored, position, at);
-          },
-          watch.settled};
-}
-
-// Candidate `current` added to the replay.
-void replay_one(const stats::HeldRounds& held, const std::vector<std::uint32_t>& candidates,
-                const std::vector<stats::RatedCourse>& courses, std::size_t current,
-                stats::HandicapReplay& replay) {
-  const stats::PlayedRound round = held.round(candidates[current]);
-  replay.add(round, *stats::course_played(courses, round), *held.day(candidates[current]));
-}
-
 }  // namespace
 
 HandicapReport build_handicap_report(const LoadedFolder& folder,
@@ -283,38 +224,113 @@ HandicapReport build_handicap_report(const LoadedFolder& folder,
   return report;
 }
 
-stats::HeldRounds held_rounds(const LoadedFolder& folder) {
-  stats::HeldRounds held;
+HeldFolder::HeldFolder(const LoadedFolder& folder)
+    : courses_(rated_courses(folder.config().courses)) {}
+
+void HeldFolder::add(const stats::PlayedRound& round) {
+  const auto at = static_cast<std::uint32_t>(rounds_.size());
+  rounds_.add(round);
+  conditions_recorded_ = conditions_recorded_ || round.pcc_tenths.has_value();
+  if (const std::optional<stats::Exclusion> reason =
+          stats::reason_before_replay(round, stats::course_played(courses_, round)))
+    excluded_.push_back({at, *reason});
+}
+
+HeldFolder HeldFolder::read(const LoadedFolder& folder) {
+  HeldFolder held(folder);
   each_played_round(folder, folder.years(),
                     [&](const stats::PlayedRound& round, const RoundDetails*) { held.add(round); });
   return held;
 }
 
-HandicapReport replay_handicap(const LoadedFolder& folder, const stats::HeldRounds& held,
-                               stats::NineHoleRule nine_hole_rule, const ReplayWatch& watch) {
+namespace {
+
+// One replay of the rounds held: those that may count in date order, each told to the watch
+// with its place among the rounds held.
+class HeldReplay {
+ public:
+  HeldReplay(const HeldFolder& held, stats::NineHoleRule rule, const ReplayWatch& watch)
+      : held_(held), excluded_(held.excluded()), watch_(watch) {
+    candidates_.reserve(held.size() - excluded_.size());
+    std::size_t next_out = 0;
+    for (std::uint32_t at = 0; at < held.size(); ++at) {
+      if (next_out < excluded_.size() && excluded_[next_out].held == at)
+        ++next_out;
+      else
+        candidates_.push_back(at);
+    }
+    // A round that may count is dated mm-dd-yyyy.
+    const stats::HeldRounds& rounds = held.rounds();
+    stats::stable_sort_unless_in_order(candidates_.begin(), candidates_.end(),
+                                       [&](std::uint32_t a, std::uint32_t b) {
+                                         return *rounds.day(a) < *rounds.day(b);
+                                       });
+    replay_ = std::make_unique<stats::HandicapReplay>(rule, events(), true);
+  }
+
+  // The next round given; false when none is left.
+  bool next() {
+    if (current_ == candidates_.size()) return false;
+    const std::uint32_t at = candidates_[current_];
+    const stats::PlayedRound round = held_.rounds().round(at);
+    replay_->add(round, *stats::course_played(held_.courses(), round), *held_.rounds().day(at));
+    ++current_;
+    return true;
+  }
+
+  stats::HandicapEstimate finish() { return replay_->finish(); }
+  // The rounds left out, before and in the replay, in the order estimate_handicap gives them.
+  const std::vector<HeldFolder::Exclusion>& excluded() const { return excluded_; }
+  // The place among those held of the scored round at `position`.
+  std::uint32_t scored_held(std::size_t position) const { return scored_held_[position]; }
+  std::unique_ptr<stats::HandicapReplay> take_replay() { return std::move(replay_); }
+
+ private:
+  stats::HandicapReplay::Events events() {
+    return {[this](std::size_t round, stats::Exclusion reason) {
+              excluded_.push_back({candidates_[round], reason});
+            },
+            [this](const stats::ScoredRound& scored, std::size_t position) {
+              const std::uint32_t at = candidates_[current_];
+              scored_held_.push_back(at);
+              if (watch_.scored) watch_.scored(scored, position, at);
+            },
+            watch_.settled};
+  }
+
+  const HeldFolder& held_;
+  std::vector<std::uint32_t> candidates_;
+  std::vector<HeldFolder::Exclusion> excluded_;
+  const ReplayWatch& watch_;
+  std::vector<std::uint32_t> scored_held_;
+  std::size_t current_ = 0;
+  std::unique_ptr<stats::HandicapReplay> replay_;
+};
+
+}  // namespace
+
+HandicapReport replay_handicap(const HeldFolder& held, stats::NineHoleRule nine_hole_rule,
+                               const ReplayWatch& watch) {
   HandicapReport report;
-  report.courses = rated_courses(folder.config().courses);
+  report.courses = held.courses();
   report.round_count = held.size();
-  std::vector<HeldExclusion> excluded;
-  const std::vector<std::uint32_t> candidates =
-      held_candidates(held, report.courses, excluded, report.conditions_recorded);
-  std::size_t current = 0;
-  std::vector<std::uint32_t> scored_held;
-  scored_held.reserve(candidates.size());
-  report.replay = std::make_unique<stats::HandicapReplay>(
-      nine_hole_rule, replay_events(candidates, current, excluded, &scored_held, watch), true);
-  for (; current < candidates.size(); ++current)
-    replay_one(held, candidates, report.courses, current, *report.replay);
-  report.estimate = report.replay->finish();
+  report.conditions_recorded = held.conditions_recorded();
+  HeldReplay replay(held, nine_hole_rule, watch);
+  while (replay.next()) continue;
+  report.estimate = replay.finish();
   // The rounds the estimate names beyond its record, made again from those held.
+  const std::vector<HeldFolder::Exclusion>& excluded = replay.excluded();
   report.rounds.reserve(excluded.size() + 1);
-  for (const HeldExclusion& out : excluded) report.rounds.push_back(held.round(out.held));
+  for (const HeldFolder::Exclusion& out : excluded)
+    report.rounds.push_back(held.rounds().round(out.held));
   for (std::size_t i = 0; i < excluded.size(); ++i)
     report.estimate.excluded.push_back({&report.rounds[i], excluded[i].reason});
   if (report.estimate.low_index) {
-    report.rounds.push_back(held.round(scored_held[report.estimate.low_index->after_round]));
+    report.rounds.push_back(
+        held.rounds().round(replay.scored_held(report.estimate.low_index->after_round)));
     report.low_index_round = &report.rounds.back();
   }
+  report.replay = replay.take_replay();
   take_tee_handicaps(report);
   return report;
 }
@@ -332,9 +348,8 @@ std::string to_json(const HandicapReport& report, bool history) {
   return json_text([&](const JsonSink& sink) { to_json(report, history, sink); });
 }
 
-void to_json(const stats::HeldRounds& held,
-             const HandicapReport& report, stats::NineHoleRule nine_hole_rule, bool history,
-             const JsonSink& sink) {
+void to_json(const HeldFolder& held, const HandicapReport& report,
+             stats::NineHoleRule nine_hole_rule, bool history, const JsonSink& sink) {
   JsonOut out(sink);
   out.begin(members_json(report));
   if (history) {
@@ -345,21 +360,15 @@ void to_json(const stats::HeldRounds& held,
     watch.settled = [&](const stats::ScoredRound& scored, std::size_t position) {
       ready.push_back(scored_json(scored, position));
     };
-    std::vector<HeldExclusion> excluded;
-    bool conditions = false;
-    const std::vector<std::uint32_t> candidates =
-        held_candidates(held, report.courses, excluded, conditions);
-    std::size_t current = 0;
-    stats::HandicapReplay replay(nine_hole_rule,
-                                 replay_events(candidates, current, excluded, nullptr, watch), true);
-    std::optional<stats::HandicapEstimate> last;
+    HeldReplay replay(held, nine_hole_rule, watch);
+    bool finished = false;
     out.array("history", report.estimate.scored_count(), [&](std::size_t) {
-      for (; ready.empty() && current < candidates.size(); ++current)
-        replay_one(held, candidates, report.courses, current, replay);
-      if (ready.empty() && !last) {
-        last = replay.finish();
-        for (std::size_t i = 0; i < last->scored.size(); ++i)
-          ready.push_back(scored_json(last->scored[i], last->scored_before + i));
+      while (ready.empty() && replay.next()) continue;
+      if (ready.empty() && !finished) {
+        finished = true;
+        const stats::HandicapEstimate last = replay.finish();
+        for (std::size_t i = 0; i < last.scored.size(); ++i)
+          ready.push_back(scored_json(last.scored[i], last.scored_before + i));
       }
       nlohmann::ordered_json entry = std::move(ready.front());
       ready.pop_front();

@@ -57,6 +57,37 @@ struct HandicapReport {
 HandicapReport build_handicap_report(
     const LoadedFolder& folder, stats::NineHoleRule nine_hole_rule = stats::NineHoleRule::Expected);
 
+// Every year file's rounds held compactly, in year and file order, for the handicap's replay,
+// with what is known of them before it: which are left out and why, which may count.
+class HeldFolder {
+ public:
+  explicit HeldFolder(const LoadedFolder& folder);
+  // Each round of the folder in turn.
+  void add(const stats::PlayedRound& round);
+  // Every year file's rounds read and added.
+  static HeldFolder read(const LoadedFolder& folder);
+
+  // A round left out, by its place among those held.
+  struct Exclusion {
+    std::uint32_t held;
+    stats::Exclusion reason;
+  };
+
+  const std::vector<stats::RatedCourse>& courses() const { return courses_; }
+  const stats::HeldRounds& rounds() const { return rounds_; }
+  std::size_t size() const { return rounds_.size(); }
+  bool conditions_recorded() const { return conditions_recorded_; }
+  // Those left out before the replay, in file order; all others may count.
+  const std::vector<Exclusion>& excluded() const { return excluded_; }
+
+ private:
+
+  std::vector<stats::RatedCourse> courses_;
+  stats::HeldRounds rounds_;
+  std::vector<Exclusion> excluded_;  // in file order
+  bool conditions_recorded_ = false;
+};
+
 // Told of each scored round of a replay in date order, with its place among the rounds held:
 // once its index after it is known (`scored`), once nothing changes it any more (`settled`).
 struct ReplayWatch {
@@ -64,22 +95,19 @@ struct ReplayWatch {
   std::function<void(const stats::ScoredRound&, std::size_t position)> settled;
 };
 
-// The estimate from rounds held compactly, every year file's in year and file order, as
-// build_handicap_report makes it from them; the record is all its estimate holds of the
-// scored rounds, so that a report of many seasons writes each round as the replay goes.
-HandicapReport replay_handicap(const LoadedFolder& folder, const stats::HeldRounds& held,
-                               stats::NineHoleRule nine_hole_rule, const ReplayWatch& watch = {});
-// Every year file's rounds, in year and file order.
-stats::HeldRounds held_rounds(const LoadedFolder& folder);
+// The estimate from the rounds held, as build_handicap_report makes it from them; the record
+// is all its estimate holds of the scored rounds, so that a report of many seasons writes
+// each round as the replay goes.
+HandicapReport replay_handicap(const HeldFolder& held, stats::NineHoleRule nine_hole_rule,
+                               const ReplayWatch& watch = {});
 
 // The estimate as zelko handicap --json writes it; with the history, the index after every
 // round too.
 void to_json(const HandicapReport& report, bool history, const JsonSink& sink);
 std::string to_json(const HandicapReport& report, bool history = false);
 // The same of a replayed report, the history replayed again from the rounds held.
-void to_json(const stats::HeldRounds& held,
-             const HandicapReport& report, stats::NineHoleRule nine_hole_rule, bool history,
-             const JsonSink& sink);
+void to_json(const HeldFolder& held, const HandicapReport& report,
+             stats::NineHoleRule nine_hole_rule, bool history, const JsonSink& sink);
 
 // The first of the scored rounds in the record of the most recent 20, and how many it holds.
 std::size_t record_start(const stats::HandicapEstimate& estimate);

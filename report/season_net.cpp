@@ -14,19 +14,20 @@
 namespace zelko::report {
 namespace {
 
-bool of_years(const stats::PlayedRound& round, const std::vector<std::string>& years) {
-  const std::string year = std::to_string(round.year);
-  return std::find(years.begin(), years.end(), year) != years.end();
+std::vector<int> year_numbers(const std::vector<std::string>& years) {
+  std::vector<int> numbers;
+  for (const std::string& year : years) numbers.push_back(std::stoi(year));
+  return numbers;
 }
 
-// Adds the net round of a round of the folder when it is one of the season's, at the index
-// in force before it (asked only then).
+// Adds the net round of a round of the folder when it is one of the season's (of its years,
+// `years`, at its course), at the index in force before it (asked only then).
 template <class IndexBefore>
-void add_net_round(SeasonNet& net, const SeasonReport& season, const stats::PlayedRound& round,
-                   IndexBefore index_before) {
+void add_net_round(SeasonNet& net, const SeasonReport& season, const std::vector<int>& years,
+                   const stats::PlayedRound& round, IndexBefore index_before) {
   if (season.course && !stats::played_at(round, *season.course)) return;
   const stats::RatedCourse* course = stats::course_played(season.courses, round);
-  if (!course || !of_years(round, season.years)) return;
+  if (!course || std::find(years.begin(), years.end(), round.year) == years.end()) return;
   const stats::NetResult result = stats::net_round_played(round, *course, index_before());
   if (!result.round) {
     ++net.missing[*result.missing];
@@ -37,45 +38,52 @@ void add_net_round(SeasonNet& net, const SeasonReport& season, const stats::Play
     net.by_course[static_cast<std::size_t>(course - season.courses.data())].add(*result.round);
 }
 
+SeasonNet no_net_yet(const SeasonReport& season) {
+  SeasonNet net;
+  net.by_course.resize(season.courses.size());
+  return net;
+}
+
 // The net scores of the season's rounds, from every round of the folder (the handicap
 // report's), which give each one the index in force before it.
 SeasonNet season_net(const HandicapReport& handicap, const SeasonReport& season) {
   const std::vector<std::optional<int>> indexes =
       stats::indexes_before(handicap.rounds, handicap.estimate);
-  SeasonNet net;
-  net.by_course.resize(season.courses.size());
+  const std::vector<int> years = year_numbers(season.years);
+  SeasonNet net = no_net_yet(season);
   for (std::size_t at = 0; at < handicap.rounds.size(); ++at)
-    add_net_round(net, season, handicap.rounds[at], [&] { return indexes[at]; });
+    add_net_round(net, season, years, handicap.rounds[at], [&] { return indexes[at]; });
   return net;
 }
 
-// The same from every round of the folder held, replayed for the index before each.
-HandicapFigures held_figures(const LoadedFolder& folder, const stats::HeldRounds& held,
-                             const SeasonReport& season) {
-  // The index before each scored round, by its place among those held, and the index after
-  // the last scored round of each day, for the others.
-  constexpr std::int16_t kNotScored = std::numeric_limits<std::int16_t>::min();
-  constexpr std::int16_t kNoIndex = kNotScored + 1;
-  std::vector<std::int16_t> before(held.size(), kNotScored);
-  std::vector<stats::IndexAfter> days;
-  ReplayWatch watch;
-  watch.scored = [&](const stats::ScoredRound& scored, std::size_t, std::size_t at) {
-    before[at] = scored.index_before_tenths.value_or(kNoIndex);
-    if (days.empty() || days.back().day != scored.day) days.push_back({scored.day, std::nullopt});
-    days.back().index_after_tenths = scored.index_after_tenths;
-  };
+// The same from every round of the folder held, replayed for the index before each: a
+// scored round's own as the replay scores it, any other's the index after the last scored
+// round of an earlier day.
+HandicapFigures held_figures(const HeldFolder& held, const SeasonReport& season) {
+  const std::vector<int> years = year_numbers(season.years);
   HandicapFigures figures;
+  SeasonNet& net = figures.net.emplace(no_net_yet(season));
+  std::vector<bool> scored(held.size(), false);
+  std::vector<stats::IndexAfter> days;  // the last scored round of each day
+  ReplayWatch watch;
+  watch.scored = [&](const stats::ScoredRound& round, std::size_t, std::size_t at) {
+    scored[at] = true;
+    if (days.empty() || days.back().day != round.day) days.push_back({round.day, std::nullopt});
+    days.back().index_after_tenths = round.index_after_tenths;
+    add_net_round(net, season, years, *round.round, [&]() -> std::optional<int> {
+      if (!round.index_before_tenths) return std::nullopt;
+      return *round.index_before_tenths;
+    });
+  };
   figures.index_tenths =
-      replay_handicap(folder, held, stats::NineHoleRule::Expected, watch).estimate.index_tenths;
-  SeasonNet& net = figures.net.emplace();
-  net.by_course.resize(season.courses.size());
-  for (std::size_t at = 0; at < held.size(); ++at)
-    add_net_round(net, season, held.round(at), [&]() -> std::optional<int> {
-      if (before[at] == kNoIndex) return std::nullopt;
-      if (before[at] != kNotScored) return before[at];
-      const std::optional<long> day = held.day(at);
+      replay_handicap(held, stats::NineHoleRule::Expected, watch).estimate.index_tenths;
+  for (std::size_t at = 0; at < held.size(); ++at) {
+    if (scored[at]) continue;
+    add_net_round(net, season, years, held.rounds().round(at), [&]() -> std::optional<int> {
+      const std::optional<long> day = held.rounds().day(at);
       return day ? stats::index_before_day(days, *day) : std::nullopt;
     });
+  }
   return figures;
 }
 
@@ -177,7 +185,7 @@ SeasonSummary season_summary(const LoadedFolder& folder, const std::vector<std::
   const Config& config = folder.config();
   const bool net = config.courses_configured;
   SeasonBuilder builder(folder, years, course, newest);
-  stats::HeldRounds held;
+  HeldFolder held(folder);
   std::optional<std::string> problem;
   // Every year the handicap needs, held as it is read; a fault in a year not chosen keeps
   // back only the net scores.
@@ -210,7 +218,7 @@ SeasonSummary season_summary(const LoadedFolder& folder, const std::vector<std::
   summary.season = builder.take();
   if (!figures_wanted(config)) return summary;
   if (net && !problem) {
-    summary.figures = held_figures(folder, held, summary.season);
+    summary.figures = held_figures(held, summary.season);
   } else if (problem) {
     summary.figures.net_problem = problem;
   }

@@ -69,8 +69,13 @@ std::optional<long long> ScoringAgainstPar::percent_tenths(ScoreKind kind) const
 }
 
 SeasonTally::SeasonTally(const std::vector<RatedCourse>& courses) : courses_(courses) {
-  for (const RatedCourse& course : courses)
+  for (const RatedCourse& course : courses) {
+    std::size_t first = tallies_.size();
+    for (std::size_t t = 0; t < tallies_.size() && first == tallies_.size(); ++t)
+      if (tallies_[t].summary.name == course.name) first = t;
+    course_tallies_.push_back(first);
     tallies_.push_back({{course.name, true, 0, std::nullopt, std::nullopt}, 0});
+  }
 }
 
 SeasonTally::CourseTally& SeasonTally::tally_for(const std::string& name) {
@@ -108,7 +113,10 @@ void SeasonTally::add(const PlayedRound& round) {
     ++stats_.rounds;
     sum_ += round.total;
     take_best_and_worst(stats_, round);
-    count_course_round(tally_for(course ? course->name : round.course.str()), round);
+    count_course_round(
+        course ? tallies_[course_tallies_[static_cast<std::size_t>(course - courses_.data())]]
+               : tally_for(round.course.str()),
+        round);
   }
   if (course)
     count_holes(round, *course);

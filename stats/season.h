@@ -113,6 +113,7 @@ class SeasonTally {
   const std::vector<RatedCourse>& courses_;
   SeasonStats stats_;
   std::vector<CourseTally> tallies_;
+  std::vector<std::size_t> course_tallies_;  // of each course: the first tally of its name
   std::array<ParTally, kHighestPar - kLowestPar + 1> par_tallies_{};
   std::array<NineTally, 2> nines_{};  // front, back
   long long sum_ = 0;
