@@ -396,17 +396,16 @@ std::string history_chart(const CommandContext& context,
 // The index after each round, a line for each as the replay scores it, then the chart.
 class HistoryWriter {
  public:
-  // At most `rounds` scored.
-  HistoryWriter(ChunkedOutput& out, const CommandContext& context, std::size_t rounds)
-      : out_(out), context_(context) {
-    points_.reserve(rounds);
-  }
+  HistoryWriter(ChunkedOutput& out, const CommandContext& context)
+      : out_(out), context_(context) {}
 
   void add(const stats::ScoredRound& scored, std::size_t position) {
     if (points_.empty())
       out_ << "Index after each round, in date order:\n"
            << wrapped(kHistoryLegend) << scored_heading(" Index");
-    points_.push_back({scored.day, scored.index_after_tenths});
+    // The chart needs the index after the last round of each day only.
+    if (points_.empty() || points_.back().day != scored.day) points_.push_back({scored.day, {}});
+    points_.back().index_after_tenths = scored.index_after_tenths;
     line_.clear();
     append_scored_columns(line_, scored);
     append_right_in(line_,
@@ -424,7 +423,7 @@ class HistoryWriter {
  private:
   ChunkedOutput& out_;
   const CommandContext& context_;
-  std::vector<stats::IndexAfter> points_;
+  std::vector<stats::IndexAfter> points_;  // the last scored round of each day
   std::string line_;
 };
 
@@ -459,7 +458,7 @@ Outcome run_handicap(const HandicapOptions& options, const CommandContext& conte
     report::to_json(held, report, rule, options.history,
                     [&out](std::string_view piece) { out << piece; });
   } else {
-    HistoryWriter history(out, context, options.history ? held.size() : 0);
+    HistoryWriter history(out, context);
     report::ReplayWatch watch;
     if (options.history)
       watch.scored = [&](const stats::ScoredRound& scored, std::size_t position, std::size_t) {

@@ -118,6 +118,14 @@ std::optional<long long> DetailPoint::greens_percent_tenths() const {
   return Share{greens_hit, greens_known}.percent_tenths();
 }
 
+namespace {
+
+// How many points a tally that keeps the newest holds for each of them before it lets the
+// older go: a few ten thousand bytes, and few passes over them.
+constexpr std::size_t kPointsHeldPerNewest = 64;
+
+}  // namespace
+
 DetailTally::DetailTally(const std::vector<RatedCourse>& courses, std::size_t newest)
     : courses_(courses), holes_(courses.size()), cells_(courses.size()), newest_(newest) {
   for (std::size_t c = 0; c < courses.size(); ++c)
@@ -166,7 +174,8 @@ void DetailTally::add(const PlayedRound& round, const RoundDetails& details) {
   point.dated = placed.dated;
   point.day = day_in_range(placed.day);
   points_.push_back(point);
-  if (newest_ != kEveryPoint && points_.size() >= 4 * newest_ + kHoles) keep_newest();
+  if (newest_ != kEveryPoint && points_.size() >= kPointsHeldPerNewest * newest_ + kHoles)
+    keep_newest();
 }
 
 void DetailTally::keep_newest() {

@@ -32,7 +32,7 @@ std::uint32_t HeldRounds::course_of(const PlayedRound& round) {
 }
 
 void HeldRounds::add(const PlayedRound& round) {
-  const auto place = static_cast<std::uint32_t>(rounds_.size());
+  const auto place = static_cast<std::uint32_t>(size_);
   Held held;
   // play_day takes only mm-dd-yyyy, which date_text writes back as it was.
   if (const std::optional<long> day = play_day(round.date.view())) {
@@ -67,7 +67,9 @@ void HeldRounds::add(const PlayedRound& round) {
     held.flags |= kConditions;
     held.pcc_tenths = *round.pcc_tenths;
   }
-  rounds_.push_back(held);
+  if ((size_ & (kBlock - 1)) == 0) blocks_.push_back(std::make_unique<Held[]>(kBlock));
+  blocks_.back()[size_ & (kBlock - 1)] = held;
+  ++size_;
 }
 
 template <class Value>
@@ -80,18 +82,19 @@ const Value& HeldRounds::apart(const std::vector<std::pair<std::uint32_t, Value>
 }
 
 int HeldRounds::course_number(std::size_t i) const {
-  const std::uint16_t course = rounds_[i].course;
+  const std::uint16_t course = held(i).course;
   return courses_[course == kWideCourse ? apart(wide_courses_, i) : course].number;
 }
 
 std::optional<long> HeldRounds::day(std::size_t i) const {
-  const Held& held = rounds_[i];
-  if ((held.flags & kDateText) != 0) return play_day(dates_[static_cast<std::size_t>(held.day)].view());
-  return held.day;
+  const Held& round = held(i);
+  if ((round.flags & kDateText) != 0)
+    return play_day(dates_[static_cast<std::size_t>(round.day)].view());
+  return round.day;
 }
 
 PlayedRound HeldRounds::round(std::size_t i) const {
-  const Held& held = rounds_[i];
+  const Held& held = this->held(i);
   PlayedRound round;
   round.year = held.year;
   round.round_number = held.round_number;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -21,16 +21,16 @@ namespace zelko::stats {
 class HeldRounds {
  public:
   void add(const PlayedRound& round);
-  std::size_t size() const { return rounds_.size(); }
-  bool empty() const { return rounds_.empty(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
   // The round as it was added.
   PlayedRound round(std::size_t i) const;
   // The day of its date when written mm-dd-yyyy, and its year and course number, without
   // making the whole round.
   std::optional<long> day(std::size_t i) const;
-  int year(std::size_t i) const { return rounds_[i].year; }
+  int year(std::size_t i) const { return held(i).year; }
   int course_number(std::size_t i) const;
-  bool records_conditions(std::size_t i) const { return (rounds_[i].flags & kConditions) != 0; }
+  bool records_conditions(std::size_t i) const { return (held(i).flags & kConditions) != 0; }
 
  private:
   static constexpr std::uint8_t kDateText = 1;    // `day` is the place of its text in dates_
@@ -60,12 +60,18 @@ class HeldRounds {
     ShortText<20> name;
   };
 
+  // In blocks: many seasons are held without a copy to grow, and with few allocations.
+  static constexpr std::size_t kBlockBits = 12;
+  static constexpr std::size_t kBlock = std::size_t{1} << kBlockBits;
+  const Held& held(std::size_t i) const { return blocks_[i >> kBlockBits][i & (kBlock - 1)]; }
+
   std::uint32_t course_of(const PlayedRound& round);
   template <class Value>
   static const Value& apart(const std::vector<std::pair<std::uint32_t, Value>>& values,
                             std::size_t i);
 
-  std::deque<Held> rounds_;  // in blocks: many seasons are held without a copy to grow
+  std::vector<std::unique_ptr<Held[]>> blocks_;
+  std::size_t size_ = 0;
   std::vector<Course> courses_;
   std::unordered_map<std::string, std::uint32_t> course_places_;  // by number and name
   std::vector<ShortText<10>> dates_;

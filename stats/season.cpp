@@ -258,7 +258,8 @@ void TrendTally::add(const PlayedRound& round) {
       ++undated_after_;
   }
   placed_.push_back({at.day, added_++, round});
-  if (placed_.size() >= 2 * kept() + kMovingAverageRounds) keep_newest();
+  // Held a while, so that the older are let go in few passes.
+  if (placed_.size() >= 16 * kept()) keep_newest();
 }
 
 // The newest by date, the later in file order of one day: those a stable sort by day puts last.
