@@ -396,8 +396,7 @@ std::string history_chart(const CommandContext& context,
 // The index after each round, a line for each as the replay scores it, then the chart.
 class HistoryWriter {
  public:
-  HistoryWriter(ChunkedOutput& out, const CommandContext& context)
-      : out_(out), context_(context) {}
+  HistoryWriter(ChunkedOutput& out, const CommandContext& context) : out_(out), context_(context) {}
 
   void add(const stats::ScoredRound& scored, std::size_t position) {
     if (points_.empty())
@@ -408,8 +407,8 @@ class HistoryWriter {
     points_.back().index_after_tenths = scored.index_after_tenths;
     line_.clear();
     append_scored_columns(line_, scored);
-    append_right_in(line_,
-                    scored.index_after_tenths ? index_text(*scored.index_after_tenths) : "-", 6);
+    append_right_in(line_, scored.index_after_tenths ? index_text(*scored.index_after_tenths) : "-",
+                    6);
     if (scored.cap != stats::Cap::None) line_.append(" ").append(cap_name(scored.cap));
     line_ += '\n';
     append_notes(line_, scored, position);

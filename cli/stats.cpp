@@ -298,9 +298,9 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
     if (options.json)
       report::season_json(summary, to_out);
     else
-      out << report_text(context, summary.season,
-                         putting_text(summary.season) +
-                             handicap_figures_text(summary.figures, summary.season));
+      out << report_text(
+          context, summary.season,
+          putting_text(summary.season) + handicap_figures_text(summary.figures, summary.season));
     out.flush();
     return Outcome::Done;
   }

@@ -37,19 +37,19 @@ ChartSeries detail_bars(const stats::DetailSeries& series, std::size_t before, s
 ChartSeries greens_series(const stats::DetailSeries& series, std::size_t most) {
   return detail_bars(series, series.greens_before, most,
                      [](const stats::DetailPoint& point) -> std::optional<double> {
-    const std::optional<long long> tenths = point.greens_percent_tenths();
-    if (!tenths) return std::nullopt;
-    return static_cast<double>(*tenths) / 10.0;
-  });
+                       const std::optional<long long> tenths = point.greens_percent_tenths();
+                       if (!tenths) return std::nullopt;
+                       return static_cast<double>(*tenths) / 10.0;
+                     });
 }
 
 ChartSeries putts_series(const stats::DetailSeries& series, std::size_t most) {
   return detail_bars(series, series.putts_before, most,
                      [](const stats::DetailPoint& point) -> std::optional<double> {
-    const std::optional<int> putts = point.putts_per_round();
-    if (!putts) return std::nullopt;
-    return static_cast<double>(*putts);
-  });
+                       const std::optional<int> putts = point.putts_per_round();
+                       if (!putts) return std::nullopt;
+                       return static_cast<double>(*putts);
+                     });
 }
 
 ChartSeries trend_series(const stats::Trend& trend, std::size_t most) {

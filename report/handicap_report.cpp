@@ -261,10 +261,9 @@ class HeldReplay {
     }
     // A round that may count is dated mm-dd-yyyy.
     const stats::HeldRounds& rounds = held.rounds();
-    stats::stable_sort_unless_in_order(candidates_.begin(), candidates_.end(),
-                                       [&](std::uint32_t a, std::uint32_t b) {
-                                         return *rounds.day(a) < *rounds.day(b);
-                                       });
+    stats::stable_sort_unless_in_order(
+        candidates_.begin(), candidates_.end(),
+        [&](std::uint32_t a, std::uint32_t b) { return *rounds.day(a) < *rounds.day(b); });
     replay_ = std::make_unique<stats::HandicapReplay>(rule, events(), true);
   }
 

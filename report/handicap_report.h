@@ -36,8 +36,8 @@ struct HandicapReport {
   // Every year file's, in year and file order; of a replayed report only the rounds the
   // estimate names that its replay does not hold (those left out, the low index's).
   std::vector<stats::PlayedRound> rounds;
-  std::size_t round_count = 0;        // every year file's, held or not
-  bool conditions_recorded = false;   // whether any round records its playing conditions
+  std::size_t round_count = 0;       // every year file's, held or not
+  bool conditions_recorded = false;  // whether any round records its playing conditions
   stats::HandicapEstimate estimate;
   const stats::PlayedRound* low_index_round = nullptr;  // the one the low index came after
   // At the present index on every tee of every course with a rating and slope, in course
@@ -81,7 +81,6 @@ class HeldFolder {
   const std::vector<Exclusion>& excluded() const { return excluded_; }
 
  private:
-
   std::vector<stats::RatedCourse> courses_;
   stats::HeldRounds rounds_;
   std::vector<Exclusion> excluded_;  // in file order

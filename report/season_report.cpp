@@ -196,9 +196,10 @@ SeasonReport SeasonBuilder::take() {
 SeasonReport build_season_report(const LoadedFolder& folder, const std::vector<std::string>& years,
                                  std::optional<int> course) {
   SeasonBuilder builder(folder, years, course);
-  each_played_round(folder, years, [&](const stats::PlayedRound& round, const RoundDetails* details) {
-    builder.add(round, details);
-  });
+  each_played_round(folder, years,
+                    [&](const stats::PlayedRound& round, const RoundDetails* details) {
+                      builder.add(round, details);
+                    });
   return builder.take();
 }
 

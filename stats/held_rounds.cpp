@@ -56,7 +56,8 @@ void HeldRounds::add(const PlayedRound& round) {
     wide_courses_.emplace_back(place, course);
   }
   if (std::all_of(round.holes.begin(), round.holes.end(), fits_byte)) {
-    for (std::size_t h = 0; h < kHoles; ++h) held.holes[h] = static_cast<std::int8_t>(round.holes[h]);
+    for (std::size_t h = 0; h < kHoles; ++h)
+      held.holes[h] = static_cast<std::int8_t>(round.holes[h]);
   } else {
     held.flags |= kWideHoles;
     wide_holes_.emplace_back(place, round.holes);
@@ -75,9 +76,9 @@ void HeldRounds::add(const PlayedRound& round) {
 template <class Value>
 const Value& HeldRounds::apart(const std::vector<std::pair<std::uint32_t, Value>>& values,
                                std::size_t i) {
-  const auto found = std::lower_bound(
-      values.begin(), values.end(), i,
-      [](const std::pair<std::uint32_t, Value>& entry, std::size_t at) { return entry.first < at; });
+  const auto found = std::lower_bound(values.begin(), values.end(), i,
+                                      [](const std::pair<std::uint32_t, Value>& entry,
+                                         std::size_t at) { return entry.first < at; });
   return found->second;
 }
 
@@ -102,13 +103,15 @@ PlayedRound HeldRounds::round(std::size_t i) const {
     round.date = dates_[static_cast<std::size_t>(held.day)];
   else
     round.date.assign(date_text(held.day));
-  const Course& course = courses_[held.course == kWideCourse ? apart(wide_courses_, i) : held.course];
+  const Course& course =
+      courses_[held.course == kWideCourse ? apart(wide_courses_, i) : held.course];
   round.course_number = course.number;
   round.course = course.name;
   if ((held.flags & kWideHoles) != 0)
     round.holes = apart(wide_holes_, i);
   else
-    for (std::size_t h = 0; h < kHoles; ++h) round.holes[h] = held.holes[h];
+    for (std::size_t h = 0; h < kHoles; ++h)
+      round.holes[h] = static_cast<std::int16_t>(held.holes[h]);
   round.front = held.front;
   round.back = held.back;
   round.total = held.total;

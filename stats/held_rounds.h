@@ -33,9 +33,9 @@ class HeldRounds {
   bool records_conditions(std::size_t i) const { return (held(i).flags & kConditions) != 0; }
 
  private:
-  static constexpr std::uint8_t kDateText = 1;    // `day` is the place of its text in dates_
-  static constexpr std::uint8_t kConditions = 2;  // pcc_tenths holds the value recorded
-  static constexpr std::uint8_t kWideHoles = 4;   // the scores are in wide_holes_
+  static constexpr std::uint8_t kDateText = 1;          // `day` is the place of its text in dates_
+  static constexpr std::uint8_t kConditions = 2;        // pcc_tenths holds the value recorded
+  static constexpr std::uint8_t kWideHoles = 4;         // the scores are in wide_holes_
   static constexpr std::uint16_t kWideCourse = 0xFFFF;  // the course is in wide_courses_
 
   struct Held {

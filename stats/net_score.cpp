@@ -88,8 +88,9 @@ namespace {
 // The scored rounds are in date order: the index after the last one of a day before `day`.
 template <class Scored>
 std::optional<int> index_after_last_before(const std::vector<Scored>& scored, long day) {
-  const auto after = std::lower_bound(scored.begin(), scored.end(), day,
-                                      [](const Scored& round, long wanted) { return round.day < wanted; });
+  const auto after =
+      std::lower_bound(scored.begin(), scored.end(), day,
+                       [](const Scored& round, long wanted) { return round.day < wanted; });
   if (after == scored.begin() || !std::prev(after)->index_after_tenths) return std::nullopt;
   return *std::prev(after)->index_after_tenths;
 }

@@ -295,7 +295,8 @@ Trend TrendTally::take() {
   }
   for (const PlayedRound& round : undated_) trend.rounds.push_back(round);
   for (std::size_t i = 0; i < shown; ++i) trend.points.push_back({&trend.rounds[i], averages[i]});
-  for (std::size_t i = shown; i < trend.rounds.size(); ++i) trend.undated.push_back(&trend.rounds[i]);
+  for (std::size_t i = shown; i < trend.rounds.size(); ++i)
+    trend.undated.push_back(&trend.rounds[i]);
   placed_.clear();
   undated_.clear();
   return trend;
