@@ -17,6 +17,8 @@ namespace {
 
 using stats::scaled_text;
 
+constexpr const char* kNetHeading = "Net scores and Stableford points";
+
 Html round_facts(const stats::RoundMention& round, const Filter& filter) {
   return "<a href=\""_html + scorecard_link(round.year, round.round_number, filter) + "\">"_html +
          Html(std::to_string(round.total)) + "</a>"_html;
@@ -47,7 +49,7 @@ struct Changes {
 Html index_change(const report::YearFigures* now, const report::YearFigures& before) {
   if (!now || !now->index_tenths) return {};
   if (!before.index_tenths) return Html("none at the end of " + before.year);
-  return Html("at the end " + stats::index_text(*now->index_tenths) + ", " +
+  return Html(stats::index_text(*now->index_tenths) + " at the end of " + now->year + ", " +
               change_text(*now->index_tenths - *before.index_tenths, 1, false, before.year));
 }
 
@@ -86,10 +88,11 @@ Html net_cards(const report::HandicapFigures& handicap, int rounds) {
            figure_card("Stableford points", "-"_html, "points", Html(*handicap.net_problem));
   if (!handicap.net) return {};
   const stats::NetTotals& eighteen = handicap.net->all.eighteen;
-  const Html over = eighteen.rounds == 0 ? "no 18-hole round has one (see Net scores)"_html
-                                         : Html("over " + std::to_string(eighteen.rounds) + " of " +
-                                                count_text(rounds, "18-hole round") +
-                                                ", with the index in force on the day");
+  const Html over =
+      eighteen.rounds == 0
+          ? "no 18-hole round has one (see Net scores and Stableford points)"_html
+          : Html("over " + std::to_string(eighteen.rounds) + " of " + count_text(rounds, "round") +
+                 ", with the index in force on the day");
   return figure_card("Net average", Html(tenths_text(eighteen.average_net_tenths())), "net-average",
                      over) +
          figure_card("Stableford points", Html(tenths_text(eighteen.average_points_tenths())),
@@ -253,22 +256,21 @@ void add_net_row(Table& net, const Html& heading, const stats::NetTotals& totals
 Html net_section(const report::HandicapFigures& handicap,
                  const std::vector<stats::RatedCourse>* courses) {
   if (handicap.net_problem)
-    return section("Net scores", paragraph("Not shown: " + *handicap.net_problem));
+    return section(kNetHeading, paragraph("Not shown: " + *handicap.net_problem));
   if (!handicap.net) return {};
   const report::SeasonNet& net = *handicap.net;
   if (!net.any() && net.missing.empty()) return {};
   Html html;
   if (net.any()) {
-    Table totals{
-        .css_class = "net",
-        .caption = "Net scores and Stableford points, with the index in force on the day"_html,
-        .headings = column_heading("Rounds of") + figure_heading("Rounds") +
-                    figure_heading("Average net") + figure_heading("Average points")};
-    add_net_row(totals, "18 holes"_html, net.all.eighteen);
-    add_net_row(totals, "Nine holes"_html, net.all.nine);
+    Table totals{.css_class = "net",
+                 .caption = "With the handicap index in force on each round's day"_html,
+                 .headings = column_heading("Rounds") + figure_heading("Number") +
+                             figure_heading("Average net") + figure_heading("Average points")};
+    add_net_row(totals, "Of 18 holes"_html, net.all.eighteen);
+    add_net_row(totals, "Of nine holes"_html, net.all.nine);
     if (courses)
       for (std::size_t c = 0; c < courses->size(); ++c)
-        add_net_row(totals, "18 holes at "_html + Html::of_cp437((*courses)[c].name),
+        add_net_row(totals, "Of 18 holes at "_html + Html::of_cp437((*courses)[c].name),
                     net.by_course[c]);
     html += table(totals);
   }
@@ -276,7 +278,7 @@ Html net_section(const report::HandicapFigures& handicap,
     html += paragraph("No net score for " + count_text(count, "round") + ": " +
                           stats::no_net_score_text(reason) + ".",
                       "note");
-  return section("Net scores", html);
+  return section(kNetHeading, html);
 }
 
 std::string optional_text(const std::optional<int>& value, bool with_sign = false) {
@@ -484,7 +486,7 @@ Html course_page(const Frame& frame, const report::CourseReport& report,
                "</span>.</p>\n"_html;
   }
   if (handicap.net && !course.stroke_index)
-    content += section("Net scores",
+    content += section(kNetHeading,
                        paragraph(std::string("None here: ") +
                                  stats::no_net_score_text(stats::NoNetScore::NoStrokeIndexes) +
                                  " in zelko.toml."));
