@@ -76,16 +76,9 @@ Changes changes_of(const report::SeasonReport& figures,
   return changes;
 }
 
-std::string tenths_text(const std::optional<int>& tenths) {
-  return tenths ? scaled_text(*tenths, 1) : "-";
-}
-
-// The cards of the net scores of the 18-hole rounds that have one, saying over how many; or
-// why there are none. Nothing without configured courses.
+// The cards of the net scores of the 18-hole rounds that have one, saying over how many.
+// Nothing without configured courses, nor without the estimate (the index card says why).
 Html net_cards(const report::HandicapFigures& handicap, int rounds) {
-  if (handicap.net_problem)
-    return figure_card("Net average", "-"_html, "net-average", Html(*handicap.net_problem)) +
-           figure_card("Stableford points", "-"_html, "points", Html(*handicap.net_problem));
   if (!handicap.net) return {};
   const stats::NetTotals& eighteen = handicap.net->all.eighteen;
   const Html over =
@@ -93,9 +86,9 @@ Html net_cards(const report::HandicapFigures& handicap, int rounds) {
           ? "no 18-hole round has one (see Net scores and Stableford points)"_html
           : Html("over " + std::to_string(eighteen.rounds) + " of " + count_text(rounds, "round") +
                  ", with the index in force on the day");
-  return figure_card("Net average", Html(tenths_text(eighteen.average_net_tenths())), "net-average",
-                     over) +
-         figure_card("Stableford points", Html(tenths_text(eighteen.average_points_tenths())),
+  return figure_card("Net average", Html(figure_or_dash(eighteen.average_net_tenths(), 1)),
+                     "net-average", over) +
+         figure_card("Stableford points", Html(figure_or_dash(eighteen.average_points_tenths(), 1)),
                      "points", over);
 }
 
@@ -246,8 +239,8 @@ Html bests_section(const Frame& frame, const report::SeasonReport& figures) {
 void add_net_row(Table& net, const Html& heading, const stats::NetTotals& totals) {
   if (totals.rounds == 0) return;
   net.rows.push_back({row_heading(heading) + figure_cell(std::to_string(totals.rounds)) +
-                      figure_cell(tenths_text(totals.average_net_tenths())) +
-                      figure_cell(tenths_text(totals.average_points_tenths()))});
+                      figure_cell(figure_or_dash(totals.average_net_tenths(), 1)) +
+                      figure_cell(figure_or_dash(totals.average_points_tenths(), 1))});
 }
 
 // The net scores and Stableford points of the rounds with the index in force on each one's
