@@ -77,15 +77,13 @@ Changes changes_of(const report::SeasonReport& figures,
 }
 
 // The cards of the net scores of the 18-hole rounds that have one, saying over how many.
-// Nothing without configured courses, nor without the estimate (the index card says why).
+// Nothing where none has one (the section of the net scores says why), nor without configured
+// courses or the estimate (the index card says why).
 Html net_cards(const report::HandicapFigures& handicap, int rounds) {
-  if (!handicap.net) return {};
+  if (!handicap.net || handicap.net->all.eighteen.rounds == 0) return {};
   const stats::NetTotals& eighteen = handicap.net->all.eighteen;
-  const Html over =
-      eighteen.rounds == 0
-          ? "no 18-hole round has one (see Net scores and Stableford points)"_html
-          : Html("over " + std::to_string(eighteen.rounds) + " of " + count_text(rounds, "round") +
-                 ", with the index in force on the day");
+  const Html over = Html("over " + std::to_string(eighteen.rounds) + " of " +
+                         count_text(rounds, "round") + ", with the index in force on the day");
   return figure_card("Net average", Html(figure_or_dash(eighteen.average_net_tenths(), 1)),
                      "net-average", over) +
          figure_card("Stableford points", Html(figure_or_dash(eighteen.average_points_tenths(), 1)),

@@ -669,9 +669,8 @@ def check_seasons(driver, address, shots, failures):
     visit(driver, address, "/?year=1989", "seasons-1989", shots, failures)
     failures.check(card_note(driver, "index").endswith("; first season"),
                    "seasons: 1989 the first season: " + card_note(driver, "index"))
-    failures.check(figure(driver, "net-average") == "-" and
-                   card_note(driver, "net-average") == "no 18-hole round has one (see Net scores and Stableford points)",
-                   "seasons: 1989 no net score")
+    failures.check(not driver.find_elements(By.CSS_SELECTOR, '[data-figure="net-average"]'),
+                   "seasons: 1989 no net card")
     failures.check("No net score for 3 rounds: no handicap index in force on the day." in
                    driver.find_element(By.TAG_NAME, "main").text, "seasons: 1989 says why")
 

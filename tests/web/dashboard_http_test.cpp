@@ -381,7 +381,7 @@ TEST_F(DashboardHttpTest, TheCardsGiveTheIndexChangeAndTheNetAverages) {
   EXPECT_TRUE(has(season, "data-figure=\"points\">34.0</p><p class=\"card-note\">" + over));
   const std::string first = served.get("/?year=1989")->body;
   EXPECT_TRUE(has(first, "an estimate from every year; first season</p>"));
-  EXPECT_TRUE(has(first, "data-figure=\"net-average\">-</p>"));
+  EXPECT_FALSE(has(first, "data-figure=\"net-average\""));
   EXPECT_TRUE(has(first, "No net score for 3 rounds: no handicap index in force on the day."));
   EXPECT_TRUE(has(served.get("/?year=all")->body, "an estimate from every year</p>"));
 
