@@ -12,9 +12,12 @@
 namespace zelko::report {
 namespace {
 
-bool of_years(const stats::PlayedRound& round, const std::vector<std::string>& years) {
-  const std::string year = std::to_string(round.year);
-  return std::find(years.begin(), years.end(), year) != years.end();
+// The years as numbers, so that each of many rounds is compared without making a text of it.
+std::vector<int> year_numbers(const std::vector<std::string>& years) {
+  std::vector<int> numbers;
+  numbers.reserve(years.size());
+  for (const std::string& year : years) numbers.push_back(std::stoi(year));
+  return numbers;
 }
 
 // The net scores of the rounds of the years, at one course or at every course of `courses`,
@@ -24,13 +27,15 @@ SeasonNet net_of_rounds(const HandicapReport& handicap,
                         const std::vector<std::string>& years, const stats::RatedCourse* at) {
   const std::vector<std::optional<int>> indexes =
       stats::indexes_before(handicap.rounds, handicap.estimate);
+  const std::vector<int> chosen = year_numbers(years);
   SeasonNet net;
   net.by_course.resize(courses.size());
   for (std::size_t i = 0; i < handicap.rounds.size(); ++i) {
     const stats::PlayedRound& round = handicap.rounds[i];
+    if (std::find(chosen.begin(), chosen.end(), round.year) == chosen.end()) continue;
     if (at && !stats::played_at(round, *at)) continue;
     const stats::RatedCourse* course = stats::course_played(courses, round);
-    if (!course || !of_years(round, years)) continue;
+    if (!course) continue;
     const stats::NetResult result = stats::net_round_played(round, *course, indexes[i]);
     if (!result.round) {
       ++net.missing[*result.missing];
