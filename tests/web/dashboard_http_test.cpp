@@ -736,7 +736,12 @@ TEST_F(DashboardHttpTest, ADamagedFileGivesAnErrorPageAndTheOthersStillWork) {
                             nlohmann::json(message).dump() + "\n  ]\n}\n");
   EXPECT_EQ(served.get("/round/1990/1")->status, 200) << served.get("/round/1990/1")->body;
   EXPECT_EQ(served.get("/api/stats?year=1990")->status, 200);
-  EXPECT_EQ(served.get("/?year=1990")->status, 200);
+  const httplib::Result season = served.get("/?year=1990");
+  EXPECT_EQ(season->status, 200);
+  // The estimate needs every year: the net scores say why they are not there.
+  EXPECT_TRUE(has(season->body, "<h2>Net scores and Stableford points</h2>\n<p>Not shown: " +
+                                    web::Html(message).str()))
+      << season->body;
   EXPECT_EQ(served.get("/rounds?year=1990")->status, 200);
 }
 
