@@ -53,7 +53,7 @@ void append_hole_cells(std::string& text, const report::NetCells* net,
                        const std::array<std::int8_t, kHoles> report::NetCells::*values) {
   for (std::size_t h = 0; h < kHoles; ++h) {
     text += ',';
-    if (net && net->played.at(h)) text += std::to_string((net->*values).at(h));
+    if (net && net->played(h)) text += std::to_string((net->*values).at(h));
   }
 }
 

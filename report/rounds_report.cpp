@@ -47,7 +47,7 @@ void append_hole_values(std::string& text, const NetCells& net,
   text += '[';
   for (std::size_t h = 0; h < kHoles; ++h) {
     if (h > 0) text += ',';
-    text += net.played.at(h) ? std::to_string(values.at(h)) : "null";
+    text += net.played(h) ? std::to_string(values.at(h)) : "null";
   }
   text += ']';
 }
@@ -144,8 +144,7 @@ RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<s
 
 const NetCells* net_of(const RoundsFrame& frame, const RoundEntry& entry) {
   if (frame.net.empty() || entry.deleted.value_or(false)) return nullptr;
-  const auto found = frame.net.find({std::stoi(entry.year), static_cast<int>(entry.round)});
-  return found == frame.net.end() ? nullptr : &found->second;
+  return frame.net.find(std::stoi(entry.year), static_cast<int>(entry.round));
 }
 
 std::vector<std::size_t> newest_first(const RoundsReport& report) {
