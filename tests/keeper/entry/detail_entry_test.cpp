@@ -344,5 +344,24 @@ TEST(DetailRowsTest, DetailsBeyondTheStrokesOfTheHoleAreRefused) {
   EXPECT_EQ(saved.hole(2).penalties, std::nullopt);
 }
 
+// Putts leave a stroke to reach the green: on a hole of 4 strokes 4 putts ring the bell as 5
+// and 9 do, and the hole takes the 3 that follow.
+TEST(DetailRowsTest, PuttsEqualToOrAboveTheStrokesOfTheHoleAreRefused) {
+  Harness h;
+  h.use_config_text("golfer = \"Pat\"\ndetails = [\"putts\"]\n\n" +
+                    testing::heron_lake_with_tees_toml());
+  h.use_year("1991");
+  h.keys("\r12" + nine_of("4") + entries({"4", "5", "9", "3"}) +
+         entries(std::vector<std::string>(8, "")) + "n" + nine_of("5") +
+         entries(std::vector<std::string>(9, "")) + "n" + "er");
+  enter_scores(h.keeper);
+
+  EXPECT_EQ(h.console.beeps(), 3);
+  EXPECT_FALSE(h.console.has_keys());
+  const RoundDetails saved = saved_details(h, 1);
+  EXPECT_EQ(saved.hole(1).putts, count(3));
+  EXPECT_EQ(saved.hole(2).putts, std::nullopt);
+}
+
 }  // namespace
 }  // namespace zelko
