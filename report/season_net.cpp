@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -14,20 +13,25 @@
 namespace zelko::report {
 namespace {
 
+// The years as numbers, so that each of many rounds is compared without making a text of it.
 std::vector<int> year_numbers(const std::vector<std::string>& years) {
   std::vector<int> numbers;
+  numbers.reserve(years.size());
   for (const std::string& year : years) numbers.push_back(std::stoi(year));
   return numbers;
 }
 
-// Adds the net round of a round of the folder when it is one of the season's (of its years,
-// `years`, at its course), at the index in force before it (asked only then).
+// Adds the net round of a round of the folder when it is one of those counted: of the chosen
+// years, at the course `at` or at any of `courses`; at the index in force before it (asked
+// only then).
 template <class IndexBefore>
-void add_net_round(SeasonNet& net, const SeasonReport& season, const std::vector<int>& years,
+void add_net_round(SeasonNet& net, const std::vector<stats::RatedCourse>& courses,
+                   const std::vector<int>& chosen, const stats::RatedCourse* at,
                    const stats::PlayedRound& round, IndexBefore index_before) {
-  if (season.course && !stats::played_at(round, *season.course)) return;
-  const stats::RatedCourse* course = stats::course_played(season.courses, round);
-  if (!course || std::find(years.begin(), years.end(), round.year) == years.end()) return;
+  if (std::find(chosen.begin(), chosen.end(), round.year) == chosen.end()) return;
+  if (at && !stats::played_at(round, *at)) return;
+  const stats::RatedCourse* course = stats::course_played(courses, round);
+  if (!course) return;
   const stats::NetResult result = stats::net_round_played(round, *course, index_before());
   if (!result.round) {
     ++net.missing[*result.missing];
@@ -35,24 +39,21 @@ void add_net_round(SeasonNet& net, const SeasonReport& season, const std::vector
   }
   net.all.add(*result.round);
   if (!result.round->nine_holes)
-    net.by_course[static_cast<std::size_t>(course - season.courses.data())].add(*result.round);
+    net.by_course[static_cast<std::size_t>(course - courses.data())].add(*result.round);
 }
 
-SeasonNet no_net_yet(const SeasonReport& season) {
-  SeasonNet net;
-  net.by_course.resize(season.courses.size());
-  return net;
-}
-
-// The net scores of the season's rounds, from every round of the folder (the handicap
-// report's), which give each one the index in force before it.
-SeasonNet season_net(const HandicapReport& handicap, const SeasonReport& season) {
+// The net scores of the rounds of the years, at one course or at every course of `courses`,
+// each with the index in force before it.
+SeasonNet net_of_rounds(const HandicapReport& handicap,
+                        const std::vector<stats::RatedCourse>& courses,
+                        const std::vector<std::string>& years, const stats::RatedCourse* at) {
   const std::vector<std::optional<int>> indexes =
       stats::indexes_before(handicap.rounds, handicap.estimate);
-  const std::vector<int> years = year_numbers(season.years);
-  SeasonNet net = no_net_yet(season);
-  for (std::size_t at = 0; at < handicap.rounds.size(); ++at)
-    add_net_round(net, season, years, handicap.rounds[at], [&] { return indexes[at]; });
+  const std::vector<int> chosen = year_numbers(years);
+  SeasonNet net;
+  net.by_course.resize(courses.size());
+  for (std::size_t i = 0; i < handicap.rounds.size(); ++i)
+    add_net_round(net, courses, chosen, at, handicap.rounds[i], [&] { return indexes[i]; });
   return net;
 }
 
@@ -60,29 +61,32 @@ SeasonNet season_net(const HandicapReport& handicap, const SeasonReport& season)
 // scored round's own as the replay scores it, any other's the index after the last scored
 // round of an earlier day.
 HandicapFigures held_figures(const HeldFolder& held, const SeasonReport& season) {
-  const std::vector<int> years = year_numbers(season.years);
+  const std::vector<int> chosen = year_numbers(season.years);
+  const stats::RatedCourse* at = season.course ? &*season.course : nullptr;
   HandicapFigures figures;
-  SeasonNet& net = figures.net.emplace(no_net_yet(season));
+  SeasonNet& net = figures.net.emplace();
+  net.by_course.resize(season.courses.size());
   std::vector<bool> scored(held.size(), false);
   std::vector<stats::IndexAfter> days;  // the last scored round of each day
   ReplayWatch watch;
-  watch.scored = [&](const stats::ScoredRound& round, std::size_t, std::size_t at) {
-    scored[at] = true;
+  watch.scored = [&](const stats::ScoredRound& round, std::size_t, std::size_t place) {
+    scored[place] = true;
     if (days.empty() || days.back().day != round.day) days.push_back({round.day, std::nullopt});
     days.back().index_after_tenths = round.index_after_tenths;
-    add_net_round(net, season, years, *round.round, [&]() -> std::optional<int> {
+    add_net_round(net, season.courses, chosen, at, *round.round, [&]() -> std::optional<int> {
       if (!round.index_before_tenths) return std::nullopt;
       return *round.index_before_tenths;
     });
   };
   figures.index_tenths =
       replay_handicap(held, stats::NineHoleRule::Expected, watch).estimate.index_tenths;
-  for (std::size_t at = 0; at < held.size(); ++at) {
-    if (scored[at]) continue;
-    add_net_round(net, season, years, held.rounds().round(at), [&]() -> std::optional<int> {
-      const std::optional<long> day = held.rounds().day(at);
-      return day ? stats::index_before_day(days, *day) : std::nullopt;
-    });
+  for (std::size_t place = 0; place < held.size(); ++place) {
+    if (scored[place]) continue;
+    add_net_round(net, season.courses, chosen, at, held.rounds().round(place),
+                  [&]() -> std::optional<int> {
+                    const std::optional<long> day = held.rounds().day(place);
+                    return day ? stats::index_before_day(days, *day) : std::nullopt;
+                  });
   }
   return figures;
 }
@@ -95,23 +99,6 @@ nlohmann::ordered_json totals_json(const stats::NetTotals& totals) {
   return {{"rounds", totals.rounds},
           {"average_net", tenths_json(totals.average_net_tenths())},
           {"average_points", tenths_json(totals.average_points_tenths())}};
-}
-
-nlohmann::ordered_json net_json(const SeasonNet& net, const SeasonReport& season) {
-  nlohmann::ordered_json json;
-  json["eighteen_holes"] = totals_json(net.all.eighteen);
-  json["nine_holes"] = totals_json(net.all.nine);
-  json["courses"] = nlohmann::ordered_json::array();
-  for (std::size_t c = 0; c < season.courses.size(); ++c) {
-    nlohmann::ordered_json course = totals_json(net.by_course[c]);
-    course["name"] = cp437_to_utf8(season.courses[c].name);
-    json["courses"].push_back(course);
-  }
-  json["without_net_score"] = nlohmann::ordered_json::array();
-  for (const auto& [reason, count] : net.missing)
-    json["without_net_score"].push_back(
-        {{"rounds", count}, {"reason", stats::no_net_score_text(reason)}});
-  return json;
 }
 
 nlohmann::ordered_json plays_like_json(const HandicapFigures& figures) {
@@ -132,27 +119,88 @@ nlohmann::ordered_json plays_like_json(const HandicapFigures& figures) {
   return json;
 }
 
-}  // namespace
-
-namespace {
-
-// Whether the folder's configuration asks for any figure that needs the handicap.
 bool figures_wanted(const Config& config) {
   return config.courses_configured || !config.details.empty();
 }
 
-HandicapFigures figures_without_net(const SeasonReport& season) {
+}  // namespace
+
+SeasonNet season_net(const HandicapReport& handicap, const SeasonReport& season) {
+  return net_of_rounds(handicap, season.courses, season.years,
+                       season.course ? &*season.course : nullptr);
+}
+
+SeasonNet course_net(const HandicapReport& handicap, const CourseReport& course) {
+  return net_of_rounds(handicap, handicap.courses, course.years, &course.course);
+}
+
+nlohmann::ordered_json net_json(const SeasonNet& net,
+                                const std::vector<stats::RatedCourse>& courses) {
+  nlohmann::ordered_json json;
+  json["eighteen_holes"] = totals_json(net.all.eighteen);
+  json["nine_holes"] = totals_json(net.all.nine);
+  json["courses"] = nlohmann::ordered_json::array();
+  for (std::size_t c = 0; c < courses.size(); ++c) {
+    nlohmann::ordered_json course = totals_json(net.by_course[c]);
+    course["name"] = cp437_to_utf8(courses[c].name);
+    json["courses"].push_back(course);
+  }
+  json["without_net_score"] = nlohmann::ordered_json::array();
+  for (const auto& [reason, count] : net.missing)
+    json["without_net_score"].push_back(
+        {{"rounds", count}, {"reason", stats::no_net_score_text(reason)}});
+  return json;
+}
+
+HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport& season,
+                                 const HandicapReport* handicap, const std::string& problem) {
   HandicapFigures figures;
+  const Config& config = folder.config();
+  if (!figures_wanted(config)) return figures;
   figures.plays_like = stats::game_profile(stats::built_in_handicap_averages(),
                                            stats::game_figures(season.details.figures));
+  if (!config.courses_configured) return figures;
+  if (!handicap) {
+    figures.net_problem = problem;
+    return figures;
+  }
+  figures.net = season_net(*handicap, season);
+  figures.index_tenths = handicap->estimate.index_tenths;
   return figures;
 }
+
+HandicapFigures course_figures(const LoadedFolder& folder, const CourseReport& course,
+                               const HandicapReport* handicap, const std::string& problem) {
+  HandicapFigures figures;
+  if (!folder.config().courses_configured) return figures;
+  if (!handicap) {
+    figures.net_problem = problem;
+    return figures;
+  }
+  figures.net = course_net(*handicap, course);
+  figures.index_tenths = handicap->estimate.index_tenths;
+  return figures;
+}
+
+HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport& season) {
+  const Config& config = folder.config();
+  if (!config.courses_configured) return handicap_figures(folder, season, nullptr, {});
+  // The chosen season was read; a fault in another year keeps back only these figures.
+  try {
+    const HandicapReport handicap = build_handicap_report(folder);
+    return handicap_figures(folder, season, &handicap, {});
+  } catch (const DataFileError& error) {
+    return handicap_figures(folder, season, nullptr, error.what());
+  }
+}
+
+namespace {
 
 void write_season_json(const SeasonReport& season, const HandicapFigures& figures,
                        const JsonSink& sink, bool series) {
   nlohmann::ordered_json more = nlohmann::ordered_json::object();
   if (figures.net && (figures.net->any() || !figures.net->missing.empty()))
-    more["net_scores"] = net_json(*figures.net, season);
+    more["net_scores"] = net_json(*figures.net, season.courses);
   if (figures.net_problem) more["net_scores"] = {{"problem", *figures.net_problem}};
   if (!figures.plays_like.figures.empty()) more["plays_like"] = plays_like_json(figures);
   to_json(season, sink, more, series);
@@ -163,22 +211,6 @@ bool has_year(const std::vector<std::string>& years, const std::string& year) {
 }
 
 }  // namespace
-
-HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport& season) {
-  const Config& config = folder.config();
-  if (!figures_wanted(config)) return {};
-  HandicapFigures figures = figures_without_net(season);
-  if (!config.courses_configured) return figures;
-  // The chosen season was read; a fault in another year keeps back only these figures.
-  try {
-    const HandicapReport handicap = build_handicap_report(folder);
-    figures.net = season_net(handicap, season);
-    figures.index_tenths = handicap.estimate.index_tenths;
-  } catch (const DataFileError& error) {
-    figures.net_problem = error.what();
-  }
-  return figures;
-}
 
 SeasonSummary season_summary(const LoadedFolder& folder, const std::vector<std::string>& years,
                              std::optional<int> course, std::size_t newest) {
@@ -216,13 +248,13 @@ SeasonSummary season_summary(const LoadedFolder& folder, const std::vector<std::
   }
   SeasonSummary summary;
   summary.season = builder.take();
-  if (!figures_wanted(config)) return summary;
-  if (net && !problem) {
-    summary.figures = held_figures(held, summary.season);
-  } else if (problem) {
-    summary.figures.net_problem = problem;
+  if (!net || problem) {
+    summary.figures = handicap_figures(folder, summary.season, nullptr, problem.value_or(""));
+    return summary;
   }
-  summary.figures.plays_like = figures_without_net(summary.season).plays_like;
+  const HandicapFigures without_net = handicap_figures(folder, summary.season, nullptr, {});
+  summary.figures = held_figures(held, summary.season);
+  summary.figures.plays_like = without_net.plays_like;
   return summary;
 }
 
