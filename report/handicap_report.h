@@ -43,7 +43,7 @@ struct HandicapReport {
   // At the present index on every tee of every course with a rating and slope, in course
   // and tee order; none without an index.
   std::vector<stats::TeeHandicap> tee_handicaps;
-  // Of a replayed report, what its record points into.
+  // Of a replayed report, what its record points into; finished, never given more rounds.
   std::unique_ptr<stats::HandicapReplay> replay;
 
   // Whether there are rounds but none can count: the courses lack the keys it needs.

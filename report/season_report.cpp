@@ -154,15 +154,16 @@ nlohmann::ordered_json scaled_json(const std::optional<long long>& value, int de
 
 SeasonBuilder::SeasonBuilder(const LoadedFolder& folder, std::vector<std::string> years,
                              std::optional<int> course, std::size_t newest)
-    : report_(),
+    : courses_(rated_courses(folder.config().courses)),
       newest_(newest),
-      season_((report_.courses = rated_courses(folder.config().courses))),
+      season_(courses_),
       trend_(newest, kUndatedNamed),
-      details_(report_.courses, newest),
+      details_(courses_, newest),
       putting_(folder, newest == kEveryRound) {
   report_.years = std::move(years);
+  report_.courses = courses_;
   if (!course) return;
-  chosen_ = &report_.courses.at(static_cast<std::size_t>(*course - 1));
+  chosen_ = &courses_.at(static_cast<std::size_t>(*course - 1));
   report_.course_number = course;
   report_.course = *chosen_;
   holes_.emplace(*chosen_);

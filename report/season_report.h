@@ -64,8 +64,9 @@ class SeasonBuilder {
   SeasonReport take();
 
  private:
+  std::vector<stats::RatedCourse> courses_;  // the folder's table, which the tallies keep
   SeasonReport report_;
-  const stats::RatedCourse* chosen_ = nullptr;
+  const stats::RatedCourse* chosen_ = nullptr;  // one of courses_
   std::size_t newest_;
   stats::SeasonTally season_;
   std::optional<stats::CourseHolesTally> holes_;
