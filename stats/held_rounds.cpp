@@ -9,8 +9,7 @@ namespace zelko::stats {
 namespace {
 
 bool fits_byte(int value) {
-  return value >= std::numeric_limits<std::int8_t>::min() &&
-         value <= std::numeric_limits<std::int8_t>::max();
+  return value >= 0 && value <= std::numeric_limits<std::uint8_t>::max();
 }
 
 // How many courses are looked for one by one before the table of them all: a folder's
@@ -57,7 +56,7 @@ void HeldRounds::add(const PlayedRound& round) {
   }
   if (std::all_of(round.holes.begin(), round.holes.end(), fits_byte)) {
     for (std::size_t h = 0; h < kHoles; ++h)
-      held.holes[h] = static_cast<std::int8_t>(round.holes[h]);
+      held.holes[h] = static_cast<std::uint8_t>(round.holes[h]);
   } else {
     held.flags |= kWideHoles;
     wide_holes_.emplace_back(place, round.holes);
@@ -110,8 +109,7 @@ PlayedRound HeldRounds::round(std::size_t i) const {
   if ((held.flags & kWideHoles) != 0)
     round.holes = apart(wide_holes_, i);
   else
-    for (std::size_t h = 0; h < kHoles; ++h)
-      round.holes[h] = static_cast<std::int16_t>(held.holes[h]);
+    for (std::size_t h = 0; h < kHoles; ++h) round.holes[h] = held.holes[h];
   round.front = held.front;
   round.back = held.back;
   round.total = held.total;

@@ -17,7 +17,7 @@ namespace zelko::stats {
 // every round of many seasons at once, to replay them in date order. A date written
 // mm-dd-yyyy is held as its day, any other text in a table; the course's number and name as
 // an entry of a table of the few there are; hole scores in a byte each (a record whose
-// scores do not fit keeps them apart).
+// scores do not fit, 0 to 255, keeps them apart).
 class HeldRounds {
  public:
   void add(const PlayedRound& round);
@@ -47,7 +47,7 @@ class HeldRounds {
     std::int16_t total = 0;
     std::int16_t stored_rating_tenths = 0;
     std::uint16_t course = 0;  // its place in courses_
-    std::array<std::int8_t, kHoles> holes{};
+    std::array<std::uint8_t, kHoles> holes{};
     std::uint8_t tee = 0;
     std::uint8_t stored_slope = 0;
     std::int8_t pcc_tenths = 0;
