@@ -264,6 +264,7 @@ class HeldReplay {
     stats::stable_sort_unless_in_order(
         candidates_.begin(), candidates_.end(),
         [&](std::uint32_t a, std::uint32_t b) { return *rounds.day(a) < *rounds.day(b); });
+    scored_held_.reserve(candidates_.size());
     replay_ = std::make_unique<stats::HandicapReplay>(rule, events(), true);
   }
 
