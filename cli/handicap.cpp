@@ -171,8 +171,8 @@ std::string scored_heading(const char* last_columns) {
 // The columns the record and the history share: 80 columns with the last ones. Built in
 // place: --history writes one for every round of the folder.
 void append_scored_columns(std::string& line, const stats::ScoredRound& scored) {
-  append_left_in(line, utf8(scored.round->date.view()), 11);
-  append_left_in(line, utf8(scored.round->course.view()), 21);
+  append_cp437_left_in(line, scored.round->date.view(), 11);
+  append_cp437_left_in(line, scored.round->course.view(), 21);
   append_right_in(line, std::to_string(scored.gross), 5);
   append_right_in(line, std::to_string(scored.adjusted_gross), 9);
   append_right_in(line,

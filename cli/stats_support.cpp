@@ -54,6 +54,13 @@ void append_left_in(std::string& line, std::string_view text, std::size_t width)
   if (length < width) line.append(width - length, ' ');
 }
 
+void append_cp437_left_in(std::string& line, std::string_view cp437, std::size_t width) {
+  const std::size_t start = line.size();
+  append_cp437_as_utf8(line, cp437);
+  const std::size_t length = stats::display_width(std::string_view(line).substr(start));
+  if (length < width) line.append(width - length, ' ');
+}
+
 void append_right_in(std::string& line, std::string_view text, std::size_t width) {
   const std::size_t length = stats::display_width(text);
   if (length < width) line.append(width - length, ' ');

@@ -20,6 +20,8 @@ std::string left_in(std::string_view text, std::size_t width);
 std::string right_in(std::string_view text, std::size_t width);
 // The same, added to a line.
 void append_left_in(std::string& line, std::string_view text, std::size_t width);
+// The same of code page 437 codes, written as UTF-8.
+void append_cp437_left_in(std::string& line, std::string_view cp437, std::size_t width);
 void append_right_in(std::string& line, std::string_view text, std::size_t width);
 
 // The width of the charts and of the text: the terminal's 80 columns.

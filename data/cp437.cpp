@@ -167,6 +167,11 @@ std::optional<std::string> cp437_exactly(std::string_view utf8) {
 std::string cp437_to_utf8(std::string_view codes) {
   std::string out;
   out.reserve(codes.size());
+  append_cp437_as_utf8(out, codes);
+  return out;
+}
+
+void append_cp437_as_utf8(std::string& out, std::string_view codes) {
   for (char c : codes) {
     const auto code = static_cast<std::uint8_t>(c);
     // Printable ASCII is itself in both; reports turn many thousand names and dates.
@@ -175,7 +180,6 @@ std::string cp437_to_utf8(std::string_view codes) {
     else
       out += utf8_encode(cp437_to_unicode(code));
   }
-  return out;
 }
 
 }  // namespace zelko

@@ -26,8 +26,10 @@ std::string cp437(std::string_view utf8);
 // codes; nothing when it holds a character the code page lacks or bytes that are no UTF-8.
 std::optional<std::string> cp437_exactly(std::string_view utf8);
 
-// Turns code page 437 codes into UTF-8, for messages and tests.
+// Turns code page 437 codes into UTF-8, for messages and tests; the second onto the end of a
+// text, for a table of many lines.
 std::string cp437_to_utf8(std::string_view codes);
+void append_cp437_as_utf8(std::string& out, std::string_view codes);
 
 // How a decoder takes bytes that are no UTF-8. Lenient: a malformed byte decodes as itself
 // (a keyboard's or an old file's byte). Strict: only well-formed UTF-8 decodes (no overlong
