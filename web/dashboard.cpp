@@ -545,7 +545,7 @@ class Answerer {
     kept->response =
         stamped(page_answer(200, row.content_type, std::move(std::get<std::string>(built))), stamp);
     kept->stamp = stamp.etag;
-    for (const report::FileSeen& file : loaded.opened()) kept->sources.push_back(file.path);
+    kept->sources = loaded.opened();
     return {std::move(kept), settled_before(loaded.opened(), asked)};
   }
 
@@ -590,18 +590,29 @@ Response not_found(const DashboardSettings& settings, const Request& request) {
   return page_answer(404, kHtml, html_page(frame, content).str());
 }
 
-// A page kept under its path and query while the stamp of its files holds: taking the stamp
-// again costs a few calls to stat, reading none of the files. Only whole pages are kept
-// (never an error, a redirect or a 304).
+// Whether a file is as it was seen: what its stamp is taken of (see stamp_of_opened) is the
+// same, so its stamp would be too.
+bool as_seen(const report::FileSeen& then) {
+  const report::FileSeen now = report::file_seen(then.path);
+  return now.present == then.present && now.size == then.size && now.inode == then.inode &&
+         now.modified_seconds == then.modified_seconds &&
+         now.modified_nanoseconds == then.modified_nanoseconds;
+}
+
+// Whether a kept page's stamp still holds: its files are looked at again (a call to stat
+// each), none of them read, on every request, so that a change by any program shows in the
+// next answer.
+bool stamp_holds(const KeptAnswer& page) {
+  return std::all_of(page.sources.begin(), page.sources.end(), as_seen);
+}
+
+// A page kept under its path and query while the stamp of its files holds. Only whole pages
+// are kept (never an error, a redirect or a 304).
 std::shared_ptr<const KeptAnswer> kept_page(const DashboardSettings& settings, AnswerCache& kept,
                                             const Found& found, const Request& request) {
   const std::string version = stamp_version(request);
-  return kept.answer(
-      version,
-      [&version](const KeptAnswer& page) {
-        return stamp_of(page.sources, version).etag == page.stamp;
-      },
-      [&] { return Answerer(settings, request).answer(found); });
+  return kept.answer(version, stamp_holds,
+                     [&] { return Answerer(settings, request).answer(found); });
 }
 
 // The same page without the token in its address, the token kept in a cookie.
@@ -790,6 +801,23 @@ Response Dashboard::refusal(int status) {
   return bare_answer(
       status, title,
       "This request cannot be answered (HTTP status " + std::to_string(status) + ").");
+}
+
+std::optional<Response> Dashboard::kept_answer(const Request& request) const {
+  try {
+    if ((request.method != "GET" && request.method != "HEAD") ||
+        admission(request, settings_.served_hosts, settings_.token) != Admission::Admitted)
+      return std::nullopt;
+    const std::optional<Found> found = page_of(request.path);
+    if (!found || found->row->fixed) return std::nullopt;
+    const std::string version = stamp_version(request);
+    const std::shared_ptr<const KeptAnswer> page = kept_.kept(version, stamp_holds);
+    if (!page) return std::nullopt;
+    return as_asked(page, request);
+  } catch (...) {
+    // answer() says what went wrong.
+    return std::nullopt;
+  }
 }
 
 Response Dashboard::answer(const Request& request) const {

@@ -33,6 +33,10 @@ class Dashboard {
 
   // Every request's answer; never throws.
   Response answer(const Request& request) const;
+  // The answer to a request of a page kept and still as its files are, as answer() gives
+  // it; nullopt for any other request, which answer() is for. Makes nothing and never
+  // throws.
+  std::optional<Response> kept_answer(const Request& request) const;
   // How many pages have been made and how many are kept.
   CacheCounts kept_counts() const { return kept_.counts(); }
 
