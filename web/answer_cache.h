@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -25,6 +27,11 @@ struct KeptAnswer {
   std::string stamp;  // the caller's, taken before the answer was made
   // What the stamp was taken of, each file as it was then, to be looked at again.
   std::vector<report::FileSeen> sources;
+  // For the caller: whether changes to the sources are told of, and the count of changes
+  // told under which they were last found as they were (an odd count is none).
+  bool watched = false;
+  mutable std::atomic<std::uint64_t> checked{kNeverChecked};
+  static constexpr std::uint64_t kNeverChecked = ~std::uint64_t{0};
 };
 
 struct MadeAnswer {

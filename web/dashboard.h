@@ -7,6 +7,7 @@
 
 #include "data/year_folder.h"
 #include "web/answer_cache.h"
+#include "web/folder_watch.h"
 #include "web/http.h"
 
 // The dashboard's answers: who may see it, which page a path names, and each page made
@@ -50,6 +51,7 @@ class Dashboard {
   Response write_answer(const Request& request) const;
 
   DashboardSettings settings_;
+  FolderWatch watch_;
   mutable AnswerCache kept_;
 };
 

@@ -196,13 +196,16 @@ class ConnectionStream final : public httplib::Stream {
  public:
   ConnectionStream(int socket, std::chrono::milliseconds header_time,
                    std::function<bool()> stopping)
-      : socket_(socket), header_time_(header_time), stopping_(std::move(stopping)) {}
+      : socket_(socket), header_time_(header_time), stopping_(std::move(stopping)) {
+    // A wait for bytes ends now and then, to look whether the server stops.
+    const timeval wait{0, kStopCheckMilliseconds * 1000};
+    ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  }
 
   // Waits for the first byte of the next request, up to the idle time; then the request's
   // deadline starts.
   bool next_request_begins(std::chrono::milliseconds idle_time) {
-    if (!has_buffered() && !take_what_came() && !readable_before(Clock::now() + idle_time))
-      return false;
+    if (!has_buffered() && !take_before(Clock::now() + idle_time)) return false;
     deadline_ = Clock::now() + header_time_;
     return true;
   }
@@ -314,27 +317,31 @@ class ConnectionStream final : public httplib::Stream {
 
   // Reads what has come, waiting no longer than the request's deadline; false at the
   // connection's end (broken_ unset) or at the deadline or a failure (broken_ set).
-  bool fill() {
-    if (take_what_came()) return true;
-    if (ended_ || broken_ || !readable_before(deadline_)) return give_up_unless_ended();
-    return take_what_came() || give_up_unless_ended();
-  }
+  bool fill() { return take_before(deadline_) || give_up_unless_ended(); }
 
-  // Reads what has come without waiting: false when nothing has (or the connection ended,
-  // ended_ set, or failed, broken_ set). Mostly a request has come by the time the last one
-  // is answered, so it is read before any wait for it.
-  bool take_what_came() {
-    if (ended_ || broken_) return false;
-    ssize_t n = 0;
-    do {
-      n = ::recv(socket_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
-    if (n < 0) return give_up();
-    ended_ = n == 0;
-    begin_ = 0;
-    end_ = static_cast<std::size_t>(n);
-    return n > 0;
+  // Reads what comes before the time, waiting for it in the socket (so that bytes that have
+  // come already cost no more than reading them), and between waits looking whether the
+  // server stops, which ends every wait; false when nothing came (or the connection ended,
+  // ended_ set, or failed, broken_ set).
+  bool take_before(Clock::time_point end) {
+    for (;;) {
+      if (ended_ || broken_ || stopping_()) return false;
+      // Past the time, only what has come already counts.
+      const bool late = Clock::now() >= end;
+      const ssize_t n = ::recv(socket_, buffer_.data(), buffer_.size(), late ? MSG_DONTWAIT : 0);
+      if (n > 0) {
+        begin_ = 0;
+        end_ = static_cast<std::size_t>(n);
+        return true;
+      }
+      if (n == 0) {
+        ended_ = true;
+        return false;
+      }
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return give_up();
+      if (late) return false;
+    }
   }
 
   bool give_up_unless_ended() { return ended_ ? false : give_up(); }
