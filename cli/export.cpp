@@ -2,6 +2,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
@@ -24,24 +26,23 @@ struct ExportOptions {
   std::filesystem::path output;
 };
 
-// The columns of the rounds the report holds: `deleted` where deleted rounds are, the tee
-// and hole details where the details are, the first putts and the playing conditions where
-// some round records them.
-bool column_wanted(const RoundField& field, const report::RoundsReport& report) {
-  if (field.id == RoundFieldId::Deleted) return report.deleted_shown;
-  if (is_sparse_field(field.id))
-    return std::any_of(report.rounds.begin(), report.rounds.end(),
-                       [&](const RoundEntry& entry) { return records_field(entry, field.id); });
-  if (is_detail_field(field.id)) return report.details_shown;
+// The columns of the frame's rounds: `deleted` where deleted rounds are, the tee and hole
+// details where the details are, the first putts and the playing conditions where some
+// round records them.
+bool column_wanted(const RoundField& field, const report::LoadedFolder& folder,
+                   const report::RoundsFrame& frame) {
+  if (field.id == RoundFieldId::Deleted) return frame.deleted_shown;
+  if (is_sparse_field(field.id)) return report::some_round_records(folder, frame, field.id);
+  if (is_detail_field(field.id)) return frame.details_shown;
   return true;
 }
 
 // net, points and with --holes strokes_received_N and points_N, after the round's own
 // columns: only where some round has a net score.
-std::string net_headers(const report::RoundsReport& report) {
-  if (report.net.empty()) return "";
+std::string net_headers(const report::RoundsFrame& frame) {
+  if (frame.net.empty()) return "";
   std::string text = ",net,points";
-  if (report.net_holes) {
+  if (frame.net_holes) {
     for (int hole = 1; hole <= kHoles; ++hole) text += ",strokes_received_" + std::to_string(hole);
     for (int hole = 1; hole <= kHoles; ++hole) text += ",points_" + std::to_string(hole);
   }
@@ -52,68 +53,84 @@ void append_hole_cells(std::string& text, const report::NetCells* net,
                        const std::array<std::int8_t, kHoles> report::NetCells::*values) {
   for (std::size_t h = 0; h < kHoles; ++h) {
     text += ',';
-    if (net && net->played.at(h)) text += std::to_string((net->*values).at(h));
+    if (net && net->played(h)) text += std::to_string((net->*values).at(h));
   }
 }
 
-std::string net_cells(const report::RoundsReport& report, const RoundEntry& entry) {
-  if (report.net.empty()) return "";
-  const report::NetCells* net = report::net_of(report, entry);
-  std::string text =
+void append_net_cells(std::string& text, const report::RoundsFrame& frame,
+                      const RoundEntry& entry) {
+  if (frame.net.empty()) return;
+  const report::NetCells* net = report::net_of(frame, entry);
+  text +=
       net ? "," + std::to_string(net->net) + "," + std::to_string(net->points) : std::string(",,");
-  if (report.net_holes) {
+  if (frame.net_holes) {
     append_hole_cells(text, net, &report::NetCells::strokes_received);
     append_hole_cells(text, net, &report::NetCells::hole_points);
   }
-  return text;
 }
 
-std::string csv_text(const report::RoundsReport& report) {
-  // Decided once: whether a sparse column is wanted looks through every round.
+// The CSV of the frame's rounds, a row at a time: whether a sparse column is wanted is
+// decided once, from every round, before the first row.
+void write_csv(const report::LoadedFolder& folder, const report::RoundsFrame& frame,
+               OutputWriter& output) {
   std::vector<const RoundField*> columns;
   for (const RoundField& field : kRoundFields)
-    if (column_wanted(field, report)) columns.push_back(&field);
+    if (column_wanted(field, folder, frame)) columns.push_back(&field);
   std::string text;
   for (const RoundField* column : columns) {
     const RoundField& field = *column;
     for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole)
       text += (text.empty() ? "" : ",") + csv_header(field, hole);
   }
-  text += net_headers(report) + "\r\n";
-  for (const RoundEntry& entry : report.rounds) {
-    bool first = true;
+  text += net_headers(frame) + "\r\n";
+  output.write(text);
+  report::for_each_round(folder, frame, [&](RoundEntry&& entry) {
+    text.clear();
     for (const RoundField* column : columns) {
       const RoundField& field = *column;
       for (int hole = 1; hole <= (field.per_hole ? kHoles : 1); ++hole) {
-        if (!first) text += ',';
-        first = false;
+        if (!text.empty()) text += ',';
         text += csv_cell(field_value(entry, field.id, hole));
       }
     }
-    text += net_cells(report, entry) + "\r\n";
-  }
-  return text;
+    append_net_cells(text, frame, entry);
+    text += "\r\n";
+    output.write(text);
+  });
+}
+
+void write_json(const report::LoadedFolder& folder, const report::RoundsFrame& frame,
+                OutputWriter& output) {
+  report::RoundsJson json(frame, [&](std::string_view piece) { output.write(piece); });
+  report::for_each_round(folder, frame, [&](RoundEntry&& entry) { json.add(entry); });
+  json.end();
 }
 
 // A side file that cannot be used hides no round: its rounds are exported without their
 // details, and the message says so.
-void report_side_file_problems(const report::RoundsReport& report, std::ostream& err) {
-  for (const report::SideFileProblem& side_file : report.side_file_problems)
+void report_side_file_problems(const report::RoundsFrame& frame, std::ostream& err) {
+  for (const report::SideFileProblem& side_file : frame.side_file_problems)
     err << "zelko: " << side_file.file_name << " " << side_file.problem
         << "; its rounds are exported without their details (see zelko check)\n";
 }
 
+// Every year is read and the net scores worked out before the output is opened; then the
+// rounds are written one at a time, none held once written.
 Outcome run_export(const ExportOptions& options, const CommandContext& context) {
   const report::LoadedFolder folder = report::load_folder(context.folder);
-  const report::RoundsReport report =
-      report::build_rounds_report(folder, chosen_years(context.folder, options.years),
-                                  {.course = std::nullopt,
-                                   .deleted = options.deleted,
-                                   .net = true,
-                                   .net_holes = options.holes});
-  report_side_file_problems(report, context.err);
-  write_output(context, options.output,
-               options.format == "json" ? report::to_json(report) : csv_text(report));
+  const report::RoundsFrame frame =
+      report::build_rounds_frame(folder, chosen_years(context.folder, options.years),
+                                 {.course = std::nullopt,
+                                  .deleted = options.deleted,
+                                  .net = true,
+                                  .net_holes = options.holes});
+  report_side_file_problems(frame, context.err);
+  OutputWriter output(context, options.output);
+  if (options.format == "json")
+    write_json(folder, frame, output);
+  else
+    write_csv(folder, frame, output);
+  output.finish();
   return Outcome::Done;
 }
 

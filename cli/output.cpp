@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
-#include "base/unique_fd.h"
 #include "data/config.h"
 #include "data/file_io.h"
 #include "data/year_folder.h"
@@ -50,6 +50,10 @@ void refuse_data_file(const fs::path& folder, const fs::path& file) {
   throw CommandError(Outcome::CannotWriteOutput, file.string() + " cannot be written: " + why);
 }
 
+[[noreturn]] void cannot_write_standard_output() {
+  throw CommandError(Outcome::IoError, "standard output cannot be written");
+}
+
 // Only a plain file (or nothing yet) is replaced: a folder, a FIFO or a device by the name
 // is left alone.
 void require_plain_or_missing(const fs::path& file) {
@@ -66,23 +70,6 @@ mode_t new_file_mode() {
   return static_cast<mode_t>(0666 & ~mask);
 }
 
-// Writes the bytes to a new file beside `file` and renames it over `file`, so that the
-// file is whole or as it was, and a link by that name is replaced instead of written
-// through.
-void replace_file(const fs::path& file, std::string_view bytes) {
-  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-  const UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (!fd.is_open()) cannot_write(file, std::strerror(errno));
-  const auto fail = [&](int error) {
-    ::unlink(temporary.c_str());
-    cannot_write(file, std::strerror(error));
-  };
-  if (::fchmod(fd.get(), new_file_mode()) != 0) fail(errno);
-  if (write_synced(fd.get(), bytes.data(), bytes.size(), 0) != WriteEnd::Synced) fail(errno);
-  if (::rename(temporary.c_str(), file.c_str()) != 0) fail(errno);
-}
-
 std::string coloured(const CommandContext& context, std::string_view code, std::string_view text) {
   if (!context.colour) return std::string(text);
   return "\x1b[" + std::string(code) + "m" + std::string(text) + "\x1b[0m";
@@ -92,15 +79,68 @@ std::string coloured(const CommandContext& context, std::string_view code, std::
 
 void write_output(const CommandContext& context, const std::filesystem::path& file,
                   std::string_view bytes) {
-  if (file.empty()) {
-    context.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    context.out.flush();
-    if (!context.out) throw CommandError(Outcome::IoError, "standard output cannot be written");
-    return;
-  }
+  OutputWriter output(context, file);
+  output.write(bytes);
+  output.finish();
+}
+
+// A new file beside `file`, renamed over it when whole, so that the file is whole or as it
+// was, and a link by that name is replaced instead of written through.
+OutputWriter::OutputWriter(const CommandContext& context, const std::filesystem::path& file)
+    : context_(context), file_(file) {
+  if (file.empty()) return;
   refuse_data_file(context.folder, file);
   require_plain_or_missing(file);
-  replace_file(file, bytes);
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  fd_.reset(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd_.is_open()) cannot_write(file, std::strerror(errno));
+  temporary_ = std::move(temporary);
+  if (::fchmod(fd_.get(), new_file_mode()) != 0) fail(errno);
+}
+
+OutputWriter::~OutputWriter() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void OutputWriter::fail(int error) {
+  ::unlink(temporary_.c_str());
+  temporary_.clear();
+  cannot_write(file_, std::strerror(error));
+}
+
+void OutputWriter::write(std::string_view piece) {
+  if (buffer_.empty() && piece.size() >= kPiece) {
+    write_out(piece);
+    return;
+  }
+  buffer_ += piece;
+  if (buffer_.size() < kPiece) return;
+  write_out(buffer_);
+  buffer_.clear();
+}
+
+void OutputWriter::write_out(std::string_view bytes) {
+  if (file_.empty()) {
+    context_.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!context_.out) cannot_write_standard_output();
+    return;
+  }
+  if (!write_whole(fd_.get(), bytes.data(), bytes.size(), written_)) fail(errno);
+  written_ += static_cast<off_t>(bytes.size());
+}
+
+void OutputWriter::finish() {
+  write_out(buffer_);
+  buffer_.clear();
+  if (file_.empty()) {
+    context_.out.flush();
+    if (!context_.out) cannot_write_standard_output();
+    return;
+  }
+  if (::fdatasync(fd_.get()) != 0) fail(errno);
+  if (::rename(temporary_.c_str(), file_.c_str()) != 0) fail(errno);
+  temporary_.clear();
 }
 
 std::string alert_text(const CommandContext& context, std::string_view text) {

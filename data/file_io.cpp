@@ -31,7 +31,10 @@ std::optional<std::size_t> read_up_to(int fd, void* data, std::size_t size, off_
   return total;
 }
 
-WriteEnd write_synced(int fd, const void* data, std::size_t size, off_t offset) {
+namespace {
+
+// How writing the whole buffer failed; nothing when it was written.
+std::optional<WriteEnd> write_failure(int fd, const void* data, std::size_t size, off_t offset) {
   const auto* bytes = static_cast<const char*>(data);
   while (size > 0) {
     const ssize_t written = ::pwrite(fd, bytes, size, offset);
@@ -47,6 +50,17 @@ WriteEnd write_synced(int fd, const void* data, std::size_t size, off_t offset) 
     size -= static_cast<std::size_t>(written);
     offset += written;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool write_whole(int fd, const void* data, std::size_t size, off_t offset) {
+  return !write_failure(fd, data, size, offset);
+}
+
+WriteEnd write_synced(int fd, const void* data, std::size_t size, off_t offset) {
+  if (const std::optional<WriteEnd> failed = write_failure(fd, data, size, offset)) return *failed;
   return ::fdatasync(fd) == 0 ? WriteEnd::Synced : WriteEnd::SyncFailed;
 }
 

@@ -26,5 +26,8 @@ enum class WriteEnd {
   SyncFailed,
 };
 WriteEnd write_synced(int fd, const void* data, std::size_t size, off_t offset);
+// The same write without the fdatasync, for a file written a piece at a time and synced
+// once whole: false when it failed (errno ENOSPC for a write of no bytes).
+bool write_whole(int fd, const void* data, std::size_t size, off_t offset);
 
 }  // namespace zelko

@@ -123,8 +123,10 @@ bool is_sparse_field(RoundFieldId id) {
 }
 
 bool records_field(const RoundEntry& entry, RoundFieldId id) {
-  if (!entry.details) return false;
-  const RoundDetails& recorded = entry.details->recorded;
+  return entry.details && records_field(entry.details->recorded, id);
+}
+
+bool records_field(const RoundDetails& recorded, RoundFieldId id) {
   if (id == RoundFieldId::Pcc) return recorded.pcc_tenths.has_value();
   if (id == RoundFieldId::FirstPutt)
     return std::any_of(recorded.holes.begin(), recorded.holes.end(),

@@ -184,6 +184,7 @@ bool is_detail_field(RoundFieldId id);
 bool is_sparse_field(RoundFieldId id);
 // Whether the round records a value of that sparse field.
 bool records_field(const RoundEntry& entry, RoundFieldId id);
+bool records_field(const RoundDetails& recorded, RoundFieldId id);
 
 const RoundField& round_field(RoundFieldId id);
 

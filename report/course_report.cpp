@@ -44,6 +44,10 @@ CourseReport build_course_report(const LoadedFolder& folder, const std::vector<s
 }
 
 void to_json(const CourseReport& report, const JsonSink& sink) {
+  to_json(report, sink, nlohmann::ordered_json::object());
+}
+
+void to_json(const CourseReport& report, const JsonSink& sink, const nlohmann::ordered_json& more) {
   nlohmann::ordered_json json;
   json["years"] = report.years;
   json["number"] = report.course_number;
@@ -52,6 +56,7 @@ void to_json(const CourseReport& report, const JsonSink& sink) {
   json["rounds"] = report.rounds;
   json["nine_hole_rounds"] = report.nine_hole_rounds;
   add_holes_json(json, report.holes);
+  for (const auto& [key, value] : more.items()) json[key] = value;
   sink(json_dump(json, 2) + "\n");
 }
 

@@ -29,6 +29,8 @@ CourseReport build_course_report(const LoadedFolder& folder, const std::vector<s
                                  int course);
 
 void to_json(const CourseReport& report, const JsonSink& sink);
+// With `more` (the figures that need the handicap) after its own members.
+void to_json(const CourseReport& report, const JsonSink& sink, const nlohmann::ordered_json& more);
 std::string to_json(const CourseReport& report);
 
 // The members "holes", "hardest" and "easiest" of the figures by hole.

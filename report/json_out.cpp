@@ -36,20 +36,32 @@ void JsonOut::array(std::string_view key, std::size_t count,
 
 void JsonOut::text_array(std::string_view key, std::size_t count,
                          const std::function<void(std::size_t, std::string&)>& element) {
+  open_array(key);
+  for (std::size_t i = 0; i < count; ++i)
+    text_element([&](std::string& text) { element(i, text); });
+  close_array();
+}
+
+void JsonOut::open_array(std::string_view key) {
+  add((layout_ == Layout::Lines ? ", " : ",\n  ") + json_dump(std::string(key)) + ": [");
+  array_elements_ = 0;
+}
+
+void JsonOut::text_element(const std::function<void(std::string&)>& element) {
   const bool lines = layout_ == Layout::Lines;
-  add((lines ? ", " : ",\n  ") + json_dump(std::string(key)) + ": [");
-  const char* const before_first = lines ? "\n  " : "\n    ";
-  const char* const before_next = lines ? ",\n  " : ",\n    ";
-  std::string text;
-  for (std::size_t i = 0; i < count; ++i) {
-    text = i ? before_next : before_first;
-    element(i, text);
-    add(text);
-  }
-  if (lines)
+  if (array_elements_++ == 0)
+    element_ = lines ? "\n  " : "\n    ";
+  else
+    element_ = lines ? ",\n  " : ",\n    ";
+  element(element_);
+  add(element_);
+}
+
+void JsonOut::close_array() {
+  if (layout_ == Layout::Lines)
     add("\n]");
   else
-    add(count ? "\n  ]" : "]");
+    add(array_elements_ ? "\n  ]" : "]");
 }
 
 void JsonOut::end() {

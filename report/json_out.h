@@ -31,6 +31,11 @@ class JsonOut {
   // The same with each element written as JSON text onto the end of a text.
   void text_array(std::string_view key, std::size_t count,
                   const std::function<void(std::size_t, std::string&)>& element);
+  // The same for elements that come one at a time, none of them held after its call:
+  // open_array, then text_element once for each, then close_array.
+  void open_array(std::string_view key);
+  void text_element(const std::function<void(std::string&)>& element);
+  void close_array();
   void end();
 
  private:
@@ -40,6 +45,8 @@ class JsonOut {
   JsonSink sink_;
   Layout layout_;
   std::string buffer_;
+  std::string element_;             // the element being written, kept for its capacity
+  std::size_t array_elements_ = 0;  // written so far into the open array
 };
 
 // A value as the documents write text: invalid UTF-8 replaced, never an exception.

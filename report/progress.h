@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "report/handicap_report.h"
 #include "report/json_out.h"
 #include "report/season_report.h"
 #include "stats/handicap.h"
@@ -23,11 +24,15 @@ struct YearFigures {
   std::optional<long long> putts_hundredths;         // per round
   std::optional<long long> fairways_percent_tenths;  // fairways hit
   std::optional<long long> three_putts_hundredths;   // per round
+  // The 18-hole rounds with a net score (the index in force on the day) and their averages.
+  int net_rounds = 0;
+  std::optional<int> average_net_tenths;
+  std::optional<int> average_points_tenths;
 };
 
-// The figures of a report of one year's season; the index from the estimate of every year,
-// when given.
-YearFigures year_figures(const SeasonReport& season, const stats::HandicapEstimate* estimate);
+// The figures of a report of one year's season; the index and the net scores from the
+// handicap report of every year, when given.
+YearFigures year_figures(const SeasonReport& season, const HandicapReport* handicap);
 
 // The season before `year` among the figures (in year order): the one of the year file
 // before it; nothing for the folder's first season.
@@ -35,7 +40,8 @@ const YearFigures* season_before(const std::vector<YearFigures>& years, const st
 
 // {"years": [{"year": ..., "rounds": ..., "average": ..., "best": ..., "index": ...,
 // "greens_in_regulation": ..., "putts_per_round": ..., "fairways_hit": ...,
-// "three_putts_per_round": ...}, ...]}, null where there is no figure.
+// "three_putts_per_round": ..., "net_rounds": ..., "average_net": ..., "average_points": ...},
+// ...]}, null where there is no figure.
 void to_json(const std::vector<YearFigures>& years, const JsonSink& sink);
 
 }  // namespace zelko::report

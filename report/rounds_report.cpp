@@ -12,21 +12,34 @@
 namespace zelko::report {
 namespace {
 
-// Whether the folder keeps tee and hole details: zelko.toml names details or tees, or a
-// record of the years read (a deleted one or one at another course too) has details.
-bool details_kept(const Config& config, const std::vector<const LoadedYear*>& years) {
+// Whether zelko.toml keeps tee and hole details: it names details or tees. A folder keeps
+// them too where a record of the years read (a deleted one or one at another course too)
+// has details.
+bool details_configured(const Config& config) {
   if (!config.details.empty()) return true;
   for (int course = 1; course <= config.courses.course_count(); ++course)
     if (!config.courses.tee_definitions(course).empty()) return true;
-  return std::any_of(years.begin(), years.end(),
-                     [](const LoadedYear* year) { return year->any_details(); });
+  return false;
 }
 
-// Whether the report holds the record: a round, or one that was deleted when those are
-// chosen, at the chosen course if one is.
-bool shown(const RoundRecord& record, const RoundsChoice& choice, const CourseTable& courses) {
-  if (!record.holds_round() && !(choice.deleted && held_a_round(record))) return false;
-  return !choice.course || course_of_round(courses, record.course_text()) == *choice.course;
+// Whether the frame holds the record: a round, or one that was deleted when those are
+// shown, at the frame's course if it has one.
+bool shown(const RoundRecord& record, const RoundsFrame& frame, const CourseTable& courses) {
+  if (!record.holds_round() && !(frame.deleted_shown && held_a_round(record))) return false;
+  return !frame.course_number ||
+         course_of_round(courses, record.course_text()) == *frame.course_number;
+}
+
+// Each record the frame holds, with its year and its index there. Each year is asked of the
+// folder as it comes, so that no year is held longer than the folder holds it.
+void for_each_shown(const LoadedFolder& folder, const RoundsFrame& frame,
+                    const std::function<void(const LoadedYear&, std::size_t)>& each) {
+  const CourseTable& courses = folder.config().courses;
+  for (const std::string& name : frame.years) {
+    const LoadedYear& year = folder.year(name);
+    for (std::size_t i = 0; i < year.records.size(); ++i)
+      if (shown(year.records[i], frame, courses)) each(year, i);
+  }
 }
 
 void append_hole_values(std::string& text, const NetCells& net,
@@ -34,19 +47,19 @@ void append_hole_values(std::string& text, const NetCells& net,
   text += '[';
   for (std::size_t h = 0; h < kHoles; ++h) {
     if (h > 0) text += ',';
-    text += net.played.at(h) ? std::to_string(values.at(h)) : "null";
+    text += net.played(h) ? std::to_string(values.at(h)) : "null";
   }
   text += ']';
 }
 
 // The round's object written by append_round_json, closed again after the net members:
 // "net" and "points" (null for a round without them), with each hole's when chosen.
-void append_net_json(std::string& text, const NetCells* net, const RoundsReport& report) {
+void append_net_json(std::string& text, const NetCells* net, const RoundsFrame& frame) {
   if (text.empty() || text.back() != '}') return;
   text.pop_back();
   text += ",\"net\":" + (net ? std::to_string(net->net) : "null");
   text += ",\"points\":" + (net ? std::to_string(net->points) : "null");
-  if (report.net_holes) {
+  if (frame.net_holes) {
     text += ",\"strokes_received\":";
     if (net)
       append_hole_values(text, *net, net->strokes_received);
@@ -63,53 +76,75 @@ void append_net_json(std::string& text, const NetCells* net, const RoundsReport&
 
 }  // namespace
 
-RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<std::string>& years,
-                                 const RoundsChoice& choice) {
+RoundsFrame build_rounds_frame(const LoadedFolder& folder, const std::vector<std::string>& years,
+                               const RoundsChoice& choice) {
   const Config& config = folder.config();
-  RoundsReport report;
-  report.golfer = cp437_to_utf8(config.golfer);
-  report.years = years;
-  report.course_number = choice.course;
-  report.deleted_shown = choice.deleted;
-  std::vector<const LoadedYear*> read;
-  std::size_t records = 0;
-  for (const std::string& year : years) {
-    read.push_back(&folder.year(year));
-    records += read.back()->records.size();
+  RoundsFrame frame;
+  frame.golfer = cp437_to_utf8(config.golfer);
+  frame.years = years;
+  frame.course_number = choice.course;
+  frame.deleted_shown = choice.deleted;
+  frame.details_shown = details_configured(config);
+  for (const std::string& name : years) {
+    const LoadedYear& year = folder.year(name);
+    frame.details_shown = frame.details_shown || year.any_details();
     // A side file that cannot be used hides no round: its rounds come without details, and
     // the report says which file it was and why.
-    if (read.back()->side_file_problem)
-      report.side_file_problems.push_back(
-          {read.back()->side_file_name, *read.back()->side_file_problem});
+    if (year.side_file_problem)
+      frame.side_file_problems.push_back({year.side_file_name, *year.side_file_problem});
   }
-  report.details_shown = details_kept(config, read);
-  if (choice.net) report.net = net_scores(folder);
-  report.net_holes = choice.net_holes;
-  report.rounds.reserve(records);  // at most one entry a record
-  for (const LoadedYear* year : read) {
-    for (std::size_t i = 0; i < year->records.size(); ++i) {
-      const RoundRecord& record = year->records[i];
-      if (!shown(record, choice, config.courses)) continue;
-      const bool deleted = !record.holds_round();
-      // the record number, which a deleted round no longer carries
-      const long round = deleted ? static_cast<long>(i) + 1 : record.round_number;
-      RoundEntry entry = round_entry(year->year, round, record,
-                                     choice.deleted ? std::optional<bool>(deleted) : std::nullopt);
-      if (report.details_shown) {
-        const RoundDetails* details = year->details_of(i);
-        entry.details = entry_details(
-            config.courses, record, details ? std::optional<RoundDetails>(*details) : std::nullopt);
-      }
-      report.rounds.push_back(std::move(entry));
+  if (choice.net) frame.net = net_scores(folder);
+  frame.net_holes = choice.net_holes;
+  return frame;
+}
+
+void for_each_round(const LoadedFolder& folder, const RoundsFrame& frame,
+                    const std::function<void(RoundEntry&&)>& each) {
+  const CourseTable& courses = folder.config().courses;
+  for_each_shown(folder, frame, [&](const LoadedYear& year, std::size_t i) {
+    const RoundRecord& record = year.records[i];
+    const bool deleted = !record.holds_round();
+    // the record number, which a deleted round no longer carries
+    const long round = deleted ? static_cast<long>(i) + 1 : record.round_number;
+    RoundEntry entry =
+        round_entry(year.year, round, record,
+                    frame.deleted_shown ? std::optional<bool>(deleted) : std::nullopt);
+    if (frame.details_shown) {
+      const RoundDetails* details = year.details_of(i);
+      entry.details = entry_details(courses, record,
+                                    details ? std::optional<RoundDetails>(*details) : std::nullopt);
     }
-  }
+    each(std::move(entry));
+  });
+}
+
+bool some_round_records(const LoadedFolder& folder, const RoundsFrame& frame, RoundFieldId id) {
+  // A round without details records nothing; without the details shown, no round has them.
+  if (!frame.details_shown) return false;
+  bool found = false;
+  for_each_shown(folder, frame, [&](const LoadedYear& year, std::size_t i) {
+    if (found) return;
+    const RoundDetails* details = year.details_of(i);
+    found = details && records_field(*details, id);
+  });
+  return found;
+}
+
+RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<std::string>& years,
+                                 const RoundsChoice& choice) {
+  RoundsReport report;
+  static_cast<RoundsFrame&>(report) = build_rounds_frame(folder, years, choice);
+  std::size_t records = 0;
+  for (const std::string& year : years) records += folder.year(year).records.size();
+  report.rounds.reserve(records);  // at most one entry a record
+  for_each_round(folder, report,
+                 [&](RoundEntry&& entry) { report.rounds.push_back(std::move(entry)); });
   return report;
 }
 
-const NetCells* net_of(const RoundsReport& report, const RoundEntry& entry) {
-  if (report.net.empty() || entry.deleted.value_or(false)) return nullptr;
-  const auto found = report.net.find({std::stoi(entry.year), static_cast<int>(entry.round)});
-  return found == report.net.end() ? nullptr : &found->second;
+const NetCells* net_of(const RoundsFrame& frame, const RoundEntry& entry) {
+  if (frame.net.empty() || entry.deleted.value_or(false)) return nullptr;
+  return frame.net.find(std::stoi(entry.year), static_cast<int>(entry.round));
 }
 
 std::vector<std::size_t> newest_first(const RoundsReport& report) {
@@ -131,14 +166,28 @@ std::vector<std::size_t> newest_first(const RoundsReport& report) {
 
 // The golfer on the first line, then each round, one a line, written straight as text: a
 // document of every round of many seasons.
-void to_json(const RoundsReport& report, const JsonSink& sink) {
-  JsonOut out(sink, JsonOut::Layout::Lines);
-  out.begin({{"golfer", report.golfer}});
-  out.text_array("rounds", report.rounds.size(), [&](std::size_t i, std::string& text) {
-    append_round_json(text, report.rounds[i], RoundForm::Full);
-    if (!report.net.empty()) append_net_json(text, net_of(report, report.rounds[i]), report);
+RoundsJson::RoundsJson(const RoundsFrame& frame, const JsonSink& sink)
+    : frame_(frame), out_(sink, JsonOut::Layout::Lines) {
+  out_.begin({{"golfer", frame.golfer}});
+  out_.open_array("rounds");
+}
+
+void RoundsJson::add(const RoundEntry& entry) {
+  out_.text_element([&](std::string& text) {
+    append_round_json(text, entry, RoundForm::Full);
+    if (!frame_.net.empty()) append_net_json(text, net_of(frame_, entry), frame_);
   });
-  out.end();
+}
+
+void RoundsJson::end() {
+  out_.close_array();
+  out_.end();
+}
+
+void to_json(const RoundsReport& report, const JsonSink& sink) {
+  RoundsJson json(report, sink);
+  for (const RoundEntry& entry : report.rounds) json.add(entry);
+  json.end();
 }
 
 std::string to_json(const RoundsReport& report) {

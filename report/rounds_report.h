@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +29,9 @@ struct SideFileProblem {
   std::string problem;    // what is wrong, as said of the file
 };
 
-// The rounds of the chosen years: the dashboard's list of rounds and zelko export's rows,
-// and as JSON the document of zelko export --format json.
-struct RoundsReport {
+// What a list of the chosen years' rounds says beside its rounds: the frame that zelko
+// export streams its rounds in, one at a time, and the rounds report holds them in.
+struct RoundsFrame {
   std::string golfer;  // UTF-8
   std::vector<std::string> years;
   std::optional<int> course_number;
@@ -40,7 +41,6 @@ struct RoundsReport {
   // details or tees, or a round of the years has details). A folder without them shows its
   // rounds as it always did.
   bool details_shown = false;
-  std::vector<RoundEntry> rounds;  // in year and file order
   // With the net scores chosen: those of the rounds that have one (none without configured
   // courses), and whether each hole's are wanted too.
   NetScores net;
@@ -48,6 +48,23 @@ struct RoundsReport {
   // The side files of the years that cannot be used, in year order. They hide no round.
   std::vector<SideFileProblem> side_file_problems;
 };
+
+// The rounds of the chosen years: the dashboard's list of rounds, and as JSON the document
+// of zelko export --format json.
+struct RoundsReport : RoundsFrame {
+  std::vector<RoundEntry> rounds;  // in year and file order
+};
+
+// Every chosen year read (a fault of one raised here, before any round is handed on) and
+// the net scores worked out, with no round held.
+RoundsFrame build_rounds_frame(const LoadedFolder& folder, const std::vector<std::string>& years,
+                               const RoundsChoice& choice);
+// Each round of the frame's years that it holds, in year and file order, handed to `each`
+// one entry at a time, for it to keep or let go.
+void for_each_round(const LoadedFolder& folder, const RoundsFrame& frame,
+                    const std::function<void(RoundEntry&&)>& each);
+// Whether some round of the frame records a value of the sparse field (is_sparse_field).
+bool some_round_records(const LoadedFolder& folder, const RoundsFrame& frame, RoundFieldId id);
 
 RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<std::string>& years,
                                  const RoundsChoice& choice);
@@ -58,9 +75,22 @@ RoundsReport build_rounds_report(const LoadedFolder& folder, const std::vector<s
 std::vector<std::size_t> newest_first(const RoundsReport& report);
 
 // The net score and points of an entry; none for a deleted round or one without them.
-const NetCells* net_of(const RoundsReport& report, const RoundEntry& entry);
+const NetCells* net_of(const RoundsFrame& frame, const RoundEntry& entry);
 
-// {"golfer": ..., "rounds": [...]}: each round in its full form, one a line.
+// {"golfer": ..., "rounds": [...]}: each round in its full form, one a line, written into
+// the sink as the rounds are added, a piece at a time.
+class RoundsJson {
+ public:
+  RoundsJson(const RoundsFrame& frame, const JsonSink& sink);
+  void add(const RoundEntry& entry);
+  // Closes the document and hands the sink what is left.
+  void end();
+
+ private:
+  const RoundsFrame& frame_;
+  JsonOut out_;
+};
+
 void to_json(const RoundsReport& report, const JsonSink& sink);
 std::string to_json(const RoundsReport& report);
 

@@ -12,31 +12,38 @@
 namespace zelko::report {
 namespace {
 
-bool of_years(const stats::PlayedRound& round, const std::vector<std::string>& years) {
-  const std::string year = std::to_string(round.year);
-  return std::find(years.begin(), years.end(), year) != years.end();
+// The years as numbers, so that each of many rounds is compared without making a text of it.
+std::vector<int> year_numbers(const std::vector<std::string>& years) {
+  std::vector<int> numbers;
+  numbers.reserve(years.size());
+  for (const std::string& year : years) numbers.push_back(std::stoi(year));
+  return numbers;
 }
 
-// The net scores of the season's rounds, from every round of the folder (the handicap
-// report's), which give each one the index in force before it.
-SeasonNet season_net(const HandicapReport& handicap, const SeasonReport& season) {
+// The net scores of the rounds of the years, at one course or at every course of `courses`,
+// each with the index in force before it.
+SeasonNet net_of_rounds(const HandicapReport& handicap,
+                        const std::vector<stats::RatedCourse>& courses,
+                        const std::vector<std::string>& years, const stats::RatedCourse* at) {
   const std::vector<std::optional<int>> indexes =
       stats::indexes_before(handicap.rounds, handicap.estimate);
+  const std::vector<int> chosen = year_numbers(years);
   SeasonNet net;
-  net.by_course.resize(season.courses.size());
-  for (std::size_t at = 0; at < handicap.rounds.size(); ++at) {
-    const stats::PlayedRound& round = handicap.rounds[at];
-    if (season.course && !stats::played_at(round, *season.course)) continue;
-    const stats::RatedCourse* course = stats::course_played(season.courses, round);
-    if (!course || !of_years(round, season.years)) continue;
-    const stats::NetResult result = stats::net_round_played(round, *course, indexes[at]);
+  net.by_course.resize(courses.size());
+  for (std::size_t i = 0; i < handicap.rounds.size(); ++i) {
+    const stats::PlayedRound& round = handicap.rounds[i];
+    if (std::find(chosen.begin(), chosen.end(), round.year) == chosen.end()) continue;
+    if (at && !stats::played_at(round, *at)) continue;
+    const stats::RatedCourse* course = stats::course_played(courses, round);
+    if (!course) continue;
+    const stats::NetResult result = stats::net_round_played(round, *course, indexes[i]);
     if (!result.round) {
       ++net.missing[*result.missing];
       continue;
     }
     net.all.add(*result.round);
     if (!result.round->nine_holes)
-      net.by_course[static_cast<std::size_t>(course - season.courses.data())].add(*result.round);
+      net.by_course[static_cast<std::size_t>(course - courses.data())].add(*result.round);
   }
   return net;
 }
@@ -49,23 +56,6 @@ nlohmann::ordered_json totals_json(const stats::NetTotals& totals) {
   return {{"rounds", totals.rounds},
           {"average_net", tenths_json(totals.average_net_tenths())},
           {"average_points", tenths_json(totals.average_points_tenths())}};
-}
-
-nlohmann::ordered_json net_json(const SeasonNet& net, const SeasonReport& season) {
-  nlohmann::ordered_json json;
-  json["eighteen_holes"] = totals_json(net.all.eighteen);
-  json["nine_holes"] = totals_json(net.all.nine);
-  json["courses"] = nlohmann::ordered_json::array();
-  for (std::size_t c = 0; c < season.courses.size(); ++c) {
-    nlohmann::ordered_json course = totals_json(net.by_course[c]);
-    course["name"] = cp437_to_utf8(season.courses[c].name);
-    json["courses"].push_back(course);
-  }
-  json["without_net_score"] = nlohmann::ordered_json::array();
-  for (const auto& [reason, count] : net.missing)
-    json["without_net_score"].push_back(
-        {{"rounds", count}, {"reason", stats::no_net_score_text(reason)}});
-  return json;
 }
 
 nlohmann::ordered_json plays_like_json(const HandicapFigures& figures) {
@@ -86,24 +76,79 @@ nlohmann::ordered_json plays_like_json(const HandicapFigures& figures) {
   return json;
 }
 
+bool figures_wanted(const Config& config) {
+  return config.courses_configured || !config.details.empty();
+}
+
 }  // namespace
 
-HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport& season) {
+SeasonNet season_net(const HandicapReport& handicap, const SeasonReport& season) {
+  return net_of_rounds(handicap, season.courses, season.years,
+                       season.course ? &*season.course : nullptr);
+}
+
+SeasonNet course_net(const HandicapReport& handicap, const CourseReport& course) {
+  return net_of_rounds(handicap, handicap.courses, course.years, &course.course);
+}
+
+nlohmann::ordered_json net_json(const SeasonNet& net,
+                                const std::vector<stats::RatedCourse>& courses) {
+  nlohmann::ordered_json json;
+  json["eighteen_holes"] = totals_json(net.all.eighteen);
+  json["nine_holes"] = totals_json(net.all.nine);
+  json["courses"] = nlohmann::ordered_json::array();
+  for (std::size_t c = 0; c < courses.size(); ++c) {
+    nlohmann::ordered_json course = totals_json(net.by_course[c]);
+    course["name"] = cp437_to_utf8(courses[c].name);
+    json["courses"].push_back(course);
+  }
+  json["without_net_score"] = nlohmann::ordered_json::array();
+  for (const auto& [reason, count] : net.missing)
+    json["without_net_score"].push_back(
+        {{"rounds", count}, {"reason", stats::no_net_score_text(reason)}});
+  return json;
+}
+
+HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport& season,
+                                 const HandicapReport* handicap, const std::string& problem) {
   HandicapFigures figures;
   const Config& config = folder.config();
-  if (!config.courses_configured && config.details.empty()) return figures;
+  if (!figures_wanted(config)) return figures;
   figures.plays_like = stats::game_profile(stats::built_in_handicap_averages(),
                                            stats::game_figures(season.details.figures));
   if (!config.courses_configured) return figures;
+  if (!handicap) {
+    figures.net_problem = problem;
+    return figures;
+  }
+  figures.net = season_net(*handicap, season);
+  figures.index_tenths = handicap->estimate.index_tenths;
+  return figures;
+}
+
+HandicapFigures course_figures(const LoadedFolder& folder, const CourseReport& course,
+                               const HandicapReport* handicap, const std::string& problem) {
+  HandicapFigures figures;
+  if (!folder.config().courses_configured) return figures;
+  if (!handicap) {
+    figures.net_problem = problem;
+    return figures;
+  }
+  figures.net = course_net(*handicap, course);
+  figures.index_tenths = handicap->estimate.index_tenths;
+  return figures;
+}
+
+HandicapFigures handicap_figures(const LoadedFolder& folder, const SeasonReport& season) {
+  const Config& config = folder.config();
+  if (!config.courses_configured) return handicap_figures(folder, season, nullptr, {});
   // The chosen season was read; a fault in another year keeps back only these figures.
   try {
     const HandicapReport handicap = build_handicap_report(folder);
-    figures.net = season_net(handicap, season);
-    figures.index_tenths = handicap.estimate.index_tenths;
+    return handicap_figures(folder, season, &handicap, {});
   } catch (const DataFileError& error) {
-    figures.net_problem = error.what();
+    return handicap_figures(folder, season, nullptr, error.what());
   }
-  return figures;
 }
 
 void season_json(const LoadedFolder& folder, const SeasonReport& season, const JsonSink& sink,
@@ -111,7 +156,7 @@ void season_json(const LoadedFolder& folder, const SeasonReport& season, const J
   const HandicapFigures figures = handicap_figures(folder, season);
   nlohmann::ordered_json more = nlohmann::ordered_json::object();
   if (figures.net && (figures.net->any() || !figures.net->missing.empty()))
-    more["net_scores"] = net_json(*figures.net, season);
+    more["net_scores"] = net_json(*figures.net, season.courses);
   if (figures.net_problem) more["net_scores"] = {{"problem", *figures.net_problem}};
   if (!figures.plays_like.figures.empty()) more["plays_like"] = plays_like_json(figures);
   to_json(season, sink, more, series);

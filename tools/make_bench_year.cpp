@@ -54,8 +54,9 @@ RoundRecord bench_round(const CourseTable& courses, long n) {
   return round;
 }
 
-// Details that fit the round: putts 1 or 2 (never more than the strokes), a fairway on each
-// par 4 and 5, now and then a penalty stroke or a bunker shot.
+// Details that fit the round: putts 1 or 2 (with a stroke left to reach the green), a fairway
+// on each par 4 and 5, now and then a penalty stroke or a bunker shot where the hole's strokes
+// hold them (details_fit_strokes).
 RoundDetails bench_details(const CourseTable& courses, const RoundRecord& round, long n) {
   const int course = static_cast<int>(n % 5) + 1;
   RoundDetails details;
@@ -64,11 +65,13 @@ RoundDetails bench_details(const CourseTable& courses, const RoundRecord& round,
     if (strokes == 0) continue;  // the nine not played
     HoleDetails& recorded = details.hole(hole);
     recorded.putts =
-        static_cast<std::uint8_t>(std::min(strokes, 1 + static_cast<int>((n + hole) % 2)));
+        static_cast<std::uint8_t>(std::min(strokes - 1, 1 + static_cast<int>((n + hole) % 2)));
     if (has_fairway(static_cast<int>(courses.hole_par(course, hole))))
       recorded.fairway = static_cast<Fairway>((n + hole) % 3);
     recorded.penalties = static_cast<std::uint8_t>((n + hole) % 7 == 0 ? 1 : 0);
     recorded.bunkers = static_cast<std::uint8_t>((n + hole) % 5 == 0 ? 1 : 0);
+    if (!details_fit_strokes(recorded, strokes)) recorded.bunkers = 0;
+    if (!details_fit_strokes(recorded, strokes)) recorded.penalties = 0;
   }
   return details;
 }

@@ -227,26 +227,112 @@ Html putts_chart(const stats::DetailSeries& series) {
   return chart_or_empty(stats::column_plot(putts.columns, layout), text);
 }
 
-Html years_chart(const std::vector<report::YearFigures>& years) {
+namespace {
+
+std::string index_figure(long long tenths) {
+  return stats::index_text(static_cast<int>(tenths));
+}
+std::string hundredths_figure(long long hundredths) {
+  return scaled_text(hundredths, 2);
+}
+std::string percent_figure(long long tenths) {
+  return scaled_text(tenths, 1) + "%";
+}
+
+// One figure of the seasons as a small chart of its own: its title, the value axis's title
+// with the unit, what a bar is, and the figure (scaled by `scale`) with its text.
+struct SeasonFigure {
+  const char* id;
+  const char* name;  // in a sentence
+  const char* title;
+  const char* value_title;
+  const char* bar;
+  const char* described;
+  double scale;
+  int decimals;  // of the value axis's labels
+  std::optional<long long> (*value)(const report::YearFigures&);
+  std::string (*text)(long long);
+};
+
+const SeasonFigure kSeasonFigures[] = {
+    {"years-average", "the average", "Average by season", "Strokes per round",
+     "The average of the season's 18-hole rounds", "The average of each season's 18-hole rounds",
+     100, 0, [](const report::YearFigures& y) { return y.average_hundredths; }, hundredths_figure},
+    {"years-index", "the index at the end", "Index at each season's end",
+     "Index (below 0 a plus index)", "The index after the season's last scored round",
+     "The estimated handicap index at the end of each season", 10, 1,
+     [](const report::YearFigures& y) {
+       return y.index_tenths ? std::optional<long long>(*y.index_tenths) : std::nullopt;
+     },
+     index_figure},
+    {"years-greens", "greens in regulation", "Greens in regulation by season", "Percent of greens",
+     "The share of greens hit in regulation",
+     "The share of greens hit in regulation in each season", 10, 0,
+     [](const report::YearFigures& y) { return y.greens_percent_tenths; }, percent_figure},
+    {"years-putts", "putts", "Putts per round by season", "Putts per round",
+     "The putts of an average round", "The putts per round of each season", 100, 0,
+     [](const report::YearFigures& y) { return y.putts_hundredths; }, hundredths_figure},
+    {"years-fairways", "fairways hit", "Fairways hit by season", "Percent of fairways",
+     "The share of fairways hit", "The share of fairways hit in each season", 10, 0,
+     [](const report::YearFigures& y) { return y.fairways_percent_tenths; }, percent_figure},
+    {"years-three-putts", "three-putts", "Three-putts per round by season", "Three-putts per round",
+     "The three-putts of an average round", "The three-putts per round of each season", 100, 1,
+     [](const report::YearFigures& y) { return y.three_putts_hundredths; }, hundredths_figure},
+};
+
+// A small chart's room: narrower and lower than a page-wide one, with as many years' labels as
+// fit beside each other.
+stats::PlotLayout small_layout() {
+  stats::PlotLayout layout = chart_layout();
+  layout.width = 360;
+  layout.height = 260;
+  layout.most_labels = 5;
+  return layout;
+}
+
+// Every season a column, so that the small charts' columns stand at the same places; a season
+// without the figure has no bar. Nothing with fewer than two seasons that have it.
+Html season_figure_chart(const SeasonFigure& figure,
+                         const std::vector<report::YearFigures>& years) {
   std::vector<stats::PlotColumn> columns;
   ChartText text;
-  text.id = "years";
-  text.title = "Average of each season";
-  text.value_title = "Strokes";
+  text.id = figure.id;
+  text.title = figure.title;
+  text.value_title = figure.value_title;
   text.column_title = "Season";
-  text.legend = {{"bar", "The average of the season's 18-hole rounds"}};
+  text.css_class = "small";
+  text.legend = {{"bar", figure.bar}};
   std::string list;
+  std::size_t with_figure = 0;
   for (const report::YearFigures& year : years) {
-    if (!year.average_hundredths) continue;
-    columns.push_back({year.year, static_cast<double>(*year.average_hundredths) / 100.0, {}});
-    text.bar_titles.push_back(year.year + ": " + scaled_text(*year.average_hundredths, 2));
+    const std::optional<long long> value = figure.value(year);
+    columns.push_back(
+        {year.year,
+         value ? std::optional<double>(static_cast<double>(*value) / figure.scale) : std::nullopt,
+         {}});
+    text.bar_titles.push_back(year.year + ": " + (value ? figure.text(*value) : "no figure"));
     list += (list.empty() ? "" : ", ") + text.bar_titles.back();
+    if (value) ++with_figure;
   }
-  if (columns.size() < 2) return {};
-  text.description = "The average of the 18-hole rounds of each season: " + list + ".";
-  stats::PlotLayout layout = chart_layout();
-  layout.decimals = 0;
+  if (with_figure < 2) return {};
+  text.description = std::string(figure.described) + ": " + list + ".";
+  stats::PlotLayout layout = small_layout();
+  layout.decimals = figure.decimals;
   return chart_or_empty(stats::column_plot(columns, layout), text);
+}
+
+}  // namespace
+
+YearsCharts years_charts(const std::vector<report::YearFigures>& years) {
+  YearsCharts charts;
+  for (const SeasonFigure& figure : kSeasonFigures) {
+    Html chart = season_figure_chart(figure, years);
+    if (chart.empty())
+      charts.not_drawn.emplace_back(figure.name);
+    else
+      charts.charts.push_back(std::move(chart));
+  }
+  return charts;
 }
 
 }  // namespace zelko::web

@@ -29,8 +29,15 @@ Html history_chart(const std::vector<stats::ScoredRound>& scored);
 // The share of greens in regulation of each round that records putts, in date order, as
 // bars from 0.
 Html greens_chart(const stats::DetailSeries& series);
-// The average of each season's 18-hole rounds, in year order, as bars from 0.
-Html years_chart(const std::vector<report::YearFigures>& years);
+// Each season's figures beside the others', one small chart a figure (the average, the index
+// at the season's end, greens in regulation, putts, fairways hit, three-putts), every season a
+// column in year order, bars from 0. A figure fewer than two seasons have is not drawn: its
+// title is in `not_drawn`.
+struct YearsCharts {
+  std::vector<Html> charts;
+  std::vector<std::string> not_drawn;
+};
+YearsCharts years_charts(const std::vector<report::YearFigures>& years);
 // The putts of each 18-hole round with putts on every hole, in date order, as bars.
 Html putts_chart(const stats::DetailSeries& series);
 

@@ -231,28 +231,17 @@ Response course_choice(Filter filter, const std::string& chosen) {
   return response;
 }
 
-// The estimate of every year for the figures beside a page's own (differentials, the index
-// of a season's end, a round's net score): a year file that cannot be read only takes them
-// away, as it takes the season page's index card.
-std::optional<report::HandicapReport> handicap_beside(const PageInput& input) {
-  try {
-    return report::build_handicap_report(input.folder);
-  } catch (const DataFileError&) {
-    return std::nullopt;
-  }
-}
-
 // Each season of the folder in figures, at the filter's course; the index at each season's
-// end from the estimate of every year. A year file that cannot be read is left out here (a
-// page of that year says why).
-std::vector<report::YearFigures> years_figures(const PageInput& input) {
-  const std::optional<report::HandicapReport> handicap = handicap_beside(input);
+// end and the net scores from the estimate of every year. A year file that cannot be read is
+// left out here (a page of that year says why).
+std::vector<report::YearFigures> years_figures(const PageInput& input,
+                                               const EveryYearEstimate& every_year) {
   std::vector<report::YearFigures> years;
   for (const std::string& year : input.folder.years()) {
     try {
       years.push_back(report::year_figures(
           report::build_season_report(input.folder, {year}, input.chosen_course()),
-          handicap ? &handicap->estimate : nullptr));
+          every_year.handicap()));
     } catch (const DataFileError&) {
       continue;
     }
@@ -262,18 +251,21 @@ std::vector<report::YearFigures> years_figures(const PageInput& input) {
 
 Built season_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
-  const SeasonWithIndex figures = season_with_index(input.folder, years, input.chosen_course());
+  const EveryYearEstimate every_year = every_year_estimate(input.folder);
+  const SeasonWithIndex figures =
+      season_with_index(input.folder, years, input.chosen_course(), every_year);
   return season_page(frame_of(input.context,
                               choice_title("Season", input.context.filter, years, input.config)),
                      figures.season, {figures.index_tenths, figures.index_problem},
-                     years_figures(input))
+                     figures.handicap, years_figures(input, every_year))
       .str();
 }
 
 // zelko stats over each year of the folder in turn, side by side.
 Built years_json(const PageInput& input) {
-  return report::json_text(
-      [&](const report::JsonSink& sink) { report::to_json(years_figures(input), sink); });
+  return report::json_text([&](const report::JsonSink& sink) {
+    report::to_json(years_figures(input, every_year_estimate(input.folder)), sink);
+  });
 }
 
 // The order the rounds list is asked for: ?sort=COLUMN&order=up|down; the newest first
@@ -295,9 +287,8 @@ Built rounds_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
   const report::SeasonReport season =
       report::build_season_report(input.folder, years, input.chosen_course());
-  const std::optional<report::HandicapReport> handicap = handicap_beside(input);
-  std::vector<report::RoundLine> lines =
-      report::round_lines(season, handicap ? &handicap->estimate : nullptr);
+  const EveryYearEstimate every_year = every_year_estimate(input.folder);
+  std::vector<report::RoundLine> lines = report::round_lines(season, every_year.estimate());
   const RoundsOrder order = rounds_order(input.request);
   report::sort_round_lines(lines, order.column, order.descending);
   return rounds_page(frame_of(input.context,
@@ -327,9 +318,9 @@ Built scorecard_html(const PageInput& input) {
       frame_of(input.context, "Round " + std::to_string(route.number) + " of " + route.year);
   frame.filter_action = "/rounds";  // one round obeys no filter: the list does
   // The index in force on the round's day is the estimate's of every year.
-  const std::optional<report::HandicapReport> handicap = handicap_beside(input);
+  const EveryYearEstimate every_year = every_year_estimate(input.folder);
   std::optional<stats::NetResult> net;
-  if (handicap)
+  if (const report::HandicapReport* handicap = every_year.handicap())
     net = report::net_of_round(*handicap, std::stoi(route.year), static_cast<int>(route.number));
   return scorecard_page(frame, card, net).str();
 }
@@ -348,8 +339,12 @@ Built course_html(const PageInput& input) {
   const std::vector<std::string> years = input.chosen_years();
   const std::string title = course_name(input.config, filter.course) + ", " +
                             (filter.every_year() ? "every year" : years_text(years));
-  return course_page(frame_of(input.context, title),
-                     report::build_course_report(input.folder, years, filter.course))
+  const report::CourseReport course =
+      report::build_course_report(input.folder, years, filter.course);
+  const EveryYearEstimate every_year = every_year_estimate(input.folder);
+  return course_page(frame_of(input.context, title), course,
+                     report::course_figures(input.folder, course, every_year.handicap(),
+                                            every_year.problem))
       .str();
 }
 
@@ -434,10 +429,22 @@ Built scorecard_json(const PageInput& input) {
   return report::to_json(scorecard_of(input));
 }
 
+// A course's document with, after its own members, its net scores where it has them.
 Built course_json(const PageInput& input) {
   at_course(input);
-  return report::to_json(
-      report::build_course_report(input.folder, input.chosen_years(), input.context.filter.course));
+  const report::CourseReport course =
+      report::build_course_report(input.folder, input.chosen_years(), input.context.filter.course);
+  const EveryYearEstimate every_year = every_year_estimate(input.folder);
+  const report::HandicapFigures figures =
+      report::course_figures(input.folder, course, every_year.handicap(), every_year.problem);
+  nlohmann::ordered_json more = nlohmann::ordered_json::object();
+  if (figures.net) {
+    more["net_scores"] = report::net_json(*figures.net, {});
+    more["net_scores"].erase("courses");  // one course's document has no others
+  }
+  if (figures.net_problem) more["net_scores"] = {{"problem", *figures.net_problem}};
+  return report::json_text(
+      [&](const report::JsonSink& sink) { report::to_json(course, sink, more); });
 }
 
 // One page of the dashboard: the path's pattern (see match), what it answers with, and

@@ -10,6 +10,7 @@
 #include "report/round_lines.h"
 #include "report/rounds_report.h"
 #include "report/scorecard_report.h"
+#include "report/season_net.h"
 #include "report/season_report.h"
 #include "web/html.h"
 
@@ -25,11 +26,13 @@ struct IndexCard {
   std::string problem;  // the data layer's message when the estimate could not be made
 };
 
-// `/`: the cards (rounds, average, best, the handicap index estimate) with their change on
-// the season before (for one year chosen), the trend, scoring against par, the personal
-// bests, the hole details, the courses, the nine-hole rounds apart, and each season of the
-// folder against the others (`years`, in year order).
+// `/`: the cards (rounds, average, best, the handicap index estimate, with configured courses
+// the average net score and Stableford points) with their change on the season before (for
+// one year chosen), the trend, scoring against par, the personal bests, the net scores, the
+// hole details, the courses, the nine-hole rounds apart, and each season of the folder
+// against the others (`years`, in year order).
 Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index,
+                 const report::HandicapFigures& handicap,
                  const std::vector<report::YearFigures>& years);
 // How the rounds list is sorted: by a column, highest first or lowest first.
 struct RoundsOrder {
@@ -49,8 +52,10 @@ Html scorecard_page(const Frame& frame, const report::ScorecardReport& card,
 // `/handicap`: the index, the differentials, course handicaps, the rounds that cannot count
 // and the history.
 Html handicap_page(const Frame& frame, const report::HandicapReport& figures);
-// `/course/N`: every hole's figures at the course, from the chosen years.
-Html course_page(const Frame& frame, const report::CourseReport& report);
+// `/course/N`: the net scores there, every hole's figures at the course, from the chosen
+// years.
+Html course_page(const Frame& frame, const report::CourseReport& report,
+                 const report::HandicapFigures& handicap);
 
 // A page that cannot be shown: the messages as the data layer gives them, and a way home.
 Html problem_page(const Frame& frame, const std::string& lead,

@@ -5,6 +5,7 @@
 #include "data/round_fields.h"
 #include "report/bests.h"
 #include "stats/handicap.h"
+#include "stats/net_score.h"
 #include "stats/rounding.h"
 #include "web/charts.h"
 #include "web/detail_parts.h"
@@ -15,6 +16,8 @@ namespace zelko::web {
 namespace {
 
 using stats::scaled_text;
+
+constexpr const char* kNetHeading = "Net scores and Stableford points";
 
 Html round_facts(const stats::RoundMention& round, const Filter& filter) {
   return "<a href=\""_html + scorecard_link(round.year, round.round_number, filter) + "\">"_html +
@@ -39,17 +42,30 @@ struct Changes {
   Html rounds;
   Html average;
   Html best;
+  Html index;  // of the index at the season's end
 };
+
+// The index at the season's end against the season before's: lower is better.
+Html index_change(const report::YearFigures* now, const report::YearFigures& before) {
+  if (!now || !now->index_tenths) return {};
+  if (!before.index_tenths) return Html("none at the end of " + before.year);
+  return Html(stats::index_text(*now->index_tenths) + " at the end of " + now->year + ", " +
+              change_text(*now->index_tenths - *before.index_tenths, 1, false, before.year));
+}
 
 Changes changes_of(const report::SeasonReport& figures,
                    const std::vector<report::YearFigures>& years) {
   Changes changes;
   if (figures.years.size() != 1) return changes;
-  const report::YearFigures* before = report::season_before(years, figures.years.front());
+  const std::string& year = figures.years.front();
+  const report::YearFigures* before = report::season_before(years, year);
   if (!before || before->rounds == 0) {
-    changes.rounds = changes.average = changes.best = "first season"_html;
+    changes.rounds = changes.average = changes.best = changes.index = "first season"_html;
     return changes;
   }
+  const auto now = std::find_if(years.begin(), years.end(),
+                                [&](const report::YearFigures& each) { return each.year == year; });
+  changes.index = index_change(now == years.end() ? nullptr : &*now, *before);
   const stats::SeasonStats& season = figures.season;
   changes.rounds = Html(change_text(season.rounds - before->rounds, 0, true, before->year));
   if (season.average_hundredths && before->average_hundredths)
@@ -60,8 +76,22 @@ Changes changes_of(const report::SeasonReport& figures,
   return changes;
 }
 
+// The cards of the net scores of the 18-hole rounds that have one, saying over how many.
+// Nothing where none has one (the section of the net scores says why), nor without configured
+// courses or the estimate (the index card says why).
+Html net_cards(const report::HandicapFigures& handicap, int rounds) {
+  if (!handicap.net || handicap.net->all.eighteen.rounds == 0) return {};
+  const stats::NetTotals& eighteen = handicap.net->all.eighteen;
+  const Html over = Html("over " + std::to_string(eighteen.rounds) + " of " +
+                         count_text(rounds, "round") + ", with the index in force on the day");
+  return figure_card("Net average", Html(figure_or_dash(eighteen.average_net_tenths(), 1)),
+                     "net-average", over) +
+         figure_card("Stableford points", Html(figure_or_dash(eighteen.average_points_tenths(), 1)),
+                     "points", over);
+}
+
 Html cards(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index,
-           const std::vector<report::YearFigures>& years) {
+           const report::HandicapFigures& handicap, const std::vector<report::YearFigures>& years) {
   const stats::SeasonStats& season = figures.season;
   const Changes changes = changes_of(figures, years);
   Html html = "<section class=\"cards\" aria-label=\"The season in figures\">"_html;
@@ -80,7 +110,11 @@ Html cards(const Frame& frame, const report::SeasonReport& figures, const IndexC
                       "<a href=\""_html + link_to("/handicap", frame.filter) + "\">"_html +
                           Html(index.problem.empty() ? figure : "-") + "</a>"_html,
                       "index",
-                      Html(index.problem.empty() ? "an estimate from every year" : index.problem));
+                      index.problem.empty()
+                          ? "an estimate from every year"_html +
+                                (changes.index.empty() ? Html() : "; "_html + changes.index)
+                          : Html(index.problem));
+  html += net_cards(handicap, season.rounds);
   return html + "</section>\n"_html;
 }
 
@@ -199,6 +233,45 @@ Html bests_section(const Frame& frame, const report::SeasonReport& figures) {
   return section("Personal bests", table(table_of_bests));
 }
 
+// A row of the net scores' table: how many rounds and their averages; none without rounds.
+void add_net_row(Table& net, const Html& heading, const stats::NetTotals& totals) {
+  if (totals.rounds == 0) return;
+  net.rows.push_back({row_heading(heading) + figure_cell(std::to_string(totals.rounds)) +
+                      figure_cell(figure_or_dash(totals.average_net_tenths(), 1)) +
+                      figure_cell(figure_or_dash(totals.average_points_tenths(), 1))});
+}
+
+// The net scores and Stableford points of the rounds with the index in force on each one's
+// day, 18-hole and nine-hole rounds apart, each course's (when given) and how many rounds have
+// none, by why; or why none are shown. Nothing without configured courses.
+Html net_section(const report::HandicapFigures& handicap,
+                 const std::vector<stats::RatedCourse>* courses) {
+  if (handicap.net_problem)
+    return section(kNetHeading, paragraph("Not shown: " + *handicap.net_problem));
+  if (!handicap.net) return {};
+  const report::SeasonNet& net = *handicap.net;
+  if (!net.any() && net.missing.empty()) return {};
+  Html html;
+  if (net.any()) {
+    Table totals{.css_class = "net",
+                 .caption = "With the handicap index in force on each round's day"_html,
+                 .headings = column_heading("Rounds") + figure_heading("Number") +
+                             figure_heading("Average net") + figure_heading("Average points")};
+    add_net_row(totals, "Of 18 holes"_html, net.all.eighteen);
+    add_net_row(totals, "Of nine holes"_html, net.all.nine);
+    if (courses)
+      for (std::size_t c = 0; c < courses->size(); ++c)
+        add_net_row(totals, "Of 18 holes at "_html + Html::of_cp437((*courses)[c].name),
+                    net.by_course[c]);
+    html += table(totals);
+  }
+  for (const auto& [reason, count] : net.missing)
+    html += paragraph("No net score for " + count_text(count, "round") + ": " +
+                          stats::no_net_score_text(reason) + ".",
+                      "note");
+  return section(kNetHeading, html);
+}
+
 std::string optional_text(const std::optional<int>& value, bool with_sign = false) {
   if (!value) return "-";
   return (with_sign && *value > 0 ? "+" : "") + std::to_string(*value);
@@ -274,6 +347,22 @@ std::string tenths_or_dash(const std::optional<long long>& tenths, const char* u
   return tenths ? scaled_text(*tenths, 1) + unit : "-";
 }
 
+// One small chart a figure, side by side as far as the page is wide, and what is not drawn.
+Html years_charts_html(const std::vector<report::YearFigures>& years) {
+  const YearsCharts charts = years_charts(years);
+  Html html;
+  if (!charts.charts.empty()) {
+    html += "<div class=\"small-charts\">"_html;
+    for (const Html& chart : charts.charts) html += chart_or_note(chart, "");
+    html += "</div>\n"_html;
+  }
+  if (charts.not_drawn.empty()) return html;
+  std::string names;
+  for (const std::string& name : charts.not_drawn) names += (names.empty() ? "" : ", ") + name;
+  return html +
+         paragraph("Not drawn, since fewer than two seasons have them: " + names + ".", "note");
+}
+
 // Every season of the folder beside the others.
 Html years_section(const std::vector<report::YearFigures>& years) {
   if (years.size() < 2) return {};
@@ -294,18 +383,19 @@ Html years_section(const std::vector<report::YearFigures>& years) {
          figure_cell(figure_or_dash(year.putts_hundredths, 2)) +
          figure_cell(tenths_or_dash(year.fairways_percent_tenths, "%")) +
          figure_cell(figure_or_dash(year.three_putts_hundredths, 2))});
-  return section("Year against year",
-                 chart_or_note(years_chart(years), "Fewer than two seasons with 18-hole rounds.") +
-                     paragraph("Greens in regulation and fairways hit in percent, putts and "
-                               "three-putts per round, from the rounds that record them.") +
-                     table(each));
+  return section("Year against year", years_charts_html(years) +
+                                          paragraph("Greens in regulation and fairways hit in "
+                                                    "percent, putts and three-putts per round, "
+                                                    "from the rounds that record them.") +
+                                          table(each));
 }
 
 }  // namespace
 
 Html season_page(const Frame& frame, const report::SeasonReport& figures, const IndexCard& index,
+                 const report::HandicapFigures& handicap,
                  const std::vector<report::YearFigures>& years) {
-  Html content = cards(frame, figures, index, years);
+  Html content = cards(frame, figures, index, handicap, years);
   const stats::SeasonStats& season = figures.season;
   if (season.rounds + season.front_nines.rounds + season.back_nines.rounds == 0) {
     content += paragraph(
@@ -322,6 +412,7 @@ Html season_page(const Frame& frame, const report::SeasonReport& figures, const 
                                                    "No hole played at a course of this folder.") +
                                          scoring_table(figures.season));
   content += bests_section(frame, figures);
+  content += net_section(handicap, figures.course ? nullptr : &figures.courses);
   content += hole_details_section(figures.details);
   content += putting_section(figures.details);
   if (!figures.course) content += section("Courses", courses_table(frame, figures));
@@ -361,7 +452,8 @@ Html rounds_page(const Frame& frame, const std::vector<report::RoundLine>& lines
   return html_page(frame, content);
 }
 
-Html course_page(const Frame& frame, const report::CourseReport& report) {
+Html course_page(const Frame& frame, const report::CourseReport& report,
+                 const report::HandicapFigures& handicap) {
   const stats::RatedCourse& course = report.course;
   const stats::CourseHoles& holes = report.holes;
   Html content =
@@ -384,6 +476,13 @@ Html course_page(const Frame& frame, const report::CourseReport& report) {
                "</span>, easiest <span data-figure=\"easiest\">"_html + named(*holes.easiest) +
                "</span>.</p>\n"_html;
   }
+  if (handicap.net && !course.stroke_index)
+    content += section(kNetHeading,
+                       paragraph(std::string("None here: ") +
+                                 stats::no_net_score_text(stats::NoNetScore::NoStrokeIndexes) +
+                                 " in zelko.toml."));
+  else
+    content += net_section(handicap, nullptr);
   Table every_hole{.caption = "Every hole"_html,
                    .headings = column_heading("Hole") + figure_heading("Par") +
                                figure_heading("Played") + figure_heading("Average") +

@@ -168,9 +168,11 @@ std::string svg_number(double value) {
 
 Html svg_chart(const stats::PlotGeometry& plot, const ChartText& text) {
   const Html id(text.id);
-  Html svg = "<svg class=\"chart\" viewBox=\"0 0 "_html + Html(svg_number(plot.width)) + " "_html +
-             Html(svg_number(plot.height)) + "\" role=\"img\" aria-label=\""_html +
-             Html(text.title + ": " + text.description) + "\">"_html;
+  const Html css_class(text.css_class.empty() ? "chart" : "chart " + text.css_class);
+  Html svg = "<svg class=\""_html + css_class + "\" viewBox=\"0 0 "_html +
+             Html(svg_number(plot.width)) + " "_html + Html(svg_number(plot.height)) +
+             "\" role=\"img\" aria-label=\""_html + Html(text.title + ": " + text.description) +
+             "\">"_html;
   svg += "<title id=\""_html + id + "-title\">"_html + Html(text.title) + "</title>"_html;
   svg += "<desc id=\""_html + id + "-desc\">"_html + Html(text.description) + "</desc>"_html;
   svg += "<text class=\"chart-title\""_html + attribute("x", plot.area.left) +

@@ -25,6 +25,7 @@ struct ChartText {
   std::string column_title = {};               // of the columns, under their labels
   std::vector<std::string> point_titles = {};  // a tooltip for each column's point of the line
   std::vector<LegendEntry> legend = {};        // shown under the chart
+  std::string css_class = {};                  // of the svg besides "chart"; none when empty
 };
 
 // The chart as inline SVG: the title, the value axis with its grid, labels and title, the

@@ -66,7 +66,7 @@ void wipe_hint(TextScreen& screen) {
   screen.put_text_at(kHintRow, 1, blanks(kColumns));
 }
 
-// The strokes a hole will be stored with, within the range a putt count is held against.
+// The strokes a hole will be stored with, within the range its details are held against.
 int hole_strokes(const HoleEntry& strokes, int hole) {
   const float value = strokes.value(hole);
   if (!(value < 100.0F)) return 100;
@@ -81,19 +81,16 @@ bool all_digits(const std::string& typed) {
 // What clears a detail back to "not recorded", also in a correction pass.
 constexpr std::string_view kNotRecorded = "-";
 
-// The value of a count typed at a hole: one digit (the first putt's feet: one or two), and
-// for putts no more than the strokes; Enter alone (or "-") is "not recorded". False for
-// anything else.
-bool count_typed(const std::string& typed, Detail detail, int strokes, HoleCount& count) {
+// The value of a count typed at a hole: one digit (the first putt's feet: one or two); Enter
+// alone (or "-") is "not recorded". False for anything else.
+bool count_typed(const std::string& typed, Detail detail, HoleCount& count) {
   if (typed.empty() || typed == kNotRecorded) {
     count.reset();
     return true;
   }
   const std::size_t most_digits = detail == Detail::FirstPutt ? 2 : 1;
   if (typed.size() > most_digits || !all_digits(typed)) return false;
-  const int value = std::stoi(typed);
-  if (detail == Detail::Putts && value > strokes) return false;
-  count = static_cast<std::uint8_t>(value);
+  count = static_cast<std::uint8_t>(std::stoi(typed));
   return true;
 }
 
@@ -123,11 +120,11 @@ bool fairway_typed(const std::string& typed, std::optional<Fairway>& fairway) {
 }
 
 // Stores what was typed for the hole; false when it is no value of the detail, or when the
-// hole's details would then hold more than its strokes.
+// hole's details would then hold more than its strokes (details_fit_strokes).
 bool take_typed(Detail detail, const std::string& typed, int strokes, HoleDetails& hole) {
   if (detail == Detail::Fairways) return fairway_typed(typed, hole.fairway);
   HoleCount count;
-  if (!count_typed(typed, detail, strokes, count)) return false;
+  if (!count_typed(typed, detail, count)) return false;
   HoleDetails taken = hole;
   if (detail == Detail::Putts) taken.putts = count;
   if (detail == Detail::Penalties) taken.penalties = count;

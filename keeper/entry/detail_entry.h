@@ -27,11 +27,11 @@ struct DetailEntry {
 // a column per configured detail beside the strokes, filled hole by hole, detail after
 // detail; then the corrections question and correction passes for as long as the golfer
 // answers Y. Enter alone leaves a detail not recorded (in a correction pass it keeps the
-// value given). A count is one digit, the first putt's distance one or two (feet); putts
-// above the hole's strokes, and anything else that is not a value, ring the bell and are
-// asked again. In the fairway column H, L and R mean hit, left and right; par 3 holes have no
-// fairway and are passed over. R in any other column stops at once with Escape. A nine not
-// played (all its strokes 0) asks nothing.
+// value given). A count is one digit, the first putt's distance one or two (feet); details
+// the hole's strokes cannot hold (details_fit_strokes), and anything else that is not a
+// value, ring the bell and are asked again. In the fairway column H, L and R mean hit, left
+// and right; par 3 holes have no fairway and are passed over. R in any other column stops at
+// once with Escape. A nine not played (all its strokes 0) asks nothing.
 NineResult enter_nine_details(Keeper& keeper, const HoleEntry& strokes, int first_hole,
                               DetailEntry& entry, EnteredRound& round);
 

@@ -121,15 +121,15 @@ void print_rounds_apart(PrinterPort& printer, const YearTotals& totals) {
   printer.lp_escape(escape::kDoubleStrikeOff);
   printer.lp_tab(15);
   printer.lp_text("18-hole rounds played this year : ");
-  printer.lp_number(static_cast<double>(totals.eighteen_hole.rounds));
+  printer.lp_number(static_cast<double>(totals.eighteen_hole.rounds_counted));
   printer.lp_line();
   printer.lp_line();
   printer.lp_line(average_line(average_field_of(totals.eighteen_hole)));
   printer.lp_line();
   printer.lp_tab(15);
   printer.lp_text("Nine-hole rounds played         : ");
-  printer.lp_number(static_cast<double>(totals.nine_hole.rounds));
-  if (totals.nine_hole.rounds > 0) {
+  printer.lp_number(static_cast<double>(totals.nine_hole.rounds_counted));
+  if (totals.nine_hole.rounds_counted > 0) {
     printer.lp_text(", average " + average_field_of(totals.nine_hole) + ", best");
     printer.lp_number(totals.nine_hole.best_score);
   }
@@ -137,10 +137,9 @@ void print_rounds_apart(PrinterPort& printer, const YearTotals& totals) {
   printer.lp_line();
 }
 
-// The best score double-struck, then the worst, of the year's totals or of its 18-hole
+// The best score double-struck, then the worst, of all the year's rounds or of its 18-hole
 // rounds alone.
-template <typename Figures>
-void print_best_and_worst(PrinterPort& printer, const Figures& figures) {
+void print_best_and_worst(PrinterPort& printer, const RoundFigures& figures) {
   printer.lp_escape(escape::kDoubleStrikeOn);
   print_round_highlight(printer, "Your best score was a ", figures.best_score, figures.best_date,
                         figures.best_course);
@@ -153,17 +152,13 @@ void print_best_and_worst(PrinterPort& printer, const Figures& figures) {
 }
 
 void print_eighteen_hole_highlights(PrinterPort& printer, const RoundFigures& rounds) {
-  if (rounds.rounds == 0) {
+  if (rounds.rounds_counted == 0) {
     printer.lp_tab(15);
     printer.lp_line("No 18-hole round this year.");
     printer.lp_empty_lines(13);
     return;
   }
   print_best_and_worst(printer, rounds);
-}
-
-void print_highlights(PrinterPort& printer, const YearTotals& totals) {
-  print_best_and_worst(printer, totals);
 }
 
 void print_course_selection(Keeper& keeper, const YearTotals& totals) {
@@ -257,7 +252,7 @@ void print_summary_page(Keeper& keeper, const YearTotals& totals) {
   // Worked out before anything of the page is printed.
   const std::string average = average_score_field(totals);
   print_summary_title(keeper.ui.printer, totals, average);
-  print_highlights(keeper.ui.printer, totals);
+  print_best_and_worst(keeper.ui.printer, totals);
   print_course_selection(keeper, totals);
 }
 

@@ -72,15 +72,20 @@ void show_round_highlight(TextScreen& screen, int row, std::string_view label, i
   screen.put_line(".");
 }
 
-void show_highlights(TextScreen& screen, const YearTotals& totals) {
+void show_highlights_heading(TextScreen& screen) {
   screen.set_colour(15, 1);
   screen.put_line_at(5, 10, " SCORE HIGHLIGHTS ");
   screen.set_colour(15, 0);
-  show_round_highlight(screen, 7, " Your best score was a ", totals.best_score, totals.best_course,
-                       totals.best_date);
+}
+
+// The best round in bright white, then the worst in light red, of all the year's rounds or
+// of its 18-hole rounds alone.
+void show_best_and_worst(TextScreen& screen, const RoundFigures& figures) {
+  show_round_highlight(screen, 7, " Your best score was a ", figures.best_score,
+                       figures.best_course, figures.best_date);
   screen.set_colour(12, 0);
-  show_round_highlight(screen, 10, " Your worst score was a ", totals.worst_score,
-                       totals.worst_course, totals.worst_date);
+  show_round_highlight(screen, 10, " Your worst score was a ", figures.worst_score,
+                       figures.worst_course, figures.worst_date);
 }
 
 // Where zelko.toml exists rows 3 and 4 count the 18-hole and the nine-hole rounds apart, as
@@ -89,34 +94,28 @@ void show_rounds_apart(TextScreen& screen, const YearTotals& totals) {
   screen.set_colour(1, 7);
   screen.put_line_at(3, 1, blanks(kColumns));
   screen.put_text_at(3, 10, " 18-hole rounds   : ");
-  screen.put_number(static_cast<double>(totals.eighteen_hole.rounds));
+  screen.put_number(static_cast<double>(totals.eighteen_hole.rounds_counted));
   screen.put_line_at(3, 45, "Average score: ");
   screen.put_text_at(3, 61, " " + average_field_of(totals.eighteen_hole) + " ");
   screen.put_line_at(4, 1, blanks(kColumns));
   screen.put_text_at(4, 10, " Nine-hole rounds : ");
-  screen.put_number(static_cast<double>(totals.nine_hole.rounds));
+  screen.put_number(static_cast<double>(totals.nine_hole.rounds_counted));
   screen.put_line_at(4, 45, "Average score: ");
   screen.put_text_at(4, 61, " " + average_field_of(totals.nine_hole) + " ");
-  if (totals.nine_hole.rounds > 0) {
+  if (totals.nine_hole.rounds_counted > 0) {
     screen.put_text_at(4, 69, "Best");
     screen.put_number(totals.nine_hole.best_score);
   }
 }
 
-// The best and worst of the 18-hole rounds.
+// The best and worst of the 18-hole rounds, under the highlights heading.
 void show_eighteen_hole_highlights(TextScreen& screen, const RoundFigures& rounds) {
-  screen.set_colour(15, 1);
-  screen.put_line_at(5, 10, " SCORE HIGHLIGHTS ");
-  screen.set_colour(15, 0);
-  if (rounds.rounds == 0) {
+  show_highlights_heading(screen);
+  if (rounds.rounds_counted == 0) {
     screen.put_line_at(7, 10, " No 18-hole round this year. ");
     return;
   }
-  show_round_highlight(screen, 7, " Your best score was a ", rounds.best_score, rounds.best_course,
-                       rounds.best_date);
-  screen.set_colour(12, 0);
-  show_round_highlight(screen, 10, " Your worst score was a ", rounds.worst_score,
-                       rounds.worst_course, rounds.worst_date);
+  show_best_and_worst(screen, rounds);
 }
 
 // More courses than rows 15 to 19 hold: the courses played, in two columns of rows 15 to
@@ -222,7 +221,8 @@ void show_summary_page(Keeper& keeper, const YearTotals& totals) {
     const std::string average = average_score_field(totals);
     screen.put_line_at(3, 45, "Average score: ");
     screen.put_text_at(3, 61, " " + average + " ");
-    show_highlights(screen, totals);
+    show_highlights_heading(screen);
+    show_best_and_worst(screen, totals);
   }
   show_course_selection(keeper, totals);
   wait_for_menu_key(screen);

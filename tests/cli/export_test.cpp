@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/zelko_run.h"
@@ -145,6 +148,69 @@ TEST_F(ExportTest, AnOutputReplacesALinkInsteadOfWritingThroughIt) {
       run_zelko({"-C", folder.dir(), "export", "-o", (folder.path() / "fifo.csv").string()});
   EXPECT_EQ(fifo.status, 73);
   EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "fifo.csv"));
+}
+
+// A year of 1,000 rounds at Maple Hollow, round n scored n % 5 + 3 on every hole: its export
+// is written in many pieces.
+class LongExportTest : public ::testing::Test {
+ protected:
+  static constexpr int kRounds = 1000;
+  void SetUp() override {
+    std::vector<RoundRecord> records;
+    for (int n = 1; n <= kRounds; ++n) records.push_back(even_round(1, n, n % 5 + 3, "04-01-1990"));
+    folder.write_year("1990", records);
+  }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(
+        std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()));
+  }
+  CliFolder folder;
+};
+
+TEST_F(LongExportTest, EveryRoundComesOnceInOrderToTheFileAsToStandardOutput) {
+  for (const char* format : {"csv", "json"}) {
+    const ZelkoRun run = run_zelko({"-C", folder.dir(), "export", "--format", format});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto file = folder.path() / "rounds.out";
+    ASSERT_EQ(
+        run_zelko({"-C", folder.dir(), "export", "--format", format, "-o", file.string()}).status,
+        0);
+    EXPECT_EQ(file_bytes(file), run.out) << format;
+    std::istringstream lines(run.out);
+    std::string line;
+    std::getline(lines, line);  // the header, or the golfer
+    for (int n = 1; n <= kRounds; ++n) {
+      ASSERT_TRUE(std::getline(lines, line)) << format << " " << n;
+      const std::string score = std::to_string(n % 5 + 3);
+      const std::string start =
+          std::string(format) == "csv"
+              ? "1990," + std::to_string(n) + ",04-01-1990,Maple Hollow," + score + ","
+              : "  {\"year\":\"1990\",\"round\":" + std::to_string(n) +
+                    ",\"date\":\"04-01-1990\",\"course\":\"Maple Hollow\"";
+      EXPECT_EQ(line.substr(0, start.size()), start) << format << " " << n;
+    }
+  }
+}
+
+// A write that fails part way (the file size limit reached after the first pieces) leaves
+// the file there before as it was, and nothing else.
+TEST_F(LongExportTest, AWriteThatFailsPartWayLeavesTheFileAsItWas) {
+  const auto file = folder.path() / "rounds.csv";
+  write_bytes(file, "old");
+  const std::size_t before = entries();
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = 70000;  // more than one piece of the output, less than all of it
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const ZelkoRun run = run_zelko({"-C", folder.dir(), "export", "-o", file.string()});
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(run.status, 73);
+  EXPECT_EQ(run.err, "zelko: " + file.string() + " cannot be written: File too large\n");
+  EXPECT_EQ(file_bytes(file), "old");
+  EXPECT_EQ(entries(), before);
 }
 
 TEST(ExitStatusTest, EachFailureHasItsStatusAndAMessage) {

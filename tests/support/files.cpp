@@ -57,6 +57,10 @@ RoundRecord make_round(int course, int number, const std::vector<int>& holes,
   return record;
 }
 
+std::vector<int> every_hole(int score) {
+  return std::vector<int>(18, score);
+}
+
 void write_records(const std::filesystem::path& path, const std::vector<RoundRecord>& records) {
   std::string bytes;
   for (const RoundRecord& record : records) {

@@ -36,6 +36,9 @@ extern const std::string kThreeCourseToml;
 RoundRecord make_round(int course, int number, const std::vector<int>& holes,
                        std::string_view date = "06-14-1991");
 
+// The hole scores of a round with the same score on each of its eighteen holes.
+std::vector<int> every_hole(int score);
+
 // Writes the records straight to the file, replacing it; for fixtures.
 void write_records(const std::filesystem::path& path, const std::vector<RoundRecord>& records);
 std::vector<RoundRecord> read_records(const std::filesystem::path& path);

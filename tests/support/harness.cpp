@@ -15,6 +15,13 @@ void Harness::use_year(const std::string& year) {
   open_year_file(keeper);
 }
 
+void Harness::keys_at_menu_then_quit(std::string keys) {
+  console.on_pause = [this, keys = std::move(keys)](int pause) {
+    if (pause == 1) console.type(keys);
+    if (pause == 2) console.type("q");
+  };
+}
+
 void Harness::use_config_text(std::string_view toml) {
   use_config(keeper, parse_config(toml), false);
 }
@@ -34,6 +41,15 @@ bool Harness::colours(int row, int col_from, int col_to, int fg, int bg, bool bl
     if (cell.fg != fg || cell.bg != bg || cell.blink != blink) return false;
   }
   return true;
+}
+
+void use_records(Harness& h, const std::vector<RoundRecord>& records) {
+  write_records(h.folder.path() / "1991.GLF", records);
+  h.use_year("1991");
+}
+
+std::string number_field(long value) {
+  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
 }
 
 }  // namespace zelko::testing

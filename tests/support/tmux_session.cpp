@@ -308,4 +308,12 @@ bool pass_welcome_screen(TmuxSession& session, std::string_view year) {
   return session.wait_for("File in use   : " + std::string(year));
 }
 
+bool quit_from_main_menu(TmuxSession& session, std::string_view year) {
+  if (!session.wait_for("File in use   : " + std::string(year))) return false;
+  session.send_text("q");
+  const std::optional<int> status = session.wait_exit(10s);
+  EXPECT_EQ(status, 0) << "zelkoprg's exit status";
+  return status == 0;
+}
+
 }  // namespace zelko::testing

@@ -96,4 +96,9 @@ std::string shell_quote(std::string_view text);
 // naming `year` as the file in use; false (with a test failure) when either does not show.
 bool pass_welcome_screen(TmuxSession& session, std::string_view year);
 
+// Waits for zelkoprg's main menu naming `year` as the file in use, quits with Q and waits
+// for the program to end; false (with a test failure) when the menu does not show or the
+// program does not end with status 0.
+bool quit_from_main_menu(TmuxSession& session, std::string_view year);
+
 }  // namespace zelko::testing

@@ -100,6 +100,56 @@ def write_fixture(folder):
         f.write(details_file([None, None, None, (rounds[3], 1, holes)]))
 
 
+# The seasons fixture: two years at one course, Pine rated 72.0 at slope 113, par 4 on every
+# hole, stroke indexes 1 to 18, so a differential is the score less 72.
+#   1989  1 05-01-1989  5 on every hole                    90
+#         2 05-02-1989  5 on every hole                    90
+#         3 05-03-1989  5 on every hole                    90
+#   1990  1 04-10-1990  5 on every hole                    90
+#         2 04-17-1990  5 on holes 1 to 12, 4 on the rest  84
+# Three differentials of 18.0 give 18.0 - 2.0 = 16.0 at the end of 1989. 1990's first round
+# has a course handicap of 16 (a stroke on stroke indexes 1 to 16): net 74, 16 x 2 + 2 x 1 = 34
+# points; four 18.0s give 17.0. The second round at 17: net 67, points 12 x 2 + 5 x 3 + 2 = 41;
+# its 12.0 is less than 7 below 17.0 (not exceptional), and the lowest of five, 12.0, is the
+# index at the end of 1990: 4.0 better than 1989. 1990's net average (74 + 67) / 2 = 70.5, its
+# points (34 + 41) / 2 = 37.5; its average 87.00, 3.00 better, its best 84, 6 better.
+# Details: 1989's round 1 2 putts a hole, fairways hit on the front nine and missed left on
+# the back nine: no green in
+# regulation (5 - 2 > 4 - 2), 0.0%, 36.00 putts, 9 of 18 fairways, 50.0%, no three-putt.
+# 1990's round 2 3 putts on hole 1 and 2 on the others, every fairway hit: greens on holes 1
+# (5 - 3) and 13 to 18, 7 of 18, 38.9%; 37.00 putts, 100.0% fairways, 1.00 three-putts.
+SEASONS_TOML = """golfer = "Ann"
+details = ["putts", "fairways"]
+[[course]]
+name = "Pine"
+par = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]
+yards = [400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400]
+stroke_index = [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]
+rating = 72.0
+slope = 113
+"""
+
+
+def write_seasons_fixture(folder):
+    with open(os.path.join(folder, "YEAR.CFG"), "w") as f:
+        f.write("1990")
+    with open(os.path.join(folder, "zelko.toml"), "w") as f:
+        f.write(SEASONS_TOML)
+    fives = [5] * 18
+    early = [record("Pine", n, fives, "05-0%d-1989" % n) for n in (1, 2, 3)]
+    late = [record("Pine", 1, fives, "04-10-1990"),
+            record("Pine", 2, [5] * 12 + [4] * 6, "04-17-1990")]
+    for year, rounds in (("1989", early), ("1990", late)):
+        with open(os.path.join(folder, year + ".GLF"), "wb") as f:
+            f.write(b"".join(rounds))
+    front_hit = [(2, 0 if h < 9 else 1, None, None) for h in range(18)]
+    every_hit = [(3 if h == 0 else 2, 0, None, None) for h in range(18)]
+    with open(os.path.join(folder, "1989.GLX"), "wb") as f:
+        f.write(details_file([(early[0], 0, front_hit)]))
+    with open(os.path.join(folder, "1990.GLX"), "wb") as f:
+        f.write(details_file([None, (late[1], 0, every_hit)]))
+
+
 def fnv1a(data):
     value = 0xCBF29CE484222325
     for byte in data:
@@ -506,6 +556,11 @@ def check_pages(driver, address, shots, failures):
                    ["5", "4", "2.00", "(1)", "100.0%", "(1)", "100.0%", "(1)", "-", "(0)",
                     "100.0%", "(1)", "-", "(0)"], "course: hole 5's details")
 
+    # Maple has no stroke indexes: no net score is guessed there.
+    visit(driver, address, "/course/2", "course-2", shots, failures)
+    failures.check("None here: the course has no stroke indexes in zelko.toml." in
+                   driver.find_element(By.TAG_NAME, "main").text, "course 2: no net scores")
+
     origin = origin_of(address)
     documents = {}
     for path in ["/api/stats", "/api/handicap", "/api/rounds"]:
@@ -566,6 +621,88 @@ def check_pages(driver, address, shots, failures):
     driver.set_window_size(1024, 900)
 
 
+def bar_titles(driver, chart_id):
+    from selenium.webdriver.common.by import By
+    chart = driver.find_element(By.XPATH, '//*[@id="%s-title"]/..' % chart_id)
+    return [t.get_attribute("textContent") for t in chart.find_elements(By.CSS_SELECTOR, "rect title")]
+
+
+def card_note(driver, name):
+    from selenium.webdriver.common.by import By
+    return driver.find_element(
+        By.XPATH, '//*[@data-figure="%s"]/following-sibling::p[@class="card-note"]' % name).text
+
+
+def check_seasons(driver, address, shots, failures):
+    from selenium.webdriver.common.by import By
+    origin = origin_of(address)
+    visit(driver, address, "/", "seasons", shots, failures)
+    for name, value, note in [
+            ("rounds", "2", "1 fewer than 1989"), ("average", "87.00", "3.00 better than 1989"),
+            ("index", "12.0", "an estimate from every year; 12.0 at the end of 1990, 4.0 better than 1989"),
+            ("net-average", "70.5", "over 2 of 2 rounds, with the index in force on the day"),
+            ("points", "37.5", "over 2 of 2 rounds, with the index in force on the day")]:
+        failures.check(figure(driver, name) == value and card_note(driver, name) == note,
+                       "seasons: %s %s, %s: shown %s, %s" % (
+                           name, value, note, figure(driver, name), card_note(driver, name)))
+    failures.check(card_note(driver, "best").endswith("; 6 better than 1989"), "seasons: best")
+    charts = [c.get_attribute("aria-label").split(":")[0]
+              for c in driver.find_elements(By.CSS_SELECTOR, ".small-charts svg.chart")]
+    failures.check(charts == ["Average by season", "Index at each season's end",
+                              "Greens in regulation by season", "Putts per round by season",
+                              "Fairways hit by season", "Three-putts per round by season"],
+                   "seasons: a chart a figure: %s" % charts)
+    for chart_id, titles in [("years-average", ["1989: 90.00", "1990: 87.00"]),
+                             ("years-index", ["1989: 16.0", "1990: 12.0"]),
+                             ("years-greens", ["1989: 0.0%", "1990: 38.9%"]),
+                             ("years-putts", ["1989: 36.00", "1990: 37.00"]),
+                             ("years-fairways", ["1989: 50.0%", "1990: 100.0%"]),
+                             ("years-three-putts", ["1989: 0.00", "1990: 1.00"])]:
+        shown = bar_titles(driver, chart_id)
+        failures.check(shown == titles, "seasons: %s's bars %s: %s" % (chart_id, titles, shown))
+    for chart in driver.find_elements(By.CSS_SELECTOR, ".small-charts figure"):
+        axis = [t.text for t in chart.find_elements(By.CSS_SELECTOR, "text.axis-title")]
+        legend = chart.find_elements(By.CSS_SELECTOR, "ul.legend li")
+        failures.check(len(axis) == 2 and all(axis) and len(legend) == 1 and legend[0].text,
+                       "seasons: each small chart's axis titles and legend: %s" % axis)
+
+    visit(driver, address, "/?year=1989", "seasons-1989", shots, failures)
+    failures.check(card_note(driver, "index").endswith("; first season"),
+                   "seasons: 1989 the first season: " + card_note(driver, "index"))
+    failures.check(not driver.find_elements(By.CSS_SELECTOR, '[data-figure="net-average"]'),
+                   "seasons: 1989 no net card")
+    failures.check("No net score for 3 rounds: no handicap index in force on the day." in
+                   driver.find_element(By.TAG_NAME, "main").text, "seasons: 1989 says why")
+
+    visit(driver, address, "/course/1", "seasons-course", shots, failures)
+    rows = [[c.text for c in r.find_elements(By.CSS_SELECTOR, "th,td")]
+            for r in driver.find_elements(By.CSS_SELECTOR, "table.net tbody tr")]
+    failures.check(rows == [["Of 18 holes", "2", "70.5", "37.5"]], "seasons: the course's net %s" % rows)
+
+    driver.get(origin + "/api/years")
+    years = json.loads(driver.find_element(By.TAG_NAME, "body").text)["years"]
+    failures.check([list(y)[-3:] for y in years] == [["net_rounds", "average_net", "average_points"]] * 2
+                   and years[1]["average_net"] == 70.5 and years[1]["average_points"] == 37.5
+                   and years[0]["net_rounds"] == 0, "api/years: the net figures after the others")
+    driver.get(origin + "/api/course/1")
+    course = json.loads(driver.find_element(By.TAG_NAME, "body").text)
+    failures.check(list(course)[-1] == "net_scores" and
+                   course["net_scores"]["eighteen_holes"] ==
+                   {"rounds": 2, "average_net": 70.5, "average_points": 37.5},
+                   "api/course: the net scores last: %s" % course.get("net_scores"))
+
+    pages = [("/", "seasons"), ("/?year=1989", "seasons-1989"), ("/?year=all", "seasons-all"),
+             ("/course/1", "seasons-course")]
+    for width in [320, 390, 1280]:
+        driver.set_window_size(width, 900)
+        for path, name in pages:
+            driver.get(origin + path)
+            check_logs(driver, name, origin, failures)
+            check_layout(driver, name, width, failures)
+            full_page_screenshot(driver, os.path.join(shots, "%s-%d.png" % (name, width)))
+    driver.set_window_size(1024, 900)
+
+
 def check_token(driver, address, shots, failures):
     from selenium.webdriver.common.by import By
     visit(driver, address, "", "token", shots, failures)
@@ -602,6 +739,13 @@ def main():
         server, address = start_server(args.zelko, folder)
         servers.append(server)
         check_pages(driver, address, args.shots, failures)
+        stop_server(servers.pop(), failures)
+        seasons = os.path.join(work, "seasons")
+        os.mkdir(seasons)
+        write_seasons_fixture(seasons)
+        server, address = start_server(args.zelko, seasons)
+        servers.append(server)
+        check_seasons(driver, address, args.shots, failures)
         stop_server(servers.pop(), failures)
         server, address = start_server(args.zelko, folder, ["--listen", "127.0.0.1"])
         servers.append(server)

@@ -357,6 +357,47 @@ TEST_F(DashboardHttpTest, AScorecardWithAnIndexShowsStrokesReceivedNetAndPoints)
   EXPECT_TRUE(has(served.get("/round/1990/1")->body, "No net score or Stableford points: "));
 }
 
+// Pine as above; 1989 three rounds of 90, so 16.0 at its end; 1990 one more 90 on 04-10-1990,
+// a fourth 18.0: 18.0 - 1.0 = 17.0 at its end, 1.0 worse. That round's net 74 and 34 points
+// are 1990's averages; 1989's rounds have no index before them.
+TEST_F(DashboardHttpTest, TheCardsGiveTheIndexChangeAndTheNetAverages) {
+  write_bytes(folder.path() / "zelko.toml",
+              "[[course]]\nname = \"Pine\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
+              "yards = [400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400]\n"
+              "stroke_index = [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]\n"
+              "rating = 72.0\nslope = 113\n");
+  write_records(folder.path() / "1989.GLF", {round_at("Pine", 1, every_hole(5), "05-01-1989"),
+                                             round_at("Pine", 2, every_hole(5), "05-02-1989"),
+                                             round_at("Pine", 3, every_hole(5), "05-03-1989")});
+  write_records(folder.path() / "1990.GLF", {round_at("Pine", 1, every_hole(5), "04-10-1990")});
+  const Served served(folder.path());
+  const std::string season = served.get("/?year=1990")->body;
+  EXPECT_TRUE(has(season,
+                  "an estimate from every year; 17.0 at the end of 1990, 1.0 worse than "
+                  "1989</p>"))
+      << season;
+  const std::string over = "over 1 of 1 round, with the index in force on the day</p>";
+  EXPECT_TRUE(has(season, "data-figure=\"net-average\">74.0</p><p class=\"card-note\">" + over));
+  EXPECT_TRUE(has(season, "data-figure=\"points\">34.0</p><p class=\"card-note\">" + over));
+  const std::string first = served.get("/?year=1989")->body;
+  EXPECT_TRUE(has(first, "an estimate from every year; first season</p>"));
+  EXPECT_FALSE(has(first, "data-figure=\"net-average\""));
+  EXPECT_TRUE(has(first, "No net score for 3 rounds: no handicap index in force on the day."));
+  EXPECT_TRUE(has(served.get("/?year=all")->body, "an estimate from every year</p>"));
+
+  const nlohmann::ordered_json years =
+      nlohmann::ordered_json::parse(served.get("/api/years")->body)["years"];
+  EXPECT_EQ(years[1]["net_rounds"], 1);
+  EXPECT_EQ(years[1]["average_net"], 74.0);
+  EXPECT_EQ(years[1]["average_points"], 34.0);
+  EXPECT_TRUE(years[0]["average_net"].is_null());
+  EXPECT_EQ(std::prev(years[1].end()).key(), "average_points");
+  const nlohmann::ordered_json course =
+      nlohmann::ordered_json::parse(served.get("/api/course/1")->body);
+  EXPECT_EQ(std::prev(course.end()).key(), "net_scores");
+  EXPECT_EQ(course["net_scores"]["eighteen_holes"]["average_points"], 34.0);
+}
+
 TEST_F(DashboardHttpTest, TheScorecardMarksEachHoleAgainstPar) {
   const Served served(folder.path());
   const std::string card = served.get("/round/1990/2")->body;
@@ -695,7 +736,12 @@ TEST_F(DashboardHttpTest, ADamagedFileGivesAnErrorPageAndTheOthersStillWork) {
                             nlohmann::json(message).dump() + "\n  ]\n}\n");
   EXPECT_EQ(served.get("/round/1990/1")->status, 200) << served.get("/round/1990/1")->body;
   EXPECT_EQ(served.get("/api/stats?year=1990")->status, 200);
-  EXPECT_EQ(served.get("/?year=1990")->status, 200);
+  const httplib::Result season = served.get("/?year=1990");
+  EXPECT_EQ(season->status, 200);
+  // The estimate needs every year: the net scores say why they are not there.
+  EXPECT_TRUE(has(season->body, "<h2>Net scores and Stableford points</h2>\n<p>Not shown: " +
+                                    web::Html(message).str()))
+      << season->body;
   EXPECT_EQ(served.get("/rounds?year=1990")->status, 200);
 }
 

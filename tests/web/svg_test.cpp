@@ -170,5 +170,45 @@ TEST_F(DetailCharts, ARoundWithoutTheFigureHasNoBarAndNoneDrawsNothing) {
   EXPECT_EQ(putts_chart({}).str(), "");
 }
 
+report::YearFigures season(std::string year, std::optional<long long> average_hundredths,
+                           std::optional<int> index_tenths) {
+  report::YearFigures figures;
+  figures.year = std::move(year);
+  figures.average_hundredths = average_hundredths;
+  figures.index_tenths = index_tenths;
+  return figures;
+}
+
+// Three seasons, the last without an 18-hole round: every season a column of a small chart
+// 360 wide, its plot 296 wide (bands of 98.67, bars of 78.93) and 126 high from y 64. The
+// averages 90.00 and 85.00 on an axis of 0 to 100 in twenties: 1.26 a stroke.
+TEST(Charts, EachFigureOfTheSeasonsIsASmallChartOfItsOwn) {
+  std::vector<report::YearFigures> years = {season("1989", 9000, -10), season("1990", 8500, 54),
+                                            season("1991", {}, {})};
+  years[1].greens_percent_tenths = 389;  // one season only: not drawn
+  const YearsCharts charts = years_charts(years);
+  ASSERT_EQ(charts.charts.size(), 2U);
+  EXPECT_EQ(charts.not_drawn, (std::vector<std::string>{"greens in regulation", "putts",
+                                                        "fairways hit", "three-putts"}));
+  const std::string average = charts.charts[0].str();
+  EXPECT_TRUE(has(average, "<svg class=\"chart small\" viewBox=\"0 0 360 260\""));
+  EXPECT_TRUE(has(average,
+                  "<rect class=\"bar\" x=\"57.87\" y=\"76.6\" width=\"78.93\" "
+                  "height=\"113.4\"><title>1989: 90.00</title></rect>"));
+  EXPECT_TRUE(has(average, "<text class=\"axis-title\" x=\"0\" y=\"44\">Strokes per round</text>"));
+  EXPECT_TRUE(has(average, ">Season</text>"));
+  EXPECT_TRUE(has(average, "<li>1991: no figure</li>"));
+  EXPECT_FALSE(has(average, "<title>1991"));
+  EXPECT_TRUE(has(average,
+                  "<li><span class=\"swatch bar\" aria-hidden=\"true\"></span>The average of "
+                  "the season&#39;s 18-hole rounds</li>"));
+  // A plus index is below 0, and written as the golfer reads it.
+  EXPECT_TRUE(has(charts.charts[1].str(),
+                  "The estimated handicap index at the end of each season: 1989: +1.0, 1990: "
+                  "5.4, 1991: no figure.</desc>"));
+  years.resize(1);
+  EXPECT_TRUE(years_charts(years).charts.empty());
+}
+
 }  // namespace
 }  // namespace zelko::web

@@ -13,11 +13,13 @@
 namespace zelko {
 namespace {
 
+using testing::every_hole;
 using testing::file_bytes;
 using testing::Harness;
 using testing::make_round;
+using testing::number_field;
 using testing::read_records;
-using testing::write_records;
+using testing::use_records;
 
 constexpr std::size_t kRecordSize = 74;
 constexpr std::size_t kRoundNumberOffset = 20;  // after the 20-character course name
@@ -27,24 +29,19 @@ std::string padded(std::string text, std::size_t width) {
   return text;
 }
 
-std::string number_form(int n) {
-  return " " + std::to_string(n) + " ";
-}
-
 class DeleteScoresTest : public ::testing::Test {
  protected:
   // Rounds 1 to count, each numbered as its record; those listed in `deleted` carry 0.
   void with_rounds(int count, const std::vector<int>& deleted = {}) {
     for (int n = 1; n <= count; ++n) {
       RoundRecord round = make_round(
-          (n - 1) % 5 + 1, n, std::vector<int>(18, 3 + n % 4),
+          (n - 1) % 5 + 1, n, every_hole(3 + n % 4),
           "06-" + std::string(n % 28 < 9 ? "0" : "") + std::to_string(n % 28 + 1) + "-1991");
       for (int d : deleted)
         if (d == n) round.round_number = 0;
       rounds.push_back(round);
     }
-    write_records(h.folder.path() / "1991.GLF", rounds);
-    h.use_year("1991");
+    use_records(h, rounds);
   }
 
   // The 39 columns of a listed line from its block's column, as the layout places them:
@@ -52,11 +49,9 @@ class DeleteScoresTest : public ::testing::Test {
   // C + 23, total at C + 34.
   std::string expected_line(int n) const {
     const RoundRecord& round = rounds.at(static_cast<std::size_t>(n - 1));
-    return padded(number_form(n), 5) + round.course_text().substr(0, 18) + round.date_text() + " " +
-           padded(number_form(round.total), 5);
+    return padded(number_field(n), 5) + round.course_text().substr(0, 18) + round.date_text() +
+           " " + padded(number_field(round.total), 5);
   }
-
-  std::string blank(int width) const { return std::string(static_cast<std::size_t>(width), ' '); }
 
   void run_out_of_keys() { EXPECT_THROW(delete_scores(h.keeper), ScriptExhausted); }
 
@@ -100,7 +95,7 @@ TEST_F(DeleteScoresTest, NextRoundAfterDeletionIsNumberedFromTheRecordCount) {
   h.keys("3\rN");
   delete_scores(h.keeper);
 
-  RoundRecord round = make_round(2, 1, std::vector<int>(18, 4));  // numbered anew on writing
+  RoundRecord round = make_round(2, 1, every_hole(4));  // numbered anew on writing
   EXPECT_EQ(append_round(h.keeper, round), 6);
   const std::vector<RoundRecord> on_disk = read_records(h.year_file());
   ASSERT_EQ(on_disk.size(), 6u);
@@ -117,7 +112,7 @@ TEST_F(DeleteScoresTest, AnotherPassListsTheRoundsLeft) {
   EXPECT_EQ(h.text(5, 2, 39), expected_line(2));
   EXPECT_EQ(h.text(6, 2, 39), expected_line(4));
   EXPECT_EQ(h.text(7, 2, 39), expected_line(5));
-  EXPECT_EQ(h.row(8), blank(80));
+  EXPECT_EQ(h.row(8), blanks(80));
   EXPECT_EQ(h.text(1, 1, 22), " Delete which ROUND ? ");
 }
 
@@ -125,8 +120,7 @@ TEST_F(DeleteScoresTest, ReturnEntryWritesNothing) {
   for (const char* entry : {"r\r", "R\r"}) {
     SCOPED_TRACE(entry);
     Harness fresh;
-    write_records(fresh.folder.path() / "1991.GLF", {make_round(1, 1, std::vector<int>(18, 4))});
-    fresh.use_year("1991");
+    use_records(fresh, {make_round(1, 1, every_hole(4))});
     const std::string before = file_bytes(fresh.year_file());
     fresh.keys(entry);
     delete_scores(fresh.keeper);
@@ -169,9 +163,8 @@ TEST_F(DeleteScoresTest, TypedNumbersAreRoundedHalvesToEven) {
     SCOPED_TRACE(c.entry);
     Harness fresh;
     std::vector<RoundRecord> five;
-    for (int n = 1; n <= 5; ++n) five.push_back(make_round(n, n, std::vector<int>(18, 4)));
-    write_records(fresh.folder.path() / "1991.GLF", five);
-    fresh.use_year("1991");
+    for (int n = 1; n <= 5; ++n) five.push_back(make_round(n, n, every_hole(4)));
+    use_records(fresh, five);
     fresh.keys(std::string(c.entry) + "N");
     delete_scores(fresh.keeper);
     const std::vector<RoundRecord> on_disk = read_records(fresh.year_file());
@@ -197,7 +190,7 @@ TEST_F(DeleteScoresTest, ScreenShowsTitleHeaderLinesAndEntryField) {
   run_out_of_keys();
 
   EXPECT_EQ(h.row(1), padded(" Delete which ROUND ? ", 29) +
-                          " (Enter RD # or (R) to Return to MAIN MENU.)" + blank(7));
+                          " (Enter RD # or (R) to Return to MAIN MENU.)" + blanks(7));
   EXPECT_TRUE(h.colours(1, 1, 21, 15, 1));
   EXPECT_TRUE(h.colours(1, 22, 25, 1, 7));  // the prompt's blank and the entry field
   EXPECT_TRUE(h.colours(1, 26, 45, 15, 1));
@@ -213,7 +206,7 @@ TEST_F(DeleteScoresTest, ScreenShowsTitleHeaderLinesAndEntryField) {
   EXPECT_EQ(h.text(2, 65, 9), "PLAY DATE");
   EXPECT_EQ(h.text(2, 75, 5), "SCORE");
   EXPECT_TRUE(h.colours(2, 1, 80, 1, 7));
-  EXPECT_EQ(h.row(3), blank(80));
+  EXPECT_EQ(h.row(3), blanks(80));
   EXPECT_TRUE(h.colours(3, 1, 80, 15, 0));
 
   EXPECT_EQ(h.text(4, 1, 41), " " + expected_line(1) + " ");
@@ -222,11 +215,11 @@ TEST_F(DeleteScoresTest, ScreenShowsTitleHeaderLinesAndEntryField) {
   EXPECT_TRUE(h.colours(4, 25, 34, 15, 0));
   EXPECT_TRUE(h.colours(4, 36, 39, 14, 0));
   EXPECT_EQ(h.text(5, 2, 39), expected_line(2));
-  EXPECT_EQ(h.row(6), blank(80));
+  EXPECT_EQ(h.row(6), blanks(80));
 
   EXPECT_EQ(h.text(24, 59, 22), "  END OF RECORDS !!   ");
   EXPECT_TRUE(h.colours(24, 59, 80, 15, 1, true));
-  EXPECT_EQ(h.text(24, 1, 58), blank(58));
+  EXPECT_EQ(h.text(24, 1, 58), blanks(58));
   EXPECT_EQ(h.console.beeps(), 0);
   EXPECT_EQ(h.console.shown_cursor().row, 1);
   EXPECT_EQ(h.console.shown_cursor().col, 23);
@@ -239,21 +232,21 @@ TEST_F(DeleteScoresTest, FortyFiveRoundsFillOnePageThenGoOn) {
 
   for (int n = 1; n <= 20; ++n) EXPECT_EQ(h.text(3 + n, 2, 39), expected_line(n)) << n;
   for (int n = 21; n <= 39; ++n) EXPECT_EQ(h.text(n - 17, 42, 39), expected_line(n)) << n;
-  EXPECT_EQ(h.text(23, 41, 40), blank(2) + " (N)ext page ?   (D)elete a score ? " + blank(2));
+  EXPECT_EQ(h.text(23, 41, 40), blanks(2) + " (N)ext page ?   (D)elete a score ? " + blanks(2));
   EXPECT_TRUE(h.colours(23, 43, 43, 15, 1));
   EXPECT_TRUE(h.colours(23, 44, 46, 14, 1));
   EXPECT_TRUE(h.colours(23, 47, 59, 15, 1));
   EXPECT_TRUE(h.colours(23, 60, 62, 14, 1));
   EXPECT_TRUE(h.colours(23, 63, 78, 15, 1));
-  EXPECT_EQ(h.text(24, 59, 22), blank(22));
+  EXPECT_EQ(h.text(24, 59, 22), blanks(22));
   EXPECT_EQ(h.console.beeps(), 1);
 
   h.keys("N");
   run_out_of_keys();  // the list again, N at its prompt, then the round-number entry
   for (int n = 40; n <= 45; ++n) EXPECT_EQ(h.text(n - 36, 2, 39), expected_line(n)) << n;
-  for (int row = 4; row <= 9; ++row) EXPECT_EQ(h.text(row, 41, 40), blank(40)) << row;
+  for (int row = 4; row <= 9; ++row) EXPECT_EQ(h.text(row, 41, 40), blanks(40)) << row;
   for (int row = 10; row <= 23; ++row) {
-    EXPECT_EQ(h.row(row), blank(80)) << row;
+    EXPECT_EQ(h.row(row), blanks(80)) << row;
     EXPECT_TRUE(h.colours(row, 1, 80, 0, 0)) << row;
   }
   EXPECT_EQ(h.text(24, 59, 22), "  END OF RECORDS !!   ");
@@ -267,7 +260,7 @@ TEST_F(DeleteScoresTest, DeleteAtThePagePromptTakesARoundNotShown) {
 
   EXPECT_EQ(h.text(23, 43, 36), " (N)ext page ?   (D)elete a score ? ");
   EXPECT_EQ(h.text(24, 59, 22), "  END OF RECORDS !!   ");
-  EXPECT_EQ(h.row(1), " Delete another (Y/N) ?" + blank(57));
+  EXPECT_EQ(h.row(1), " Delete another (Y/N) ?" + blanks(57));
   EXPECT_TRUE(h.colours(1, 1, 74, 15, 1));
   const std::vector<RoundRecord> on_disk = read_records(h.year_file());
   ASSERT_EQ(on_disk.size(), 45u);
@@ -280,7 +273,7 @@ TEST_F(DeleteScoresTest, ExactlyOnePageStillEndsWithThePagePrompt) {
   h.keys("N");
   run_out_of_keys();
   EXPECT_EQ(h.console.beeps(), 1);
-  for (int row = 4; row <= 23; ++row) EXPECT_EQ(h.row(row), blank(80)) << row;
+  for (int row = 4; row <= 23; ++row) EXPECT_EQ(h.row(row), blanks(80)) << row;
   EXPECT_EQ(h.text(24, 59, 22), "  END OF RECORDS !!   ");
 }
 
@@ -289,7 +282,7 @@ TEST_F(DeleteScoresTest, FileOfDeletedRoundsShowsNoLines) {
   const std::string before = file_bytes(h.year_file());
   h.keys("2\rN");
   delete_scores(h.keeper);
-  for (int row = 4; row <= 23; ++row) EXPECT_EQ(h.row(row), blank(80)) << row;
+  for (int row = 4; row <= 23; ++row) EXPECT_EQ(h.row(row), blanks(80)) << row;
   EXPECT_EQ(h.text(24, 59, 22), "  END OF RECORDS !!   ");
   EXPECT_EQ(file_bytes(h.year_file()), before);
   EXPECT_EQ(h.console.beeps(), 0);
@@ -301,7 +294,7 @@ TEST_F(DeleteScoresTest, EmptyFileRefusesEveryNumber) {
   delete_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 2);
   EXPECT_EQ(h.text(2, 2, 4), "RD #");
-  for (int row = 4; row <= 23; ++row) EXPECT_EQ(h.row(row), blank(80)) << row;
+  for (int row = 4; row <= 23; ++row) EXPECT_EQ(h.row(row), blanks(80)) << row;
   EXPECT_EQ(h.text(24, 59, 22), "  END OF RECORDS !!   ");
   EXPECT_EQ(file_bytes(h.year_file()), "");
 }
@@ -317,7 +310,7 @@ TEST_F(DeleteScoresTest, AnswersTakeEitherCaseAndOtherKeysRingTheBell) {
   const std::vector<RoundRecord> on_disk = read_records(h.year_file());
   EXPECT_EQ(on_disk[9].round_number, 0);
   EXPECT_EQ(on_disk[6].round_number, 0);
-  EXPECT_EQ(h.row(1), " Delete another (Y/N) ?" + blank(57));
+  EXPECT_EQ(h.row(1), " Delete another (Y/N) ?" + blanks(57));
 }
 
 // From the main menu
@@ -355,11 +348,10 @@ TEST(CheckedDeleteTest, AsksBeforeDeletingAndNamesUndelete) {
   Harness h;
   h.use_config_file("golfer = \"Ann Putter\"\n");
   const std::vector<RoundRecord> rounds = {
-      testing::make_round(1, 1, std::vector<int>(18, 4), "06-01-1991"),
-      testing::make_round(2, 2, std::vector<int>(18, 5), "06-08-1991"),
-      testing::make_round(3, 0, std::vector<int>(18, 4), "06-09-1991")};
-  testing::write_records(h.folder.path() / "1991.GLF", rounds);
-  h.use_year("1991");
+      testing::make_round(1, 1, testing::every_hole(4), "06-01-1991"),
+      testing::make_round(2, 2, testing::every_hole(5), "06-08-1991"),
+      testing::make_round(3, 0, testing::every_hole(4), "06-09-1991")};
+  testing::use_records(h, rounds);
   std::vector<std::string> questions;
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (h.text(1, 1, 14) == " Delete round ") questions.push_back(h.row(1));

@@ -14,9 +14,9 @@ TEST(DeleteTerminal, DeletesTheTypedRoundAndReturnsToTheMenu) {
   TempFolder folder;
   write_bytes(folder.path() / "YEAR.CFG", "1990");
   const std::filesystem::path year_file = folder.path() / "1990.GLF";
-  write_records(year_file, {make_round(1, 1, std::vector<int>(18, 4), "05-01-1990"),
-                            make_round(2, 2, std::vector<int>(18, 5), "05-08-1990"),
-                            make_round(3, 3, std::vector<int>(18, 3), "05-15-1990")});
+  write_records(year_file, {make_round(1, 1, every_hole(4), "05-01-1990"),
+                            make_round(2, 2, every_hole(5), "05-08-1990"),
+                            make_round(3, 3, every_hole(3), "05-15-1990")});
   std::string expected = file_bytes(year_file);
   expected[74 + 20] = 0;  // the round number of record 2
   expected[74 + 21] = 0;
@@ -37,9 +37,7 @@ TEST(DeleteTerminal, DeletesTheTypedRoundAndReturnsToTheMenu) {
   EXPECT_EQ(file_bytes(year_file), expected);
 
   session.send_text("n");
-  ASSERT_TRUE(session.wait_for("File in use   : 1990"));
-  session.send_text("q");
-  EXPECT_EQ(session.wait_exit(10s), 0);
+  EXPECT_TRUE(quit_from_main_menu(session, "1990"));
   EXPECT_EQ(file_bytes(year_file), expected);
   const std::vector<RoundRecord> on_disk = read_records(year_file);
   ASSERT_EQ(on_disk.size(), 3u);

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "keeper/entry/enter_scores.h"
-#include "tests/keeper/entry/entry_test_support.h"
 #include "tests/support/harness.h"
+#include "tests/support/keys.h"
 
 namespace zelko {
 namespace {
 
+using testing::entries;
 using testing::Harness;
 using testing::nine_keys;
 using testing::nine_of;
@@ -19,7 +20,6 @@ using testing::read_records;
 const std::string kGolferOnlyToml = "golfer = \"Ann Putter\"\n";
 
 // Maple Hollow, course 1: par 4 5 3 4 3 4 4 5 4, then 5 3 4 4 4 5 3 4 4.
-const std::string kNineEmpty = std::string(9, '\r') + "n";
 
 struct DateCase {
   const char* today;
@@ -88,7 +88,7 @@ TEST(CheckedScoresTest, RefusedScoresKeepTheHoleAndAnEmptyNineIsNotPlayed) {
       hole_one_after_refusal = h.row(5);
   };
   h.keys("\r1x\r0\r21\r4.5\r" + nine_keys({"5", "5", "3", "4", "3", "4", "4", "5", "4"}) +
-         kNineEmpty + "ER");
+         nine_of("") + "ER");
   enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 4);
@@ -114,9 +114,7 @@ TEST(CheckedScoresTest, ANineScoredInPartGoesStraightIntoACorrectionPass) {
     if (fault.empty() && h.console.beeps() == 1) fault = h.text(21, 1, 65);
   };
   // Hole 1 alone; the correction pass keeps it (Enter) and scores the other eight.
-  std::string keys = "\r14\r" + std::string(8, '\r') + "\r";
-  for (int hole = 2; hole <= 9; ++hole) keys += "4\r";
-  h.keys(keys + "n" + kNineEmpty + "ER");
+  h.keys("\r14\r" + entries(8, "") + "\r" + entries(8, "4") + "n" + nine_of("") + "ER");
   enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 1);
@@ -136,7 +134,7 @@ TEST(CheckedScoresTest, ARoundNeedsAtLeastOneNine) {
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (fault.empty() && h.console.beeps() == 1) fault = h.text(21, 1, 55);
   };
-  h.keys("\r1" + kNineEmpty + std::string(9, '\r') + nine_of("5") + "ER");
+  h.keys("\r1" + nine_of("") + entries(9, "") + nine_of("5") + "ER");
   enter_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(fault, " A round needs at least one nine: score the nine holes ");
@@ -156,8 +154,7 @@ TEST(CheckedScoresTest, TheCorrectionLineIsGoneDuringTheQuestion) {
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (h.text(20, 23, 7) == "Do you ") rows_at_questions.push_back(h.text(22, 10, 70));
   };
-  h.keys("\r1" + std::string(nine_of("4"), 0, 18) + "y" + std::string(9, '\r') + "n" + kNineEmpty +
-         "AR");
+  h.keys("\r1" + entries(9, "4") + "y" + nine_of("") + nine_of("") + "AR");
   enter_scores(h.keeper);
   ASSERT_GE(rows_at_questions.size(), 2u);
   EXPECT_EQ(rows_at_questions.back(), std::string(70, ' '));

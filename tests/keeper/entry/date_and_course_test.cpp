@@ -5,7 +5,6 @@
 #include <string>
 
 #include "keeper/entry/enter_scores.h"
-#include "tests/keeper/entry/entry_test_support.h"
 #include "tests/support/harness.h"
 
 namespace zelko {

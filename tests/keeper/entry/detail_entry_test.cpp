@@ -8,21 +8,23 @@
 #include "keeper/entry/enter_scores.h"
 #include "keeper/entry/printed_scorecard.h"
 #include "keeper/view/scorecard_view.h"
-#include "tests/keeper/entry/entry_test_support.h"
 #include "tests/support/courses.h"
 #include "tests/support/harness.h"
+#include "tests/support/keys.h"
 
 namespace zelko {
 namespace {
 
+using testing::entries;
+using testing::every_hole;
 using testing::file_bytes;
 using testing::Harness;
 using testing::make_round;
 using testing::nine_of;
 using testing::read_records;
 using testing::round_keys;
+using testing::use_records;
 using testing::write_bytes;
-using testing::write_records;
 
 // Course 1 has par 3s on holes 3, 7, 12 and 16 and two tees; course 2 has par 3s on the
 // front nine, par 5s on the back nine and its own one tee.
@@ -39,6 +41,25 @@ void use_details_config(Harness& h) {
   h.use_year("1991");
 }
 
+// zelko.toml asking these details (the items of its list) on Heron Lake with its two tees.
+void use_heron_lake_asking(Harness& h, const std::string& details) {
+  h.use_config_text("golfer = \"Pat\"\ndetails = [" + details + "]\n\n" +
+                    testing::heron_lake_with_tees_toml());
+  h.use_year("1991");
+}
+
+// Today, Heron Lake from its Blue tee, 4 on every hole of the front nine and 5 on the back,
+// each nine followed by its details as typed; no corrections; the round saved, then back to
+// the menu.
+std::string heron_lake_round_with(const std::string& front_details,
+                                  const std::string& back_details) {
+  return "\r12" + nine_of("4") + front_details + "n" + nine_of("5") + back_details + "n" + "er";
+}
+
+// Today and course 2 (one tee), 3 on every hole of the front nine and 1 putt on each: the
+// keys up to the question of the details' corrections.
+const std::string kFrontNineOfOnePutts = "\r2" + nine_of("3") + entries(9, "1");
+
 std::filesystem::path side_file(const Harness& h) {
   return details_path_beside(h.year_file());
 }
@@ -52,10 +73,16 @@ RoundDetails saved_details(const Harness& h, long n) {
   return lookup.details.value_or(RoundDetails{});
 }
 
-std::string entries(const std::vector<std::string>& typed) {
-  std::string keys;
-  for (const std::string& entry : typed) keys += entry + "\r";
-  return keys;
+// Round 1 of the year in use: 4 on every hole of Heron Lake, played from its second tee
+// (Blue) as the side file says.
+RoundRecord use_round_from_the_blue_tee(Harness& h) {
+  RoundRecord round = make_round(1, 1, every_hole(4));
+  round.set_course_name("Heron Lake");
+  use_records(h, {round});
+  RoundDetails details;
+  details.tee = 2;
+  write_round_details(side_file(h), 1, round, details);
+  return round;
 }
 
 HoleCount count(int n) {
@@ -107,10 +134,9 @@ TEST(DetailRowsTest, PuttsAndFairwaysOfBothNinesAreSavedWithTheTee) {
     headings = h.text(4, 1, 22);
     hint = h.text(19, 1, 61);
   };
-  h.keys("\r12" + nine_of("4") + entries({"2", "", "5", "1", "2", "2", "2", "2", "2", "2"}) +
-         entries({"h", "l", "r", "H", "", "x", "R", "h"}) + "n" + nine_of("5") +
-         entries(std::vector<std::string>(9, "3")) + entries(std::vector<std::string>(7, "")) +
-         "n" + "er");
+  h.keys(heron_lake_round_with(entries({"2", "", "5", "1", "2", "2", "2", "2", "2", "2"}) +
+                                   entries({"h", "l", "r", "H", "", "x", "R", "h"}),
+                               entries(9, "3") + entries(7, "")));
   enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 2);
@@ -141,16 +167,13 @@ TEST(DetailRowsTest, PuttsAndFairwaysOfBothNinesAreSavedWithTheTee) {
 // 7, 0 (a holed chip), 99, x (refused) then 5, and 1, 2, 3; the back nine records none.
 TEST(DetailRowsTest, FirstPuttDistancesTakeTwoDigitFeet) {
   Harness h;
-  h.use_config_text("golfer = \"Pat\"\ndetails = [\"first_putt\"]\n\n" +
-                    testing::heron_lake_with_tees_toml());
-  h.use_year("1991");
+  use_heron_lake_asking(h, "\"first_putt\"");
   std::string heading;
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (h.text(4, 14, 5) != "     ") heading = h.text(4, 14, 5);
   };
-  h.keys("\r12" + nine_of("4") +
-         entries({"12", "", "100", "7", "0", "99", "x", "5", "1", "2", "3"}) + "n" + nine_of("5") +
-         entries(std::vector<std::string>(9, "")) + "n" + "er");
+  h.keys(heron_lake_round_with(entries({"12", "", "100", "7", "0", "99", "x", "5", "1", "2", "3"}),
+                               entries(9, "")));
   enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 2);
@@ -185,8 +208,7 @@ TEST(DetailRowsTest, CorrectionPassKeepsEnterAloneAndANineNotPlayedAsksNothing) 
     if (h.text(22, 11, 10) == "Press <CR>" && h.text(4, 14, 5) == "Putts")
       correction_line_seen = true;
   };
-  h.keys("\r2" + nine_of("3") + entries(std::vector<std::string>(9, "1")) + "y" +
-         entries(std::vector<std::string>(8, "")) + "2\r" + "n" + nine_of("") + "er");
+  h.keys(kFrontNineOfOnePutts + "y" + entries(8, "") + "2\r" + "n" + nine_of("") + "er");
   enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 0);
@@ -205,8 +227,7 @@ TEST(DetailRowsTest, ADamagedSideFileLeavesTheRoundSavedWithoutDetails) {
   Harness h;
   use_details_config(h);
   write_bytes(side_file(h), "not a details file");
-  h.keys("\r2" + nine_of("3") + entries(std::vector<std::string>(9, "1")) + "n" + nine_of("") +
-         "er");
+  h.keys(kFrontNineOfOnePutts + "n" + nine_of("") + "er");
   enter_scores(h.keeper);
 
   EXPECT_FALSE(h.console.has_keys());
@@ -229,13 +250,7 @@ TEST(DetailRowsTest, WithoutDetailsOrTeesNoSideFileIsWritten) {
 TEST(TeeShownTest, TheScorecardAndThePrintedCardNameTheTee) {
   Harness h;
   use_details_config(h);
-  RoundRecord round = make_round(1, 1, std::vector<int>(18, 4));
-  round.set_course_name("Heron Lake");
-  write_records(h.year_file(), {round});
-  reopen_year_file(h.keeper);
-  RoundDetails details;
-  details.tee = 2;
-  write_round_details(side_file(h), 1, round, details);
+  const RoundRecord round = use_round_from_the_blue_tee(h);
 
   draw_scorecard(h.keeper, 1, 1);
   EXPECT_EQ(h.text(21, 10, 30), " Tee : Blue" + std::string(19, ' '));
@@ -262,8 +277,7 @@ TEST(DetailRowsTest, ACorrectionPassCanTakeADetailBackToNotRecorded) {
     if (h.text(22, 11, 10) == "Press <CR>" && h.text(4, 14, 5) == "Putts")
       hint_in_correction = h.text(19, 1, 28);
   };
-  h.keys("\r2" + nine_of("3") + entries(std::vector<std::string>(9, "1")) + "y" + "-\r" +
-         entries(std::vector<std::string>(8, "")) + "n" + nine_of("") + "er");
+  h.keys(kFrontNineOfOnePutts + "y" + "-\r" + entries(8, "") + "n" + nine_of("") + "er");
   enter_scores(h.keeper);
 
   EXPECT_FALSE(h.console.has_keys());
@@ -286,14 +300,7 @@ TEST(TeeShownTest, ATeeWithItsOwnYardsGivesThemToBothCards) {
                    "yards = [300,310,100,400,280,290,110,430,320, "
                    "305,315,105,425,285,295,115,435,325]\n");
   h.use_config_file(toml);
-  h.use_year("1991");
-  RoundRecord round = make_round(1, 1, std::vector<int>(18, 4));
-  round.set_course_name("Heron Lake");
-  write_records(h.year_file(), {round});
-  reopen_year_file(h.keeper);
-  RoundDetails details;
-  details.tee = 2;
-  write_round_details(side_file(h), 1, round, details);
+  const RoundRecord round = use_round_from_the_blue_tee(h);
 
   draw_scorecard(h.keeper, 1, 1);
   EXPECT_EQ(h.text(3, 16, 12), " 300   310  ");
@@ -328,12 +335,9 @@ TEST(TeeShownTest, TheEntryHeaderNamesTheTee) {
 // 1 is taken.
 TEST(DetailRowsTest, DetailsBeyondTheStrokesOfTheHoleAreRefused) {
   Harness h;
-  h.use_config_text("golfer = \"Pat\"\ndetails = [\"putts\", \"penalties\"]\n\n" +
-                    testing::heron_lake_with_tees_toml());
-  h.use_year("1991");
-  h.keys("\r12" + nine_of("4") + entries(std::vector<std::string>(9, "2")) + entries({"2", "1"}) +
-         entries(std::vector<std::string>(8, "")) + "n" + nine_of("5") +
-         entries(std::vector<std::string>(18, "")) + "n" + "er");
+  use_heron_lake_asking(h, "\"putts\", \"penalties\"");
+  h.keys(heron_lake_round_with(entries(9, "2") + entries({"2", "1"}) + entries(8, ""),
+                               entries(18, "")));
   enter_scores(h.keeper);
 
   EXPECT_EQ(h.console.beeps(), 1);
@@ -342,6 +346,21 @@ TEST(DetailRowsTest, DetailsBeyondTheStrokesOfTheHoleAreRefused) {
   EXPECT_EQ(saved.hole(1).putts, count(2));
   EXPECT_EQ(saved.hole(1).penalties, count(1));
   EXPECT_EQ(saved.hole(2).penalties, std::nullopt);
+}
+
+// Putts leave a stroke to reach the green: on a hole of 4 strokes 4 putts ring the bell as 5
+// and 9 do, and the hole takes the 3 that follow.
+TEST(DetailRowsTest, PuttsEqualToOrAboveTheStrokesOfTheHoleAreRefused) {
+  Harness h;
+  use_heron_lake_asking(h, "\"putts\"");
+  h.keys(heron_lake_round_with(entries({"4", "5", "9", "3"}) + entries(8, ""), entries(9, "")));
+  enter_scores(h.keeper);
+
+  EXPECT_EQ(h.console.beeps(), 3);
+  EXPECT_FALSE(h.console.has_keys());
+  const RoundDetails saved = saved_details(h, 1);
+  EXPECT_EQ(saved.hole(1).putts, count(3));
+  EXPECT_EQ(saved.hole(2).putts, std::nullopt);
 }
 
 }  // namespace

@@ -49,9 +49,7 @@ TEST(EntryTerminal, EntersARoundAndWritesItToTheYearFile) {
   session.send_text("e");
   ASSERT_TRUE(session.wait_for_at(25, 1, " (E)nter another score"));
   session.send_text("r");
-  ASSERT_TRUE(session.wait_for("File in use   : 1990"));
-  session.send_text("q");
-  EXPECT_EQ(session.wait_exit(10s), 0);
+  EXPECT_TRUE(quit_from_main_menu(session, "1990"));
 
   RoundRecord expected =
       make_round(4, 1, {4, 5, 5, 4, 3, 6, 3, 4, 4, 5, 5, 6, 4, 3, 4, 3, 5, 4}, "07-04-1990");

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "keeper/entry/enter_scores.h"
-#include "tests/keeper/entry/entry_test_support.h"
 #include "tests/support/harness.h"
+#include "tests/support/keys.h"
 
 namespace zelko {
 namespace {
 
+using testing::entries;
 using testing::file_bytes;
 using testing::Harness;
 using testing::nine_keys;
@@ -53,10 +54,10 @@ TEST(HoleEntryTest, FirstPassThenCorrectionPassWithTheirTotals) {
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (press_line.empty() && h.text(22, 10, 5) == " Pres") press_line = h.text(22, 10, 70);
   };
-  const std::string first = nine_keys({"4", "5", "3", "4", "4", "5", "4", "3", "4"});
+  const std::string first = entries({"4", "5", "3", "4", "4", "5", "4", "3", "4"});
   // x at the question rings the bell; Y corrects: hole 2 becomes 6, Enter keeps the rest.
   const std::string correction = "x";
-  std::string keys = kToFrontNine + first.substr(0, first.size() - 1) + correction + "y";
+  std::string keys = kToFrontNine + first + correction + "y";
   keys += "\r6\r\r\r\r\r\r\r\r";
   keys += "n";
   keys += "r\r";  // leave at hole 10
@@ -96,13 +97,13 @@ TEST(HoleEntryTest, FirstPassThenCorrectionPassWithTheirTotals) {
 TEST(HoleEntryTest, EveryCorrectionPassRewritesTheCorrectedTotalOnly) {
   Harness h;
   h.use_year("1991");
-  std::string keys = kToFrontNine + nine_of("4").substr(0, 18);  // nine 4s, no answer yet
-  keys += "y" + std::string("5\r") + std::string(8, '\r');       // 37
-  keys += "y" + std::string(8, '\r') + "3.5\r";                  // 36.5
+  std::string keys = kToFrontNine + entries(9, "4");  // nine 4s, no answer yet
+  keys += "y" + std::string("5\r") + entries(8, "");  // 37
+  keys += "y" + entries(8, "") + "3.5\r";             // 36.5
   keys += "n";
-  keys += nine_keys({"5", "5", "5", "5", "5", "5", "5", "5", "5"}).substr(0, 18) + "y";
-  keys += std::string(8, '\r') + "4\r";  // back nine corrected to 44
-  keys += "y" + std::string(4, '\r') + "R\r";
+  keys += entries(9, "5") + "y";
+  keys += entries(8, "") + "4\r";  // back nine corrected to 44
+  keys += "y" + entries(4, "") + "R\r";
   h.keys(keys);
   enter_scores(h.keeper);
 
@@ -119,9 +120,8 @@ TEST(HoleEntryTest, EveryCorrectionPassRewritesTheCorrectedTotalOnly) {
 TEST(HoleEntryTest, ShorterCorrectionLeavesNoTraceOfTheEarlierEntry) {
   Harness h;
   h.use_year("1991");
-  const std::string first = nine_keys({"10", "4", "4", "4", "4", "4", "4", "4", "4"});
-  h.keys(kToFrontNine + first.substr(0, first.size() - 1) + "y5\r" + std::string(8, '\r') + "n" +
-         "r\r");
+  h.keys(kToFrontNine + entries({"10", "4", "4", "4", "4", "4", "4", "4", "4"}) + "y5\r" +
+         entries(8, "") + "n" + "r\r");
   enter_scores(h.keeper);
   EXPECT_EQ(h.text(5, 10, 4), " 5  ");
   EXPECT_EQ(h.text(17, 1, 40), " Your corrected FRONT NINE score is  37 ");
@@ -130,7 +130,7 @@ TEST(HoleEntryTest, ShorterCorrectionLeavesNoTraceOfTheEarlierEntry) {
 TEST(HoleEntryTest, EnterAloneInAFirstPassCountsZero) {
   Harness h;
   h.use_year("1991");
-  h.keys(kToFrontNine + std::string(9, '\r') + "n" + "r\r");
+  h.keys(kToFrontNine + nine_of("") + "r\r");
   enter_scores(h.keeper);
   EXPECT_EQ(h.text(15, 1, 31), " Your FRONT NINE score was  0  ");
 }
@@ -171,10 +171,10 @@ TEST_P(HoleEscapeTest, RAtAHoleLeavesAtOnceAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Places, HoleEscapeTest,
     ::testing::Values(EscapeCase{"FrontHoleSeven", "4\r4\r4\r4\r4\r4\rr\r"},
-                      EscapeCase{"FrontCorrection", nine_of("4").substr(0, 18) + "y\r\rR\r"},
+                      EscapeCase{"FrontCorrection", entries(9, "4") + "y\r\rR\r"},
                       EscapeCase{"BackFirstPass", nine_of("4") + "4\r4\rR\r"},
-                      EscapeCase{"BackCorrection", nine_of("4") + nine_of("4").substr(0, 18) + "Y" +
-                                                       std::string(8, '\r') + "r\r"}),
+                      EscapeCase{"BackCorrection",
+                                 nine_of("4") + entries(9, "4") + "Y" + entries(8, "") + "r\r"}),
     [](const ::testing::TestParamInfo<EscapeCase>& place) {
       return std::string(place.param.name);
     });

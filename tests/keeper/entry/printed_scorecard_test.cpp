@@ -12,9 +12,10 @@
 namespace zelko {
 namespace {
 
+using testing::every_hole;
 using testing::Harness;
 using testing::make_round;
-using testing::write_records;
+using testing::use_records;
 
 const std::string kEnd = "\r\n";
 const std::string kRule(72, '_');
@@ -121,11 +122,9 @@ std::string expected_course3_card() {
 
 const std::vector<int> kCourse3Scores{6, 5, 4, 3, -1, 5, 6, 5, 10, 4, 5, 4, 4, 4, 3, 5, 3, 5};
 
-// A year file whose round 2 was played at course 3; round 1 is another course.
+// The year in use, 1991, whose round 2 was played at course 3; round 1 is another course.
 void write_two_rounds(Harness& h) {
-  write_records(h.year_file(), {make_round(1, 1, std::vector<int>(18, 4)),
-                                make_round(3, 2, kCourse3Scores, "06-14-1991")});
-  reopen_year_file(h.keeper);
+  use_records(h, {make_round(1, 1, every_hole(4)), make_round(3, 2, kCourse3Scores, "06-14-1991")});
 }
 
 // The round the golfer sees when printing: the file's record n.
@@ -142,7 +141,6 @@ int count_lines(const std::string& bytes) {
 
 TEST(ScorecardTest, PrintsTheSixtyOneLinesOfTheCardWithTheCourseData) {
   Harness h;
-  h.use_year("1991");
   write_two_rounds(h);
   h.keys("x");
   print_scorecard(h.keeper, on_screen(h, 2), 2, 3);
@@ -164,11 +162,9 @@ std::vector<std::string> printed_lines(const std::string& bytes) {
 TEST(ScorecardTest, ConfiguredCourseAndGolferArePrintedWithTheSumsOfTheHoles) {
   Harness h;
   h.use_config_text(testing::kThreeCourseToml);
-  h.use_year("1991");
-  RoundRecord round = make_round(1, 1, std::vector<int>(18, 4), "06-14-1991");
+  RoundRecord round = make_round(1, 1, every_hole(4), "06-14-1991");
   round.set_course_name("Ridgeback Country Cl");
-  write_records(h.year_file(), {round});
-  reopen_year_file(h.keeper);
+  use_records(h, {round});
   h.keys("x");
   print_scorecard(h.keeper, on_screen(h, 1), 1, 2);
 
@@ -192,7 +188,6 @@ TEST(ScorecardTest, ConfiguredCourseAndGolferArePrintedWithTheSumsOfTheHoles) {
 
 TEST(ScorecardTest, TheCardIsOnePrintoutNamedByItsRoundAndYear) {
   Harness h;
-  h.use_year("1991");
   write_two_rounds(h);
   h.keys("x");
   print_scorecard(h.keeper, on_screen(h, 2), 2, 3);
@@ -208,9 +203,8 @@ TEST(ScorecardTest, TheCardIsOnePrintoutNamedByItsRoundAndYear) {
 
 TEST(ScorecardTest, AsksForThePrinterThenNamesTheRoundOnScreenBeforeRereading) {
   Harness h;
-  h.use_year("1991");
   write_two_rounds(h);
-  const RoundRecord shown = make_round(1, 1, std::vector<int>(18, 4));
+  const RoundRecord shown = make_round(1, 1, every_hole(4));
   std::string prompt_row;
   h.console.on_read_key = [&](const ScreenGrid&) { prompt_row = h.row(25); };
   h.keys("q");
@@ -226,7 +220,6 @@ TEST(ScorecardTest, AsksForThePrinterThenNamesTheRoundOnScreenBeforeRereading) {
 
 TEST(ScorecardTest, PrinterOffShowsTheBoxAndSendsTheFailedLineAgain) {
   Harness h;
-  h.use_year("1991");
   write_two_rounds(h);
   h.printer_sink.fail_next(FailureKind::PrinterOff);
   std::vector<std::string> box_lines;
@@ -248,7 +241,6 @@ TEST(ScorecardTest, PrinterOffShowsTheBoxAndSendsTheFailedLineAgain) {
 
 TEST(ScorecardTest, PrintingTwiceGivesTwoIdenticalPages) {
   Harness h;
-  h.use_year("1991");
   write_two_rounds(h);
   h.keys("xx");
   print_scorecard(h.keeper, on_screen(h, 2), 2, 3);
@@ -261,7 +253,6 @@ TEST(ScorecardTest, PrintingTwiceGivesTwoIdenticalPages) {
 // the back nine's after its score row; holes not recorded stay empty.
 TEST(ScorecardTest, RecordedDetailsArePrintedUnderTheScoreRows) {
   Harness h;
-  h.use_year("1991");
   write_two_rounds(h);
   RoundDetails details;
   details.hole(1).putts = 2;

@@ -6,13 +6,14 @@
 
 #include "keeper/entry/enter_scores.h"
 #include "keeper/menu/main_menu.h"
-#include "tests/keeper/entry/entry_test_support.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/harness.h"
+#include "tests/support/keys.h"
 
 namespace zelko {
 namespace {
 
+using testing::every_hole;
 using testing::file_bytes;
 using testing::Harness;
 using testing::make_round;
@@ -20,6 +21,7 @@ using testing::nine_keys;
 using testing::nine_of;
 using testing::read_records;
 using testing::round_keys;
+using testing::use_records;
 using testing::write_records;
 
 void put_int16(std::string& bytes, int value) {
@@ -99,9 +101,7 @@ TEST(SavingTest, BarsHighlightTheirCommandLetters) {
 
 TEST(SavingTest, AbortWritesNothingHidesPrintAndTheNextRoundGetsItsNumber) {
   Harness h;
-  h.use_year("1991");
-  write_records(h.year_file(), {make_round(1, 1, std::vector<int>(18, 4))});
-  reopen_year_file(h.keeper);
+  use_records(h, {make_round(1, 1, every_hole(4))});
   std::vector<std::string> follow_up_rows;
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (h.screen.cursor_row() == 25 && h.text(25, 2, 9) == "(E)nter a")
@@ -169,11 +169,9 @@ TEST(SavingTest, RoundingStoresHalvesToEvenAndTotalsFromTheRealSums) {
 
 TEST(SavingTest, NewRoundFollowsEveryRecordDeletedOrNot) {
   Harness h;
-  h.use_year("1991");
   std::vector<RoundRecord> seven;
   for (int n = 1; n <= 7; ++n) seven.push_back(make_round(2, n % 3 == 0 ? 0 : n, {}));
-  write_records(h.year_file(), seven);
-  reopen_year_file(h.keeper);
+  use_records(h, seven);
   h.keys(round_keys() + "er");
   enter_scores(h.keeper);
   const std::vector<RoundRecord> records = read_records(h.year_file());
@@ -223,10 +221,8 @@ TEST(SavingTest, RoundsEnteredWithAReturnToTheMenuBetweenAreOneAndTwo) {
 // shows the Enter/Abort bar.
 TEST(SavingTest, RoundAppendedByAnotherWriterMeanwhileIsKeptAndTheNewOneFollowsIt) {
   Harness h;
-  h.use_year("1991");
-  write_records(h.year_file(), {make_round(1, 1, std::vector<int>(18, 5))});
-  reopen_year_file(h.keeper);
-  RoundRecord other = make_round(4, 1, std::vector<int>(18, 3), "06-15-1991");
+  use_records(h, {make_round(1, 1, every_hole(5))});
+  RoundRecord other = make_round(4, 1, every_hole(3), "06-15-1991");
   bool appended = false;
   h.console.on_read_key = [&](const ScreenGrid&) {
     if (appended || h.text(25, 2, 9) != "(E)nter s") return;
@@ -276,8 +272,7 @@ TEST(OverflowTest, HoleValueBeyondTheShortRangeShowsTheErrorBoxAndWritesNothing)
   h.use_year("1991");
   std::vector<std::string> box;
   h.console.on_read_key = [&](const ScreenGrid&) {
-    if (box.empty() && h.text(12, 25, 31) == "       *** E R R O R ***       ")
-      box.push_back(h.text(13, 25, 31));
+    if (box.empty() && h.shows_error_box()) box.push_back(h.error_box_message());
   };
   h.keys("E\r3" + nine_keys({"32768", "4", "4", "4", "4", "4", "4", "4", "4"}) + nine_of("4") +
          " Q");
@@ -291,12 +286,11 @@ TEST(OverflowTest, HoleValueBeyondTheShortRangeShowsTheErrorBoxAndWritesNothing)
 TEST(SavingTest, AFullDiskShowsDiskIsFullAndLeavesTheFileAsItWas) {
   Harness h;
   h.use_year("1991");
-  write_records(h.year_file(), {make_round(1, 1, std::vector<int>(18, 4))});
+  write_records(h.year_file(), {make_round(1, 1, every_hole(4))});
   const std::string before = file_bytes(h.year_file());
   std::vector<std::string> box;
   h.console.on_read_key = [&](const ScreenGrid&) {
-    if (box.empty() && h.text(12, 25, 31) == "       *** E R R O R ***       ")
-      box.push_back(h.text(13, 25, 31));
+    if (box.empty() && h.shows_error_box()) box.push_back(h.error_box_message());
   };
   h.keys("E" + round_keys('2') + "E Q");
   {

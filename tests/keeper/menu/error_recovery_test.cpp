@@ -95,10 +95,7 @@ TEST(ErrorRecoveryTest, PrinterOffShowsTheBoxAndPrintsTheFailedLineAgain) {
     h.console.on_read_key = nullptr;
     black_after_retry = h.colours(13, 1, 80, 1, 0);
   };
-  h.console.on_pause = [&](int pause) {
-    if (pause == 1) h.keys("e12");  // the choice, then a key for each box
-    if (pause == 2) h.keys("q");
-  };
+  h.keys_at_menu_then_quit("e12");  // the choice, then a key for each box
   main_menu_loop(h.keeper, actions);
   EXPECT_EQ(h.printer_sink.bytes(), "HOLE\r\n");
   EXPECT_EQ(h.printer_sink.failed_sends(), 2);
@@ -143,10 +140,7 @@ TEST(ErrorRecoveryTest, OverflowInAnActionIsAnUnspecifiedError) {
   };
   MenuActions actions;
   actions.view_scores = [&](Keeper&) { number_value("1E39"); };
-  h.console.on_pause = [&](int pause) {
-    if (pause == 1) h.keys("vx");
-    if (pause == 2) h.keys("q");
-  };
+  h.keys_at_menu_then_quit("vx");
   main_menu_loop(h.keeper, actions);
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(line, "   **  UNSPECIFIED ERROR **    ");

@@ -12,6 +12,7 @@
 namespace zelko {
 namespace {
 
+using testing::every_hole;
 using testing::file_bytes;
 using testing::Harness;
 using testing::make_round;
@@ -257,7 +258,7 @@ TEST(StartUpTest, CalendarYearThatCannotBeStoredIsStillTheYearInUse) {
   Harness h("03-02-2026");
   std::filesystem::create_symlink("/dev/full", h.folder.path() / "YEAR.CFG");
   SeenScreens seen;
-  h.console.on_read_key = [&](const ScreenGrid&) { seen.boxes.push_back(h.text(13, 25, 31)); };
+  h.console.on_read_key = [&](const ScreenGrid&) { seen.boxes.push_back(h.error_box_message()); };
   h.keys("x");  // answers the box
   h.console.on_pause = [&](int pause) {
     seen.file_lines.push_back(h.text(19, 1, 22));
@@ -274,14 +275,11 @@ TEST(StartUpTest, UnreadableYearConfigNamesNoDataFile) {
   Harness h("03-02-2026");
   std::filesystem::create_directory(h.folder.path() / "YEAR.CFG");
   SeenScreens seen;
-  h.console.on_read_key = [&](const ScreenGrid&) { seen.boxes.push_back(h.text(13, 25, 31)); };
+  h.console.on_read_key = [&](const ScreenGrid&) { seen.boxes.push_back(h.error_box_message()); };
   MenuActions actions;
   actions.view_scores = [](Keeper& p) { reopen_year_file(p); };
   h.keys("x");  // answers the first box
-  h.console.on_pause = [&](int pause) {
-    if (pause == 1) h.keys("vx");
-    if (pause == 2) h.keys("q");
-  };
+  h.keys_at_menu_then_quit("vx");
   run_score_keeper(h.keeper, actions);
   ASSERT_EQ(seen.boxes.size(), 2u);
   EXPECT_EQ(seen.boxes[0], "   **  UNSPECIFIED ERROR **    ");
@@ -294,14 +292,11 @@ TEST(StartUpTest, AYearFileThatIsAFifoIsRefusedWithTheBoxInsteadOfAWait) {
   write_bytes(h.folder.path() / "YEAR.CFG", "1990");
   ASSERT_EQ(::mkfifo((h.folder.path() / "1990.GLF").c_str(), 0644), 0);
   std::vector<std::string> boxes;
-  h.console.on_read_key = [&](const ScreenGrid&) { boxes.push_back(h.text(13, 25, 31)); };
+  h.console.on_read_key = [&](const ScreenGrid&) { boxes.push_back(h.error_box_message()); };
   MenuActions actions;
   actions.view_scores = [](Keeper& p) { reopen_year_file(p); };
   h.keys("xx");  // the welcome box, then the box of the failed opening
-  h.console.on_pause = [&](int pause) {
-    if (pause == 1) h.keys("vx");
-    if (pause == 2) h.keys("q");
-  };
+  h.keys_at_menu_then_quit("vx");
   run_score_keeper(h.keeper, actions);
   EXPECT_EQ(std::count(boxes.begin(), boxes.end(), "   **  UNSPECIFIED ERROR **    "), 2);
   EXPECT_FALSE(h.keeper.data.year_file.is_open());
@@ -328,12 +323,12 @@ TEST(StartUpTest, DamagedYearConfigIsKeptAsYearCfgBadBeforeTheCalendarYearIsWrit
 TEST(StartUpTest, ReadOnlyFolderReachesTheMenuAndAWriteGoesBackToIt) {
   Harness h("03-02-2026");
   write_bytes(h.folder.path() / "YEAR.CFG", "1990");
-  write_records(h.folder.path() / "1990.GLF", {make_round(1, 1, std::vector<int>(18, 4))});
+  write_records(h.folder.path() / "1990.GLF", {make_round(1, 1, every_hole(4))});
   const ReadOnlyMount read_only(h.folder.path());
   if (!read_only.mounted()) GTEST_SKIP() << "no right to mount a read-only folder";
 
   std::vector<std::string> boxes;
-  h.console.on_read_key = [&](const ScreenGrid&) { boxes.push_back(h.text(13, 25, 31)); };
+  h.console.on_read_key = [&](const ScreenGrid&) { boxes.push_back(h.error_box_message()); };
   int round_seen = -1;
   MenuActions actions;
   actions.view_scores = [&](Keeper& p) {

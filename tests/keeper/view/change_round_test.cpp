@@ -9,31 +9,36 @@
 #include "data/details_file.h"
 #include "data/history_file.h"
 #include "keeper/view/view_scores.h"
-#include "tests/keeper/entry/entry_test_support.h"
 #include "tests/support/harness.h"
+#include "tests/support/keys.h"
 
 namespace zelko {
 namespace {
 
+using testing::entries;
+using testing::every_hole;
 using testing::file_bytes;
 using testing::Harness;
 using testing::make_round;
+using testing::nine_of;
 using testing::read_records;
-using testing::write_records;
+using testing::use_records;
+using testing::view_round_keys;
 
 const std::string kGolferOnlyToml = "golfer = \"Ann Putter\"\n";
 
 // Round 1 at Maple Hollow (par 72), 4 on every hole: 72.
 void with_round_of_fours(Harness& h) {
-  write_records(h.folder.path() / "1991.GLF",
-                {make_round(1, 1, std::vector<int>(18, 4), "06-14-1991")});
-  h.use_year("1991");
+  use_records(h, {make_round(1, 1, every_hole(4), "06-14-1991")});
 }
 
 // The keys of a correction pass that keeps every hole but the first, given anew.
 std::string nine_keeping_all_but_first(const std::string& first) {
-  return first + "\r" + std::string(8, '\r') + "n";
+  return first + "\r" + entries(8, "") + "n";
 }
+
+// From the view's course prompt to the change of round 1 of course 1.
+const std::string kChangeRoundOne = view_round_keys(1, 1) + "C";
 
 TEST(ChangeRoundTest, TheChangeKeyEntersTheRoundAgainFromItsStoredScores) {
   Harness h;
@@ -47,7 +52,7 @@ TEST(ChangeRoundTest, TheChangeKeyEntersTheRoundAgainFromItsStoredScores) {
       hole_two_before = h.text(6, 2, 12);
   };
   // Course 1, round 1, C; hole 1 becomes 5, the rest kept; E; then R at the bar.
-  h.keys("1V1\rC" + nine_keeping_all_but_first("5") + std::string(9, '\r') + "nER");
+  h.keys(kChangeRoundOne + nine_keeping_all_but_first("5") + nine_of("") + "ER");
   view_scores(h.keeper);
 
   EXPECT_EQ(bar,
@@ -62,8 +67,7 @@ TEST(ChangeRoundTest, TheChangeKeyEntersTheRoundAgainFromItsStoredScores) {
   const std::vector<RoundChangeRecord> history = read_history(h.folder.path() / "1991.GLH");
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].round, 1);
-  EXPECT_EQ(history[0].record_before,
-            encode_record(make_round(1, 1, std::vector<int>(18, 4), "06-14-1991")));
+  EXPECT_EQ(history[0].record_before, encode_record(make_round(1, 1, every_hole(4), "06-14-1991")));
   EXPECT_EQ(h.text(24, 1, 43), " Round 1 changed: total 73, +1 against par ");
   EXPECT_EQ(h.text(20, 11, 29), "Maple Hollow        Scorecard");  // the scorecard again
   EXPECT_EQ(h.text(8, 16, 4), " 1  ");                             // hole 1 now one over par
@@ -71,8 +75,7 @@ TEST(ChangeRoundTest, TheChangeKeyEntersTheRoundAgainFromItsStoredScores) {
 
 TEST(ChangeRoundTest, AbortOrRChangesNothing) {
   for (const std::string& keys :
-       {std::string("1V1\rC") + std::string(9, '\r') + "n" + std::string(9, '\r') + "nAR",
-        std::string("1V1\rCR\rR")}) {
+       {kChangeRoundOne + nine_of("") + nine_of("") + "AR", kChangeRoundOne + "R\rR"}) {
     Harness h;
     h.use_config_file(kGolferOnlyToml);
     with_round_of_fours(h);
@@ -87,7 +90,7 @@ TEST(ChangeRoundTest, AbortOrRChangesNothing) {
 TEST(ChangeRoundTest, WithoutZelkoTomlTheBarHasNoChangeKey) {
   Harness h;
   with_round_of_fours(h);
-  h.keys("1V1\rCR");
+  h.keys(kChangeRoundOne + "R");
   view_scores(h.keeper);
   EXPECT_EQ(h.console.beeps(), 1);
   EXPECT_EQ(h.text(25, 1, 80),
@@ -105,8 +108,8 @@ TEST(ChangeRoundTest, StoredDetailsAreKeptOrTakenBack) {
   for (int hole = 1; hole <= 18; ++hole) details.hole(hole).putts = 2;
   const std::filesystem::path side_file = details_path_beside(h.year_file());
   write_round_details(side_file, 1, round, details);
-  h.keys("1V1\rC" + std::string(9, '\r') + "n" + "-\r" + std::string(8, '\r') + "n" +
-         std::string(9, '\r') + "n" + std::string(9, '\r') + "nER");
+  h.keys(kChangeRoundOne + nine_of("") + nine_keeping_all_but_first("-") + nine_of("") +
+         nine_of("") + "ER");
   view_scores(h.keeper);
 
   const DetailsLookup lookup = read_round_details(side_file, 1, read_records(h.year_file()).at(0));

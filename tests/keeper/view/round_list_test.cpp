@@ -8,21 +8,20 @@
 #include "data/cp437.h"
 #include "keeper/view/view_scores.h"
 #include "tests/support/harness.h"
+#include "tests/support/keys.h"
 
 namespace zelko {
 namespace {
 
+using testing::every_hole;
 using testing::Harness;
 using testing::make_round;
+using testing::view_round_keys;
 using testing::write_records;
-
-std::string blanks(int width) {
-  return std::string(static_cast<std::size_t>(width), ' ');
-}
 
 // A round whose eighteen holes are all `score`, so its total is 18 times that.
 RoundRecord round_at(int course, int number, int score = 4) {
-  return make_round(course, number, std::vector<int>(18, score));
+  return make_round(course, number, every_hole(score));
 }
 
 // Rounds 1 to count, all at course 1, each numbered as its record.
@@ -315,7 +314,7 @@ TEST_F(ViewScoresTest, ViewAnotherScoreListsTheSameCourseAgainFromItsFirstScreen
 
 TEST_F(ViewScoresTest, ListIsReadFromTheFileAtEveryDrawing) {
   with_rounds(rounds_at_course_one(1));
-  h.keys("1V1\r");
+  h.keys(view_round_keys(1, 1));
   h.console.on_read_key = [&](const ScreenGrid&) {
     // Once the scorecard bar waits, the round changes in the file.
     if (!h.console.has_keys()) {

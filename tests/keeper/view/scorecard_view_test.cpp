@@ -10,21 +10,17 @@
 #include "keeper/view/round_list.h"
 #include "keeper/view/view_scores.h"
 #include "tests/support/harness.h"
+#include "tests/support/keys.h"
 
 namespace zelko {
 namespace {
 
+using testing::every_hole;
 using testing::Harness;
 using testing::make_round;
+using testing::number_field;
+using testing::view_round_keys;
 using testing::write_records;
-
-std::string blanks(int width) {
-  return std::string(static_cast<std::size_t>(width), ' ');
-}
-
-std::string number_form(int n) {
-  return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " ";
-}
 
 // A panel row, columns 5 to 76 of the scorecard screen, built from its items and columns.
 class PanelRow {
@@ -36,7 +32,7 @@ class PanelRow {
   // The nine figures of a nine in the hole columns 16, 22, ..., 64.
   PanelRow& figures(const std::vector<int>& values) {
     for (std::size_t p = 0; p < values.size(); ++p)
-      at(6 * static_cast<int>(p + 1) + 10, number_form(values[p]));
+      at(6 * static_cast<int>(p + 1) + 10, number_field(values[p]));
     return *this;
   }
   const std::string& text() const { return text_; }
@@ -58,7 +54,7 @@ const std::vector<int> kBackScores = {4, 3, 4, 4, 4, 5, 3, 4, 5};
 const std::vector<int> kBackDifferences = {-1, 0, 0, 0, 0, 0, 0, 0, 1};
 
 RoundRecord round_at(int course, int number) {
-  return make_round(course, number, std::vector<int>(18, 4));
+  return make_round(course, number, every_hole(4));
 }
 
 // The scored round, with stored totals that are not the sums of its holes (35 and 36).
@@ -255,7 +251,7 @@ TEST_F(ScorecardViewTest, PromptWithNoListedRoundLeftGoesBackToTheListAsTheFileN
       changed = true;
       write_records(fresh.year_file(), c.at_prompt);
     };
-    fresh.keys("1V1\rR");
+    fresh.keys(view_round_keys(1, 1) + "R");
     view_scores(fresh.keeper);
 
     EXPECT_FALSE(fresh.console.has_keys()) << c.name;
@@ -348,7 +344,7 @@ TEST_F(ScorecardViewTest, PrintTwiceGivesTwoCardsOfTheRoundOnViewAndKeepsTheScor
 
 TEST_F(ScorecardViewTest, ActionShowsTheChosenRoundOfTheList) {
   with_rounds({round_at(1, 1), round_at(2, 2), scored_round(3)});
-  h.keys("1V3\rR");
+  h.keys(view_round_keys(1, 3) + "R");
   view_scores(h.keeper);
 
   EXPECT_EQ(h.text(20, 11, 29), "Maple Hollow        Scorecard");
@@ -363,8 +359,7 @@ TEST_F(ScorecardViewTest, OverflowingRoundNumberShowsTheErrorBoxThenTheMainMenu)
   const std::string before = testing::file_bytes(h.year_file());
   std::string box_line;
   h.console.on_read_key = [&](const ScreenGrid&) {
-    if (box_line.empty() && h.text(12, 25, 31) == "       *** E R R O R ***       ")
-      box_line = h.text(13, 25, 31);
+    if (box_line.empty() && h.shows_error_box()) box_line = h.error_box_message();
   };
   h.keys("v1V1E40\r q");  // the blank answers the error box
   main_menu_loop(h.keeper, MenuActions{{}, view_scores, {}, {}});

@@ -19,8 +19,8 @@ TEST(ViewTerminal, ListsTheCourseShowsTheChosenScorecardAndReturnsToTheMenu) {
   holes[0] = 3;  // one under par on the first hole
   holes[1] = 5;  // par on the second
   holes[2] = 5;  // two over on the third
-  write_records(year_file, {make_round(1, 1, std::vector<int>(18, 4), "05-01-1990"),
-                            make_round(2, 2, std::vector<int>(18, 5), "05-08-1990"),
+  write_records(year_file, {make_round(1, 1, every_hole(4), "05-01-1990"),
+                            make_round(2, 2, every_hole(5), "05-08-1990"),
                             make_round(1, 3, holes, "05-15-1990")});
   const std::string before = file_bytes(year_file);
 
@@ -51,9 +51,7 @@ TEST(ViewTerminal, ListsTheCourseShowsTheChosenScorecardAndReturnsToTheMenu) {
   EXPECT_EQ(session.text_at(25, 1, 21), " (V)iew another score");
 
   session.send_text("r");
-  ASSERT_TRUE(session.wait_for("File in use   : 1990"));
-  session.send_text("q");
-  EXPECT_EQ(session.wait_exit(10s), 0);
+  EXPECT_TRUE(quit_from_main_menu(session, "1990"));
   EXPECT_EQ(file_bytes(year_file), before);
 }
 

@@ -29,19 +29,10 @@ std::vector<RoundRecord> varied_rounds(int count) {
   return rounds;
 }
 
-void use_records(Harness& h, const std::vector<RoundRecord>& records) {
-  write_records(h.folder.path() / "1991.GLF", records);
-  h.use_year("1991");
-}
-
 void place(std::string& line, int col, std::string_view text) {
   const std::size_t at = static_cast<std::size_t>(col - 1);
   if (line.size() < at) line.resize(at, ' ');
   line.replace(at, std::min(text.size(), line.size() - at), text);
-}
-
-std::string number_field(long value) {
-  return " " + std::to_string(value) + " ";
 }
 
 bool run_report_menu(Harness& h, std::string_view keys) {

@@ -16,13 +16,8 @@ RoundRecord deleted(RoundRecord round);
 // Rounds 1 to count spread over the five courses, with totals and dates that vary.
 std::vector<RoundRecord> varied_rounds(int count);
 
-// A harness whose year in use, 1991, holds exactly these records.
-void use_records(Harness& h, const std::vector<RoundRecord>& records);
-
 // The text placed at a column (from 1) of a line that is filled with blanks up to it.
 void place(std::string& line, int col, std::string_view text);
-// A number as the layouts write a whole positive value: blank, digits, blank.
-std::string number_field(long value);
 
 // Runs the report menu with the keys; returns true when it ended on its own and false when
 // it was waiting for another key once the keys had run out.

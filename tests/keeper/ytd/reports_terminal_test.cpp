@@ -45,11 +45,8 @@ TEST(ReportsTerminal, ScreenReportThroughTheSummaryAndBackToTheMenu) {
   EXPECT_EQ(session.text_at(17, 10, 43), " 1  rounds recorded at Fox Creek Links     ");
 
   session.send_key("Enter");
-  ASSERT_TRUE(session.wait_for("File in use   : 1990"));
   EXPECT_TRUE(session.wait_until_gone("SUMMARY"));
-
-  session.send_text("q");
-  EXPECT_EQ(session.wait_exit(10s), 0);
+  EXPECT_TRUE(quit_from_main_menu(session, "1990"));
   EXPECT_EQ(file_bytes(folder.path() / "1990.GLF"), before);
 }
 

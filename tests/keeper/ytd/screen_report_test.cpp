@@ -237,8 +237,7 @@ namespace {
 std::vector<RoundRecord> rounds_of_both_kinds() {
   std::vector<int> eighty_one(9, 5);
   eighty_one.resize(18, 4);
-  return {make_round(1, 1, std::vector<int>(18, 5), "05-04-1991"),
-          make_round(2, 2, eighty_one, "05-11-1991"),
+  return {make_round(1, 1, every_hole(5), "05-04-1991"), make_round(2, 2, eighty_one, "05-11-1991"),
           make_round(3, 3, {5, 5, 4, 4, 5, 4, 5, 5, 4}, "05-18-1991")};
 }
 
