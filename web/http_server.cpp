@@ -198,7 +198,7 @@ class ConnectionStream final : public httplib::Stream {
                    std::function<bool()> stopping)
       : socket_(socket), header_time_(header_time), stopping_(std::move(stopping)) {
     // A wait for bytes ends now and then, to look whether the server stops.
-    const timeval wait{0, kStopCheckMilliseconds * 1000};
+    const timeval wait{0, static_cast<suseconds_t>(kStopCheckMilliseconds) * 1000};
     ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
   }
 
