@@ -1,7 +1,10 @@
 // The one file that uses cpp-httplib. The library parses requests and writes answers; the
 // connections are served here (ConnectionStream, Server::process_and_close_socket), since
 // the library gives a request's headers no deadline, counts no connections by client and
-// drops the bytes of a second request sent with the first.
+// drops the bytes of a second request sent with the first. A plain request with a ready
+// answer is read and answered here (PlainReader, Server::answer_plain) with the bytes the
+// library wrote for the same answer before, which spares it the library's copies and
+// writes of each header.
 #include "web/http_server.h"
 
 #include <arpa/inet.h>
