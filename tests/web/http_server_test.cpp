@@ -249,6 +249,16 @@ TEST(HttpServerTest, ReadyAnswersWaitForNoTurn) {
     released.wait();
     return path_answer(request);
   });
+  // Before the server stops, whatever the test found: it waits for the answer held.
+  struct Releaser {
+    std::promise<void>& release;
+    bool done = false;
+    void now() {
+      if (!done) release.set_value();
+      done = true;
+    }
+    ~Releaser() { now(); }
+  } releaser{release};
   const Connection slow(server.port(), "127.0.0.1");
   ASSERT_TRUE(slow.connected());
   ASSERT_TRUE(slow.send("GET /slow HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"));
@@ -257,7 +267,7 @@ TEST(HttpServerTest, ReadyAnswersWaitForNoTurn) {
   ASSERT_TRUE(kept.send("GET /kept HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"));
   const std::string answer = kept.read_until_closed(milliseconds(5000));
   const bool slow_answered = slow.answered_within(milliseconds(0));
-  release.set_value();
+  releaser.now();
   EXPECT_EQ(answer.substr(0, 17), "HTTP/1.1 200 OK\r\n") << answer.substr(0, 200);
   EXPECT_FALSE(slow_answered);
   EXPECT_EQ(slow.read_until_closed(milliseconds(5000)).substr(0, 17), "HTTP/1.1 200 OK\r\n");
