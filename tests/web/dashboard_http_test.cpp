@@ -326,17 +326,21 @@ TEST_F(DashboardHttpTest, EachSeasonAgainstTheOneBefore) {
   EXPECT_EQ(years["years"][1]["best"], 71);
 }
 
+// Pine: par 4 on every hole, stroke indexes 1 to 18 in hole order, rating 72.0, slope 113,
+// so a differential is the adjusted score less 72.
+constexpr const char* kRatedPineToml =
+    "[[course]]\nname = \"Pine\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
+    "yards = [400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400]\n"
+    "stroke_index = [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]\n"
+    "rating = 72.0\nslope = 113\n";
+
 // Pine, par 4 on every hole, stroke indexes 1 to 18, rated 72.0 at 113: three rounds of 90
 // give differentials of 18.0 and an index of 18.0 - 2.0 = 16.0, in force on 04-10-1990. So
 // round 4's 90 there has a course handicap of 16: a stroke on stroke indexes 1 to 16, net 4
 // (2 points) on those holes and net 5 (1 point) on 17 and 18: net 36 out, 38 in, 74; points
 // 18 out, 16 in, 34.
 TEST_F(DashboardHttpTest, AScorecardWithAnIndexShowsStrokesReceivedNetAndPoints) {
-  write_bytes(folder.path() / "zelko.toml",
-              "[[course]]\nname = \"Pine\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
-              "yards = [400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400]\n"
-              "stroke_index = [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]\n"
-              "rating = 72.0\nslope = 113\n");
+  write_bytes(folder.path() / "zelko.toml", kRatedPineToml);
   write_records(folder.path() / "1990.GLF", {round_at("Pine", 1, every_hole(5), "04-01-1990"),
                                              round_at("Pine", 2, every_hole(5), "04-02-1990"),
                                              round_at("Pine", 3, every_hole(5), "04-03-1990"),
@@ -361,11 +365,7 @@ TEST_F(DashboardHttpTest, AScorecardWithAnIndexShowsStrokesReceivedNetAndPoints)
 // a fourth 18.0: 18.0 - 1.0 = 17.0 at its end, 1.0 worse. That round's net 74 and 34 points
 // are 1990's averages; 1989's rounds have no index before them.
 TEST_F(DashboardHttpTest, TheCardsGiveTheIndexChangeAndTheNetAverages) {
-  write_bytes(folder.path() / "zelko.toml",
-              "[[course]]\nname = \"Pine\"\npar = [4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4]\n"
-              "yards = [400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400,400]\n"
-              "stroke_index = [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]\n"
-              "rating = 72.0\nslope = 113\n");
+  write_bytes(folder.path() / "zelko.toml", kRatedPineToml);
   write_records(folder.path() / "1989.GLF", {round_at("Pine", 1, every_hole(5), "05-01-1989"),
                                              round_at("Pine", 2, every_hole(5), "05-02-1989"),
                                              round_at("Pine", 3, every_hole(5), "05-03-1989")});
