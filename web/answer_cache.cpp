@@ -15,7 +15,8 @@ std::size_t bytes_of(const std::string& key, const KeptAnswer& answer) {
                       answer.response.content_type.size() + answer.response.body.size();
   for (const Field& field : answer.response.headers)
     bytes += field.first.size() + field.second.size();
-  for (const std::filesystem::path& source : answer.sources) bytes += source.native().size();
+  for (const report::FileSeen& source : answer.sources)
+    bytes += sizeof source + source.path.native().size();
   return bytes;
 }
 
@@ -42,6 +43,12 @@ std::shared_ptr<const KeptAnswer> AnswerCache::answer(const std::string& key,
     lock.unlock();
     return make_for(key, making, make);
   }
+}
+
+std::shared_ptr<const KeptAnswer> AnswerCache::kept(const std::string& key,
+                                                    const StillHolds& holds) {
+  std::shared_ptr<const KeptAnswer> found = find(key);
+  return found && holds(*found) ? found : nullptr;
 }
 
 CacheCounts AnswerCache::counts() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "report/loaded_folder.h"
 #include "web/http.h"
 
 // Rendered answers kept for the next request of the same page, each with the stamp it was
@@ -21,8 +24,14 @@ namespace zelko::web {
 
 struct KeptAnswer {
   Response response;
-  std::string stamp;                           // the caller's, taken before the answer was made
-  std::vector<std::filesystem::path> sources;  // what the stamp is taken of again
+  std::string stamp;  // the caller's, taken before the answer was made
+  // What the stamp was taken of, each file as it was then, to be looked at again.
+  std::vector<report::FileSeen> sources;
+  // For the caller: whether changes to the sources are told of, and the count of changes
+  // told under which they were last found as they were (an odd count is none).
+  bool watched = false;
+  mutable std::atomic<std::uint64_t> checked{kNeverChecked};
+  static constexpr std::uint64_t kNeverChecked = ~std::uint64_t{0};
 };
 
 struct MadeAnswer {
@@ -55,6 +64,9 @@ class AnswerCache {
   // `make` throws reaches every request that waited for it.
   std::shared_ptr<const KeptAnswer> answer(const std::string& key, const StillHolds& holds,
                                            const Make& make);
+  // The answer kept under `key` while `holds` says its stamp still holds; else nullptr,
+  // making nothing.
+  std::shared_ptr<const KeptAnswer> kept(const std::string& key, const StillHolds& holds);
 
   CacheCounts counts() const;
 

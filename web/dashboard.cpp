@@ -504,8 +504,8 @@ Response fixed_answer(const PageRow& row, const Request& request) {
 
 class Answerer {
  public:
-  Answerer(const DashboardSettings& settings, const Request& request)
-      : settings_(settings), request_(request) {}
+  Answerer(const DashboardSettings& settings, const FolderWatch& watch, const Request& request)
+      : settings_(settings), watch_(watch), request_(request) {}
 
   MadeAnswer answer(const Found& found) {
     context_.path = request_.path;
@@ -552,7 +552,8 @@ class Answerer {
     kept->response =
         stamped(page_answer(200, row.content_type, std::move(std::get<std::string>(built))), stamp);
     kept->stamp = stamp.etag;
-    for (const report::FileSeen& file : loaded.opened()) kept->sources.push_back(file.path);
+    kept->sources = loaded.opened();
+    kept->watched = watch_.watch(kept->sources);
     return {std::move(kept), settled_before(loaded.opened(), asked)};
   }
 
@@ -576,6 +577,7 @@ class Answerer {
   }
 
   const DashboardSettings& settings_;
+  const FolderWatch& watch_;
   const Request& request_;
   Context context_;
 };
@@ -597,18 +599,37 @@ Response not_found(const DashboardSettings& settings, const Request& request) {
   return page_answer(404, kHtml, html_page(frame, content).str());
 }
 
-// A page kept under its path and query while the stamp of its files holds: taking the stamp
-// again costs a few calls to stat, reading none of the files. Only whole pages are kept
-// (never an error, a redirect or a 304).
-std::shared_ptr<const KeptAnswer> kept_page(const DashboardSettings& settings, AnswerCache& kept,
+// Whether a file is as it was seen: what its stamp is taken of (see stamp_of_opened) is the
+// same, so its stamp would be too.
+bool as_seen(const report::FileSeen& then) {
+  const report::FileSeen now = report::file_seen(then.path);
+  return now.present == then.present && now.size == then.size && now.inode == then.inode &&
+         now.modified_seconds == then.modified_seconds &&
+         now.modified_nanoseconds == then.modified_nanoseconds;
+}
+
+// Whether a kept page's stamp still holds. Its files are looked at again (a call to stat
+// each, none of them read) unless the watch has told of no change since they were last
+// found as they were: either way a change by any program shows in the next answer.
+AnswerCache::StillHolds stamp_holds(const FolderWatch& watch) {
+  return [&watch](const KeptAnswer& page) {
+    // Taken before the files are looked at: a change after it moves the count on.
+    const std::optional<std::uint64_t> quiet = watch.quiet();
+    if (quiet && page.watched && page.checked.load() == *quiet) return true;
+    if (!std::all_of(page.sources.begin(), page.sources.end(), as_seen)) return false;
+    if (quiet && page.watched) page.checked.store(*quiet);
+    return true;
+  };
+}
+
+// A page kept under its path and query while the stamp of its files holds. Only whole pages
+// are kept (never an error, a redirect or a 304).
+std::shared_ptr<const KeptAnswer> kept_page(const DashboardSettings& settings,
+                                            const FolderWatch& watch, AnswerCache& kept,
                                             const Found& found, const Request& request) {
   const std::string version = stamp_version(request);
-  return kept.answer(
-      version,
-      [&version](const KeptAnswer& page) {
-        return stamp_of(page.sources, version).etag == page.stamp;
-      },
-      [&] { return Answerer(settings, request).answer(found); });
+  return kept.answer(version, stamp_holds(watch),
+                     [&] { return Answerer(settings, watch, request).answer(found); });
 }
 
 // The same page without the token in its address, the token kept in a cookie.
@@ -767,7 +788,7 @@ Response entry_save(const DashboardSettings& settings, const std::vector<Field>&
 }  // namespace
 
 Dashboard::Dashboard(DashboardSettings settings)
-    : settings_(std::move(settings)), kept_(settings_.kept) {
+    : settings_(std::move(settings)), watch_(settings_.folder), kept_(settings_.kept) {
   if (settings_.form_token.empty()) settings_.form_token = make_token();
 }
 
@@ -799,6 +820,23 @@ Response Dashboard::refusal(int status) {
       "This request cannot be answered (HTTP status " + std::to_string(status) + ").");
 }
 
+std::optional<Response> Dashboard::kept_answer(const Request& request) const {
+  try {
+    if ((request.method != "GET" && request.method != "HEAD") ||
+        admission(request, settings_.served_hosts, settings_.token) != Admission::Admitted)
+      return std::nullopt;
+    const std::optional<Found> found = page_of(request.path);
+    if (!found || found->row->fixed) return std::nullopt;
+    const std::string version = stamp_version(request);
+    const std::shared_ptr<const KeptAnswer> page = kept_.kept(version, stamp_holds(watch_));
+    if (!page) return std::nullopt;
+    return as_asked(page, request);
+  } catch (...) {
+    // answer() says what went wrong.
+    return std::nullopt;
+  }
+}
+
 Response Dashboard::answer(const Request& request) const {
   try {
     switch (admission(request, settings_.served_hosts, settings_.token)) {
@@ -820,7 +858,7 @@ Response Dashboard::answer(const Request& request) const {
     const std::optional<Found> found = page_of(request.path);
     if (!found) return not_found(settings_, request);
     if (found->row->fixed) return fixed_answer(*found->row, request);
-    return as_asked(kept_page(settings_, kept_, *found, request), request);
+    return as_asked(kept_page(settings_, watch_, kept_, *found, request), request);
   } catch (...) {
     // Nothing below throws but an allocation: the least answer there is.
     Response response;

@@ -7,6 +7,7 @@
 
 #include "data/year_folder.h"
 #include "web/answer_cache.h"
+#include "web/folder_watch.h"
 #include "web/http.h"
 
 // The dashboard's answers: who may see it, which page a path names, and each page made
@@ -33,6 +34,10 @@ class Dashboard {
 
   // Every request's answer; never throws.
   Response answer(const Request& request) const;
+  // The answer to a request of a page kept and still as its files are, as answer() gives
+  // it; nullopt for any other request, which answer() is for. Makes nothing and never
+  // throws.
+  std::optional<Response> kept_answer(const Request& request) const;
   // How many pages have been made and how many are kept.
   CacheCounts kept_counts() const { return kept_.counts(); }
 
@@ -46,6 +51,7 @@ class Dashboard {
   Response write_answer(const Request& request) const;
 
   DashboardSettings settings_;
+  FolderWatch watch_;
   mutable AnswerCache kept_;
 };
 

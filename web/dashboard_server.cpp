@@ -29,7 +29,7 @@ void tune_allocator_for_threads() {
   ::mallopt(M_ARENA_MAX, std::max(processors, 2));
 }
 
-ServerSettings server_settings(const ServeSettings& settings) {
+ServerSettings server_settings(const ServeSettings& settings, ReadyHandler ready) {
   ServerSettings server;
   server.address = settings.address;
   server.port = settings.port;
@@ -38,6 +38,7 @@ ServerSettings server_settings(const ServeSettings& settings) {
       or_default(settings.connections_per_address, DashboardServer::kConnectionsPerAddress);
   server.every_answer = Dashboard::every_answer_headers();
   server.refusal = &Dashboard::refusal;
+  server.ready = std::move(ready);
   return server;
 }
 
@@ -45,9 +46,14 @@ ServerSettings server_settings(const ServeSettings& settings) {
 
 DashboardServer::DashboardServer(ServeSettings settings)
     : settings_(std::move(settings)),
-      server_(server_settings(settings_), [this](const Request& request) {
-        return dashboard_ ? dashboard_->answer(request) : Dashboard::refusal(503);
-      }) {
+      server_(server_settings(settings_,
+                              [this](const Request& request) -> std::optional<Response> {
+                                if (!dashboard_) return std::nullopt;
+                                return dashboard_->kept_answer(request);
+                              }),
+              [this](const Request& request) {
+                return dashboard_ ? dashboard_->answer(request) : Dashboard::refusal(503);
+              }) {
   tune_allocator_for_threads();
   if (settings_.with_token) token_ = make_token();
   port_ = server_.bind();

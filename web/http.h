@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,7 +36,9 @@ struct Response {
   std::string content_type;  // with its charset
   std::string body;          // not sent for HEAD
   // Instead of `body`: a text shared with whoever keeps it (a kept page), so that answering
-  // it copies nothing however large it is.
+  // it copies nothing however large it is. Answers that share one text (the same one, from
+  // the same keeper) are the same answer: the same status, content type and headers, so
+  // that the server may keep the bytes it sends before the text.
   std::shared_ptr<const std::string> shared_body;
   std::vector<Field> headers;
 
@@ -48,6 +51,8 @@ struct Response {
 };
 
 using Handler = std::function<Response(const Request&)>;
+// An answer that is ready (kept), or nullopt when the request is for the Handler.
+using ReadyHandler = std::function<std::optional<Response>(const Request&)>;
 
 // The fields of an application/x-www-form-urlencoded body ("a=1&b=x+y%21"), decoded; a
 // malformed escape is kept as it stands.

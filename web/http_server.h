@@ -27,6 +27,11 @@ struct ServerSettings {
   std::size_t connections_per_address = 4;
   // Requests the handler answers at once; 0: one a processor.
   std::size_t answers_at_once = 0;
+  // Asked first for a plain GET or HEAD (a path without a query, no body, no Range, no
+  // compression asked for): an answer it has ready is sent without a turn at the handler,
+  // as it takes no making. Each answer of a shared text has its bytes before the text kept,
+  // so that the next answer of that text is one write of the kept bytes and the text.
+  ReadyHandler ready;
   // The time a request's line and headers have to arrive in, from its first byte.
   std::chrono::milliseconds header_time{10'000};
   // The time a kept-alive connection may wait for its next request.

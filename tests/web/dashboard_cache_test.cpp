@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "tests/web/web_fixture.h"
 #include "web/dashboard.h"
@@ -109,6 +111,51 @@ TEST_F(DashboardCacheTest, AChangedFileGivesTheNewPage) {
     }
   }
   EXPECT_NE(dashboard.answer(get("/")).text().find("Bea"), std::string::npos);
+}
+
+// However often a page was answered unchanged, the first request after a change gets the
+// new page, whether the file was written in place, replaced by another renamed over it or
+// only given another time.
+TEST_F(DashboardCacheTest, AChangeAfterManyUnchangedAnswersGivesTheNewPage) {
+  const fs::path year_file = folder.path() / "1990.GLF";
+  const auto add_round = [](const fs::path& file) {
+    std::ofstream(file, std::ios::binary | std::ios::app) << std::string(RoundRecord::kSize, '\0');
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"written in place", [&] { add_round(year_file); }},
+      {"renamed over",
+       [&] {
+         const fs::path other = folder.path() / "1990.new";
+         fs::copy_file(year_file, other);
+         add_round(other);
+         fs::rename(other, year_file);
+       }},
+      {"the time alone", [&] { age(year_file, 30); }},
+  };
+  for (const auto& change : changes) {
+    settle();
+    const std::string before = dashboard.answer(get("/api/rounds")).header("ETag");
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(dashboard.answer(get("/api/rounds")).header("ETag"), before) << change.what;
+    change.change();
+    EXPECT_NE(dashboard.answer(get("/api/rounds")).header("ETag"), before) << change.what;
+  }
+}
+
+// The kept answer is the page as answer() gives it, while its files are as they were.
+TEST_F(DashboardCacheTest, AKeptAnswerIsGivenOnlyWhileItsFilesAreAsTheyWere) {
+  EXPECT_FALSE(dashboard.kept_answer(get("/api/stats")));
+  const web::Response page = dashboard.answer(get("/api/stats"));
+  const std::optional<web::Response> kept = dashboard.kept_answer(get("/api/stats"));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->text(), page.text());
+  EXPECT_EQ(kept->headers, page.headers);
+  age(folder.path() / "1990.GLF", 30);
+  EXPECT_FALSE(dashboard.kept_answer(get("/api/stats")));
+  EXPECT_EQ(made(), 1u);
 }
 
 // A file changed moments ago may change again within its clock's tick without its stamp

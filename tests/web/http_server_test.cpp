@@ -1,14 +1,20 @@
 // The HTTP server under clients that do not play fair: ranges, two hosts, pipelined
-// requests, headers sent slowly and many connections from one address. Each server answers
+// requests, headers sent slowly and many connections from one address; and its answers
+// that are ready. Each server answers
 // on a free port of 127.0.0.1 with the request's path as a 1,000-byte body.
 #include "web/http_server.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/web/loopback_connection.h"
 
@@ -31,8 +37,8 @@ web::Response path_answer(const web::Request& request) {
 
 class TestServer {
  public:
-  explicit TestServer(web::ServerSettings settings = {})
-      : server_(with_defaults(std::move(settings)), path_answer),
+  explicit TestServer(web::ServerSettings settings = {}, web::Handler handler = path_answer)
+      : server_(with_defaults(std::move(settings)), std::move(handler)),
         port_(server_.bind()),
         thread_([this] { server_.run(); }) {}
   ~TestServer() {
@@ -170,6 +176,101 @@ TEST(HttpServerTest, ManyConnectionsOfOneAddressLeaveThreadsForOthers) {
   ASSERT_TRUE(other.send("GET /other HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"));
   const std::string answer = other.read_until_closed(milliseconds(5000));
   EXPECT_EQ(answer.substr(0, 17), "HTTP/1.1 200 OK\r\n") << answer.substr(0, 200);
+}
+
+// The answer of a kept text, the same each time it is given.
+web::Response kept_answer() {
+  static const auto kept = std::make_shared<const std::string>(kBodySize, 'k');
+  web::Response response;
+  response.content_type = "text/plain";
+  response.set_header("ETag", "W/\"k\"");
+  response.shared_body = kept;
+  return response;
+}
+
+// The answers in what a connection received, each from its status line on.
+std::vector<std::string> answers_in(const std::string& received) {
+  std::vector<std::string> answers;
+  for (std::size_t at = received.find("HTTP/1.1 "); at != std::string::npos;) {
+    const std::size_t next = received.find("HTTP/1.1 ", at + 1);
+    answers.push_back(received.substr(at, next - at));
+    at = next;
+  }
+  return answers;
+}
+
+// A ready answer is sent byte for byte as the library writes it the first time, and as it
+// writes the handler's same answer to a request it reads itself (one with a query).
+TEST(HttpServerTest, ReadyAnswersAreSentAsTheLibraryWritesThem) {
+  std::atomic<int> handled = 0;
+  web::ServerSettings settings;
+  settings.ready = [](const web::Request& request) -> std::optional<web::Response> {
+    if (request.path != "/kept") return std::nullopt;
+    return kept_answer();
+  };
+  const TestServer server(settings, [&handled](const web::Request&) {
+    ++handled;
+    return kept_answer();
+  });
+  const Connection connection(server.port(), "127.0.0.1");
+  ASSERT_TRUE(connection.connected());
+  ASSERT_TRUE(
+      connection.send("GET /kept HTTP/1.1\r\nHost: a\r\n\r\n"
+                      "GET /kept HTTP/1.1\r\nHost: a\r\n\r\n"
+                      "HEAD /kept HTTP/1.1\r\nHost: a\r\n\r\n"
+                      "HEAD /kept HTTP/1.1\r\nHost: a\r\n\r\n"
+                      "GET /kept?x=1 HTTP/1.1\r\nHost: a\r\n\r\n"
+                      "GET /kept HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"));
+  const std::vector<std::string> answers =
+      answers_in(connection.read_until_closed(milliseconds(5000)));
+  ASSERT_EQ(answers.size(), 6u);
+  const std::string body(kBodySize, 'k');
+  EXPECT_TRUE(answers[0].ends_with("\r\n\r\n" + body)) << answers[0].substr(0, 300);
+  EXPECT_EQ(answers[1], answers[0]);
+  EXPECT_TRUE(answers[2].ends_with("\r\n\r\n")) << answers[2];
+  EXPECT_EQ(answers[3], answers[2]);
+  EXPECT_EQ(answers[4], answers[0]);
+  EXPECT_NE(answers[5].find("Connection: close\r\n"), std::string::npos) << answers[5];
+  EXPECT_TRUE(answers[5].ends_with(body));
+  EXPECT_EQ(handled, 1);
+}
+
+// A ready answer takes no turn at the handler: it is sent while every turn is taken.
+TEST(HttpServerTest, ReadyAnswersWaitForNoTurn) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  web::ServerSettings settings;
+  settings.answers_at_once = 1;
+  settings.ready = [](const web::Request& request) -> std::optional<web::Response> {
+    if (request.path != "/kept") return std::nullopt;
+    return kept_answer();
+  };
+  const TestServer server(settings, [released](const web::Request& request) {
+    released.wait();
+    return path_answer(request);
+  });
+  // Before the server stops, whatever the test found: it waits for the answer held.
+  struct Releaser {
+    std::promise<void>& release;
+    bool done = false;
+    void now() {
+      if (!done) release.set_value();
+      done = true;
+    }
+    ~Releaser() { now(); }
+  } releaser{release};
+  const Connection slow(server.port(), "127.0.0.1");
+  ASSERT_TRUE(slow.connected());
+  ASSERT_TRUE(slow.send("GET /slow HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"));
+  const Connection kept(server.port(), "127.0.0.2");
+  ASSERT_TRUE(kept.connected());
+  ASSERT_TRUE(kept.send("GET /kept HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n"));
+  const std::string answer = kept.read_until_closed(milliseconds(5000));
+  const bool slow_answered = slow.answered_within(milliseconds(0));
+  releaser.now();
+  EXPECT_EQ(answer.substr(0, 17), "HTTP/1.1 200 OK\r\n") << answer.substr(0, 200);
+  EXPECT_FALSE(slow_answered);
+  EXPECT_EQ(slow.read_until_closed(milliseconds(5000)).substr(0, 17), "HTTP/1.1 200 OK\r\n");
 }
 
 }  // namespace

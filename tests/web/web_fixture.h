@@ -30,10 +30,6 @@ inline RoundRecord round_at(std::string_view course, int number, const std::vect
   return record;
 }
 
-inline std::vector<int> every_hole(int strokes) {
-  return std::vector<int>(18, strokes);
-}
-
 // The par of "Maple Hollow" as the fixture's zelko.toml gives it: 36 out, 36 in.
 inline std::vector<int> maple_par() {
   return {4, 5, 3, 4, 3, 4, 4, 5, 4, 5, 3, 4, 4, 4, 5, 3, 4, 4};
