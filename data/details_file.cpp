@@ -121,20 +121,64 @@ std::optional<PlayedTee> played_tee_in(const unsigned char* bytes) {
 
 // What a version 2 record holds that no record writes: a stray marker, bytes after a tee
 // name's end, bytes given as zero.
-std::string stray_bytes_in(const DetailsRecordBytes& bytes) {
+std::string stray_bytes_in(const unsigned char* bytes) {
   if (bytes[kPlayedTeeAt] > 1)
     return "is marked " + std::to_string(bytes[kPlayedTeeAt]) +
            " for its tee (allowed 0, none, or 1, stored)";
-  if (bytes[kPlayedTeeAt] == 0 && !all_zero(bytes.data() + kTeeRatingAt, kHolesAt - kTeeRatingAt))
+  if (bytes[kPlayedTeeAt] == 0 && !all_zero(bytes + kTeeRatingAt, kHolesAt - kTeeRatingAt))
     return "holds a tee it does not mark as stored";
-  const unsigned char* name = bytes.data() + kTeeNameAt;
+  const unsigned char* name = bytes + kTeeNameAt;
   const unsigned char* end = std::find(name, name + kTeeNameLength, 0);
   if (!all_zero(end, static_cast<std::size_t>(name + kTeeNameLength - end)))
     return "holds bytes after its tee name's end";
-  if (!all_zero(bytes.data() + kHolesAt + kHoleSize * kHoles,
+  if (!all_zero(bytes + kHolesAt + kHoleSize * kHoles,
                 kDetailsRecordSize - kHolesAt - kHoleSize * kHoles))
     return "holds bytes where zeros belong";
   return {};
+}
+
+// The details a written version 2 record holds, every field of `details` set.
+void read_written_details(const unsigned char* bytes, RoundDetails& details) {
+  details.tee = bytes[kTeeAt] != 0 ? std::optional<int>(bytes[kTeeAt]) : std::nullopt;
+  details.played_tee = played_tee_in(bytes);
+  details.pcc_tenths = bytes[kPccAt] != kPccNotRecorded
+                           ? std::optional<int>(static_cast<signed char>(bytes[kPccAt]))
+                           : std::nullopt;
+  for (std::size_t h = 0; h < details.holes.size(); ++h) {
+    HoleDetails& hole = details.holes[h];
+    const unsigned char* at = bytes + kHolesAt + kHoleSize * h;
+    hole.putts = count_of(at[0]);
+    hole.fairway = at[1] != kNotRecorded ? std::optional<Fairway>(static_cast<Fairway>(at[1]))
+                                         : std::nullopt;
+    hole.penalties = count_of(at[2]);
+    hole.bunkers = count_of(at[3]);
+    hole.first_putt = count_of(at[4]);
+  }
+}
+
+// The details a written version 1 record holds, every field of `details` set.
+void read_written_v1_details(const unsigned char* bytes, RoundDetails& details) {
+  details.tee = bytes[kTeeAt] != 0 ? std::optional<int>(bytes[kTeeAt]) : std::nullopt;
+  details.played_tee.reset();
+  details.pcc_tenths.reset();
+  for (std::size_t h = 0; h < details.holes.size(); ++h) {
+    HoleDetails& hole = details.holes[h];
+    const unsigned char* at = bytes + kV1HolesAt + kV1HoleSize * h;
+    hole.putts = count_of(at[0]);
+    hole.fairway = at[1] != kNotRecorded ? std::optional<Fairway>(static_cast<Fairway>(at[1]))
+                                         : std::nullopt;
+    hole.penalties = count_of(at[2]);
+    hole.bunkers = count_of(at[3]);
+    hole.first_putt.reset();
+  }
+}
+
+// A version 2 record of kDetailsRecordSize bytes as its bytes hold it.
+DecodedDetails decoded_record(const unsigned char* bytes) {
+  if (bytes[kStateAt] != kWritten) return unwritten(bytes, kDetailsRecordSize);
+  RoundDetails details;
+  read_written_details(bytes, details);
+  return judged_details(fingerprint_in(bytes), std::move(details), stray_bytes_in(bytes));
 }
 
 // Makes sure the open file has this format's header, writing it into a new file; refuses
@@ -275,36 +319,13 @@ DetailsRecordBytes encode_details(const RoundDetails& details, std::uint64_t fin
 }
 
 DecodedDetails decode_details(const DetailsRecordBytes& bytes) {
-  if (bytes[kStateAt] != kWritten) return unwritten(bytes.data(), bytes.size());
-  RoundDetails details;
-  if (bytes[kTeeAt] != 0) details.tee = bytes[kTeeAt];
-  details.played_tee = played_tee_in(bytes.data());
-  if (bytes[kPccAt] != kPccNotRecorded)
-    details.pcc_tenths = static_cast<int>(static_cast<signed char>(bytes[kPccAt]));
-  for (std::size_t h = 0; h < details.holes.size(); ++h) {
-    HoleDetails& hole = details.holes[h];
-    const unsigned char* at = bytes.data() + kHolesAt + kHoleSize * h;
-    hole.putts = count_of(at[0]);
-    if (at[1] != kNotRecorded) hole.fairway = static_cast<Fairway>(at[1]);
-    hole.penalties = count_of(at[2]);
-    hole.bunkers = count_of(at[3]);
-    hole.first_putt = count_of(at[4]);
-  }
-  return judged_details(fingerprint_in(bytes.data()), std::move(details), stray_bytes_in(bytes));
+  return decoded_record(bytes.data());
 }
 
 DecodedDetails decode_v1_details(const unsigned char* bytes) {
   if (bytes[kStateAt] != kWritten) return unwritten(bytes, kDetailsV1RecordSize);
   RoundDetails details;
-  if (bytes[kTeeAt] != 0) details.tee = bytes[kTeeAt];
-  for (std::size_t h = 0; h < details.holes.size(); ++h) {
-    HoleDetails& hole = details.holes[h];
-    const unsigned char* at = bytes + kV1HolesAt + kV1HoleSize * h;
-    hole.putts = count_of(at[0]);
-    if (at[1] != kNotRecorded) hole.fairway = static_cast<Fairway>(at[1]);
-    hole.penalties = count_of(at[2]);
-    hole.bunkers = count_of(at[3]);
-  }
+  read_written_v1_details(bytes, details);
   return judged_details(fingerprint_in(bytes), std::move(details), {});
 }
 
@@ -355,9 +376,7 @@ std::size_t DetailsReader::record_size() const {
 DetailsLookup DetailsReader::judged(const unsigned char* bytes, std::uint64_t fingerprint) const {
   DecodedDetails decoded;
   if (version_ == kDetailsFormatVersion) {
-    DetailsRecordBytes record{};
-    std::copy_n(bytes, record.size(), record.begin());
-    decoded = decode_details(record);
+    decoded = decoded_record(bytes);
   } else {
     decoded = decode_v1_details(bytes);
   }
@@ -385,12 +404,12 @@ DetailsLookup DetailsReader::lookup(long n, const RoundRecord& round) const {
   return judged(bytes.data(), round_fingerprint(round));
 }
 
-void DetailsReader::each_lookup(
-    const std::vector<RoundRecord>& rounds,
-    const std::function<void(std::size_t, const DetailsLookup&)>& each) const {
+template <class Bytes, class None>
+void DetailsReader::each_record_of(const std::vector<RoundRecord>& rounds, Bytes&& bytes,
+                                   None&& none) const {
   std::size_t done = 0;
   const auto rest_are = [&](const DetailsLookup& lookup) {
-    for (; done < rounds.size(); ++done) each(done, lookup);
+    for (; done < rounds.size(); ++done) none(done, lookup);
   };
   if (!fd_.is_open()) return rest_are(unusable());
   const std::size_t size = record_size();
@@ -407,8 +426,44 @@ void DetailsReader::each_lookup(
     if (whole == 0) return rest_are({DetailsStatus::NotWritten, std::nullopt, {}});
     fingerprints_of(rounds, done, whole, fingerprints);
     for (std::size_t at = 0; at < whole; ++at, ++done)
-      each(done, judged(chunk.data() + at * size, fingerprints[at]));
+      bytes(done, chunk.data() + at * size, fingerprints[at]);
   }
+}
+
+void DetailsReader::each_lookup(
+    const std::vector<RoundRecord>& rounds,
+    const std::function<void(std::size_t, const DetailsLookup&)>& each) const {
+  each_record_of(
+      rounds,
+      [&](std::size_t at, const unsigned char* bytes, std::uint64_t fingerprint) {
+        each(at, judged(bytes, fingerprint));
+      },
+      each);
+}
+
+bool DetailsReader::found(const unsigned char* bytes, std::uint64_t fingerprint,
+                          RoundDetails& details) const {
+  // Only a written record of the round's own fingerprint can be found: the rest is never
+  // decoded. What is decoded is judged as a lookup judges it.
+  if (bytes[kStateAt] != kWritten || fingerprint_in(bytes) != fingerprint) return false;
+  if (version_ != kDetailsFormatVersion) {
+    read_written_v1_details(bytes, details);
+    return !details_problem(details);
+  }
+  read_written_details(bytes, details);
+  return !details_problem(details) && stray_bytes_in(bytes).empty();
+}
+
+void DetailsReader::each_details(
+    const std::vector<RoundRecord>& rounds,
+    const std::function<void(std::size_t, const RoundDetails*)>& each) const {
+  RoundDetails details;
+  each_record_of(
+      rounds,
+      [&](std::size_t at, const unsigned char* bytes, std::uint64_t fingerprint) {
+        each(at, found(bytes, fingerprint, details) ? &details : nullptr);
+      },
+      [&](std::size_t at, const DetailsLookup&) { each(at, nullptr); });
 }
 
 std::vector<DetailsLookup> DetailsReader::lookup_all(const std::vector<RoundRecord>& rounds) const {

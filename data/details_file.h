@@ -146,11 +146,22 @@ class DetailsReader {
   // the lookups of a whole year are never held at once.
   void each_lookup(const std::vector<RoundRecord>& rounds,
                    const std::function<void(std::size_t, const DetailsLookup&)>& each) const;
+  // The details found for each round (nullptr where a lookup finds none), in order: only
+  // the records of the rounds' own fingerprints are decoded. The details are valid during
+  // the call only.
+  void each_details(const std::vector<RoundRecord>& rounds,
+                    const std::function<void(std::size_t, const RoundDetails*)>& each) const;
 
  private:
   DetailsLookup unusable() const;
   // `fingerprint` being that of the round the record is looked up for.
   DetailsLookup judged(const unsigned char* bytes, std::uint64_t fingerprint) const;
+  // Whether the record holds the round's details, decoded into `details` when it does.
+  bool found(const unsigned char* bytes, std::uint64_t fingerprint, RoundDetails& details) const;
+  // Each round's record handed to bytes(i, record, round's fingerprint), or, where the file
+  // has none for it, none(i, the lookup saying why).
+  template <class Bytes, class None>
+  void each_record_of(const std::vector<RoundRecord>& rounds, Bytes&& bytes, None&& none) const;
   std::size_t record_size() const;
 
   UniqueFd fd_;

@@ -80,8 +80,8 @@ const LoadedYear& LoadedFolder::year(const std::string& year) const {
   const DetailsReader reader(details_path_beside(year_file_path(folder_, year)));
   loaded->side_file_problem = reader.file_problem();
   if (reader.exists())
-    reader.each_lookup(loaded->records, [&](std::size_t at, const DetailsLookup& lookup) {
-      if (lookup.details) loaded->details_.emplace_back(at, *lookup.details);
+    reader.each_details(loaded->records, [&](std::size_t at, const RoundDetails* details) {
+      if (details) loaded->details_.emplace_back(at, *details);
     });
   return *loaded_.emplace(year, std::move(loaded)).first->second;
 }
@@ -101,8 +101,8 @@ void LoadedFolder::each_record(const std::vector<std::string>& years,
       for (std::size_t i = 0; i < loaded->records.size(); ++i) visit(*loaded, i, nullptr);
       continue;
     }
-    reader.each_lookup(loaded->records, [&](std::size_t at, const DetailsLookup& lookup) {
-      visit(*loaded, at, lookup.details ? &*lookup.details : nullptr);
+    reader.each_details(loaded->records, [&](std::size_t at, const RoundDetails* details) {
+      visit(*loaded, at, details);
     });
   }
 }
