@@ -13,6 +13,21 @@ bool count_fits(HoleCount count, int most = kMostPerHole) {
   return count.value_or(0) <= most;
 }
 
+bool fairway_fits(std::optional<Fairway> fairway) {
+  return static_cast<std::size_t>(fairway.value_or(Fairway::Hit)) < kFairways.size();
+}
+
+// Whether every detail of the hole can be stored: worked out without a branch, as every
+// hole of every round read is judged, and the problem is looked for only where one is.
+bool hole_fits(const HoleDetails& hole) {
+  const unsigned fits = static_cast<unsigned>(fairway_fits(hole.fairway)) &
+                        static_cast<unsigned>(count_fits(hole.putts)) &
+                        static_cast<unsigned>(count_fits(hole.penalties)) &
+                        static_cast<unsigned>(count_fits(hole.bunkers)) &
+                        static_cast<unsigned>(count_fits(hole.first_putt, kLongestFirstPutt));
+  return fits != 0;
+}
+
 std::string count_problem(HoleCount count, const char* what, int hole, int most = kMostPerHole) {
   return std::string(what) + " " + std::to_string(*count) + " on hole " + std::to_string(hole) +
          " (allowed 0 to " + std::to_string(most) + ")";
@@ -87,7 +102,8 @@ std::optional<std::string> details_problem(const RoundDetails& details) {
   int h = 0;
   for (const HoleDetails& hole : details.holes) {
     ++h;
-    if (static_cast<std::size_t>(hole.fairway.value_or(Fairway::Hit)) >= kFairways.size())
+    if (hole_fits(hole)) continue;
+    if (!fairway_fits(hole.fairway))
       return "fairway " + std::to_string(static_cast<int>(*hole.fairway)) + " on hole " +
              std::to_string(h) + " (allowed hit, left or right)";
     if (!count_fits(hole.putts)) return count_problem(hole.putts, "putts", h);
