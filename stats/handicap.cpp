@@ -787,8 +787,9 @@ std::vector<TeeHandicap> tee_handicaps(int index_tenths, const std::vector<Rated
 }
 
 std::string index_text(int index_tenths) {
-  if (index_tenths < 0) return "+" + scaled_text(-index_tenths, 1);
-  return scaled_text(index_tenths, 1);
+  if (index_tenths >= 0) return scaled_text(index_tenths, 1);
+  std::string text = scaled_text(-index_tenths, 1);
+  return text.insert(0, 1, '+');
 }
 
 std::string course_handicap_text(int course_handicap) {

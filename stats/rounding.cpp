@@ -1,5 +1,7 @@
 #include "stats/rounding.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,13 +21,20 @@ std::string scaled_text(long long value, int decimals) {
   long long scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
   const long long magnitude = std::llabs(value);
-  std::string text = value < 0 ? "-" : "";
-  text += std::to_string(magnitude / scale);
+  // Written in one buffer, without a string for each part: reports write one or more for
+  // every round. Room for a sign, 19 digits, a point and 18 decimals.
+  std::array<char, 40> text{};
+  char* at = text.data();
+  if (value < 0) *at++ = '-';
+  at = std::to_chars(at, text.data() + text.size(), magnitude / scale).ptr;
   if (decimals > 0) {
-    std::string fraction = std::to_string(magnitude % scale);
-    text += "." + std::string(static_cast<std::size_t>(decimals) - fraction.size(), '0') + fraction;
+    *at++ = '.';
+    long long fraction = magnitude % scale;
+    for (int i = decimals; i > 0; --i, fraction /= 10)
+      at[i - 1] = static_cast<char>('0' + fraction % 10);
+    at += decimals;
   }
-  return text;
+  return {text.data(), at};
 }
 
 int rating_tenths(double rating) {
