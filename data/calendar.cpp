@@ -1,9 +1,13 @@
 #include "data/calendar.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zelko {
 namespace {
+
+// mm-dd-yyyy
+constexpr std::size_t kDateLength = 10;
 
 struct Date {
   int year = 0;
@@ -32,12 +36,12 @@ std::optional<Date> checked(std::optional<int> year, std::optional<int> month,
 }
 
 std::optional<Date> month_day_year(std::string_view text) {
-  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return std::nullopt;
+  if (text.size() != kDateLength || text[2] != '-' || text[5] != '-') return std::nullopt;
   return checked(digits_at(text, 6, 4), digits_at(text, 0, 2), digits_at(text, 3, 2));
 }
 
 std::optional<Date> year_month_day(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  if (text.size() != kDateLength || text[4] != '-' || text[7] != '-') return std::nullopt;
   return checked(digits_at(text, 0, 4), digits_at(text, 5, 2), digits_at(text, 8, 2));
 }
 
@@ -85,18 +89,36 @@ bool is_calendar_day(int year, int month, int day) {
 }
 
 std::optional<long> play_day(std::string_view date) {
+  // Reports ask this of every round, several times, and the rounds of a day come together:
+  // the last date read is kept (by each thread) and answered without reading it again.
+  thread_local std::array<char, kDateLength> last_date{};
+  thread_local long last_day = 0;
+  thread_local bool has_last = false;
+  if (has_last && date.size() == kDateLength &&
+      std::equal(date.begin(), date.end(), last_date.begin()))
+    return last_day;
   const std::optional<Date> parsed = month_day_year(date);
   if (!parsed) return std::nullopt;
-  return days_from_civil(*parsed);
+  std::copy(date.begin(), date.end(), last_date.begin());
+  last_day = days_from_civil(*parsed);
+  has_last = true;
+  return last_day;
 }
 
 std::string date_text(long day) {
+  // As with play_day, the last day written is kept by each thread: the rounds of a day
+  // come together.
+  thread_local std::string last_text;
+  thread_local long last_day = 0;
+  if (!last_text.empty() && day == last_day) return last_text;
   const Date date = civil_from_days(day);
   if (date.year >= 0 && date.year <= 9999) {  // written in place: reports write many
     std::string written = "00-00-0000";
     put_digits(written, 0, 2, date.month);
     put_digits(written, 3, 2, date.day);
     put_digits(written, 6, 4, date.year);
+    last_text = written;
+    last_day = day;
     return written;
   }
   std::string year = std::to_string(date.year);
