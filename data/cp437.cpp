@@ -1,5 +1,6 @@
 #include "data/cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 #include <utility>
@@ -172,13 +173,19 @@ std::string cp437_to_utf8(std::string_view codes) {
 }
 
 void append_cp437_as_utf8(std::string& out, std::string_view codes) {
-  for (char c : codes) {
+  const auto printable_ascii = [](char c) {
     const auto code = static_cast<std::uint8_t>(c);
-    // Printable ASCII is itself in both; reports turn many thousand names and dates.
-    if (code >= 0x20 && code < 0x7F)
-      out += c;
-    else
-      out += utf8_encode(cp437_to_unicode(code));
+    return code >= 0x20 && code < 0x7F;
+  };
+  // Printable ASCII is itself in both, so it goes over a run at a time: reports turn many
+  // thousand names and dates.
+  auto at = codes.begin();
+  while (at != codes.end()) {
+    const auto run_end = std::find_if_not(at, codes.end(), printable_ascii);
+    out.append(at, run_end);
+    if (run_end == codes.end()) return;
+    out += utf8_encode(cp437_to_unicode(static_cast<std::uint8_t>(*run_end)));
+    at = run_end + 1;
   }
 }
 
