@@ -148,8 +148,8 @@ void read_written_details(const unsigned char* bytes, RoundDetails& details) {
     HoleDetails& hole = details.holes[h];
     const unsigned char* at = bytes + kHolesAt + kHoleSize * h;
     hole.putts = count_of(at[0]);
-    hole.fairway = at[1] != kNotRecorded ? std::optional<Fairway>(static_cast<Fairway>(at[1]))
-                                         : std::nullopt;
+    hole.fairway =
+        at[1] != kNotRecorded ? std::optional<Fairway>(static_cast<Fairway>(at[1])) : std::nullopt;
     hole.penalties = count_of(at[2]);
     hole.bunkers = count_of(at[3]);
     hole.first_putt = count_of(at[4]);
@@ -165,8 +165,8 @@ void read_written_v1_details(const unsigned char* bytes, RoundDetails& details) 
     HoleDetails& hole = details.holes[h];
     const unsigned char* at = bytes + kV1HolesAt + kV1HoleSize * h;
     hole.putts = count_of(at[0]);
-    hole.fairway = at[1] != kNotRecorded ? std::optional<Fairway>(static_cast<Fairway>(at[1]))
-                                         : std::nullopt;
+    hole.fairway =
+        at[1] != kNotRecorded ? std::optional<Fairway>(static_cast<Fairway>(at[1])) : std::nullopt;
     hole.penalties = count_of(at[2]);
     hole.bunkers = count_of(at[3]);
     hole.first_putt.reset();

@@ -428,6 +428,63 @@ TEST_F(DetailsFileOnDisk, OnePassOverManyRecordsFindsEachRoundsDetails) {
   EXPECT_EQ(all[2500].status, DetailsStatus::NotWritten);
 }
 
+// The details each record gives a pass that wants only those found: what a lookup finds,
+// the details of one record never carried into the next.
+TEST_F(DetailsFileOnDisk, EachDetailsGivesWhatEachLookupFinds) {
+  const std::vector<RoundRecord> rounds = {
+      kRound,
+      make_round(2, 2, kParScores),
+      make_round(3, 3, kParScores),
+      make_round(4, 4, kParScores),
+      make_round(5, 5, kParScores),
+      make_round(1, 6, kParScores, "06-15-1991"),
+      make_round(2, 7, kParScores, "06-15-1991")};  // beyond the file's end
+  RoundDetails full;
+  full.played_tee = PlayedTee{"Blue", 712, 131, 72};
+  full.pcc_tenths = 12;
+  full.hole(3) = HoleDetails{1, std::nullopt, 0, 1, 14};
+  RoundDetails one_putt;
+  one_putt.hole(2).putts = 1;
+  DetailsRecordBytes stray = encode_details(sample_details(), round_fingerprint(rounds[2]));
+  stray[126] = 1;
+  DetailsRecordBytes putts_12 = encode_details(sample_details(), round_fingerprint(rounds[4]));
+  putts_12[36] = 12;
+  write_bytes(path, kHeader + record_text(encode_details(full, kRoundFingerprint)) +
+                        record_text(encode_details(one_putt, round_fingerprint(rounds[1]))) +
+                        record_text(stray) +
+                        record_text(encode_details(sample_details(), kRoundFingerprint)) +
+                        record_text(putts_12) + std::string(128, '\0'));
+  const std::vector<std::optional<RoundDetails>> expected = {
+      full, one_putt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+
+  const DetailsReader reader(path);
+  std::vector<std::optional<RoundDetails>> found;
+  reader.each_details(rounds, [&](std::size_t at, const RoundDetails* details) {
+    EXPECT_EQ(at, found.size());
+    found.push_back(details ? std::optional<RoundDetails>(*details) : std::nullopt);
+  });
+  EXPECT_EQ(found, expected);
+  for (std::size_t at = 0; at < rounds.size(); ++at)
+    EXPECT_EQ(reader.lookup(static_cast<long>(at + 1), rounds[at]).details, expected[at]) << at;
+
+  // a version 1 file, and a missing one
+  write_bytes(path, kV1Header + sample_v1_record_bytes() + sample_v1_record_bytes());
+  found.clear();
+  DetailsReader(path).each_details(rounds, [&](std::size_t, const RoundDetails* details) {
+    found.push_back(details ? std::optional<RoundDetails>(*details) : std::nullopt);
+  });
+  EXPECT_EQ(found, (std::vector<std::optional<RoundDetails>>{
+                       sample_details(), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                       std::nullopt, std::nullopt}));
+  std::filesystem::remove(path);
+  std::size_t given = 0;
+  DetailsReader(path).each_details(rounds, [&](std::size_t, const RoundDetails* details) {
+    EXPECT_EQ(details, nullptr);
+    ++given;
+  });
+  EXPECT_EQ(given, rounds.size());
+}
+
 TEST_F(DetailsFileOnDisk, FolderByTheNameIsNoSideFile) {
   std::filesystem::create_directory(path);
   EXPECT_EQ(lookup(1, kRound).status, DetailsStatus::BadFile);
