@@ -31,5 +31,17 @@ TEST(PlayDate, ADayWrittenBackAsItsDate) {
   EXPECT_EQ(date_text(365 + 31), "02-01-1971");
 }
 
+// The rounds of a day ask for their date one after another.
+TEST(PlayDate, ADateAskedAgainAndTheNextOneAfterIt) {
+  EXPECT_EQ(*play_day("01-02-1970"), 1);
+  EXPECT_EQ(*play_day("01-02-1970"), 1);
+  EXPECT_EQ(*play_day("01-03-1970"), 2);
+  EXPECT_FALSE(play_day("01-03-197").has_value());
+  EXPECT_FALSE(play_day("01-03-1970 ").has_value());
+  EXPECT_EQ(date_text(1), "01-02-1970");
+  EXPECT_EQ(date_text(1), "01-02-1970");
+  EXPECT_EQ(date_text(2), "01-03-1970");
+}
+
 }  // namespace
 }  // namespace zelko::stats
