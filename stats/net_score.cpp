@@ -59,16 +59,24 @@ NetResult net_round(const HoleScores& holes, const std::array<int, kHoles>& par,
     round.course_handicap = course_handicap;
     received = strokes_received(course_handicap, *stroke_index);
   }
+  // Summed apart from the round, so that the sums stay in registers while each hole is
+  // stored: every round of the folder is scored.
+  int gross = 0;
+  int net = 0;
+  int points = 0;
   for (std::size_t h = 0; h < kHoles; ++h) {
     const int strokes = holes[h];
     if (strokes < 1) continue;  // not played
     const NetHole hole{received[h], strokes - received[h],
                        stableford_points(strokes, par[h], received[h])};
     round.holes[h] = hole;
-    round.gross += strokes;
-    round.net += hole.net;
-    round.points += hole.points;
+    gross += strokes;
+    net += hole.net;
+    points += hole.points;
   }
+  round.gross = gross;
+  round.net = net;
+  round.points = points;
   return {round, std::nullopt};
 }
 
