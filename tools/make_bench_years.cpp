@@ -116,6 +116,9 @@ RoundDetails bench_details(const CourseTable& courses, const RoundRecord& round,
     if (has_fairway(par)) detail.fairway = drawn(dice, kTeeShots);
     detail.penalties = static_cast<std::uint8_t>(drawn(dice, kPenalties));
     detail.bunkers = static_cast<std::uint8_t>(drawn(dice, kBunkerShots));
+    // What a hole of so few strokes cannot hold is left out: the bunker shot, then the penalty.
+    if (!details_fit_strokes(detail, strokes)) detail.bunkers = 0;
+    if (!details_fit_strokes(detail, strokes)) detail.penalties = 0;
   }
   return details;
 }
