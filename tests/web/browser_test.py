@@ -406,11 +406,26 @@ def follow(driver, element):
     """Clicks a link or button and waits until the page it leads to has replaced this one, so
     that what is checked next is the new page."""
     from selenium.webdriver.common.by import By
-    from selenium.webdriver.support import expected_conditions
     from selenium.webdriver.support.ui import WebDriverWait
     page = driver.find_element(By.TAG_NAME, "html")
     element.click()
-    WebDriverWait(driver, 10).until(expected_conditions.staleness_of(page))
+    WebDriverWait(driver, 10).until(lambda _: page_replaced(page))
+
+
+def page_replaced(page):
+    """Whether the page's root element is gone. While the new page comes in, chromedriver may
+    answer a question about the old element with an unknown error that its node no longer
+    belongs to the document, rather than that the element is stale: both mean it is gone."""
+    from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
+    try:
+        page.is_enabled()
+        return False
+    except StaleElementReferenceException:
+        return True
+    except WebDriverException as error:
+        if "does not belong to the document" in str(error):
+            return True
+        raise
 
 
 def visit(driver, address, path, name, shots, failures, missing=False):
