@@ -137,6 +137,16 @@ std::string stray_bytes_in(const unsigned char* bytes) {
   return {};
 }
 
+// The putts, fairway, penalties and bunker shots of a hole as both versions store them, in
+// its first four bytes.
+void read_hole_counts(const unsigned char* at, HoleDetails& hole) {
+  hole.putts = count_of(at[0]);
+  hole.fairway =
+      at[1] != kNotRecorded ? std::optional<Fairway>(static_cast<Fairway>(at[1])) : std::nullopt;
+  hole.penalties = count_of(at[2]);
+  hole.bunkers = count_of(at[3]);
+}
+
 // The details a written version 2 record holds, every field of `details` set.
 void read_written_details(const unsigned char* bytes, RoundDetails& details) {
   details.tee = bytes[kTeeAt] != 0 ? std::optional<int>(bytes[kTeeAt]) : std::nullopt;
@@ -147,11 +157,7 @@ void read_written_details(const unsigned char* bytes, RoundDetails& details) {
   for (std::size_t h = 0; h < details.holes.size(); ++h) {
     HoleDetails& hole = details.holes[h];
     const unsigned char* at = bytes + kHolesAt + kHoleSize * h;
-    hole.putts = count_of(at[0]);
-    hole.fairway =
-        at[1] != kNotRecorded ? std::optional<Fairway>(static_cast<Fairway>(at[1])) : std::nullopt;
-    hole.penalties = count_of(at[2]);
-    hole.bunkers = count_of(at[3]);
+    read_hole_counts(at, hole);
     hole.first_putt = count_of(at[4]);
   }
 }
@@ -164,11 +170,7 @@ void read_written_v1_details(const unsigned char* bytes, RoundDetails& details) 
   for (std::size_t h = 0; h < details.holes.size(); ++h) {
     HoleDetails& hole = details.holes[h];
     const unsigned char* at = bytes + kV1HolesAt + kV1HoleSize * h;
-    hole.putts = count_of(at[0]);
-    hole.fairway =
-        at[1] != kNotRecorded ? std::optional<Fairway>(static_cast<Fairway>(at[1])) : std::nullopt;
-    hole.penalties = count_of(at[2]);
-    hole.bunkers = count_of(at[3]);
+    read_hole_counts(at, hole);
     hole.first_putt.reset();
   }
 }
