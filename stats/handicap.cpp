@@ -194,6 +194,18 @@ ScoredRound scored_base(const Candidate& candidate, std::optional<int> index) {
   return scored;
 }
 
+// An 18-hole score's adjusted gross, its differential and, with an index, how far below it
+// the unrounded differential lies.
+void take_differential(ScoredRound& scored, int adjusted, TeeRating tee, int conditions,
+                       std::optional<int> index) {
+  scored.adjusted_gross = static_cast<std::int16_t>(adjusted);
+  scored.differential_tenths = static_cast<std::int16_t>(
+      score_differential_tenths(adjusted, tee.rating_tenths, tee.slope, conditions));
+  if (index)
+    scored.hundredths_below = static_cast<std::int16_t>(
+        hundredths_below_index(*index, adjusted, tee.rating_tenths, tee.slope, conditions));
+}
+
 // Under the rules since 2024: the nine's differential and the expected one of the other nine.
 ScoredRound score_nine_and_expected(const Candidate& candidate, int index) {
   const NineScore nine = score_nine(candidate, index);
@@ -222,16 +234,10 @@ ScoredRound score_two_nines(const NineScore& first, const Candidate& candidate,
   if (second.handicap) scored.course_handicap = static_cast<std::int16_t>(*second.handicap);
   if (first.handicap) scored.first_nine_handicap = static_cast<std::int16_t>(*first.handicap);
   scored.gross = static_cast<std::int16_t>(first.gross + second.gross);
-  const int adjusted = first.adjusted + second.adjusted;
-  scored.adjusted_gross = static_cast<std::int16_t>(adjusted);
-  const int rating = first.rating.rating_tenths + second.rating.rating_tenths;
-  const int slope = combined_slope(first.rating.slope, second.rating.slope);
-  const int conditions = first.conditions_tenths + second.conditions_tenths;
-  scored.differential_tenths =
-      static_cast<std::int16_t>(score_differential_tenths(adjusted, rating, slope, conditions));
-  if (index)
-    scored.hundredths_below = static_cast<std::int16_t>(
-        hundredths_below_index(*index, adjusted, rating, slope, conditions));
+  const TeeRating both{first.rating.rating_tenths + second.rating.rating_tenths,
+                       combined_slope(first.rating.slope, second.rating.slope)};
+  take_differential(scored, first.adjusted + second.adjusted, both,
+                    first.conditions_tenths + second.conditions_tenths, index);
   return scored;
 }
 
@@ -239,24 +245,17 @@ ScoredRound score_round(const Candidate& candidate, std::optional<int> index) {
   const RatedCourse& course = *candidate.course;
   // A candidate's tee has a rating and slope: rounds without are left out before.
   const TeeRating tee = *rating_of_round(course, *candidate.round);
-  const int rating = tee.rating_tenths;
-  const int slope = tee.slope;
   ScoredRound scored = scored_base(candidate, index);
   if (index)
-    scored.course_handicap =
-        static_cast<std::int16_t>(course_handicap(*index, slope, rating, course.par_total()));
+    scored.course_handicap = static_cast<std::int16_t>(
+        course_handicap(*index, tee.slope, tee.rating_tenths, course.par_total()));
   const int conditions = conditions_tenths(*candidate.round, false);
   // Every hole is a score of a round record and capped, and the rating and slope are in
   // their ranges, so the figures stay far inside 16 bits.
   const std::array<std::int16_t, kHoles>& holes = candidate.round->holes;
   scored.gross = static_cast<std::int16_t>(std::accumulate(holes.begin(), holes.end(), 0));
-  const int adjusted = adjusted_gross_score(holes, course.par, strokes_of(scored));
-  scored.adjusted_gross = static_cast<std::int16_t>(adjusted);
-  scored.differential_tenths =
-      static_cast<std::int16_t>(score_differential_tenths(adjusted, rating, slope, conditions));
-  if (index)
-    scored.hundredths_below = static_cast<std::int16_t>(
-        hundredths_below_index(*index, adjusted, rating, slope, conditions));
+  take_differential(scored, adjusted_gross_score(holes, course.par, strokes_of(scored)), tee,
+                    conditions, index);
   return scored;
 }
 
