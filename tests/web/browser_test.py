@@ -729,7 +729,23 @@ def check_token(driver, address, shots, failures):
                    "token: its cookie lets the links work")
 
 
-def main():
+class Run:
+    """What one browser test holds while it runs: its options, its failed checks, its work
+    folder, the browser, the servers started and whatever else must be closed at the end."""
+
+    def __init__(self, args, work):
+        self.args = args
+        self.failures = Failures()
+        self.work = work
+        self.driver = None
+        self.servers = []
+        self.closers = []
+
+
+def run_browser_test(prefix, body):
+    """Takes --zelko and --shots, skips (77) where chromium is missing, and runs body(run) in a
+    fresh work folder; whatever it started is closed however it ends. Returns the exit status:
+    1 if a check failed or the body did not run to its end."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--zelko", required=True)
     parser.add_argument("--shots", required=True)
@@ -738,46 +754,54 @@ def main():
         print("chromium or chromedriver is not installed: skipped")
         return 77
     os.makedirs(args.shots, exist_ok=True)
-    failures = Failures()
-    work = tempfile.mkdtemp(prefix="zelko-browser-")
-    servers = []
-    driver = None
+    run = Run(args, tempfile.mkdtemp(prefix=prefix))
     try:
-        folder = os.path.join(work, "data")
-        os.mkdir(folder)
-        write_fixture(folder)
-        driver = new_browser(os.path.join(work, "profile"))
-        # What the browser asked for on its own while starting is not the dashboard's.
-        driver.get("about:blank")
-        browser_errors(driver)
-        requested_urls(driver)
-        server, address = start_server(args.zelko, folder)
-        servers.append(server)
-        check_pages(driver, address, args.shots, failures)
-        stop_server(servers.pop(), failures)
-        seasons = os.path.join(work, "seasons")
-        os.mkdir(seasons)
-        write_seasons_fixture(seasons)
-        server, address = start_server(args.zelko, seasons)
-        servers.append(server)
-        check_seasons(driver, address, args.shots, failures)
-        stop_server(servers.pop(), failures)
-        server, address = start_server(args.zelko, folder, ["--listen", "127.0.0.1"])
-        servers.append(server)
-        check_token(driver, address, args.shots, failures)
-        stop_server(servers.pop(), failures)
+        body(run)
     except Exception:
         traceback.print_exc()
-        failures.check(False, "the test ran to its end")
+        run.failures.check(False, "the test ran to its end")
     finally:
-        if driver is not None:
-            driver.quit()
-        for server in servers:
+        for close in run.closers:
+            close()
+        if run.driver is not None:
+            run.driver.quit()
+        for server in run.servers:
             server.kill()
-        shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(run.work, ignore_errors=True)
     print("screenshots in " + args.shots)
-    print("%d failed checks" % len(failures.items))
-    return 1 if failures.items else 0
+    print("%d failed checks" % len(run.failures.items))
+    return 1 if run.failures.items else 0
+
+
+def check_everything(run):
+    zelko, shots, failures, servers = run.args.zelko, run.args.shots, run.failures, run.servers
+    folder = os.path.join(run.work, "data")
+    os.mkdir(folder)
+    write_fixture(folder)
+    run.driver = driver = new_browser(os.path.join(run.work, "profile"))
+    # What the browser asked for on its own while starting is not the dashboard's.
+    driver.get("about:blank")
+    browser_errors(driver)
+    requested_urls(driver)
+    server, address = start_server(zelko, folder)
+    servers.append(server)
+    check_pages(driver, address, shots, failures)
+    stop_server(servers.pop(), failures)
+    seasons = os.path.join(run.work, "seasons")
+    os.mkdir(seasons)
+    write_seasons_fixture(seasons)
+    server, address = start_server(zelko, seasons)
+    servers.append(server)
+    check_seasons(driver, address, shots, failures)
+    stop_server(servers.pop(), failures)
+    server, address = start_server(zelko, folder, ["--listen", "127.0.0.1"])
+    servers.append(server)
+    check_token(driver, address, shots, failures)
+    stop_server(servers.pop(), failures)
+
+
+def main():
+    return run_browser_test("zelko-browser-", check_everything)
 
 
 if __name__ == "__main__":

@@ -10,15 +10,11 @@ Exit status 0 when every check passes, 1 otherwise, 77 when chromium or chromedr
 missing.
 """
 
-import argparse
 import http.server
 import os
 import re
-import shutil
 import sys
-import tempfile
 import threading
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser_test as shared  # noqa: E402
@@ -104,93 +100,71 @@ def whole_round(driver, origin, shots, failures):
     audit(driver, "entry-saved", shots, failures)
 
 
+def enter_rounds(run):
+    args, failures, work, servers = run.args, run.failures, run.work, run.servers
+    folder = os.path.join(work, "data")
+    os.mkdir(folder)
+    shared.write_fixture(folder)
+    with open(os.path.join(folder, "zelko.toml"), "w") as f:
+        f.write('details = ["putts", "fairways"]\n' + shared.ZELKO_TOML)
+    run.driver = driver = shared.new_browser(os.path.join(work, "profile"))
+    phone_size(driver)
+    server, address = shared.start_server(args.zelko, folder)
+    servers.append(server)
+    origin = shared.origin_of(address)
+    port = re.search(r":(\d+)$", origin).group(1)
+
+    whole_round(driver, origin, args.shots, failures)
+
+    # The connection cut before Save: the server stopped, then started again.
+    start_round(driver, origin, args.shots, failures)
+    play_holes(driver, args.shots, failures, over_on_first=False)
+    shared.stop_server(servers.pop(), failures)
+    button(driver, "Save").click()
+    wait_for_text(driver, "#entry-status", "kept on this phone")
+    audit(driver, "entry-kept", args.shots, failures)
+    failures.check(driver.execute_script("return localStorage.getItem('zelko-round')") is not None,
+                   "the round is kept on the phone while the server is away")
+    servers.append(start_server_at(args.zelko, folder, port))
+    driver.get(origin + "/enter")
+    wait_for_text(driver, "#entry-status", "kept on this phone")
+    failures.check("Review" in by_css(driver, "#entry-app h2").text,
+                   "the kept round comes back at its review")
+    button(driver, "Save").click()
+    wait_for_text(driver, "main", "Saved.")
+    failures.check(SECOND_SAVED in by_css(driver, "main").text,
+                   "the kept round is saved: " + by_css(driver, "main").text)
+
+    # A page of another site (another loopback port) that posts a round.
+    glf = os.path.join(folder, "1990.GLF")
+    size = os.path.getsize(glf)
+    page = ('<!DOCTYPE html><html lang="en"><title>x</title><form method="post" '
+            'action="%s/enter"><input name="form_token" value="guess"><input name="hole_1" '
+            'value="4"><button>Send</button></form></html>' % origin).encode()
+
+    class Page(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html")
+            self.end_headers()
+            self.wfile.write(page)
+
+        def log_message(self, *unused):
+            pass
+
+    other = http.server.HTTPServer(("127.0.0.1", 0), Page)
+    threading.Thread(target=other.serve_forever, daemon=True).start()
+    run.closers.append(other.shutdown)
+    driver.get("http://127.0.0.1:%d/" % other.server_port)
+    shared.follow(driver, by_css(driver, "button"))
+    failures.check("Another site" in driver.page_source or "Form expired" in driver.page_source,
+                   "a post from another site is refused")
+    failures.check(os.path.getsize(glf) == size, "a post from another site writes nothing")
+    shared.stop_server(servers.pop(), failures)
+
+
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--zelko", required=True)
-    parser.add_argument("--shots", required=True)
-    args = parser.parse_args()
-    if not (os.access(shared.CHROMIUM, os.X_OK) and os.access(shared.CHROMEDRIVER, os.X_OK)):
-        print("chromium or chromedriver is not installed: skipped")
-        return 77
-    os.makedirs(args.shots, exist_ok=True)
-    failures = shared.Failures()
-    work = tempfile.mkdtemp(prefix="zelko-entry-browser-")
-    servers = []
-    driver = None
-    other = None
-    try:
-        folder = os.path.join(work, "data")
-        os.mkdir(folder)
-        shared.write_fixture(folder)
-        with open(os.path.join(folder, "zelko.toml"), "w") as f:
-            f.write('details = ["putts", "fairways"]\n' + shared.ZELKO_TOML)
-        driver = shared.new_browser(os.path.join(work, "profile"))
-        phone_size(driver)
-        server, address = shared.start_server(args.zelko, folder)
-        servers.append(server)
-        origin = shared.origin_of(address)
-        port = re.search(r":(\d+)$", origin).group(1)
-
-        whole_round(driver, origin, args.shots, failures)
-
-        # The connection cut before Save: the server stopped, then started again.
-        start_round(driver, origin, args.shots, failures)
-        play_holes(driver, args.shots, failures, over_on_first=False)
-        shared.stop_server(servers.pop(), failures)
-        button(driver, "Save").click()
-        wait_for_text(driver, "#entry-status", "kept on this phone")
-        audit(driver, "entry-kept", args.shots, failures)
-        failures.check(driver.execute_script("return localStorage.getItem('zelko-round')") is not None,
-                       "the round is kept on the phone while the server is away")
-        servers.append(start_server_at(args.zelko, folder, port))
-        driver.get(origin + "/enter")
-        wait_for_text(driver, "#entry-status", "kept on this phone")
-        failures.check("Review" in by_css(driver, "#entry-app h2").text,
-                       "the kept round comes back at its review")
-        button(driver, "Save").click()
-        wait_for_text(driver, "main", "Saved.")
-        failures.check(SECOND_SAVED in by_css(driver, "main").text,
-                       "the kept round is saved: " + by_css(driver, "main").text)
-
-        # A page of another site (another loopback port) that posts a round.
-        glf = os.path.join(folder, "1990.GLF")
-        size = os.path.getsize(glf)
-        page = ('<!DOCTYPE html><html lang="en"><title>x</title><form method="post" '
-                'action="%s/enter"><input name="form_token" value="guess"><input name="hole_1" '
-                'value="4"><button>Send</button></form></html>' % origin).encode()
-
-        class Page(http.server.BaseHTTPRequestHandler):
-            def do_GET(self):
-                self.send_response(200)
-                self.send_header("Content-Type", "text/html")
-                self.end_headers()
-                self.wfile.write(page)
-
-            def log_message(self, *unused):
-                pass
-
-        other = http.server.HTTPServer(("127.0.0.1", 0), Page)
-        threading.Thread(target=other.serve_forever, daemon=True).start()
-        driver.get("http://127.0.0.1:%d/" % other.server_port)
-        shared.follow(driver, by_css(driver, "button"))
-        failures.check("Another site" in driver.page_source or "Form expired" in driver.page_source,
-                       "a post from another site is refused")
-        failures.check(os.path.getsize(glf) == size, "a post from another site writes nothing")
-        shared.stop_server(servers.pop(), failures)
-    except Exception:
-        traceback.print_exc()
-        failures.check(False, "the test ran to its end")
-    finally:
-        if other is not None:
-            other.shutdown()
-        if driver is not None:
-            driver.quit()
-        for server in servers:
-            server.kill()
-        shutil.rmtree(work, ignore_errors=True)
-    print("screenshots in " + args.shots)
-    print("%d failed checks" % len(failures.items))
-    return 1 if failures.items else 0
+    return shared.run_browser_test("zelko-entry-browser-", enter_rounds)
 
 
 if __name__ == "__main__":
