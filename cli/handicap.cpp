@@ -396,7 +396,7 @@ std::string history_chart(const CommandContext& context,
 // The index after each round, a line for each as the replay scores it, then the chart.
 class HistoryWriter {
  public:
-  HistoryWriter(ChunkedOutput& out, const CommandContext& context) : out_(out), context_(context) {}
+  HistoryWriter(OutputWriter& out, const CommandContext& context) : out_(out), context_(context) {}
 
   void add(const stats::ScoredRound& scored, std::size_t position) {
     if (points_.empty())
@@ -420,7 +420,7 @@ class HistoryWriter {
   }
 
  private:
-  ChunkedOutput& out_;
+  OutputWriter& out_;
   const CommandContext& context_;
   std::vector<stats::IndexAfter> points_;  // the last scored round of each day
   std::string line_;
@@ -451,7 +451,7 @@ Outcome run_handicap(const HandicapOptions& options, const CommandContext& conte
                                        : stats::NineHoleRule::Expected;
   // Every round is held compactly and replayed; the history is written as the replay goes.
   const report::HeldFolder held = report::HeldFolder::read(folder);
-  ChunkedOutput out(context);
+  OutputWriter out(context, {});
   if (options.json) {
     const report::HandicapReport report = report::replay_handicap(held, rule);
     report::to_json(held, report, rule, options.history,
@@ -467,7 +467,7 @@ Outcome run_handicap(const HandicapOptions& options, const CommandContext& conte
     history.finish();
     out << report_text(report);
   }
-  out.flush();
+  out.finish();
   return Outcome::Done;
 }
 

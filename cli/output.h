@@ -33,6 +33,10 @@ class OutputWriter {
   OutputWriter& operator=(const OutputWriter&) = delete;
 
   void write(std::string_view piece);
+  OutputWriter& operator<<(std::string_view piece) {
+    write(piece);
+    return *this;
+  }
   void finish();
 
  private:

@@ -289,7 +289,7 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
   std::optional<int> course;
   if (options.course)
     course = chosen_course(*options.course, config.courses, report::rated_courses(config.courses));
-  ChunkedOutput out(context);
+  OutputWriter out(context, {});
   const report::JsonSink to_out = [&out](std::string_view piece) { out << piece; };
   if (!options.bests && !options.series) {
     // Every year read once, holding only what the charts of the terminal show.
@@ -301,7 +301,7 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
       out << report_text(
           context, summary.season,
           putting_text(summary.season) + handicap_figures_text(summary.figures, summary.season));
-    out.flush();
+    out.finish();
     return Outcome::Done;
   }
   const report::SeasonReport report = report::build_season_report(folder, years, course);
@@ -315,7 +315,7 @@ Outcome run_stats(const StatsOptions& options, const CommandContext& context) {
     out << report_text(context, report,
                        putting_text(report) +
                            handicap_figures_text(report::handicap_figures(folder, report), report));
-  out.flush();
+  out.finish();
   return Outcome::Done;
 }
 

@@ -114,17 +114,6 @@ std::string chart_text(const CommandContext& context, const stats::Chart& chart)
   return text;
 }
 
-ChunkedOutput& ChunkedOutput::operator<<(std::string_view text) {
-  buffer_ += text;
-  if (buffer_.size() >= kChunk) flush();
-  return *this;
-}
-
-void ChunkedOutput::flush() {
-  write_output(context_, {}, buffer_);
-  buffer_.clear();
-}
-
 std::string round_text(const stats::PlayedRound& round) {
   return round.label() + " (" + utf8(round.date.view()) + ", " + utf8(round.course.view()) + ")";
 }

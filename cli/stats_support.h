@@ -35,20 +35,6 @@ std::string wrapped(std::string_view text, std::size_t indent = 0);
 // The chart's rows and axis as lines, its bars and line coloured when colour is on.
 std::string chart_text(const CommandContext& context, const stats::Chart& chart);
 
-// Standard output written in pieces, so that a table of every round of many seasons never
-// stands whole in memory. What is left is written by flush().
-class ChunkedOutput {
- public:
-  explicit ChunkedOutput(const CommandContext& context) : context_(context) {}
-  ChunkedOutput& operator<<(std::string_view text);
-  void flush();
-
- private:
-  static constexpr std::size_t kChunk = 1 << 16;
-  const CommandContext& context_;
-  std::string buffer_;
-};
-
 // "1990 round 7 (04-01-1990, Maple Hollow)".
 std::string round_text(const stats::PlayedRound& round);
 
